@@ -1,0 +1,195 @@
+#pragma once
+// Growable array with the semantics the drawing code relies on:
+// - slots are made by default construction and filled by assignment (never
+//   copy construction), because several element classes repair values in
+//   their copy constructors but not in operator=;
+// - an index outside the array raises CInvalidArgException;
+// - Serialize writes a count and then each element through SerializeElements.
+
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+
+#include <utility>
+#include <vector>
+
+template <class TYPE, class ARG_TYPE = const TYPE&>
+class CArray {
+public:
+    CArray() = default;
+    CArray(const CArray& other) { Copy(other); }
+    CArray& operator=(const CArray& other)
+    {
+        if (this != &other) {
+            Copy(other);
+        }
+        return *this;
+    }
+    CArray(CArray&& other) noexcept { Swap(other); }
+    CArray& operator=(CArray&& other) noexcept
+    {
+        Swap(other);
+        return *this;
+    }
+
+    // --- Size ---
+    qsizetype GetSize() const { return m_size; }
+    qsizetype GetCount() const { return m_size; }
+    bool IsEmpty() const { return m_size == 0; }
+    qsizetype GetUpperBound() const { return m_size - 1; }
+    // Grows with default-constructed elements or drops the tail.
+    void SetSize(qsizetype newSize, qsizetype growBy = -1)
+    {
+        (void)growBy;
+        if (newSize < 0) {
+            throw CInvalidArgException(QStringLiteral("negative array size"));
+        }
+        Reserve(newSize);
+        for (qsizetype i = newSize; i < m_size; ++i) {
+            m_slots[i] = TYPE();
+        }
+        m_size = newSize;
+    }
+    void RemoveAll() { SetSize(0); }
+
+    // --- Access ---
+    const TYPE& GetAt(qsizetype i) const { return m_slots[Checked(i)]; }
+    TYPE& GetAt(qsizetype i) { return m_slots[Checked(i)]; }
+    TYPE& ElementAt(qsizetype i) { return m_slots[Checked(i)]; }
+    const TYPE& ElementAt(qsizetype i) const { return m_slots[Checked(i)]; }
+    const TYPE& operator[](qsizetype i) const { return GetAt(i); }
+    TYPE& operator[](qsizetype i) { return ElementAt(i); }
+    void SetAt(qsizetype i, ARG_TYPE value) { m_slots[Checked(i)] = value; }
+    const TYPE* GetData() const { return m_size ? m_slots.data() : nullptr; }
+    TYPE* GetData() { return m_size ? m_slots.data() : nullptr; }
+
+    // --- Changes ---
+    void SetAtGrow(qsizetype i, ARG_TYPE value)
+    {
+        if (i < 0) {
+            throw CInvalidArgException(QStringLiteral("negative array index"));
+        }
+        if (i >= m_size) {
+            SetSize(i + 1);
+        }
+        m_slots[i] = value;
+    }
+    qsizetype Add(ARG_TYPE value)
+    {
+        const qsizetype index = m_size;
+        SetAtGrow(index, value);
+        return index;
+    }
+    qsizetype Append(const CArray& src)
+    {
+        const qsizetype old = m_size;
+        if (&src == this) {
+            CArray copy(src);
+            return Append(copy);
+        }
+        SetSize(m_size + src.m_size);
+        for (qsizetype i = 0; i < src.m_size; ++i) {
+            m_slots[old + i] = src.m_slots[i];
+        }
+        return old;
+    }
+    void Copy(const CArray& src)
+    {
+        if (&src == this) {
+            return;
+        }
+        SetSize(src.m_size);
+        for (qsizetype i = 0; i < src.m_size; ++i) {
+            m_slots[i] = src.m_slots[i];
+        }
+    }
+    // Inserts `count` copies of value before index (index may equal the size).
+    void InsertAt(qsizetype index, ARG_TYPE value, qsizetype count = 1)
+    {
+        if (index < 0 || count < 0) {
+            throw CInvalidArgException(QStringLiteral("array insert out of range"));
+        }
+        TYPE copy = value;   // value may refer into this array
+        const qsizetype old = m_size;
+        if (index >= old) {
+            SetSize(index + count);
+        } else {
+            SetSize(old + count);
+            for (qsizetype i = old - 1; i >= index; --i) {
+                m_slots[i + count] = std::move(m_slots[i]);
+            }
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+            m_slots[index + i] = copy;
+        }
+    }
+    void RemoveAt(qsizetype index, qsizetype count = 1)
+    {
+        if (index < 0 || count < 0 || index + count > m_size) {
+            throw CInvalidArgException(QStringLiteral("array remove out of range"));
+        }
+        for (qsizetype i = index; i + count < m_size; ++i) {
+            m_slots[i] = std::move(m_slots[i + count]);
+        }
+        SetSize(m_size - count);
+    }
+
+    // --- Iteration for our own code ---
+    TYPE* begin() { return m_slots.data(); }
+    TYPE* end() { return m_slots.data() + m_size; }
+    const TYPE* begin() const { return m_slots.data(); }
+    const TYPE* end() const { return m_slots.data() + m_size; }
+
+    // --- Archive: count, then each element's record ---
+    void Serialize(CArchive& ar)
+    {
+        if (ar.IsStoring()) {
+            ar.WriteCount(static_cast<quint64>(m_size));
+            SerializeElements<TYPE>(ar, GetData(), m_size);
+        } else {
+            const quint64 count = ar.ReadCountChecked(MinArchivedSize<TYPE>());
+            SetSize(static_cast<qsizetype>(count));
+            SerializeElements<TYPE>(ar, GetData(), m_size);
+        }
+    }
+
+    void Swap(CArray& other) noexcept
+    {
+        m_slots.swap(other.m_slots);
+        std::swap(m_size, other.m_size);
+    }
+
+private:
+    qsizetype Checked(qsizetype i) const
+    {
+        if (i < 0 || i >= m_size) {
+            throw CInvalidArgException(QStringLiteral("array index %1 outside 0..%2").arg(i).arg(m_size - 1));
+        }
+        return i;
+    }
+    // Makes room for `count` slots. Existing elements are moved into a new
+    // block of default-constructed slots by assignment.
+    void Reserve(qsizetype count)
+    {
+        if (count <= static_cast<qsizetype>(m_slots.size())) {
+            return;
+        }
+        qsizetype capacity = static_cast<qsizetype>(m_slots.size());
+        capacity = capacity < 4 ? 4 : capacity;
+        while (capacity < count) {
+            capacity = capacity + capacity / 2 + 1;
+        }
+        std::vector<TYPE> grown(static_cast<size_t>(capacity));
+        for (qsizetype i = 0; i < m_size; ++i) {
+            grown[i] = std::move(m_slots[i]);
+        }
+        m_slots.swap(grown);
+    }
+
+    // Slots beyond m_size are default-constructed spares.
+    std::vector<TYPE> m_slots;
+    qsizetype m_size = 0;
+};
+
+using CUIntArray = CArray<UINT, UINT>;
+using CDWordArray = CArray<DWORD, DWORD>;
+using CStringArray = CArray<QString, const QString&>;

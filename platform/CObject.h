@@ -1,0 +1,98 @@
+#pragma once
+// Run-time class information and the serializable object base.
+//
+// Every class that an archive may create by name registers a CRuntimeClass
+// when its library loads (a static object made by VRD_IMPLEMENT_SERIAL). The
+// registry maps the class name to its schema, base class and factory.
+
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+class CArchive;
+class CObject;
+
+// Schema numbers carry this flag when a class accepts any stored schema.
+constexpr UINT VERSIONABLE_SCHEMA = 0x80000000u;
+
+struct CRuntimeClass {
+    const char* m_lpszClassName;
+    UINT m_wSchema;                    // 0xFFFF: not serializable
+    CObject* (*m_pfnCreateObject)();   // null: not creatable by name
+    const CRuntimeClass* m_pBaseClass; // null for CObject itself
+
+    CObject* CreateObject() const;     // null when the class is not creatable
+    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    bool IsSerializable() const { return m_wSchema != 0xFFFFu && m_pfnCreateObject != nullptr; }
+    // Schema without the versionable flag.
+    UINT Schema() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
+    bool IsVersionable() const { return (m_wSchema & VERSIONABLE_SCHEMA) != 0; }
+
+    // Registry by name. Registration happens from static initialisers; lookups
+    // return null for unknown names.
+    static void Register(const CRuntimeClass* rtc);
+    static const CRuntimeClass* FromName(const char* name);
+    static const CRuntimeClass* FromName(const QString& name);
+    static CObject* CreateObject(const char* name);
+};
+
+// Registers a run-time class when constructed (one static instance per class).
+struct RuntimeClassRegistration {
+    explicit RuntimeClassRegistration(const CRuntimeClass* rtc) { CRuntimeClass::Register(rtc); }
+};
+
+class CObject {
+public:
+    virtual ~CObject() = default;
+    virtual const CRuntimeClass* GetRuntimeClass() const;
+    // Writes or reads the object's own record. The base writes nothing.
+    virtual void Serialize(CArchive& ar);
+    bool IsKindOf(const CRuntimeClass* rtc) const;
+    bool IsSerializable() const;
+
+    static const CRuntimeClass classCObject;
+
+protected:
+    CObject() = default;
+    CObject(const CObject&) = default;
+    CObject& operator=(const CObject&) = default;
+};
+
+#define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
+
+// Declarations inside a class body.
+#define VRD_DECLARE_DYNAMIC(class_name)                                   \
+public:                                                                   \
+    static const CRuntimeClass class##class_name;                         \
+    const CRuntimeClass* GetRuntimeClass() const override;
+
+#define VRD_DECLARE_DYNCREATE(class_name)                                 \
+    VRD_DECLARE_DYNAMIC(class_name)                                       \
+    static CObject* CreateObject();
+
+#define VRD_DECLARE_SERIAL(class_name) VRD_DECLARE_DYNCREATE(class_name)
+
+// Definitions in the class's .cpp file. The registration object is what makes
+// a serializable class known to archives as soon as its library is loaded.
+#define VRD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, pfnNew) \
+    const CRuntimeClass class_name::class##class_name = {                       \
+        #class_name, schema, pfnNew, RUNTIME_CLASS(base_class_name)};           \
+    const CRuntimeClass* class_name::GetRuntimeClass() const                    \
+    {                                                                           \
+        return RUNTIME_CLASS(class_name);                                       \
+    }                                                                           \
+    static const RuntimeClassRegistration s_registration_##class_name(          \
+        RUNTIME_CLASS(class_name));
+
+#define VRD_IMPLEMENT_DYNAMIC(class_name, base_class_name)                      \
+    VRD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFFu, nullptr)
+
+#define VRD_IMPLEMENT_DYNCREATE(class_name, base_class_name)                    \
+    CObject* class_name::CreateObject() { return new class_name; }              \
+    VRD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFFu,            \
+                               class_name::CreateObject)
+
+#define VRD_IMPLEMENT_SERIAL(class_name, base_class_name, schema)               \
+    CObject* class_name::CreateObject() { return new class_name; }              \
+    VRD_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema,             \
+                               class_name::CreateObject)
