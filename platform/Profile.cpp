@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <locale.h>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace Profile {
@@ -23,7 +24,7 @@ class SettingsBackend : public Backend {
 public:
     QString Read(const QString& section, const QString& entry) const override
     {
-        const QVariant value = Settings().value(Key(section, entry));
+        const QVariant value = Settings()->value(Key(section, entry));
         if (!value.isValid()) {
             return {};
         }
@@ -36,23 +37,27 @@ public:
 
     void Write(const QString& section, const QString& entry, const QString& value) override
     {
-        QSettings settings = Settings();
-        settings.setValue(Key(section, entry), value);
-        settings.sync();
+        const std::unique_ptr<QSettings> settings = Settings();
+        settings->setValue(Key(section, entry), value);
+        settings->sync();
     }
 
     void Remove(const QString& section, const QString& entry) override
     {
-        QSettings settings = Settings();
-        settings.remove(Key(section, entry));
-        settings.sync();
+        const std::unique_ptr<QSettings> settings = Settings();
+        settings->remove(Key(section, entry));
+        settings->sync();
     }
 
 private:
-    static QSettings Settings()
+    // Returned through a pointer: QSettings can be neither copied nor moved.
+    static std::unique_ptr<QSettings> Settings()
     {
-        return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Tavrel Inc."),
-                         QStringLiteral("Pondera"));
+        auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
+                                                    QStringLiteral("Tavrel Inc."), QStringLiteral("Pondera"));
+        // One file, like the one registry key: no organisation-wide or system files mixed in.
+        settings->setFallbacksEnabled(false);
+        return settings;
     }
     static QString Key(const QString& section, const QString& entry) { return section + QLatin1Char('/') + entry; }
 };
