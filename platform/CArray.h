@@ -9,6 +9,7 @@
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -147,8 +148,25 @@ public:
             SerializeElements<TYPE>(ar, GetData(), m_size);
         } else {
             const quint64 count = ar.ReadCountChecked(MinArchivedSize<TYPE>());
-            SetSize(static_cast<qsizetype>(count));
-            SerializeElements<TYPE>(ar, GetData(), m_size);
+            if (count <= kUpfrontLoadBytes / sizeof(TYPE)) {
+                SetSize(static_cast<qsizetype>(count));
+                SerializeElements<TYPE>(ar, GetData(), m_size);
+                return;
+            }
+            // The count is only known to fit the bytes left, and an element
+            // in memory can be far larger than its smallest record: past the
+            // up-front limit, grow in steps no larger than what has been
+            // loaded, so memory follows the records that really exist.
+            SetSize(0);
+            qsizetype loaded = 0;
+            while (static_cast<quint64>(loaded) < count) {
+                const quint64 left = count - static_cast<quint64>(loaded);
+                const qsizetype step = static_cast<qsizetype>(
+                    std::min<quint64>(left, static_cast<quint64>(std::max<qsizetype>(loaded, kLoadStep))));
+                SetSize(loaded + step);
+                SerializeElements<TYPE>(ar, m_slots.data() + loaded, step);
+                loaded += step;
+            }
         }
     }
 
@@ -159,6 +177,12 @@ public:
     }
 
 private:
+    // Loading makes all elements before their records (so that no loaded
+    // element is moved again) while they take at most this much memory.
+    static constexpr quint64 kUpfrontLoadBytes = 64u << 20;
+    // Elements made ahead of their records past that limit.
+    static constexpr qsizetype kLoadStep = 4096;
+
     qsizetype Checked(qsizetype i) const
     {
         if (i < 0 || i >= m_size) {
