@@ -1,6 +1,6 @@
 #include "figures/elements/CDCircle.h"
 
-#include "figures/codes/CDrawObj.h"
+#include "figures/elements/FillBrushScope.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCline.h"
 #include "figures/geometry/CGeoCircle.h"
@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <memory>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCircle, CFigureData, 1)
@@ -21,6 +23,17 @@ namespace {
 // Bound on the points of one approximation: a step of 0.001 degree over a
 // full turn gives 360,001; more is never drawn and would only exhaust memory.
 constexpr double kMaxCircumferencePoints = 1 << 20;
+
+// A distance and a radius are the same when they differ by less than the
+// tolerance. Decimal input carries the rounding of its operands: 10.0001 − 10
+// is 0.0000999999999998 in doubles, so a difference within that rounding of
+// the tolerance counts as the tolerance itself, and a point 0.0001 off the
+// circumference is off it at any radius.
+bool IsSameLength(double a, double b)
+{
+    const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) < Geo::kTolerance - rounding;
+}
 
 }  // namespace
 
@@ -110,7 +123,7 @@ BOOL CDCircle::PtOnCircle(const CDPoint& q) const
     if (IsCircleEmpty() || q == m_centre) {
         return FALSE;
     }
-    return Geo::IsZero(CGeometry().GetLineLength(m_centre, q) - m_radius) ? TRUE : FALSE;
+    return IsSameLength(CGeometry().GetLineLength(m_centre, q), m_radius) ? TRUE : FALSE;
 }
 
 BOOL CDCircle::PtInCircle(const CDPoint& q) const
@@ -118,11 +131,8 @@ BOOL CDCircle::PtInCircle(const CDPoint& q) const
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    double d = CGeometry().GetLineLength(m_centre, q) - m_radius;
-    if (Geo::IsZero(d)) {
-        d = 0.0;
-    }
-    return d <= 0.0 ? TRUE : FALSE;
+    const double distance = CGeometry().GetLineLength(m_centre, q);
+    return IsSameLength(distance, m_radius) || distance < m_radius ? TRUE : FALSE;
 }
 
 BOOL CDCircle::CopyCircleToArc(CDArc& arc) const
@@ -328,9 +338,12 @@ BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, c
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    CDrawObj drawObj(wndScale, drwScale);
-    if (fill && !drawObj.CreateDrawBrush(pDC, this, 0, fillColor)) {
-        return FALSE;
+    std::unique_ptr<FillBrushScope> brush;
+    if (fill) {
+        brush = std::make_unique<FillBrushScope>(pDC, *this, fillColor);
+        if (!brush->IsSelected()) {
+            return FALSE;
+        }
     }
     // A dashed circle paints only its dashes, even with the fill switch on.
     return DrawDevicePolylines(pDC, SolidCall::polylineTo, fill);

@@ -288,9 +288,12 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
 
 void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
 {
-    CGdiObject* previous = pDC->SelectStockObject(NULL_PEN);
+    CPen* previous = pDC->GetCurrentPen();
+    pDC->SelectStockObject(NULL_PEN);
     pDC->Polygon(m_devicePoints.data(), TotalDevicePoints());
-    pDC->SelectObject(previous);
+    if (previous != nullptr) {
+        pDC->SelectObject(previous);
+    }
 }
 
 void CFigureData::DrawTipMarkers(CDC* pDC) const
@@ -314,7 +317,8 @@ void CFigureData::DrawTipPoint(CDC* pDC, const CPoint& point, int isStart)
     pDC->LPtoDP(&centre, 1);
     CPoint corners[2] = {CPoint(centre.x - 3, centre.y - 3), CPoint(centre.x + 3, centre.y + 3)};
     pDC->DPtoLP(corners, 2);
-    pDC->Rectangle(CRect(corners[0], corners[1]));
+    const CRect square(corners[0], corners[1]);
+    pDC->Rectangle(&square);
     pDC->SelectObject(previousBrush);
     pDC->SelectObject(previousPen);
 }
