@@ -427,6 +427,24 @@ void CDxfFile::SetRealValue(int code, double value)
     m_textValid = false;
 }
 
+BOOL CDxfFile::WriteString(int code, const QString& text)
+{
+    SetStringValue(code, text);
+    return WriteGroup();
+}
+
+BOOL CDxfFile::WriteInt(int code, LONG value)
+{
+    SetIntValue(code, value);
+    return WriteGroup();
+}
+
+BOOL CDxfFile::WriteReal(int code, double value)
+{
+    SetRealValue(code, value);
+    return WriteGroup();
+}
+
 void CDxfFile::ReportReadError(const QString& tail) const
 {
     Messages::ShowMessage(QStringLiteral("読込エラー： ") +

@@ -67,6 +67,10 @@ public:
     void SetStringValue(int code, const QString& text);
     void SetIntValue(int code, LONG value);
     void SetRealValue(int code, double value);
+    // Prepare and write in one step; 0 when the group could not be written.
+    BOOL WriteString(int code, const QString& text);
+    BOOL WriteInt(int code, LONG value);
+    BOOL WriteReal(int code, double value);
 
     // --- Text encoding of the file being read ---
     // iconv name of the encoding of value lines ("CP932" until changed).
