@@ -1,11 +1,11 @@
+// Each part compiles only while the platform layer lacks its own source, so
+// the real implementation takes over as soon as it is merged.
 // Minimal stand-ins for the platform services that this branch does not have
-// yet (run-time classes, messages, code pages), so the DXF tests link. They
+// yet (run-time classes, code pages, archive doubles), so the DXF tests link. They
 // follow the platform headers' contracts closely enough for these tests.
 
 #include "platform/CObject.h"
 #include "platform/Codepage.h"
-#include "platform/MessageRecorder.h"
-#include "platform/Messages.h"
 
 #include <QHash>
 
@@ -13,16 +13,44 @@
 
 #include <cstring>
 
+#if !__has_include("platform/CObject.cpp")
 const CRuntimeClass CObject::classCObject = {"CObject", 0xFFFFu, nullptr, nullptr};
-
 namespace {
 QHash<QByteArray, const CRuntimeClass*>& Registry()
 {
     static QHash<QByteArray, const CRuntimeClass*> registry;
     return registry;
 }
-Messages::Presenter* g_presenter = nullptr;
 
+}  // namespace
+
+const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
+void CObject::Serialize(CArchive&) {}
+bool CObject::IsKindOf(const CRuntimeClass* rtc) const { return GetRuntimeClass()->IsDerivedFrom(rtc); }
+bool CObject::IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }
+CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
+bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
+{
+    for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass) {
+        if (c == base) {
+            return true;
+        }
+    }
+    return false;
+}
+void CRuntimeClass::Register(const CRuntimeClass* rtc) { Registry().insert(rtc->m_lpszClassName, rtc); }
+const CRuntimeClass* CRuntimeClass::FromName(const char* name) { return Registry().value(name, nullptr); }
+const CRuntimeClass* CRuntimeClass::FromName(const QString& name) { return FromName(name.toLatin1().constData()); }
+CObject* CRuntimeClass::CreateObject(const char* name)
+{
+    const CRuntimeClass* rtc = FromName(name);
+    return rtc ? rtc->CreateObject() : nullptr;
+}
+
+#endif
+
+#if !__has_include("platform/Codepage.cpp")
+namespace {
 QByteArray Convert(const char* data, qsizetype size, const char* to, const char* from, char replacement)
 {
     QByteArray out;
@@ -60,75 +88,6 @@ QByteArray Convert(const char* data, qsizetype size, const char* to, const char*
 }
 }  // namespace
 
-const CRuntimeClass* CObject::GetRuntimeClass() const { return &classCObject; }
-void CObject::Serialize(CArchive&) {}
-bool CObject::IsKindOf(const CRuntimeClass* rtc) const { return GetRuntimeClass()->IsDerivedFrom(rtc); }
-bool CObject::IsSerializable() const { return GetRuntimeClass()->IsSerializable(); }
-CObject* CRuntimeClass::CreateObject() const { return m_pfnCreateObject ? m_pfnCreateObject() : nullptr; }
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
-{
-    for (const CRuntimeClass* c = this; c != nullptr; c = c->m_pBaseClass) {
-        if (c == base) {
-            return true;
-        }
-    }
-    return false;
-}
-void CRuntimeClass::Register(const CRuntimeClass* rtc) { Registry().insert(rtc->m_lpszClassName, rtc); }
-const CRuntimeClass* CRuntimeClass::FromName(const char* name) { return Registry().value(name, nullptr); }
-const CRuntimeClass* CRuntimeClass::FromName(const QString& name) { return FromName(name.toLatin1().constData()); }
-CObject* CRuntimeClass::CreateObject(const char* name)
-{
-    const CRuntimeClass* rtc = FromName(name);
-    return rtc ? rtc->CreateObject() : nullptr;
-}
-
-namespace Messages {
-Presenter* Install(Presenter* presenter)
-{
-    Presenter* previous = g_presenter;
-    g_presenter = presenter;
-    return previous;
-}
-Presenter* Installed() { return g_presenter; }
-Answer DefaultAnswer(Buttons buttons)
-{
-    switch (buttons) {
-    case Buttons::YesNo:
-    case Buttons::YesNoCancel:
-        return Answer::Yes;
-    case Buttons::RetryCancel:
-        return Answer::Retry;
-    default:
-        return Answer::Ok;
-    }
-}
-Answer ShowMessage(const Request& request)
-{
-    return g_presenter ? g_presenter->Show(request) : DefaultAnswer(request.buttons);
-}
-Answer ShowMessage(const QString& text, Icon icon, Buttons buttons, const QString& caption)
-{
-    return ShowMessage(Request{text, caption, icon, buttons});
-}
-}  // namespace Messages
-
-MessageRecorder::MessageRecorder() : m_previous(Messages::Install(this)) {}
-MessageRecorder::~MessageRecorder() { Messages::Install(m_previous); }
-Messages::Answer MessageRecorder::Show(const Messages::Request& request)
-{
-    m_requests.append(request);
-    return m_script.isEmpty() ? Messages::DefaultAnswer(request.buttons) : m_script.takeFirst();
-}
-QStringList MessageRecorder::Texts() const
-{
-    QStringList texts;
-    for (const auto& r : m_requests) {
-        texts.append(r.text);
-    }
-    return texts;
-}
-
 namespace Codepage {
 QByteArray ToCp932(const QString& text) { return Encode(text, "CP932"); }
 QString FromCp932(const QByteArray& bytes) { return Decode(bytes, "CP932"); }
@@ -153,6 +112,9 @@ bool IsKnownEncoding(const char* iconvName)
 }
 }  // namespace Codepage
 
+#endif
+
+#if !__has_include("platform/CArchive.cpp")
 // The figure value types' records call these; the DXF tests never archive.
 #include "platform/CArchive.h"
 CArchive& CArchive::operator<<(double) { return *this; }
@@ -161,3 +123,4 @@ CArchive& CArchive::operator>>(double& value)
     value = 0;
     return *this;
 }
+#endif
