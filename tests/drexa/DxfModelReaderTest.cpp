@@ -150,3 +150,27 @@ TEST(DxfModelReader, EverySampleReadsToItsEnd)
         }
     }
 }
+
+TEST(DxfModelReader, TruncatedSamplesFailCleanly)
+{
+    const QDir folder(QStringLiteral(VRD_SAMPLES_DIR "/dxf"));
+    if (!folder.exists()) {
+        GTEST_SKIP() << "sample folder missing: " << VRD_SAMPLES_DIR;
+    }
+    for (const QString& name : folder.entryList({"*.dxf", "*.DXF"}, QDir::Files, QDir::Name)) {
+        QFile file(folder.filePath(name));
+        if (file.size() > 100000 || !file.open(QIODevice::ReadOnly)) {
+            continue;   // the small files cover every path; keeps the suite fast
+        }
+        const QByteArray bytes = file.readAll();
+        // A cut after 0/"EOF" only drops what follows the drawing.
+        const qsizetype eofEnd =
+            bytes.startsWith("AutoCAD Binary DXF") ? bytes.size() + 1 : bytes.indexOf("\nEOF") + 4;
+        for (int part = 1; part < 5; ++part) {
+            MessageRecorder recorder;
+            DxfModel model;
+            const qsizetype cut = bytes.size() * part / 5;
+            EXPECT_EQ(ReadModel(bytes.left(cut), model), cut >= eofEnd ? 1 : 0) << name.toStdString() << " cut at " << cut;
+        }
+    }
+}
