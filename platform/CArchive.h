@@ -107,7 +107,7 @@ public:
     // returns the object loaded earlier.
     CObject* ReadObject(const CRuntimeClass* expectedBase);
     template <class T>
-    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RUNTIME_CLASS(T))); }
+    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RuntimeClassOf<T>())); }
 
     // Schema of the object being loaded, readable inside its Serialize.
     // Returns the stored schema once and then (UINT)-1, as the original did.

@@ -1,5 +1,7 @@
 #include "platform/CMap.h"
 
+#include "ArchiveBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,4 +38,37 @@ TEST(CMapOrder, NewestKeyComesFirstWithinABucketAndCopiesKeepTheOrder)
     EXPECT_EQ(IterationOrder(copy), (std::vector<UINT>{35, 18, 1}));
     map.RemoveKey(18);
     EXPECT_EQ(IterationOrder(map), (std::vector<UINT>{35, 1}));
+}
+
+TEST(CMapArchive, EntriesAreStoredInIterationOrderAndLoadByInsertion)
+{
+    CMap<UINT, UINT, double, double> map;
+    for (UINT key : {1u, 18u, 35u, 2u}) {
+        map[key] = key * 0.5;
+    }
+    const QByteArray bytes = ArchiveBytes::Stored([&](CArchive& ar) { map.Serialize(ar); });
+    // Count 4, then 2, then 35, 18 and 1 (a later bucket, newest first).
+    ASSERT_EQ(bytes.size(), 2 + 4 * 12);
+    EXPECT_EQ(bytes.left(6).toHex(' '), ArchiveBytes::Hex("04 00 02 00 00 00").toHex(' '));
+
+    CMap<UINT, UINT, double, double> loaded;
+    loaded[99] = 1.0;
+    EXPECT_EQ(ArchiveBytes::Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(loaded.GetCount(), 4);
+    EXPECT_FALSE(loaded.Contains(99));
+    EXPECT_EQ(*loaded.PLookup(35), 17.5);
+    // Keys sharing a bucket were inserted oldest-stored first, so a load
+    // turns their order around, as the file format always has.
+    std::vector<UINT> order;
+    loaded.ForEach([&](UINT key, double) { order.push_back(key); });
+    EXPECT_EQ(order, (std::vector<UINT>{2, 1, 18, 35}));
+}
+
+TEST(CMapArchive, AMillionEntriesClaimedInTenBytesFailBeforeAllocating)
+{
+    CMap<UINT, UINT, double, double> map;
+    const QByteArray bytes = ArchiveBytes::Hex("FF FF 40 42 0F 00 01 00 00 00");
+    EXPECT_EQ(ArchiveBytes::LoadFailure(bytes, [&](CArchive& ar) { map.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_TRUE(map.IsEmpty());
 }
