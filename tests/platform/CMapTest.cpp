@@ -40,6 +40,38 @@ TEST(CMapOrder, NewestKeyComesFirstWithinABucketAndCopiesKeepTheOrder)
     EXPECT_EQ(IterationOrder(map), (std::vector<UINT>{35, 1}));
 }
 
+TEST(CMapOrder, RemovingAnyEntryOfABucketKeepsTheOthersInOrderAndFindable)
+{
+    struct Case {
+        UINT removed;
+        std::vector<UINT> order;
+    };
+    // 1, 18, 35 and 52 share a bucket; 2 sits in an earlier one.
+    const std::vector<Case> cases{
+        {52, {2, 35, 18, 1}},
+        {35, {2, 52, 18, 1}},
+        {1, {2, 52, 35, 18}},
+        {2, {52, 35, 18, 1}},
+        {99, {2, 52, 35, 18, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        CMap<UINT, UINT, int, int> map;
+        for (UINT key : {1u, 18u, 35u, 52u, 2u}) {
+            map[key] = static_cast<int>(key);
+        }
+        EXPECT_EQ(map.RemoveKey(c.removed), c.removed != 99 ? TRUE : FALSE);
+        EXPECT_EQ(IterationOrder(map), c.order);
+        for (UINT key : c.order) {
+            EXPECT_EQ(map.PLookup(key) ? *map.PLookup(key) : -1, static_cast<int>(key));
+        }
+        EXPECT_EQ(map.PLookup(c.removed), nullptr);
+        CMap<UINT, UINT, int, int> moved(std::move(map));
+        EXPECT_EQ(IterationOrder(moved), c.order);
+        EXPECT_TRUE(moved.Contains(c.order.front()));
+    }
+}
+
 TEST(CMapArchive, EntriesAreStoredInIterationOrderAndLoadByInsertion)
 {
     CMap<UINT, UINT, double, double> map;
