@@ -132,6 +132,8 @@ private:
     void WriteRaw(const void* data, qint64 size);
     void ReadRaw(void* data, qint64 size);
     void FlushWriteBuffer();
+    void FlushDevice();
+    [[noreturn]] void ThrowDeviceError() const;
     // Reads from the device until `wanted` unread bytes are buffered or the
     // device has no more; returns the unread bytes buffered.
     qint64 FillReadBuffer(qint64 wanted);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
 
 #include <algorithm>
 #include <cmath>
@@ -324,4 +325,22 @@ TEST(CArchiveBuffering, ReadAvailableStopsAtTheEnd)
     qint64 got = -1;
     Loaded(Hex("01 02 03"), [&](CArchive& ar) { got = ar.ReadAvailable(out, sizeof out); });
     EXPECT_EQ(got, 3);
+}
+
+TEST(CArchiveDevice, AFullDiskRaisesAFileErrorWhenTheBlockIsWritten)
+{
+    QFile full(QStringLiteral("/dev/full"));
+    if (!full.open(QIODevice::WriteOnly)) {
+        GTEST_SKIP() << "/dev/full cannot be opened here";
+    }
+    CArchive ar(&full, CArchive::store);
+    ar.SetFileName(QStringLiteral("plan.vrd"));
+    ar << QStringLiteral("CREATED BY TAVREL_CAD");
+    try {
+        ar.Close();
+        FAIL() << "no exception";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_cause, CFileException::diskFull);
+        EXPECT_EQ(e.m_strFileName, QStringLiteral("plan.vrd"));
+    }
 }
