@@ -4,7 +4,9 @@
 // organisation "Tavrel Inc."; tests install an in-memory backend.
 //
 // Integers are integers, decimals are text written with "%.6f", switches are
-// integers or "ON"/"OFF" text, as each caller chooses.
+// integers or "ON"/"OFF" text, as each caller chooses. The default backend's
+// file is "Tavrel Inc./Pondera.ini" in the user's configuration folder
+// (QSettings::setPath moves it); sections are its groups, text is UTF-8.
 
 #include <QString>
 
@@ -22,6 +24,8 @@ public:
 // Installs a backend (not owned); null restores the QSettings backend.
 Backend* Install(Backend* backend);
 
+// Integers: an entry that holds other text reads like atoi, from its leading
+// number ("249.5" is 249, "abc" is 0), saturated to the int range.
 int GetProfileInt(const QString& section, const QString& entry, int defaultValue);
 bool WriteProfileInt(const QString& section, const QString& entry, int value);
 QString GetProfileString(const QString& section, const QString& entry, const QString& defaultValue = {});
@@ -30,7 +34,9 @@ bool WriteProfileString(const QString& section, const QString& entry, const QStr
 // atof: "249.5" is 249.5, "abc" is 0); written with "%.6f".
 double GetProfileDouble(const QString& section, const QString& entry, double defaultValue);
 bool WriteProfileDouble(const QString& section, const QString& entry, double value);
-// "ON"/"OFF" switches; anything else reads as the default.
+// "ON"/"OFF" switches; anything else reads as the default (a switch that is
+// off by default is on only for exactly "ON", one that is on by default is
+// off only for exactly "OFF").
 bool GetProfileSwitch(const QString& section, const QString& entry, bool defaultValue);
 bool WriteProfileSwitch(const QString& section, const QString& entry, bool value);
 
@@ -39,6 +45,8 @@ class MemoryProfile : public Backend {
 public:
     MemoryProfile();
     ~MemoryProfile() override;
+    MemoryProfile(const MemoryProfile&) = delete;
+    MemoryProfile& operator=(const MemoryProfile&) = delete;
     QString Read(const QString& section, const QString& entry) const override;
     void Write(const QString& section, const QString& entry, const QString& value) override;
     void Remove(const QString& section, const QString& entry) override;

@@ -1,0 +1,82 @@
+#include "platform/Messages.h"
+
+#include <cstdio>
+
+namespace Messages {
+
+namespace {
+
+// The presenter the GUI or a test installed; null means standard error.
+Presenter* g_presenter = nullptr;
+
+void WriteToStandardError(const Request& request)
+{
+    // Without a window there is nobody to answer; the text still reaches the
+    // person who started the program, and the default button is taken.
+    const QString line = request.caption.isEmpty() ? request.text : request.caption + QStringLiteral(": ") + request.text;
+    std::fprintf(stderr, "%s\n", line.toUtf8().constData());
+    std::fflush(stderr);
+}
+
+QString WithCause(QString text, const QString& cause)
+{
+    if (!cause.isEmpty()) {
+        text += QLatin1Char('\n') + cause;
+    }
+    return text;
+}
+
+}  // namespace
+
+Presenter* Install(Presenter* presenter)
+{
+    Presenter* previous = g_presenter;
+    g_presenter = presenter;
+    return previous;
+}
+
+Presenter* Installed()
+{
+    return g_presenter;
+}
+
+Answer ShowMessage(const Request& request)
+{
+    if (g_presenter != nullptr) {
+        return g_presenter->Show(request);
+    }
+    WriteToStandardError(request);
+    return DefaultAnswer(request.buttons);
+}
+
+Answer ShowMessage(const QString& text, Icon icon, Buttons buttons, const QString& caption)
+{
+    return ShowMessage(Request{text, caption, icon, buttons});
+}
+
+Answer DefaultAnswer(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+    case Buttons::OkCancel:
+        return Answer::Ok;
+    case Buttons::YesNo:
+    case Buttons::YesNoCancel:
+        return Answer::Yes;
+    case Buttons::RetryCancel:
+        return Answer::Retry;
+    }
+    return Answer::Ok;
+}
+
+QString OpenFailedText(const QString& fileName, const QString& cause)
+{
+    return WithCause(QStringLiteral("ファイル「%1」を開けませんでした。").arg(fileName), cause);
+}
+
+QString SaveFailedText(const QString& fileName, const QString& cause)
+{
+    return WithCause(QStringLiteral("ファイル「%1」を保存できませんでした。").arg(fileName), cause);
+}
+
+}  // namespace Messages
