@@ -257,6 +257,11 @@ BOOL CGeoCircle::PtIntersectRgn(const CDCircle& circle, const CDCline& polyline,
     if (!points.IsEmpty()) {
         SortPoints(polyline.Points(), points);
     }
+    // A closed polyline's ordering returns a crossing at its first point
+    // again where the outline closes.
+    if (polyline.OpenClose() == 0 && points.GetSize() > 1 && points[0] == points[points.GetUpperBound()]) {
+        points.RemoveAt(points.GetUpperBound());
+    }
     return points.IsEmpty() ? FALSE : TRUE;
 }
 
@@ -284,6 +289,11 @@ BOOL CGeoCircle::PtIntersectRgn(const CDCircle& circle, const CDRect& rect, CArr
         outline.Add(corner);
     }
     SortPoints(outline, points);
+    // The ordering walks the closed outline to its end, so a crossing at the
+    // top-left corner comes back a second time as the outline closes.
+    if (points.GetSize() > 1 && points[0] == points[points.GetUpperBound()]) {
+        points.RemoveAt(points.GetUpperBound());
+    }
     return points.IsEmpty() ? FALSE : TRUE;
 }
 

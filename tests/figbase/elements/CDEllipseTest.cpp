@@ -1,7 +1,10 @@
+#include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDEllipse.h"
 #include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
+#include "platform/CDC.h"
+#include "platform/RecordingBackend.h"
 #include "../codes/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
@@ -139,4 +142,22 @@ TEST(CDEllipseTest, WholeEllipseBecomesAnArcFromZeroTo360)
     EXPECT_EQ(arc.StartAngle(), 0);
     EXPECT_EQ(arc.EndAngle(), 360);
     EXPECT_EQ(arc.LineElements().GetSize(), 91);
+}
+
+TEST(CDEllipseTest, SolidEllipseDrawsOnePolylineFromItsFirstPoint)
+{
+    CDEllipse ellipse(0, 0, 5, 3, 0);
+    ellipse.InitializeDrawElements(100, 100, CDrawLayer(QStringLiteral("L"), TRUE, FALSE, 100));
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    const UINT scale = 100;
+    ASSERT_TRUE(ellipse.DrawShape(&dc, scale, scale, scale, 1, 0, 0, 0));
+    // An ellipse has no ends: no markers even with the switch on.
+    ASSERT_EQ(recorder->GetRecords().size(), 1u);
+    const DcRecord& call = recorder->GetRecords()[0];
+    EXPECT_EQ(call.name, QStringLiteral("PolylineTo"));
+    ASSERT_EQ(call.points.size(), 91u);
+    EXPECT_EQ(call.points[0], CPoint(500, 0));
+    EXPECT_EQ(call.values, (std::vector<LONG>{500, 0}));
+    EXPECT_FALSE(CDEllipse(0, 0, 0, 3, 0).DrawShape(&dc, scale, scale, scale, 0, 0, 0, 0));
 }

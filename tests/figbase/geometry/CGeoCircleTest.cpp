@@ -1,4 +1,5 @@
 #include "figures/elements/CDCircle.h"
+#include "figures/elements/CDCline.h"
 #include "figures/elements/CDEllipse.h"
 #include "figures/elements/CDSline.h"
 #include "figures/geometry/CGeoCircle.h"
@@ -202,4 +203,28 @@ TEST(CGeoCircleTest, EllipseCrossingNearestThePick)
     CDPoint untouched(7, 7);
     EXPECT_FALSE(geo.PtIntersection(CDEllipse(0, 0, 5, 0, 0), CDSline(-10, 0, 10, 0), CDPoint(), untouched));
     EXPECT_EQ(untouched, CDPoint(7, 7));
+}
+
+// A crossing at a corner belongs to both sides; it is kept once, in order
+// along the outline from the top-left corner.
+TEST(CGeoCircleTest, RectangleCornersOnTheCircleAreCollectedOnce)
+{
+    CGeoCircle geo;
+    CArray<CDPoint> points;
+    ASSERT_TRUE(geo.PtIntersectRgn(CDCircle(0, 0, 5), CDRect(-3, -4, 3, 4), points));
+    ExpectPoints(points, {CDPoint(-3, -4), CDPoint(3, -4), CDPoint(3, 4), CDPoint(-3, 4)}, kNear);
+    EXPECT_FALSE(geo.PtIntersectRgn(CDCircle(0, 0, 1), CDRect(-3, -4, 3, 4), points));
+    EXPECT_TRUE(points.IsEmpty());
+}
+
+TEST(CGeoCircleTest, PolylineCrossingsFollowThePolyline)
+{
+    CGeoCircle geo;
+    CArray<CDPoint> points;
+    const CDCline open(Points({CDPoint(-20, 0), CDPoint(20, 0), CDPoint(20, 20)}));
+    ASSERT_TRUE(geo.PtIntersectRgn(CDCircle(0, 0, 10), open, points));
+    ExpectPoints(points, {CDPoint(-10, 0), CDPoint(10, 0)}, kNear);
+    const CDCline square(Points({CDPoint(-3, -4), CDPoint(3, -4), CDPoint(3, 4), CDPoint(-3, 4), CDPoint(-3, -4)}));
+    ASSERT_TRUE(geo.PtIntersectRgn(CDCircle(0, 0, 5), square, points));
+    ExpectPoints(points, {CDPoint(-3, -4), CDPoint(3, -4), CDPoint(3, 4), CDPoint(-3, 4)}, kNear);
 }
