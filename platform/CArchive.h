@@ -107,7 +107,7 @@ public:
     // returns the object loaded earlier.
     CObject* ReadObject(const CRuntimeClass* expectedBase);
     template <class T>
-    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RUNTIME_CLASS(T))); }
+    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RuntimeClassOf<T>())); }
 
     // Schema of the object being loaded, readable inside its Serialize.
     // Returns the stored schema once and then (UINT)-1, as the original did.
@@ -121,21 +121,38 @@ public:
     void Abort();
 
     QIODevice* GetDevice() const { return m_device; }
+    // Entries of the running class/object index handed out so far. Loading a
+    // new object raises it; a back-reference or a null leaves it unchanged,
+    // which tells a container whether ReadObject created what it returned.
+    quint32 RunningIndex() const { return m_nextIndex; }
 
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause, const QString& detail = {}) const;
 
 private:
     void WriteRaw(const void* data, qint64 size);
     void ReadRaw(void* data, qint64 size);
+    void FlushWriteBuffer();
+    void FlushDevice();
+    [[noreturn]] void ThrowDeviceError() const;
+    // Reads from the device until `wanted` unread bytes are buffered or the
+    // device has no more; returns the unread bytes buffered.
+    qint64 FillReadBuffer(qint64 wanted);
+    qint64 BufferedBytes() const { return m_readBuffer.size() - m_readPos; }
+    qint64 Position() const;
+    void CheckMode(Mode wanted) const;
     void WriteClassTag(const CRuntimeClass* rtc);
     const CRuntimeClass* ReadClassTag(quint32 tag, UINT* schema);
-    void MapIndex(quint32 index);
+    const CRuntimeClass* ReadNewClass(UINT* schema);
+    quint32 TakeIndex();
 
     QIODevice* m_device = nullptr;
     Mode m_mode;
     QString m_fileName;
     UINT m_schema = static_cast<UINT>(-1);
     QByteArray m_writeBuffer;
+    // Loading reads the device in blocks; bytes before m_readPos are consumed.
+    QByteArray m_readBuffer;
+    qsizetype m_readPos = 0;
 
     // Storing: index of each class and object written so far.
     QHash<const void*, quint32> m_storeIndex;
@@ -151,11 +168,12 @@ private:
 
 // Element-serialization hook used by CArray and CMap: archives `count`
 // consecutive elements. Arithmetic types are written as raw little-endian
-// values; classes through their Serialize(CArchive&).
+// values, strings in the archive's string form, classes through their
+// Serialize(CArchive&).
 template <class T>
 void SerializeElements(CArchive& ar, T* elements, qsizetype count)
 {
-    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, QString>) {
         for (qsizetype i = 0; i < count; ++i) {
             if (ar.IsStoring()) {
                 ar << elements[i];

@@ -9,6 +9,7 @@
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -147,8 +148,22 @@ public:
             SerializeElements<TYPE>(ar, GetData(), m_size);
         } else {
             const quint64 count = ar.ReadCountChecked(MinArchivedSize<TYPE>());
-            SetSize(static_cast<qsizetype>(count));
-            SerializeElements<TYPE>(ar, GetData(), m_size);
+            // The count is only known to fit the bytes left, and an element
+            // in memory can be far larger than its smallest record. Elements
+            // are made before their records up to kUpfrontLoadBytes (so that
+            // usual arrays load in place, never moved after loading); past
+            // that, in steps no larger than what has been loaded, so memory
+            // follows the records that really exist.
+            const quint64 upfront = std::max<quint64>(1, kUpfrontLoadBytes / sizeof(TYPE));
+            SetSize(0);
+            qsizetype loaded = 0;
+            while (static_cast<quint64>(loaded) < count) {
+                const quint64 step =
+                    std::min(count - static_cast<quint64>(loaded), std::max(static_cast<quint64>(loaded), upfront));
+                SetSize(loaded + static_cast<qsizetype>(step));
+                SerializeElements<TYPE>(ar, m_slots.data() + loaded, static_cast<qsizetype>(step));
+                loaded += static_cast<qsizetype>(step);
+            }
         }
     }
 
@@ -159,6 +174,9 @@ public:
     }
 
 private:
+    // Memory that loading may give to elements before their records arrive.
+    static constexpr quint64 kUpfrontLoadBytes = 4u << 20;
+
     qsizetype Checked(qsizetype i) const
     {
         if (i < 0 || i >= m_size) {
