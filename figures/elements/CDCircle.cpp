@@ -1,0 +1,454 @@
+#include "figures/elements/CDCircle.h"
+
+#include "figures/elements/FillBrushScope.h"
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCline.h"
+#include "figures/geometry/CGeoCircle.h"
+#include "figures/geometry/CGeoLine.h"
+#include "figures/geometry/CGeometry.h"
+#include "figures/geometry/Tolerance.h"
+#include "platform/CArchive.h"
+#include "platform/CDC.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <utility>
+
+VRD_IMPLEMENT_SERIAL(CDCircle, CFigureData, 1)
+
+namespace {
+
+// Bound on the points of one approximation: a step of 0.001 degree over a
+// full turn gives 360,001; more is never drawn and would only exhaust memory.
+constexpr double kMaxCircumferencePoints = 1 << 20;
+
+// A distance and a radius are the same when they differ by less than the
+// tolerance. Decimal input carries the rounding of its operands: 10.0001 − 10
+// is 0.0000999999999998 in doubles, so a difference within that rounding of
+// the tolerance counts as the tolerance itself, and a point 0.0001 off the
+// circumference is off it at any radius.
+bool IsSameLength(double a, double b)
+{
+    const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
+    return std::fabs(a - b) < Geo::kTolerance - rounding;
+}
+
+}  // namespace
+
+CDCircle::CDCircle(double x, double y, double radius) : CDCircle(CDPoint(x, y), radius) {}
+
+CDCircle::CDCircle(const CDPoint& centre, double radius) : m_centre(centre), m_radius(radius)
+{
+    Rebuild();
+}
+
+CDCircle::CDCircle(double x, double y, double radius, UINT layer, UINT color, UINT penType, UINT penWidth,
+                   int select)
+    : CDCircle(CDPoint(x, y), radius, layer, color, penType, penWidth, select)
+{
+}
+
+CDCircle::CDCircle(const CDPoint& centre, double radius, UINT layer, UINT color, UINT penType, UINT penWidth,
+                   int select)
+    : CFigureData(layer, color, penType, penWidth, 1, select), m_centre(centre), m_radius(radius)
+{
+    Rebuild();
+}
+
+CDCircle::CDCircle(const CDCircle& other) : CFigureData(other), m_centre(other.m_centre), m_radius(other.m_radius)
+{
+}
+
+CDCircle& CDCircle::operator=(const CDCircle& other)
+{
+    Copy(other);
+    return *this;
+}
+
+void CDCircle::SetDCircle(double x, double y, double radius) { SetDCircle(CDPoint(x, y), radius); }
+
+void CDCircle::SetDCircle(const CDPoint& centre, double radius)
+{
+    m_centre = centre;
+    m_radius = radius;
+    Rebuild();
+}
+
+void CDCircle::SetDCircle(double x, double y, double radius, UINT layer, UINT color, UINT penType, UINT penWidth,
+                          int select)
+{
+    SetDCircle(CDPoint(x, y), radius, layer, color, penType, penWidth, select);
+}
+
+void CDCircle::SetDCircle(const CDPoint& centre, double radius, UINT layer, UINT color, UINT penType,
+                          UINT penWidth, int select)
+{
+    SetLineAttribute(layer, color, penType, penWidth, select);
+    SetDCircle(centre, radius);
+}
+
+void CDCircle::SetDCircleEmpty()
+{
+    m_centre = CDPoint();
+    m_radius = 0.0;
+    SetDrawElementsEmpty();
+    SetAllAttribute(1, 1, 1, 1, 1, 0);
+    CircumRect().SetDRectEmpty();
+}
+
+BOOL CDCircle::IsCircleEmpty() const { return Geo::IsZero(m_radius) ? TRUE : FALSE; }
+
+CDPoint CDCircle::PtCircumference(double angle) const
+{
+    const double radians = Geo::DegToRad(angle);
+    return CDPoint(m_centre.X() + m_radius * std::cos(radians), m_centre.Y() + m_radius * std::sin(radians));
+}
+
+BOOL CDCircle::QuarterPt(CDPointArray& points) const
+{
+    points.RemoveAll();
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    for (double angle : {0.0, 90.0, 180.0, 270.0}) {
+        points.Add(PtCircumference(angle));
+    }
+    return TRUE;
+}
+
+BOOL CDCircle::PtOnCircle(const CDPoint& q) const
+{
+    if (IsCircleEmpty() || q == m_centre) {
+        return FALSE;
+    }
+    return IsSameLength(CGeometry().GetLineLength(m_centre, q), m_radius) ? TRUE : FALSE;
+}
+
+BOOL CDCircle::PtInCircle(const CDPoint& q) const
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    const double distance = CGeometry().GetLineLength(m_centre, q);
+    return IsSameLength(distance, m_radius) || distance < m_radius ? TRUE : FALSE;
+}
+
+BOOL CDCircle::CopyCircleToArc(CDArc& arc) const
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    arc.SetDArc(m_centre, m_radius, 0, 0.0, 360.0, LayerCode(), ColorCode(), TypeCode(), WidthCode(), 0);
+    return TRUE;
+}
+
+BOOL CDCircle::ChangeCenterPoint(const CDPoint& centre)
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    m_centre = centre;
+    InitializeLineElements();
+    return TRUE;
+}
+
+BOOL CDCircle::ChangeRadius(double radius)
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    m_radius = radius;
+    InitializeLineElements();
+    return TRUE;
+}
+
+void CDCircle::MoveRect(double dx, double dy)
+{
+    const CDRect& rect = GetCircumRect();
+    const double width = rect.Width();
+    const double height = rect.Height();
+    if (width > 0.0 && !Geo::IsZero(width) && height > 0.0 && !Geo::IsZero(height)) {
+        CircumRect().OffsetDRect(dx, dy);
+    } else {
+        SetCircumRect();
+    }
+}
+
+CDCircle& CDCircle::operator+=(const CDSize& d)
+{
+    m_centre += d;
+    InitializeLineElements();
+    if (!IsCircleEmpty()) {
+        MoveRect(d.CX(), d.CY());
+    }
+    return *this;
+}
+
+CDCircle& CDCircle::operator-=(const CDSize& d)
+{
+    return *this += CDSize(-d.CX(), -d.CY());
+}
+
+CDCircle CDCircle::operator+(const CDSize& d) const
+{
+    return CDCircle(m_centre + d, m_radius, LayerCode(), ColorCode(), TypeCode(), WidthCode(), IsDataSelect());
+}
+
+CDCircle CDCircle::operator-(const CDSize& d) const
+{
+    return CDCircle(m_centre - d, m_radius, LayerCode(), ColorCode(), TypeCode(), WidthCode(), IsDataSelect());
+}
+
+BOOL CDCircle::GetCircumferencePoint(double step, CDPointArray* points) const
+{
+    if (IsDataEmpty()) {
+        return FALSE;
+    }
+    CalcCircumferencePoint(step, 0.0, 360.0, points);
+    return TRUE;
+}
+
+BOOL CDCircle::GetCircumferenceLine(double step, CDCline& polyline) const
+{
+    if (IsDataEmpty()) {
+        return FALSE;
+    }
+    CDPointArray points;
+    GetCircumferencePoint(step, &points);
+    polyline.SetDClineEmpty();
+    polyline.SetDCline(points, LayerCode(), ColorCode(), TypeCode(), WidthCode(), 0);
+    if (polyline.OpenClose() != 0) {
+        polyline.OpenClineToClose();
+    }
+    return TRUE;
+}
+
+void CDCircle::Copy(const CDCircle& other)
+{
+    if (this == &other) {
+        return;
+    }
+    CFigureData::Copy(other);
+    m_centre = other.m_centre;
+    m_radius = other.m_radius;
+}
+
+BOOL CDCircle::Equals(const CDCircle& other) const
+{
+    return m_centre == other.m_centre && Geo::IsEqual(m_radius, other.m_radius) && CFigureData::Equals(other)
+               ? TRUE
+               : FALSE;
+}
+
+BOOL CDCircle::IsDataEmpty() const
+{
+    const CDRect& rect = GetCircumRect();
+    const double width = rect.Width();
+    const double height = rect.Height();
+    return IsCircleEmpty() || Geo::IsZero(width) || width < 0.0 || Geo::IsZero(height) || height < 0.0 ? TRUE
+                                                                                                        : FALSE;
+}
+
+void CDCircle::RotatePoint(const CDPoint& centre, double angle)
+{
+    CGeometry().RotatePoint(angle, centre, m_centre);
+    Rebuild();
+}
+
+void CDCircle::ReversalPoint(const CDPoint& a, const CDPoint& b)
+{
+    CGeoLine geo;
+    CDPoint foot;
+    if (!geo.PtPerpendicToLine(a, b, m_centre, foot)) {
+        return;
+    }
+    geo.RotatePoint(180.0, foot, m_centre);
+    Rebuild();
+}
+
+void CDCircle::ModifySize(const CDPoint& base, double ratio)
+{
+    CGeometry geo;
+    geo.MovePtMagnif(ratio, base, m_centre);
+    m_radius *= ratio;
+    if (IsCircleEmpty()) {
+        return;
+    }
+    InitializeLineElements();
+    if (GetCircumRect().IsDRectEmpty()) {
+        SetCircumRect();
+        return;
+    }
+    CDPoint topLeft = GetCircumRect().TopLeft();
+    CDPoint bottomRight = GetCircumRect().BottomRight();
+    geo.MovePtMagnif(ratio, base, topLeft);
+    geo.MovePtMagnif(ratio, base, bottomRight);
+    CircumRect().SetDRect(topLeft, bottomRight);
+}
+
+void CDCircle::Resize(const CDPoint& base, double ratioX, double ratioY)
+{
+    CGeometry().MovePtMagnif(CDSize(ratioX, ratioY), base, m_centre);
+    m_radius *= std::min(ratioX, ratioY);
+    if (IsCircleEmpty()) {
+        return;
+    }
+    InitializeLineElements();
+    SetCircumRect();
+}
+
+BOOL CDCircle::LineOnRect(const CDRect& rect) const
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    if (LineInRect(rect)) {
+        return TRUE;
+    }
+    const CDPoint topLeft(rect.Left(), rect.Top());
+    const CDPoint topRight(rect.Right(), rect.Top());
+    const CDPoint bottomLeft(rect.Left(), rect.Bottom());
+    const CDPoint bottomRight(rect.Right(), rect.Bottom());
+    CDSline sides[] = {CDSline(topLeft, topRight), CDSline(topRight, bottomRight), CDSline(bottomLeft, bottomRight),
+                       CDSline(topLeft, bottomLeft)};
+    CGeoCircle geo;
+    for (CDSline& side : sides) {
+        side.NormalizeSline();
+        if (geo.IsIntersected(*this, side)) {
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+BOOL CDCircle::LineInRect(const CDRect& rect) const
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    const CDRect& circum = GetCircumRect();
+    return rect.PtInDRect(circum.TopLeft()) && rect.PtInDRect(circum.BottomRight()) ? TRUE : FALSE;
+}
+
+BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int, COLORREF, int fill,
+                         COLORREF fillColor)
+{
+    if (IsCircleEmpty()) {
+        return FALSE;
+    }
+    std::unique_ptr<FillBrushScope> brush;
+    if (fill) {
+        brush = std::make_unique<FillBrushScope>(pDC, *this, fillColor);
+        if (!brush->IsSelected()) {
+            return FALSE;
+        }
+    }
+    // A dashed circle paints only its dashes, even with the fill switch on.
+    return DrawDevicePolylines(pDC, SolidCall::polylineTo, fill);
+}
+
+void CDCircle::Serialize(CArchive& ar)
+{
+    CFigureData::Serialize(ar);
+    m_centre.Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_radius;
+    } else {
+        ar >> m_radius;
+        InitializeLineElements();
+    }
+}
+
+void CDCircle::InitializeLineElements()
+{
+    CalcCircumferencePoint(4.0, 0.0, 360.0, &LineElementsRef());
+}
+
+void CDCircle::SetCircumRect()
+{
+    double left = m_centre.X() - m_radius;
+    double right = m_centre.X() + m_radius;
+    double top = m_centre.Y() - m_radius;
+    double bottom = m_centre.Y() + m_radius;
+    if (left - right > 0.0 && !Geo::IsZero(left - right)) {
+        std::swap(left, right);
+    }
+    if (top - bottom > 0.0 && !Geo::IsZero(top - bottom)) {
+        std::swap(top, bottom);
+    }
+    SetCircumRectValue(CDRect(left, top, right, bottom));
+}
+
+void CDCircle::Rebuild()
+{
+    InitializeLineElements();
+    if (!IsCircleEmpty()) {
+        SetCircumRect();
+    }
+}
+
+void CDCircle::CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const
+{
+    if (points == nullptr || sweepAngle == 0.0) {
+        return;
+    }
+    const double endAngle = startAngle + sweepAngle;
+    // Angles and steps come from setters and callers unchecked: refuse what
+    // would divide by zero, overflow the step indexes or allocate without bound.
+    if (!std::isfinite(step) || !(step > 0.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
+        return;
+    }
+    const double firstIndex = std::floor(startAngle / step);
+    const double lastIndex = std::floor(endAngle / step);
+    if (std::fabs(firstIndex) > kMaxCircumferencePoints || std::fabs(lastIndex) > kMaxCircumferencePoints) {
+        return;
+    }
+    const long long m = static_cast<long long>(firstIndex);
+    const long long v = static_cast<long long>(lastIndex);
+    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
+    if (count - 1 < 0) {
+        throw CInvalidArgException(QStringLiteral("circumference sweep runs backwards by more than a step"));
+    }
+    if (static_cast<double>(count) > kMaxCircumferencePoints) {
+        return;
+    }
+    points->SetSize(static_cast<qsizetype>(std::max(count, 1LL)));
+    (*points)[0] = PtCircumference(startAngle);
+    (*points)[static_cast<qsizetype>(count - 1)] = PtCircumference(endAngle);
+
+    const long long halfTurn = static_cast<long long>(std::floor(180.0 / step + 0.5));
+    if (halfTurn < 1) {
+        return;
+    }
+    const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
+    long long quadrantSteps = static_cast<long long>(std::ceil(90.0 / step));
+    if (Geo::IsZero(std::fmod(90.0, step))) {
+        ++quadrantSteps;
+    }
+    const long long steps = std::min(v + 1, quadrantSteps);
+    const double cx = m_centre.X();
+    const double cy = m_centre.Y();
+    auto put = [&](long long index, double x, double y) {
+        if (m < index && index <= v) {
+            (*points)[static_cast<qsizetype>(index - m)] = CDPoint(x, y);
+        }
+    };
+    const long long h = halfTurn;
+    // The first quadrant's cosines and sines, reflected into all octants
+    // for angles up to two full turns.
+    for (long long j = 0; j < steps; ++j) {
+        const double theta = static_cast<double>(j) * stepRadians;
+        const double dx = m_radius * std::cos(theta);
+        const double dy = m_radius * std::sin(theta);
+        put(j, cx + dx, cy + dy);
+        put(j + 2 * h, cx + dx, cy + dy);
+        put(h - j, cx - dx, cy + dy);
+        put(3 * h - j, cx - dx, cy + dy);
+        put(h + j, cx - dx, cy - dy);
+        put(3 * h + j, cx - dx, cy - dy);
+        put(2 * h - j, cx + dx, cy - dy);
+        put(4 * h - j, cx + dx, cy - dy);
+    }
+}

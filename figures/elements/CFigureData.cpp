@@ -1,0 +1,324 @@
+#include "figures/elements/CFigureData.h"
+
+#include "figures/codes/CDrawCode.h"
+#include "figures/codes/CDrawLayer.h"
+#include "figures/codes/CDrawPenType.h"
+#include "figures/elements/DashCutter.h"
+#include "figures/geometry/Tolerance.h"
+#include "platform/CArchive.h"
+#include "platform/CDC.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+VRD_IMPLEMENT_SERIAL(CFigureData, CObject, 1)
+
+namespace {
+
+template <class T>
+T ChangeInRange(T& field, T value, T low, T high)
+{
+    const T old = field;
+    if (value != old && value >= low && value <= high) {
+        field = value;
+    }
+    return old;
+}
+
+// The pitch list of a pen type in paper millimetres; false when the code
+// tables hold no such pen type or it has no pitches.
+bool LookUpPitches(UINT penType, std::vector<double>& pitches)
+{
+    const CDrawCode* codes = CDrawCode::c_pCode;
+    if (codes == nullptr) {
+        return false;
+    }
+    CDrawPenType record;
+    if (!codes->SearchPnTypData(penType, record)) {
+        return false;
+    }
+    CArray<double, double> list;
+    if (!record.PenPitch(list)) {
+        return false;
+    }
+    pitches.assign(list.begin(), list.end());
+    return true;
+}
+
+}  // namespace
+
+CFigureData::CFigureData(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select)
+    : m_layerCode(layer), m_colorCode(color), m_typeCode(penType), m_widthCode(penWidth), m_fontCode(font),
+      m_select(select)
+{
+}
+
+CFigureData::CFigureData(const CFigureData& other) : CObject()
+{
+    CopyBase(other);
+}
+
+CFigureData& CFigureData::operator=(const CFigureData& other)
+{
+    Copy(other);
+    return *this;
+}
+
+void CFigureData::CopyBase(const CFigureData& other)
+{
+    if (this == &other) {
+        return;
+    }
+    m_layerCode = other.m_layerCode;
+    m_colorCode = other.m_colorCode;
+    m_typeCode = other.m_typeCode;
+    m_widthCode = other.m_widthCode;
+    m_fontCode = other.m_fontCode;
+    m_select = other.m_select;
+    m_circumRect = other.m_circumRect;
+    m_lineElements = other.m_lineElements;
+    m_devicePoints = other.m_devicePoints;
+    m_pointCounts = other.m_pointCounts;
+    m_polylineCount = other.m_polylineCount;
+}
+
+UINT CFigureData::ChangeLayerCode(UINT code) { return ChangeInRange<UINT>(m_layerCode, code, 1, 256); }
+UINT CFigureData::ChangeColorCode(UINT code) { return ChangeInRange<UINT>(m_colorCode, code, 1, 256); }
+UINT CFigureData::ChangeTypeCode(UINT code) { return ChangeInRange<UINT>(m_typeCode, code, 1, 32); }
+UINT CFigureData::ChangeWidthCode(UINT code) { return ChangeInRange<UINT>(m_widthCode, code, 1, 16); }
+UINT CFigureData::ChangeFontCode(UINT code) { return ChangeInRange<UINT>(m_fontCode, code, 1, 1024); }
+int CFigureData::ChangeSelectState(int state) { return ChangeInRange<int>(m_select, state, 0, 1); }
+
+void CFigureData::SetAllAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select)
+{
+    m_layerCode = layer;
+    m_colorCode = color;
+    m_typeCode = penType;
+    m_widthCode = penWidth;
+    m_fontCode = font;
+    m_select = select;
+}
+
+void CFigureData::SetLineAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, int select)
+{
+    SetAllAttribute(layer, color, penType, penWidth, 1, select);
+}
+
+void CFigureData::SetDotAttribute(UINT layer, UINT color, int select)
+{
+    SetAllAttribute(layer, color, 1, 1, 1, select);
+}
+
+void CFigureData::SetCharAttribute(UINT layer, UINT color, UINT font, int select)
+{
+    SetAllAttribute(layer, color, 1, 1, font, select);
+}
+
+BOOL CFigureData::EqualsAttribute(const CFigureData& other) const
+{
+    return m_layerCode == other.m_layerCode && m_colorCode == other.m_colorCode && m_typeCode == other.m_typeCode
+                   && m_widthCode == other.m_widthCode && m_fontCode == other.m_fontCode
+               ? TRUE
+               : FALSE;
+}
+
+void CFigureData::Copy(const CFigureData& other) { CopyBase(other); }
+
+BOOL CFigureData::IsDataEmpty() const { return m_circumRect.IsDRectEmpty(); }
+
+BOOL CFigureData::Equals(const CFigureData& other) const
+{
+    return EqualsAttribute(other) && m_select == other.m_select && m_circumRect.Equals(other.m_circumRect)
+               ? TRUE
+               : FALSE;
+}
+
+void CFigureData::RotatePoint(const CDPoint&, double) {}
+void CFigureData::ReversalPoint(const CDPoint&, const CDPoint&) {}
+void CFigureData::ModifySize(const CDPoint&, double) {}
+void CFigureData::Resize(const CDPoint&, double, double) {}
+BOOL CFigureData::LineOnRect(const CDRect&) const { return FALSE; }
+BOOL CFigureData::LineInRect(const CDRect&) const { return FALSE; }
+
+void CFigureData::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        // Storing deselects: the select state of a file is always 0.
+        m_select = 0;
+        ar << m_layerCode << m_colorCode << m_typeCode << m_widthCode << m_fontCode
+           << static_cast<std::int32_t>(0);
+    } else {
+        std::int32_t select = 0;
+        ar >> m_layerCode >> m_colorCode >> m_typeCode >> m_widthCode >> m_fontCode >> select;
+        m_select = select;
+    }
+    m_circumRect.Serialize(ar);
+}
+
+// --- Draw elements ---------------------------------------------------------
+
+void CFigureData::SetDrawElementsEmpty()
+{
+    m_lineElements.RemoveAll();
+    m_devicePoints.clear();
+    m_pointCounts.clear();
+    m_polylineCount = 0;
+}
+
+BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
+                                       CUIntArray& outCounts) const
+{
+    outPoints.RemoveAll();
+    outCounts.RemoveAll();
+    if (points.GetSize() < 2) {
+        return FALSE;
+    }
+    if (m_typeCode == 1) {
+        DashCutter::Solid(points, outPoints, outCounts);
+        return TRUE;
+    }
+    std::vector<double> pitches;
+    if (!LookUpPitches(m_typeCode, pitches)) {
+        return FALSE;
+    }
+    return DashCutter::Cut(points, pitches, static_cast<double>(drwScale), outPoints, outCounts) ? TRUE : FALSE;
+}
+
+void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
+{
+    if (m_lineElements.IsEmpty()) {
+        return;
+    }
+    const double layerScale = layer.LayerScale();
+    double factor = 1.0;
+    if (std::isfinite(layerScale) && !Geo::IsZero(layerScale) && layerScale > 0.0) {
+        factor = static_cast<double>(drwScale) / layerScale;
+    }
+    CDPointArray scaled;
+    scaled.SetSize(m_lineElements.GetSize());
+    for (qsizetype i = 0; i < m_lineElements.GetSize(); ++i) {
+        const CDPoint& p = m_lineElements[i];
+        scaled[i] = CDPoint(p.X() * factor, p.Y() * factor);
+    }
+    CDPointArray outPoints;
+    CUIntArray outCounts;
+    CalcLinePointPenType(wndScale, drwScale, scaled, outPoints, outCounts);
+
+    m_devicePoints.clear();
+    m_pointCounts.clear();
+    m_devicePoints.reserve(static_cast<size_t>(outPoints.GetSize()));
+    m_pointCounts.reserve(static_cast<size_t>(outCounts.GetSize()));
+    for (const CDPoint& p : outPoints) {
+        m_devicePoints.push_back(RealSizeToWndSize(wndScale, p));
+    }
+    for (UINT count : outCounts) {
+        m_pointCounts.push_back(count);
+    }
+    m_polylineCount = static_cast<int>(m_pointCounts.size());
+}
+
+LONG CFigureData::RealSizeToWndSize(UINT wndScale, double length)
+{
+    return Numbers::RoundHalfUp(static_cast<double>(wndScale) * length);
+}
+
+CPoint CFigureData::RealSizeToWndSize(UINT wndScale, const CDPoint& point)
+{
+    return CPoint(RealSizeToWndSize(wndScale, point.X()), RealSizeToWndSize(wndScale, point.Y()));
+}
+
+LONG CFigureData::RealSizeToPaperSize(UINT wndScale, UINT drwScale, double length)
+{
+    return Numbers::RoundHalfUp(static_cast<double>(wndScale) * length * static_cast<double>(drwScale));
+}
+
+CPoint CFigureData::RealSizeToPaperSize(UINT wndScale, UINT drwScale, const CDPoint& point)
+{
+    return CPoint(RealSizeToPaperSize(wndScale, drwScale, point.X()),
+                  RealSizeToPaperSize(wndScale, drwScale, point.Y()));
+}
+
+void CFigureData::OffsetDevPoint(double angle, const CPoint& p, LONG distance, CPoint& out)
+{
+    const double radians = Geo::DegToRad(angle);
+    const double d = static_cast<double>(distance);
+    // Summed in double and saturated, so a point near the LONG limits cannot overflow.
+    const double x = static_cast<double>(p.x) - std::floor(std::sin(radians) * d + 0.5);
+    const double y = static_cast<double>(p.y) - std::floor(-std::cos(radians) * d + 0.5);
+    out = CPoint(Numbers::SaturateToLong(x), Numbers::SaturateToLong(y));
+}
+
+// --- Drawing -----------------------------------------------------------------
+
+BOOL CFigureData::DrawShape(CDC*, const UINT&, const UINT&, const UINT&, int, COLORREF, int, COLORREF)
+{
+    return FALSE;
+}
+
+BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) const
+{
+    if (pDC == nullptr) {
+        return FALSE;
+    }
+    const CPoint* points = m_devicePoints.data();
+    const int total = TotalDevicePoints();
+    if (m_typeCode != 1) {
+        if (total < 2) {
+            return FALSE;
+        }
+        return pDC->PolyPolyline(points, m_pointCounts.data(), m_polylineCount);
+    }
+    // A solid pen draws exactly one polyline.
+    if (m_polylineCount != 1 || total < 2) {
+        return FALSE;
+    }
+    if (solidCall == SolidCall::lineTo) {
+        if (total != 2) {
+            return FALSE;
+        }
+        pDC->MoveTo(points[0]);
+        return pDC->LineTo(points[1]);
+    }
+    pDC->MoveTo(points[0]);
+    if (fill) {
+        return pDC->Polygon(points, total);
+    }
+    return pDC->PolylineTo(points, total);
+}
+
+void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
+{
+    CPen* previous = pDC->GetCurrentPen();
+    pDC->SelectStockObject(NULL_PEN);
+    pDC->Polygon(m_devicePoints.data(), TotalDevicePoints());
+    if (previous != nullptr) {
+        pDC->SelectObject(previous);
+    }
+}
+
+void CFigureData::DrawTipMarkers(CDC* pDC) const
+{
+    if (m_devicePoints.empty()) {
+        return;
+    }
+    DrawTipPoint(pDC, m_devicePoints.front(), 1);
+    DrawTipPoint(pDC, m_devicePoints.back(), 0);
+}
+
+void CFigureData::DrawTipPoint(CDC* pDC, const CPoint& point, int isStart)
+{
+    const COLORREF color = isStart ? RGB(255, 0, 0) : RGB(0, 255, 0);
+    CPen pen(PS_SOLID, 1, color);
+    CBrush brush(color);
+    CPen* previousPen = pDC->SelectObject(&pen);
+    CBrush* previousBrush = pDC->SelectObject(&brush);
+    // The marker has a fixed size on the device: 3 pixels each side.
+    CPoint centre = point;
+    pDC->LPtoDP(&centre, 1);
+    CPoint corners[2] = {CPoint(centre.x - 3, centre.y - 3), CPoint(centre.x + 3, centre.y + 3)};
+    pDC->DPtoLP(corners, 2);
+    const CRect square(corners[0], corners[1]);
+    pDC->Rectangle(&square);
+    pDC->SelectObject(previousBrush);
+    pDC->SelectObject(previousPen);
+}

@@ -1,0 +1,153 @@
+#pragma once
+// Base of every drawing element: five attribute codes, the select state and
+// the circumscribed rectangle (the 56-byte record every element begins
+// with), plus two derived forms that are never stored: the line elements
+// (the polyline approximation in drawing millimetres) and the draw elements
+// (device polylines in the views' logical units). The element owns both;
+// the point counts of the draw elements always add up to the device points.
+
+#include "figures/geometry/CDPoint.h"
+#include "figures/geometry/CDRect.h"
+#include "platform/CArray.h"
+#include "platform/CObject.h"
+#include "platform/WinTypes.h"
+
+#include <vector>
+
+class CArchive;
+class CDC;
+class CDrawLayer;
+
+using CDPointArray = CArray<CDPoint, const CDPoint&>;
+using CDRectArray = CArray<CDRect, const CDRect&>;
+
+class CFigureData : public CObject {
+    VRD_DECLARE_SERIAL(CFigureData)
+public:
+    CFigureData() = default;
+    // Stores the six values as passed, without range checks.
+    CFigureData(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select);
+    CFigureData(const CFigureData& other);
+    CFigureData& operator=(const CFigureData& other);
+    ~CFigureData() override = default;
+
+    // --- Attribute codes (ranges checked only by the Change operations) ---
+    // Each stores the new value when it differs and lies in its range, and
+    // returns the old value in every case.
+    virtual UINT ChangeLayerCode(UINT code);   // 1..256
+    virtual UINT ChangeColorCode(UINT code);   // 1..256
+    virtual UINT ChangeTypeCode(UINT code);    // 1..32
+    virtual UINT ChangeWidthCode(UINT code);   // 1..16
+    virtual UINT ChangeFontCode(UINT code);    // 1..1024
+    virtual int ChangeSelectState(int state);  // 0 or 1
+
+    UINT LayerCode() const { return m_layerCode; }
+    UINT ColorCode() const { return m_colorCode; }
+    UINT TypeCode() const { return m_typeCode; }
+    UINT WidthCode() const { return m_widthCode; }
+    UINT FontCode() const { return m_fontCode; }
+    int IsDataSelect() const { return m_select; }
+    void SetAllAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select);
+    void SetLineAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, int select);
+    void SetDotAttribute(UINT layer, UINT color, int select);
+    void SetCharAttribute(UINT layer, UINT color, UINT font, int select);
+    // The five codes equal; the select state is not compared.
+    BOOL EqualsAttribute(const CFigureData& other) const;
+
+    // --- Draw elements ---
+    // Rebuilds the device polylines from the line elements: scaled by the
+    // drawing scale over the layer's scale, cut into the pen type's dashes
+    // and rounded to logical units. The rectangle list is passed on by
+    // composite elements and otherwise ignored.
+    virtual void InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer,
+                                        const CDRectArray* rects = nullptr);
+
+    // --- Whole-element operations ---
+    // Copies the base part (codes, select state, rectangle, line and draw elements).
+    virtual void Copy(const CFigureData& other);
+    // Empty when the circumscribed rectangle is empty.
+    virtual BOOL IsDataEmpty() const;
+    // Codes, select state and rectangle; derived data is not compared.
+    virtual BOOL Equals(const CFigureData& other) const;
+
+    // --- Transformations (angles in degrees, counter-clockwise) ---
+    virtual void RotatePoint(const CDPoint& centre, double angle);
+    // Mirrors about the line through a and b.
+    virtual void ReversalPoint(const CDPoint& a, const CDPoint& b);
+    virtual void ModifySize(const CDPoint& base, double ratio);
+    virtual void Resize(const CDPoint& base, double ratioX, double ratioY);
+
+    // --- Picking ---
+    // Some part of the element inside or crossing the rectangle.
+    virtual BOOL LineOnRect(const CDRect& rect) const;
+    // The whole element inside the rectangle.
+    virtual BOOL LineInRect(const CDRect& rect) const;
+
+    virtual const CDRect& GetCircumRect() const { return m_circumRect; }
+
+    // Draws the draw elements with the pen the caller selected; nonzero when
+    // something was drawn. A colour of 0 means the element's own colour.
+    virtual BOOL DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT& layerScale,
+                           int tipMarkers, COLORREF penColor, int fill, COLORREF fillColor);
+
+    // --- Derived data, read only (composite elements and tests) ---
+    const CDPointArray& LineElements() const { return m_lineElements; }
+    const std::vector<CPoint>& DevicePoints() const { return m_devicePoints; }
+    const std::vector<DWORD>& PointCounts() const { return m_pointCounts; }
+    int PolylineCount() const { return m_polylineCount; }
+
+    void Serialize(CArchive& ar) override;
+
+    // --- Conversions to logical units (floor(value + 0.5), saturated) ---
+    // Drawing millimetres times the window scale.
+    static LONG RealSizeToWndSize(UINT wndScale, double length);
+    static CPoint RealSizeToWndSize(UINT wndScale, const CDPoint& point);
+    // Paper millimetres times the window and drawing scales.
+    static LONG RealSizeToPaperSize(UINT wndScale, UINT drwScale, double length);
+    static CPoint RealSizeToPaperSize(UINT wndScale, UINT drwScale, const CDPoint& point);
+
+protected:
+    virtual void InitializeLineElements() {}
+    virtual void SetCircumRect() {}
+
+    // Removes the line elements and the draw elements.
+    void SetDrawElementsEmpty();
+    // Cuts a polyline into the dashes of this element's pen type; 1 when
+    // something was produced (a solid pen gives the polyline itself).
+    BOOL CalcLinePointPenType(UINT wndScale, UINT drwScale, const CDPointArray& points,
+                              CDPointArray& outPoints, CUIntArray& outCounts) const;
+    // p moved by distance across the direction angle, to its left.
+    static void OffsetDevPoint(double angle, const CPoint& p, LONG distance, CPoint& out);
+    // Red square at the start point, green at the end point, 3 pixels each side.
+    static void DrawTipPoint(CDC* pDC, const CPoint& point, int isStart);
+    // The drawing calls the line-type elements share: a move and a line
+    // through the one polyline (or a filled polygon) for a solid pen, one
+    // poly-polyline call for a dashed pen. FALSE when the draw elements do
+    // not have the form the pen needs or the call fails.
+    enum class SolidCall { lineTo, polylineTo };
+    BOOL DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) const;
+    // Start marker at the first device point, end marker at the last.
+    void DrawTipMarkers(CDC* pDC) const;
+    // All device points as one filled polygon under the null pen.
+    void FillDevicePointsWithoutPen(CDC* pDC) const;
+    int TotalDevicePoints() const { return static_cast<int>(m_devicePoints.size()); }
+
+    void SetCircumRectValue(const CDRect& rect) { m_circumRect = rect; }
+    CDRect& CircumRect() { return m_circumRect; }
+    CDPointArray& LineElementsRef() { return m_lineElements; }
+
+private:
+    void CopyBase(const CFigureData& other);
+
+    UINT m_layerCode = 1;
+    UINT m_colorCode = 1;
+    UINT m_typeCode = 1;
+    UINT m_widthCode = 1;
+    UINT m_fontCode = 1;
+    int m_select = 0;
+    CDRect m_circumRect;
+    CDPointArray m_lineElements;
+    std::vector<CPoint> m_devicePoints;
+    std::vector<DWORD> m_pointCounts;
+    int m_polylineCount = 0;
+};

@@ -1,0 +1,143 @@
+#include "figures/elements/DashCutter.h"
+
+#include <cmath>
+
+namespace {
+
+double SegmentLength(const CDPoint& a, const CDPoint& b)
+{
+    return std::hypot(b.X() - a.X(), b.Y() - a.Y());
+}
+
+// The walk's state: the run of points of the piece being built, the pitch
+// index and the distance from the current segment's start to the next
+// pattern boundary.
+class DashWalk {
+public:
+    DashWalk(const std::vector<double>& pitches, double scale, CDPointArray& outPoints, CUIntArray& outCounts)
+        : m_pitches(pitches), m_scale(scale), m_outPoints(outPoints), m_outCounts(outCounts) {}
+
+    void Run(const CDPointArray& points)
+    {
+        m_run.Add(points[0]);
+        m_distance = m_scale * m_pitches[0];
+        bool pitchPending = false;
+        for (qsizetype i = 0; i + 1 < points.GetSize(); ++i) {
+            const CDPoint& a = points[i];
+            const CDPoint& b = points[i + 1];
+            const double length = SegmentLength(a, b);
+            if (!(length > 0.0)) {
+                continue;   // duplicate points do not disturb the pattern
+            }
+            if (pitchPending) {
+                m_distance += m_scale * m_pitches[m_index];
+                pitchPending = false;
+            }
+            while (length > m_distance) {
+                const double t = m_distance / length;
+                const CDPoint boundary(a.X() + (b.X() - a.X()) * t, a.Y() + (b.Y() - a.Y()) * t);
+                m_run.Add(boundary);
+                Boundary(boundary);
+                m_distance += m_scale * m_pitches[m_index];
+            }
+            if (m_distance > length) {
+                if (IsDash()) {
+                    m_run.Add(b);   // the dash goes on through the vertex
+                }
+                m_distance -= length;
+            } else {
+                m_run.Add(b);
+                Boundary(b);
+                m_distance = 0.0;
+                pitchPending = true;
+            }
+        }
+        if (IsDash()) {
+            Emit();   // a last dash cut by the end of the polyline
+        }
+    }
+
+private:
+    bool IsDash() const { return m_index % 2 == 0; }
+
+    // A pattern boundary at point p: a dash ends there, the index advances.
+    void Boundary(const CDPoint& p)
+    {
+        const bool endedDash = IsDash();
+        if (endedDash) {
+            Emit();
+        }
+        m_index = (m_index + 1) % m_pitches.size();
+        // An odd pitch list puts two dashes next to each other at its wrap;
+        // the second starts where the first ended instead of at a lone point.
+        if (endedDash && IsDash()) {
+            m_run.Add(p);
+        }
+    }
+
+    void Emit()
+    {
+        // A single leftover point is never a polyline.
+        if (m_run.GetSize() >= 2) {
+            m_outPoints.Append(m_run);
+            m_outCounts.Add(static_cast<UINT>(m_run.GetSize()));
+        }
+        m_run.RemoveAll();
+    }
+
+    const std::vector<double>& m_pitches;
+    const double m_scale;
+    CDPointArray& m_outPoints;
+    CUIntArray& m_outCounts;
+    CDPointArray m_run;
+    size_t m_index = 0;
+    double m_distance = 0.0;
+};
+
+}  // namespace
+
+bool DashCutter::IsWalkable(const std::vector<double>& pitches, double scale, double totalLength)
+{
+    if (pitches.size() < 2 || !std::isfinite(scale) || !(scale > 0.0) || !std::isfinite(totalLength)) {
+        return false;
+    }
+    double sum = 0.0;
+    for (double pitch : pitches) {
+        if (!std::isfinite(pitch) || pitch < 0.0) {
+            return false;
+        }
+        sum += pitch;
+    }
+    const double cycle = scale * sum;
+    if (!std::isfinite(cycle) || !(cycle > 0.0)) {
+        return false;
+    }
+    const double boundaries = totalLength / cycle * static_cast<double>(pitches.size());
+    return boundaries <= kMaxBoundaries;
+}
+
+void DashCutter::Solid(const CDPointArray& points, CDPointArray& outPoints, CUIntArray& outCounts)
+{
+    outPoints.Append(points);
+    outCounts.Add(static_cast<UINT>(points.GetSize()));
+}
+
+bool DashCutter::Cut(const CDPointArray& points, const std::vector<double>& pitches, double scale,
+                     CDPointArray& outPoints, CUIntArray& outCounts)
+{
+    outPoints.RemoveAll();
+    outCounts.RemoveAll();
+    if (points.GetSize() < 2) {
+        return false;
+    }
+    double totalLength = 0.0;
+    for (qsizetype i = 0; i + 1 < points.GetSize(); ++i) {
+        totalLength += SegmentLength(points[i], points[i + 1]);
+    }
+    if (!IsWalkable(pitches, scale, totalLength)) {
+        Solid(points, outPoints, outCounts);
+        return true;
+    }
+    DashWalk(pitches, scale, outPoints, outCounts).Run(points);
+    return true;
+}

@@ -1,0 +1,167 @@
+#include "figures/codes/CDrawCode.h"
+#include "figures/codes/CodeTablesGuard.h"
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCircle.h"
+#include "figures/elements/CDCline.h"
+#include "figures/elements/CDSline.h"
+#include "platform/CDC.h"
+#include "platform/RecordingBackend.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+constexpr UINT kWindowScale = 100;
+constexpr UINT kSolid = 1;
+constexpr UINT kDashed = 2;
+constexpr UINT kMissing = 9;
+
+// Code tables with a solid pen type 1 and a dashed pen type 2 of pitches
+// (2, 1) in paper millimetres.
+class DrawElementsTest : public ::testing::Test {
+protected:
+    DrawElementsTest()
+    {
+        CPitchArray none;
+        CPitchArray dashes;
+        dashes.Add(2.0);
+        dashes.Add(1.0);
+        CDrawCode::c_pCode->AddPnTypData(CDrawPenType(QStringLiteral("CONTINUOUS"), QStringLiteral("実線"), 1, dashes));
+        CDrawCode::c_pCode->AddPnTypData(CDrawPenType(QStringLiteral("DASHED"), QStringLiteral("破線"), 2, dashes));
+    }
+
+    static CDrawLayer Layer(double scale) { return CDrawLayer(QStringLiteral("L"), TRUE, FALSE, scale); }
+
+    static std::vector<QString> Calls(const RecordingBackend& recorder)
+    {
+        std::vector<QString> names;
+        for (const DcRecord& record : recorder.GetRecords()) {
+            names.push_back(record.name);
+        }
+        return names;
+    }
+
+    CodeTablesGuard m_guard;
+};
+
+}  // namespace
+
+// Invariant: draw elements are the line elements times S over the layer
+// scale, in logical units of W per millimetre.
+TEST_F(DrawElementsTest, LayerScaleDividesTheDrawingScale)
+{
+    const struct {
+        double layerScale;
+        LONG endX;
+    } cases[] = {{100, 1000}, {50, 2000}, {0, 1000}, {-5, 1000}};
+    for (const auto& c : cases) {
+        CDSline line(0, 0, 10, 0);
+        line.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
+        ASSERT_EQ(line.PolylineCount(), 1) << c.layerScale;
+        ASSERT_EQ(line.DevicePoints().size(), 2u);
+        EXPECT_EQ(line.DevicePoints()[0], CPoint(0, 0));
+        EXPECT_EQ(line.DevicePoints()[1], CPoint(c.endX, 0)) << c.layerScale;
+    }
+}
+
+TEST_F(DrawElementsTest, DashedLineIsCutIntoLogicalUnits)
+{
+    CDSline line(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kDashed, 1, 0);
+    line.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    const std::vector<CPoint> expected = {CPoint(0, 0),   CPoint(200, 0), CPoint(300, 0),  CPoint(500, 0),
+                                          CPoint(600, 0), CPoint(800, 0), CPoint(900, 0),  CPoint(1000, 0)};
+    EXPECT_EQ(line.DevicePoints(), expected);
+    EXPECT_EQ(line.PointCounts(), (std::vector<DWORD>{2, 2, 2, 2}));
+    EXPECT_EQ(line.PolylineCount(), 4);
+}
+
+TEST_F(DrawElementsTest, PenTypeMissingFromTheTablesLeavesNoDrawElements)
+{
+    CDSline line(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kMissing, 1, 0);
+    line.InitializeDrawElements(kWindowScale, 100, Layer(100));
+    EXPECT_EQ(line.PolylineCount(), 0);
+    EXPECT_TRUE(line.DevicePoints().empty());
+}
+
+TEST_F(DrawElementsTest, SolidLineDrawsAMoveAndALine)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDSline line(0, 0, 10, 0);
+    line.InitializeDrawElements(kWindowScale, 100, Layer(100));
+    EXPECT_TRUE(line.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
+    // The recorder keeps drawing calls only: the line starts where MoveTo put
+    // the current position.
+    ASSERT_EQ(Calls(*recorder), (std::vector<QString>{"LineTo"}));
+    EXPECT_EQ(recorder->GetRecords()[0].points, (std::vector<CPoint>{CPoint(0, 0), CPoint(1000, 0)}));
+    EXPECT_EQ(dc.GetCurrentPosition(), CPoint(1000, 0));
+}
+
+TEST_F(DrawElementsTest, DashedLineDrawsOnePolyPolyline)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDSline line(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kDashed, 1, 0);
+    line.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_TRUE(line.DrawShape(&dc, kWindowScale, 1, 1, 0, 0, 0, 0));
+    ASSERT_EQ(Calls(*recorder), (std::vector<QString>{"PolyPolyline"}));
+    EXPECT_EQ(recorder->GetRecords()[0].counts, (std::vector<LONG>{2, 2, 2, 2}));
+}
+
+TEST_F(DrawElementsTest, FilledSolidCircleDrawsAPolygon)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDCircle circle(0, 0, 10);
+    circle.InitializeDrawElements(kWindowScale, 100, Layer(100));
+    EXPECT_TRUE(circle.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 1, RGB(0, 0, 255)));
+    const std::vector<QString> calls = Calls(*recorder);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), QStringLiteral("Polygon"));
+    EXPECT_EQ(recorder->GetRecords().back().points.size(), 91u);
+}
+
+TEST_F(DrawElementsTest, DashedFilledCirclePaintsOnlyItsDashes)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDCircle circle(0, 0, 10, 1, 1, kDashed, 1, 0);
+    circle.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_TRUE(circle.DrawShape(&dc, kWindowScale, 1, 1, 0, 0, 1, 0));
+    const std::vector<QString> calls = Calls(*recorder);
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), QStringLiteral("PolyPolyline"));
+    for (const QString& call : calls) {
+        EXPECT_NE(call, QStringLiteral("Polygon"));
+    }
+}
+
+TEST_F(DrawElementsTest, ElementsWithoutFittingDrawElementsDrawNothing)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDSline notBuilt(0, 0, 10, 0);
+    EXPECT_FALSE(notBuilt.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
+    CDCline empty;
+    EXPECT_FALSE(empty.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
+    CDArc noSweep(0, 0, 10, 0, 0, 0);
+    EXPECT_FALSE(noSweep.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
+    EXPECT_TRUE(recorder->GetRecords().empty());
+}
+
+TEST_F(DrawElementsTest, TipMarkersFollowTheLine)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    CDArc arc(0, 0, 10, 0, 0, 90);
+    arc.InitializeDrawElements(kWindowScale, 100, Layer(100));
+    EXPECT_TRUE(arc.DrawShape(&dc, kWindowScale, 100, 100, 1, 0, 0, 0));
+    const std::vector<DcRecord>& records = recorder->GetRecords();
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].name, QStringLiteral("PolylineTo"));
+    EXPECT_EQ(records[1].name, QStringLiteral("Rectangle"));
+    EXPECT_EQ(records[1].brush.lbColor, RGB(255, 0, 0));
+    EXPECT_EQ(records[2].brush.lbColor, RGB(0, 255, 0));
+}
