@@ -6,6 +6,7 @@
 #include "figures/elements/DashCutter.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CArchive.h"
+#include "platform/CDC.h"
 #include "platform/Numbers.h"
 
 #include <cmath>
@@ -241,5 +242,79 @@ void CFigureData::OffsetDevPoint(double angle, const CPoint& p, LONG distance, C
 {
     const double radians = Geo::DegToRad(angle);
     const double d = static_cast<double>(distance);
-    out = CPoint(p.x - Numbers::RoundHalfUp(std::sin(radians) * d), p.y - Numbers::RoundHalfUp(-std::cos(radians) * d));
+    // Summed in double and saturated, so a point near the LONG limits cannot overflow.
+    const double x = static_cast<double>(p.x) - std::floor(std::sin(radians) * d + 0.5);
+    const double y = static_cast<double>(p.y) - std::floor(-std::cos(radians) * d + 0.5);
+    out = CPoint(Numbers::SaturateToLong(x), Numbers::SaturateToLong(y));
+}
+
+// --- Drawing -----------------------------------------------------------------
+
+BOOL CFigureData::DrawShape(CDC*, const UINT&, const UINT&, const UINT&, int, COLORREF, int, COLORREF)
+{
+    return FALSE;
+}
+
+BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) const
+{
+    if (pDC == nullptr) {
+        return FALSE;
+    }
+    const CPoint* points = m_devicePoints.data();
+    const int total = TotalDevicePoints();
+    if (m_typeCode != 1) {
+        if (total < 2) {
+            return FALSE;
+        }
+        return pDC->PolyPolyline(points, m_pointCounts.data(), m_polylineCount);
+    }
+    // A solid pen draws exactly one polyline.
+    if (m_polylineCount != 1 || total < 2) {
+        return FALSE;
+    }
+    if (solidCall == SolidCall::lineTo) {
+        if (total != 2) {
+            return FALSE;
+        }
+        pDC->MoveTo(points[0]);
+        return pDC->LineTo(points[1]);
+    }
+    pDC->MoveTo(points[0]);
+    if (fill) {
+        return pDC->Polygon(points, total);
+    }
+    return pDC->PolylineTo(points, total);
+}
+
+void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
+{
+    CGdiObject* previous = pDC->SelectStockObject(NULL_PEN);
+    pDC->Polygon(m_devicePoints.data(), TotalDevicePoints());
+    pDC->SelectObject(previous);
+}
+
+void CFigureData::DrawTipMarkers(CDC* pDC) const
+{
+    if (m_devicePoints.empty()) {
+        return;
+    }
+    DrawTipPoint(pDC, m_devicePoints.front(), 1);
+    DrawTipPoint(pDC, m_devicePoints.back(), 0);
+}
+
+void CFigureData::DrawTipPoint(CDC* pDC, const CPoint& point, int isStart)
+{
+    const COLORREF color = isStart ? RGB(255, 0, 0) : RGB(0, 255, 0);
+    CPen pen(PS_SOLID, 1, color);
+    CBrush brush(color);
+    CPen* previousPen = pDC->SelectObject(&pen);
+    CBrush* previousBrush = pDC->SelectObject(&brush);
+    // The marker has a fixed size on the device: 3 pixels each side.
+    CPoint centre = point;
+    pDC->LPtoDP(&centre, 1);
+    CPoint corners[2] = {CPoint(centre.x - 3, centre.y - 3), CPoint(centre.x + 3, centre.y + 3)};
+    pDC->DPtoLP(corners, 2);
+    pDC->Rectangle(CRect(corners[0], corners[1]));
+    pDC->SelectObject(previousBrush);
+    pDC->SelectObject(previousPen);
 }

@@ -126,7 +126,10 @@ protected:
     // not have the form the pen needs or the call fails.
     enum class SolidCall { lineTo, polylineTo };
     BOOL DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) const;
+    // Start marker at the first device point, end marker at the last.
     void DrawTipMarkers(CDC* pDC) const;
+    // All device points as one filled polygon under the null pen.
+    void FillDevicePointsWithoutPen(CDC* pDC) const;
     int TotalDevicePoints() const { return static_cast<int>(m_devicePoints.size()); }
 
     void SetCircumRectValue(const CDRect& rect) { m_circumRect = rect; }
