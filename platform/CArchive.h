@@ -107,7 +107,7 @@ public:
     // returns the object loaded earlier.
     CObject* ReadObject(const CRuntimeClass* expectedBase);
     template <class T>
-    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RUNTIME_CLASS(T))); }
+    T* ReadObjectOf() { return static_cast<T*>(ReadObject(RuntimeClassOf<T>())); }
 
     // Schema of the object being loaded, readable inside its Serialize.
     // Returns the stored schema once and then (UINT)-1, as the original did.
@@ -132,6 +132,8 @@ private:
     void WriteRaw(const void* data, qint64 size);
     void ReadRaw(void* data, qint64 size);
     void FlushWriteBuffer();
+    void FlushDevice();
+    [[noreturn]] void ThrowDeviceError() const;
     // Reads from the device until `wanted` unread bytes are buffered or the
     // device has no more; returns the unread bytes buffered.
     qint64 FillReadBuffer(qint64 wanted);

@@ -148,24 +148,21 @@ public:
             SerializeElements<TYPE>(ar, GetData(), m_size);
         } else {
             const quint64 count = ar.ReadCountChecked(MinArchivedSize<TYPE>());
-            if (count <= kUpfrontLoadBytes / sizeof(TYPE)) {
-                SetSize(static_cast<qsizetype>(count));
-                SerializeElements<TYPE>(ar, GetData(), m_size);
-                return;
-            }
             // The count is only known to fit the bytes left, and an element
-            // in memory can be far larger than its smallest record: past the
-            // up-front limit, grow in steps no larger than what has been
-            // loaded, so memory follows the records that really exist.
+            // in memory can be far larger than its smallest record. Elements
+            // are made before their records up to kUpfrontLoadBytes (so that
+            // usual arrays load in place, never moved after loading); past
+            // that, in steps no larger than what has been loaded, so memory
+            // follows the records that really exist.
+            const quint64 upfront = std::max<quint64>(1, kUpfrontLoadBytes / sizeof(TYPE));
             SetSize(0);
             qsizetype loaded = 0;
             while (static_cast<quint64>(loaded) < count) {
-                const quint64 left = count - static_cast<quint64>(loaded);
-                const qsizetype step = static_cast<qsizetype>(
-                    std::min<quint64>(left, static_cast<quint64>(std::max<qsizetype>(loaded, kLoadStep))));
-                SetSize(loaded + step);
-                SerializeElements<TYPE>(ar, m_slots.data() + loaded, step);
-                loaded += step;
+                const quint64 step =
+                    std::min(count - static_cast<quint64>(loaded), std::max(static_cast<quint64>(loaded), upfront));
+                SetSize(loaded + static_cast<qsizetype>(step));
+                SerializeElements<TYPE>(ar, m_slots.data() + loaded, static_cast<qsizetype>(step));
+                loaded += static_cast<qsizetype>(step);
             }
         }
     }
@@ -177,11 +174,8 @@ public:
     }
 
 private:
-    // Loading makes all elements before their records (so that no loaded
-    // element is moved again) while they take at most this much memory.
-    static constexpr quint64 kUpfrontLoadBytes = 64u << 20;
-    // Elements made ahead of their records past that limit.
-    static constexpr qsizetype kLoadStep = 4096;
+    // Memory that loading may give to elements before their records arrive.
+    static constexpr quint64 kUpfrontLoadBytes = 4u << 20;
 
     qsizetype Checked(qsizetype i) const
     {

@@ -5,7 +5,7 @@
 // Every object takes at least its 16-bit tag.
 static constexpr quint64 kMinObjectBytes = 2;
 
-void CObArray::SerializeObjects(CArchive& ar, ElementTest isElement)
+void CObArray::SerializeObjects(CArchive& ar, const CRuntimeClass* elementClass)
 {
     if (ar.IsStoring()) {
         ar.WriteCount(static_cast<quint64>(GetSize()));
@@ -23,15 +23,9 @@ void CObArray::SerializeObjects(CArchive& ar, ElementTest isElement)
     try {
         for (quint64 i = 0; i < count; ++i) {
             const quint32 indexBefore = ar.RunningIndex();
-            CObject* object = ar.ReadObject(RUNTIME_CLASS(CObject));
+            CObject* object = ar.ReadObject(elementClass);
             if (ar.RunningIndex() != indexBefore) {
                 created.push_back(object);
-            }
-            if (object && isElement && !isElement(object)) {
-                ar.ThrowArchive(CArchiveException::badClass,
-                                QStringLiteral("element %1 is of class %2")
-                                    .arg(i)
-                                    .arg(QLatin1String(object->GetRuntimeClass()->m_lpszClassName)));
             }
             Add(object);
         }

@@ -14,12 +14,11 @@
 
 class CObArray : public CArray<CObject*, CObject*> {
 public:
-    void Serialize(CArchive& ar) { SerializeObjects(ar, nullptr); }
+    void Serialize(CArchive& ar) { SerializeObjects(ar, RUNTIME_CLASS(CObject)); }
 
 protected:
-    // Tells whether a loaded object may be an element; null accepts any.
-    using ElementTest = bool (*)(const CObject* object);
-    void SerializeObjects(CArchive& ar, ElementTest isElement);
+    // Loads only objects whose class derives from elementClass.
+    void SerializeObjects(CArchive& ar, const CRuntimeClass* elementClass);
 };
 
 template <class BASE_CLASS, class TYPE>
@@ -36,10 +35,6 @@ public:
     qsizetype Add(T* object) { return BASE_CLASS::Add(object); }
     void InsertAt(qsizetype i, T* object, qsizetype count = 1) { BASE_CLASS::InsertAt(i, object, count); }
 
-    // The element class is checked with the C++ type itself: a class whose
-    // run-time class names a different type is never handed out as a T.
-    void Serialize(CArchive& ar) { this->SerializeObjects(ar, &IsElement); }
-
-private:
-    static bool IsElement(const CObject* object) { return dynamic_cast<const T*>(object) != nullptr; }
+    // A stored object of another class is refused before it is created.
+    void Serialize(CArchive& ar) { this->SerializeObjects(ar, RuntimeClassOf<T>()); }
 };

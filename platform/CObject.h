@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <type_traits>
+
 class CArchive;
 class CObject;
 
@@ -51,6 +53,8 @@ public:
     bool IsSerializable() const;
 
     static const CRuntimeClass classCObject;
+    using ThisClass = CObject;
+    static const CRuntimeClass* GetThisClass() { return &classCObject; }
 
 protected:
     CObject() = default;
@@ -60,10 +64,22 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (&class_name::class##class_name)
 
+// The run-time class of a class named by a template parameter, where
+// RUNTIME_CLASS cannot paste the name. The class must declare its own
+// run-time class: one that inherits its base's would pass for the base.
+template <class T>
+const CRuntimeClass* RuntimeClassOf()
+{
+    static_assert(std::is_same_v<typename T::ThisClass, T>, "the class must declare its own run-time class");
+    return T::GetThisClass();
+}
+
 // Declarations inside a class body.
 #define VRD_DECLARE_DYNAMIC(class_name)                                   \
 public:                                                                   \
     static const CRuntimeClass class##class_name;                         \
+    using ThisClass = class_name;                                         \
+    static const CRuntimeClass* GetThisClass() { return &class##class_name; } \
     const CRuntimeClass* GetRuntimeClass() const override;
 
 #define VRD_DECLARE_DYNCREATE(class_name)                                 \

@@ -1,5 +1,7 @@
 #include "platform/CMap.h"
 
+#include "ArchiveBytes.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -36,4 +38,69 @@ TEST(CMapOrder, NewestKeyComesFirstWithinABucketAndCopiesKeepTheOrder)
     EXPECT_EQ(IterationOrder(copy), (std::vector<UINT>{35, 18, 1}));
     map.RemoveKey(18);
     EXPECT_EQ(IterationOrder(map), (std::vector<UINT>{35, 1}));
+}
+
+TEST(CMapOrder, RemovingAnyEntryOfABucketKeepsTheOthersInOrderAndFindable)
+{
+    struct Case {
+        UINT removed;
+        std::vector<UINT> order;
+    };
+    // 1, 18, 35 and 52 share a bucket; 2 sits in an earlier one.
+    const std::vector<Case> cases{
+        {52, {2, 35, 18, 1}},
+        {35, {2, 52, 18, 1}},
+        {1, {2, 52, 35, 18}},
+        {2, {52, 35, 18, 1}},
+        {99, {2, 52, 35, 18, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        CMap<UINT, UINT, int, int> map;
+        for (UINT key : {1u, 18u, 35u, 52u, 2u}) {
+            map[key] = static_cast<int>(key);
+        }
+        EXPECT_EQ(map.RemoveKey(c.removed), c.removed != 99 ? TRUE : FALSE);
+        EXPECT_EQ(IterationOrder(map), c.order);
+        for (UINT key : c.order) {
+            EXPECT_EQ(map.PLookup(key) ? *map.PLookup(key) : -1, static_cast<int>(key));
+        }
+        EXPECT_EQ(map.PLookup(c.removed), nullptr);
+        CMap<UINT, UINT, int, int> moved(std::move(map));
+        EXPECT_EQ(IterationOrder(moved), c.order);
+        EXPECT_TRUE(moved.Contains(c.order.front()));
+    }
+}
+
+TEST(CMapArchive, EntriesAreStoredInIterationOrderAndLoadByInsertion)
+{
+    CMap<UINT, UINT, double, double> map;
+    for (UINT key : {1u, 18u, 35u, 2u}) {
+        map[key] = key * 0.5;
+    }
+    const QByteArray bytes = ArchiveBytes::Stored([&](CArchive& ar) { map.Serialize(ar); });
+    // Count 4, then 2, then 35, 18 and 1 (a later bucket, newest first).
+    ASSERT_EQ(bytes.size(), 2 + 4 * 12);
+    EXPECT_EQ(bytes.left(6).toHex(' '), ArchiveBytes::Hex("04 00 02 00 00 00").toHex(' '));
+
+    CMap<UINT, UINT, double, double> loaded;
+    loaded[99] = 1.0;
+    EXPECT_EQ(ArchiveBytes::Loaded(bytes, [&](CArchive& ar) { loaded.Serialize(ar); }), 0);
+    EXPECT_EQ(loaded.GetCount(), 4);
+    EXPECT_FALSE(loaded.Contains(99));
+    EXPECT_EQ(*loaded.PLookup(35), 17.5);
+    // Keys sharing a bucket were inserted oldest-stored first, so a load
+    // turns their order around, as the file format always has.
+    std::vector<UINT> order;
+    loaded.ForEach([&](UINT key, double) { order.push_back(key); });
+    EXPECT_EQ(order, (std::vector<UINT>{2, 1, 18, 35}));
+}
+
+TEST(CMapArchive, AMillionEntriesClaimedInTenBytesFailBeforeAllocating)
+{
+    CMap<UINT, UINT, double, double> map;
+    const QByteArray bytes = ArchiveBytes::Hex("FF FF 40 42 0F 00 01 00 00 00");
+    EXPECT_EQ(ArchiveBytes::LoadFailure(bytes, [&](CArchive& ar) { map.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_TRUE(map.IsEmpty());
 }

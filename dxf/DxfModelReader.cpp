@@ -1,0 +1,193 @@
+#include "dxf/DxfModelReader.h"
+
+#include "dxf/CDxfBgnBlk.h"
+#include "dxf/CDxfFile.h"
+#include "dxf/DxfModel.h"
+#include "dxf/DxfRecordFactory.h"
+#include "dxf/DxfTextEncoding.h"
+
+namespace {
+const QString kAbort = QStringLiteral("処理を中止します.");
+}
+
+bool DxfModelReader::IsEndSection() const
+{
+    return m_file.GetGroupCode() == 0 && m_file.IsStringValue("ENDSEC");
+}
+
+BOOL DxfModelReader::SkipToNextCodeZero()
+{
+    while (m_file.ReadGroup()) {
+        if (m_file.GetGroupCode() == 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+BOOL DxfModelReader::Read()
+{
+    if (!m_file.ReadGroup()) {
+        if (m_file.IsBinaryDxf()) {
+            m_file.ReportReadError(kAbort);
+        }
+        return 0;
+    }
+    Section section = Section::None;
+    for (;;) {
+        switch (section) {
+        case Section::None:
+            if (!SelectSection(section)) {
+                m_file.ReportReadError(kAbort);
+                return 0;
+            }
+            break;
+        case Section::Header:
+            if (!m_model.header.ReadDxfData(&m_file)) {
+                return 0;
+            }
+            // The header names the encoding of the text that follows it.
+            m_file.SetTextEncoding(DxfTextEncoding::ForDrawing(m_model.header.GetAcadVersion(),
+                                                               m_model.header.GetDwgCodePage()));
+            section = Section::None;
+            break;
+        case Section::Classes:
+        case Section::Objects:
+        case Section::Unknown:
+            if (IsEndSection()) {
+                section = Section::None;
+            }
+            break;
+        case Section::Tables:
+            while (!IsEndSection()) {
+                if (!ReadSectionTables()) {
+                    return 0;
+                }
+            }
+            section = Section::None;
+            break;
+        case Section::Blocks:
+            while (!IsEndSection()) {
+                if (!ReadSectionBlocks()) {
+                    return 0;
+                }
+            }
+            section = Section::None;
+            break;
+        case Section::Entities:
+            if (!ReadSectionEntities()) {
+                return 0;
+            }
+            section = Section::None;
+            break;
+        }
+        if (!m_file.ReadGroup()) {
+            return 0;
+        }
+        if (m_file.GetGroupCode() == 0 && m_file.IsStringValue("EOF")) {
+            return 1;
+        }
+    }
+}
+
+BOOL DxfModelReader::SelectSection(Section& section)
+{
+    if (m_file.GetGroupCode() == 999) {
+        return 1;   // a comment between sections
+    }
+    if (!m_file.ReadGroup()) {
+        return 0;
+    }
+    struct Name {
+        const char* name;
+        Section section;
+    };
+    static const Name kNames[] = {
+        {"HEADER", Section::Header}, {"CLASSES", Section::Classes},   {"TABLES", Section::Tables},
+        {"BLOCKS", Section::Blocks}, {"ENTITIES", Section::Entities}, {"OBJECTS", Section::Objects},
+    };
+    for (const Name& name : kNames) {
+        if (m_file.IsStringValue(name.name)) {
+            section = name.section;
+            return 1;
+        }
+    }
+    // THUMBNAILIMAGE, ACDSDATA and the like: passed over up to their ENDSEC.
+    ++m_model.skipped[m_file.GetValueText()];
+    section = Section::Unknown;
+    return 1;
+}
+
+BOOL DxfModelReader::ReadSectionTables()
+{
+    auto table = std::make_unique<CDxfTables>();
+    CDxfTables* header = table.get();
+    m_model.tables.push_back(std::move(table));
+    if (!header->ReadDxfData(&m_file)) {
+        return 0;
+    }
+    for (;;) {
+        if (header->IsDxfTablesEnd(&m_file)) {
+            return m_file.ReadGroup();
+        }
+        if (m_file.GetGroupCode() == 0 && (m_file.IsStringValue("ENDSEC") || m_file.IsStringValue("TABLE"))) {
+            return 1;   // a table without its ENDTAB
+        }
+        const QString keyword = m_file.GetStringValue();
+        if (auto record = DxfRecordFactory::CreateTablesItemInstance(keyword)) {
+            CDxfTabItem* item = record.get();
+            m_model.tableItems.push_back(std::move(record));
+            if (!item->ReadDxfData(&m_file)) {
+                return 0;
+            }
+        } else {
+            ++m_model.skipped[keyword];
+            if (!SkipToNextCodeZero()) {
+                return 0;
+            }
+        }
+    }
+}
+
+BOOL DxfModelReader::ReadSectionBlocks()
+{
+    for (;;) {
+        auto record = DxfRecordFactory::CreateBlocksInstance(m_file.GetStringValue());
+        if (record) {
+            CDxfBlocks* block = record.get();
+            m_model.blocks.push_back(std::move(record));
+            if (!block->ReadDxfData(&m_file)) {
+                return 0;
+            }
+            continue;
+        }
+        if (IsEndSection()) {
+            return 1;
+        }
+        // The entities of a block, of any kind (VIEWPORT, 3DFACE, MLINE ...,
+        // not only the kinds the import converts), stay in the file: only the
+        // position of the first one is kept under the block's name.
+        auto* open = m_model.blocks.empty() ? nullptr : dynamic_cast<CDxfBgnBlk*>(m_model.blocks.back().get());
+        if (open != nullptr) {
+            m_model.blockEntityPositions.insert(open->GetBlockName(), m_file.GetGroupPosition());
+        } else {
+            ++m_model.skipped[m_file.GetStringValue()];
+        }
+        do {
+            if (!SkipToNextCodeZero()) {
+                return 0;
+            }
+        } while (!(m_file.IsStringValue("BLOCK") || m_file.IsStringValue("ENDBLK") || IsEndSection()));
+    }
+}
+
+BOOL DxfModelReader::ReadSectionEntities()
+{
+    while (!IsEndSection()) {
+        ++m_model.skipped[m_file.GetStringValue()];
+        if (!SkipToNextCodeZero()) {
+            return 0;
+        }
+    }
+    return 1;
+}

@@ -1,0 +1,36 @@
+#pragma once
+// Reads a whole DXF file into a DxfModel: the sections HEADER, CLASSES
+// (passed over), TABLES, BLOCKS (block entities stay in the file; only their
+// position is kept), ENTITIES and OBJECTS (passed over), up to 0/"EOF".
+// Sections, table records and entities of kinds it does not know are passed
+// over and listed in the model, never a reason to fail. A binary DXF file is
+// refused with the read error message.
+
+#include "platform/WinTypes.h"
+
+class CDxfFile;
+struct DxfModel;
+
+class DxfModelReader {
+public:
+    DxfModelReader(CDxfFile& file, DxfModel& model) : m_file(file), m_model(model) {}
+
+    // TRUE when the file was read up to 0/"EOF". After a failure the model
+    // holds what was read so far; the reader of a record that met the end of
+    // the file has shown the read error.
+    BOOL Read();
+
+private:
+    enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, Unknown };
+
+    BOOL SelectSection(Section& section);
+    BOOL ReadSectionTables();
+    BOOL ReadSectionBlocks();
+    BOOL ReadSectionEntities();
+    // Reads groups until the next code-0 group; FALSE at the end of the file.
+    BOOL SkipToNextCodeZero();
+    bool IsEndSection() const;
+
+    CDxfFile& m_file;
+    DxfModel& m_model;
+};

@@ -1,0 +1,179 @@
+#include "platform/DcMapping.h"
+
+#include "platform/GdiTypes.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// numerator / denominator rounded to nearest, halves away from zero.
+long long RoundDiv(__int128 numerator, long long denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 half = denominator / 2;
+    const __int128 quotient = numerator >= 0 ? (numerator + half) / denominator
+                                             : -((-numerator + half) / denominator);
+    return static_cast<long long>(quotient);
+}
+
+LONG Saturate(long long value)
+{
+    if (value > std::numeric_limits<LONG>::max()) {
+        return std::numeric_limits<LONG>::max();
+    }
+    if (value < std::numeric_limits<LONG>::min()) {
+        return std::numeric_limits<LONG>::min();
+    }
+    return static_cast<LONG>(value);
+}
+
+LONG Convert(LONG value, LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
+{
+    const __int128 offset = static_cast<__int128>(value) - fromOrg;
+    return Saturate(toOrg + RoundDiv(offset * toExt, fromExt));
+}
+
+// Zero would divide by zero; the most negative value has no magnitude.
+bool UsableExtent(long long extent)
+{
+    return extent != 0 && extent != std::numeric_limits<LONG>::min();
+}
+
+LONG ScaleExtent(LONG extent, int num, int denom)
+{
+    const long long scaled = static_cast<long long>(extent) * num / denom;
+    return Saturate(scaled);
+}
+
+}  // namespace
+
+int DcMapping::SetMapMode(int mode)
+{
+    if (mode != MM_TEXT && mode != MM_ISOTROPIC && mode != MM_ANISOTROPIC) {
+        return 0;
+    }
+    const int previous = m_mode;
+    m_mode = mode;
+    if (mode == MM_TEXT) {
+        m_windowExt = CSize(1, 1);
+        m_viewportExt = CSize(1, 1);
+    } else if (mode == MM_ISOTROPIC) {
+        FitIsotropic();
+    }
+    return previous;
+}
+
+CPoint DcMapping::SetWindowOrg(int x, int y)
+{
+    const CPoint previous = m_windowOrg;
+    m_windowOrg = CPoint(x, y);
+    return previous;
+}
+
+CPoint DcMapping::OffsetWindowOrg(int dx, int dy)
+{
+    return SetWindowOrg(Saturate(static_cast<long long>(m_windowOrg.x) + dx),
+                        Saturate(static_cast<long long>(m_windowOrg.y) + dy));
+}
+
+CPoint DcMapping::SetViewportOrg(int x, int y)
+{
+    const CPoint previous = m_viewportOrg;
+    m_viewportOrg = CPoint(x, y);
+    return previous;
+}
+
+CPoint DcMapping::OffsetViewportOrg(int dx, int dy)
+{
+    return SetViewportOrg(Saturate(static_cast<long long>(m_viewportOrg.x) + dx),
+                          Saturate(static_cast<long long>(m_viewportOrg.y) + dy));
+}
+
+CSize DcMapping::SetWindowExt(int cx, int cy)
+{
+    const CSize previous = m_windowExt;
+    if (m_mode == MM_TEXT || !UsableExtent(cx) || !UsableExtent(cy)) {
+        return previous;
+    }
+    m_windowExt = CSize(cx, cy);
+    FitIsotropic();
+    return previous;
+}
+
+CSize DcMapping::SetViewportExt(int cx, int cy)
+{
+    const CSize previous = m_viewportExt;
+    if (m_mode == MM_TEXT || !UsableExtent(cx) || !UsableExtent(cy)) {
+        return previous;
+    }
+    m_viewportExt = CSize(cx, cy);
+    FitIsotropic();
+    return previous;
+}
+
+CSize DcMapping::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom)
+{
+    const CSize previous = m_windowExt;
+    if (xDenom == 0 || yDenom == 0) {
+        return previous;
+    }
+    return SetWindowExt(ScaleExtent(m_windowExt.cx, xNum, xDenom), ScaleExtent(m_windowExt.cy, yNum, yDenom));
+}
+
+CSize DcMapping::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom)
+{
+    const CSize previous = m_viewportExt;
+    if (xDenom == 0 || yDenom == 0) {
+        return previous;
+    }
+    return SetViewportExt(ScaleExtent(m_viewportExt.cx, xNum, xDenom),
+                          ScaleExtent(m_viewportExt.cy, yNum, yDenom));
+}
+
+void DcMapping::FitIsotropic()
+{
+    if (m_mode != MM_ISOTROPIC) {
+        return;
+    }
+    // Compare |vx / wx| with |vy / wy| without dividing.
+    const long long wx = std::llabs(m_windowExt.cx), wy = std::llabs(m_windowExt.cy);
+    const long long vx = std::llabs(m_viewportExt.cx), vy = std::llabs(m_viewportExt.cy);
+    const __int128 scaleX = static_cast<__int128>(vx) * wy;
+    const __int128 scaleY = static_cast<__int128>(vy) * wx;
+    if (scaleX > scaleY) {
+        const LONG fitted = std::max<LONG>(1, Saturate(RoundDiv(static_cast<__int128>(vy) * wx, wy)));
+        m_viewportExt.cx = m_viewportExt.cx < 0 ? -fitted : fitted;
+    } else if (scaleY > scaleX) {
+        const LONG fitted = std::max<LONG>(1, Saturate(RoundDiv(static_cast<__int128>(vx) * wy, wx)));
+        m_viewportExt.cy = m_viewportExt.cy < 0 ? -fitted : fitted;
+    }
+}
+
+CPoint DcMapping::LPtoDP(CPoint logical) const
+{
+    return CPoint(Convert(logical.x, m_windowOrg.x, m_windowExt.cx, m_viewportExt.cx, m_viewportOrg.x),
+                  Convert(logical.y, m_windowOrg.y, m_windowExt.cy, m_viewportExt.cy, m_viewportOrg.y));
+}
+
+CPoint DcMapping::DPtoLP(CPoint device) const
+{
+    return CPoint(Convert(device.x, m_viewportOrg.x, m_viewportExt.cx, m_windowExt.cx, m_windowOrg.x),
+                  Convert(device.y, m_viewportOrg.y, m_viewportExt.cy, m_windowExt.cy, m_windowOrg.y));
+}
+
+CSize DcMapping::LPtoDP(CSize logical) const
+{
+    return CSize(Convert(logical.cx, 0, std::abs(m_windowExt.cx), std::abs(m_viewportExt.cx), 0),
+                 Convert(logical.cy, 0, std::abs(m_windowExt.cy), std::abs(m_viewportExt.cy), 0));
+}
+
+CSize DcMapping::DPtoLP(CSize device) const
+{
+    return CSize(Convert(device.cx, 0, std::abs(m_viewportExt.cx), std::abs(m_windowExt.cx), 0),
+                 Convert(device.cy, 0, std::abs(m_viewportExt.cy), std::abs(m_windowExt.cy), 0));
+}

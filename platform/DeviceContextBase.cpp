@@ -1,0 +1,537 @@
+#include "platform/DeviceContextBase.h"
+
+#include "platform/DcGeometry.h"
+#include "platform/DeviceFont.h"
+#include "platform/PainterBackend.h"
+#include "platform/RecordingBackend.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+DeviceContextBase::DeviceContextBase()
+{
+    m_defaultPen.CreateStockObject(BLACK_PEN);
+    m_defaultBrush.CreateStockObject(WHITE_BRUSH);
+    m_defaultFont.CreateStockObject(SYSTEM_FONT);
+    m_defaultBitmap.CreateCompatibleBitmap(nullptr, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+        m_stockPens[i].CreateStockObject(WHITE_PEN + i);
+    }
+    for (int i = 0; i < 6; ++i) {
+        m_stockBrushes[i].CreateStockObject(WHITE_BRUSH + i);
+    }
+    m_stockFonts[0].CreateStockObject(SYSTEM_FONT);
+    m_stockFonts[1].CreateStockObject(DEFAULT_GUI_FONT);
+    ResetState();
+}
+
+DeviceContextBase::~DeviceContextBase() = default;
+
+void DeviceContextBase::ResetState()
+{
+    m_state = DcState();
+    m_state.font = m_defaultFont.GetSpec();
+    m_position = CPoint();
+    m_pathState = PathState::None;
+    m_path = QPainterPath();
+    m_pen = &m_defaultPen;
+    m_brush = &m_defaultBrush;
+    m_font = &m_defaultFont;
+    m_bitmap = &m_defaultBitmap;
+    m_deviceFont.reset();
+}
+
+// --- Surfaces -----------------------------------------------------------------
+
+BOOL DeviceContextBase::AttachImage(QImage* image)
+{
+    if (image == nullptr || image->isNull()) {
+        return FALSE;
+    }
+    DeleteDC();
+    m_backend = std::make_unique<PainterBackend>(image);
+    return TRUE;
+}
+
+BOOL DeviceContextBase::AttachPaintDevice(QPaintDevice* device, BOOL printing)
+{
+    if (device == nullptr) {
+        return FALSE;
+    }
+    DeleteDC();
+    m_backend = std::make_unique<PainterBackend>(device, printing != FALSE);
+    return TRUE;
+}
+
+RecordingBackend* DeviceContextBase::AttachRecorder(const DeviceFacts& facts)
+{
+    DeleteDC();
+    auto recorder = std::make_unique<RecordingBackend>(facts);
+    m_recorder = recorder.get();
+    m_backend = std::move(recorder);
+    return m_recorder;
+}
+
+BOOL DeviceContextBase::CreateCompatibleDC(DeviceContextBase* reference)
+{
+    DeleteDC();
+    m_memoryFacts = reference != nullptr ? reference->Facts() : DeviceFacts();
+    m_memoryFacts.printing = false;
+    m_memory = true;
+    auto backend = std::make_unique<PainterBackend>(m_defaultBitmap.GetImage());
+    DeviceFacts facts = m_memoryFacts;
+    facts.pixels = facts.physicalSize = QSize(1, 1);
+    backend->SetFacts(facts);
+    m_backend = std::move(backend);
+    return TRUE;
+}
+
+BOOL DeviceContextBase::DeleteDC()
+{
+    const bool had = m_backend != nullptr;
+    m_backend.reset();
+    m_recorder = nullptr;
+    m_memory = false;
+    ResetState();
+    return had ? TRUE : FALSE;
+}
+
+HGDIOBJ DeviceContextBase::GetSafeHdc() const
+{
+    return m_backend ? reinterpret_cast<HGDIOBJ>(const_cast<DeviceContextBase*>(this)) : nullptr;
+}
+
+void DeviceContextBase::Flush()
+{
+    if (m_backend) {
+        m_backend->Flush();
+    }
+}
+
+DeviceFacts DeviceContextBase::Facts() const
+{
+    return m_backend ? m_backend->Facts() : DeviceFacts();
+}
+
+QRect DeviceContextBase::Surface() const
+{
+    return QRect(QPoint(0, 0), Facts().pixels);
+}
+
+// --- Device facts ---------------------------------------------------------------
+
+int DeviceContextBase::GetDeviceCaps(int index) const
+{
+    const DeviceFacts facts = Facts();
+    const QSize sheet = facts.physicalSize.isEmpty() ? facts.pixels : facts.physicalSize;
+    switch (index) {
+    case TECHNOLOGY: return facts.printing ? DT_RASPRINTER : DT_RASDISPLAY;
+    case HORZSIZE: return static_cast<int>(std::lround(facts.pixels.width() * 25.4 / facts.dpiX));
+    case VERTSIZE: return static_cast<int>(std::lround(facts.pixels.height() * 25.4 / facts.dpiY));
+    case HORZRES: return facts.pixels.width();
+    case VERTRES: return facts.pixels.height();
+    case BITSPIXEL: return 32;
+    case PLANES: return 1;
+    case NUMCOLORS: return -1;
+    case RASTERCAPS: return RC_BITBLT | RC_STRETCHBLT | RC_STRETCHDIB | RC_DIBTODEV;
+    case LOGPIXELSX: return facts.dpiX;
+    case LOGPIXELSY: return facts.dpiY;
+    case PHYSICALWIDTH: return sheet.width();
+    case PHYSICALHEIGHT: return sheet.height();
+    case PHYSICALOFFSETX: return facts.physicalOffset.x();
+    case PHYSICALOFFSETY: return facts.physicalOffset.y();
+    default: return 0;
+    }
+}
+
+BOOL DeviceContextBase::IsPrinting() const
+{
+    return Facts().printing ? TRUE : FALSE;
+}
+
+// --- Mapping --------------------------------------------------------------------
+
+int DeviceContextBase::SetMapMode(int mode) { return m_state.mapping.SetMapMode(mode); }
+int DeviceContextBase::GetMapMode() const { return m_state.mapping.GetMapMode(); }
+CPoint DeviceContextBase::SetWindowOrg(int x, int y) { return m_state.mapping.SetWindowOrg(x, y); }
+CPoint DeviceContextBase::OffsetWindowOrg(int dx, int dy) { return m_state.mapping.OffsetWindowOrg(dx, dy); }
+CPoint DeviceContextBase::GetWindowOrg() const { return m_state.mapping.GetWindowOrg(); }
+CPoint DeviceContextBase::SetViewportOrg(int x, int y) { return m_state.mapping.SetViewportOrg(x, y); }
+CPoint DeviceContextBase::OffsetViewportOrg(int dx, int dy) { return m_state.mapping.OffsetViewportOrg(dx, dy); }
+CPoint DeviceContextBase::GetViewportOrg() const { return m_state.mapping.GetViewportOrg(); }
+CSize DeviceContextBase::SetWindowExt(int cx, int cy) { return m_state.mapping.SetWindowExt(cx, cy); }
+CSize DeviceContextBase::GetWindowExt() const { return m_state.mapping.GetWindowExt(); }
+CSize DeviceContextBase::SetViewportExt(int cx, int cy) { return m_state.mapping.SetViewportExt(cx, cy); }
+CSize DeviceContextBase::GetViewportExt() const { return m_state.mapping.GetViewportExt(); }
+
+CSize DeviceContextBase::ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom)
+{
+    return m_state.mapping.ScaleWindowExt(xNum, xDenom, yNum, yDenom);
+}
+
+CSize DeviceContextBase::ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom)
+{
+    return m_state.mapping.ScaleViewportExt(xNum, xDenom, yNum, yDenom);
+}
+
+void DeviceContextBase::LPtoDP(CPoint* points, int count) const
+{
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        points[i] = m_state.mapping.LPtoDP(points[i]);
+    }
+}
+
+void DeviceContextBase::LPtoDP(CRect* rect) const
+{
+    if (rect != nullptr) {
+        *rect = CRect(m_state.mapping.LPtoDP(rect->TopLeft()), m_state.mapping.LPtoDP(rect->BottomRight()));
+    }
+}
+
+void DeviceContextBase::LPtoDP(CSize* size) const
+{
+    if (size != nullptr) {
+        *size = m_state.mapping.LPtoDP(*size);
+    }
+}
+
+void DeviceContextBase::DPtoLP(CPoint* points, int count) const
+{
+    for (int i = 0; points != nullptr && i < count; ++i) {
+        points[i] = m_state.mapping.DPtoLP(points[i]);
+    }
+}
+
+void DeviceContextBase::DPtoLP(CRect* rect) const
+{
+    if (rect != nullptr) {
+        *rect = CRect(m_state.mapping.DPtoLP(rect->TopLeft()), m_state.mapping.DPtoLP(rect->BottomRight()));
+    }
+}
+
+void DeviceContextBase::DPtoLP(CSize* size) const
+{
+    if (size != nullptr) {
+        *size = m_state.mapping.DPtoLP(*size);
+    }
+}
+
+QPointF DeviceContextBase::Device(CPoint point) const
+{
+    const CPoint device = m_state.mapping.LPtoDP(point);
+    return QPointF(device.x, device.y);
+}
+
+QPointF DeviceContextBase::Device(double x, double y) const
+{
+    const DcMapping& map = m_state.mapping;
+    return QPointF(map.GetViewportOrg().x + (x - map.GetWindowOrg().x) * map.ScaleX(),
+                   map.GetViewportOrg().y + (y - map.GetWindowOrg().y) * map.ScaleY());
+}
+
+QRect DeviceContextBase::DeviceRect(long long left, long long top, long long right, long long bottom) const
+{
+    // Corners past the 32-bit range (x + width overflowing) stop at its ends.
+    auto clamp = [](long long value) {
+        return static_cast<LONG>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    };
+    const CPoint a = m_state.mapping.LPtoDP(CPoint(clamp(left), clamp(top)));
+    const CPoint b = m_state.mapping.LPtoDP(CPoint(clamp(right), clamp(bottom)));
+    return DcGeometry::NormalRect(a.x, a.y, b.x, b.y);
+}
+
+// --- Objects --------------------------------------------------------------------
+
+CPen* DeviceContextBase::SelectObject(CPen* pen)
+{
+    if (pen == nullptr || pen->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CPen* previous = m_pen;
+    m_pen = pen;
+    m_state.pen = pen->GetSpec();
+    return previous;
+}
+
+CBrush* DeviceContextBase::SelectObject(CBrush* brush)
+{
+    if (brush == nullptr || brush->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CBrush* previous = m_brush;
+    m_brush = brush;
+    m_state.brush = brush->GetSpec();
+    return previous;
+}
+
+CFont* DeviceContextBase::SelectObject(CFont* font)
+{
+    if (font == nullptr || font->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CFont* previous = m_font;
+    m_font = font;
+    m_state.font = font->GetSpec();
+    return previous;
+}
+
+CBitmap* DeviceContextBase::SelectObject(CBitmap* bitmap)
+{
+    if (!m_memory || bitmap == nullptr || bitmap->GetSafeHandle() == nullptr) {
+        return nullptr;
+    }
+    CBitmap* previous = m_bitmap;
+    m_backend.reset();
+    auto backend = std::make_unique<PainterBackend>(bitmap->GetImage());
+    DeviceFacts facts = m_memoryFacts;
+    facts.pixels = facts.physicalSize = bitmap->GetImage()->size();
+    backend->SetFacts(facts);
+    m_backend = std::move(backend);
+    m_bitmap = bitmap;
+    ++m_state.clipGeneration;
+    return previous;
+}
+
+int DeviceContextBase::SelectObject(CRgn* region)
+{
+    return SelectClipRgn(region);
+}
+
+CGdiObject* DeviceContextBase::SelectStockObject(int index)
+{
+    if (index >= WHITE_BRUSH && index <= NULL_BRUSH) {
+        return SelectObject(&m_stockBrushes[index - WHITE_BRUSH]);
+    }
+    if (index >= WHITE_PEN && index <= NULL_PEN) {
+        return SelectObject(&m_stockPens[index - WHITE_PEN]);
+    }
+    if (index == SYSTEM_FONT || index == DEFAULT_GUI_FONT) {
+        return SelectObject(&m_stockFonts[index == SYSTEM_FONT ? 0 : 1]);
+    }
+    return nullptr;
+}
+
+// --- Modes ----------------------------------------------------------------------
+
+int DeviceContextBase::SetROP2(int mode)
+{
+    switch (mode) {
+    case R2_BLACK: case R2_NOTCOPYPEN: case R2_NOT: case R2_XORPEN: case R2_MASKPEN:
+    case R2_NOTXORPEN: case R2_NOP: case R2_COPYPEN: case R2_MERGEPEN: case R2_WHITE:
+        break;
+    default:
+        return 0;
+    }
+    const int previous = m_state.rop2;
+    m_state.rop2 = mode;
+    return previous;
+}
+
+COLORREF DeviceContextBase::SetTextColor(COLORREF color)
+{
+    const COLORREF previous = m_state.textColor;
+    m_state.textColor = color & 0x00FFFFFFu;
+    return previous;
+}
+
+COLORREF DeviceContextBase::SetBkColor(COLORREF color)
+{
+    const COLORREF previous = m_state.bkColor;
+    m_state.bkColor = color & 0x00FFFFFFu;
+    return previous;
+}
+
+int DeviceContextBase::SetBkMode(int mode)
+{
+    if (mode != TRANSPARENT && mode != OPAQUE) {
+        return 0;
+    }
+    const int previous = m_state.bkMode;
+    m_state.bkMode = mode;
+    return previous;
+}
+
+UINT DeviceContextBase::SetTextAlign(UINT flags)
+{
+    const UINT previous = m_state.textAlign;
+    m_state.textAlign = flags;
+    return previous;
+}
+
+int DeviceContextBase::SetTextCharacterExtra(int extra)
+{
+    const int previous = m_state.charExtra;
+    m_state.charExtra = extra;
+    return previous;
+}
+
+int DeviceContextBase::SetPolyFillMode(int mode)
+{
+    if (mode != ALTERNATE && mode != WINDING) {
+        return 0;
+    }
+    const int previous = m_state.polyFillMode;
+    m_state.polyFillMode = mode;
+    return previous;
+}
+
+CPoint DeviceContextBase::SetBrushOrg(int x, int y)
+{
+    const CPoint previous = m_state.brushOrg;
+    m_state.brushOrg = CPoint(x, y);
+    return previous;
+}
+
+// --- Records and device geometry ------------------------------------------------
+
+void DeviceContextBase::Record(const char* name, const CPoint* points, int count, std::vector<LONG> values,
+                 std::vector<LONG> counts, const QString& text) const
+{
+    if (!m_backend || !m_backend->Records()) {
+        return;
+    }
+    DcRecord record;
+    record.name = QString::fromLatin1(name);
+    if (points != nullptr && count > 0) {
+        record.points.assign(points, points + count);
+    }
+    record.values = std::move(values);
+    record.counts = std::move(counts);
+    record.text = text;
+    record.pen = m_state.pen;
+    record.brush = m_state.brush;
+    record.font = m_state.font;
+    record.rop2 = m_state.rop2;
+    record.textColor = m_state.textColor;
+    record.textAlign = m_state.textAlign;
+    record.bkMode = m_state.bkMode;
+    m_backend->Record(record);
+}
+
+void DeviceContextBase::Shape(const QPainterPath& fill, const QPainterPath& outline, bool filled)
+{
+    if (m_pathState == PathState::Open) {
+        m_path.addPath(outline);
+        return;
+    }
+    if (!m_backend || !m_backend->Paints()) {
+        return;
+    }
+    QPainterPath fillPath = fill;
+    fillPath.setFillRule(m_state.polyFillMode == WINDING ? Qt::WindingFill : Qt::OddEvenFill);
+    m_backend->DrawShape(m_state, filled ? &fillPath : nullptr, &outline);
+}
+
+// --- Clipping -------------------------------------------------------------------
+
+int DeviceContextBase::SetClip(std::optional<QRegion> clip)
+{
+    m_state.clip = std::move(clip);
+    ++m_state.clipGeneration;
+    return m_state.clip ? CRgn::RegionKind(*m_state.clip) : SIMPLEREGION;
+}
+
+int DeviceContextBase::SelectClipRgn(CRgn* region)
+{
+    if (!m_backend) {
+        return ERROR;
+    }
+    if (region == nullptr) {
+        return SetClip(std::nullopt);
+    }
+    if (region->GetSafeHandle() == nullptr) {
+        return ERROR;
+    }
+    return SetClip(region->GetRegion());
+}
+
+int DeviceContextBase::ExtSelectClipRgn(CRgn* region, int mode)
+{
+    if (!m_backend) {
+        return ERROR;
+    }
+    if (region == nullptr) {
+        return mode == RGN_COPY ? SetClip(std::nullopt) : ERROR;
+    }
+    if (region->GetSafeHandle() == nullptr) {
+        return ERROR;
+    }
+    // Without a clip region the whole surface is visible.
+    const QRegion current = m_state.clip ? *m_state.clip : QRegion(Surface());
+    const QRegion& other = region->GetRegion();
+    switch (mode) {
+    case RGN_AND: return SetClip(current.intersected(other));
+    case RGN_OR: return SetClip(current.united(other));
+    case RGN_XOR: return SetClip(current.xored(other));
+    case RGN_DIFF: return SetClip(current.subtracted(other));
+    case RGN_COPY: return SetClip(other);
+    default: return ERROR;
+    }
+}
+
+int DeviceContextBase::IntersectClipRect(int left, int top, int right, int bottom)
+{
+    if (!m_backend) {
+        return ERROR;
+    }
+    const QRegion current = m_state.clip ? *m_state.clip : QRegion(Surface());
+    return SetClip(current.intersected(DeviceRect(left, top, right, bottom)));
+}
+
+int DeviceContextBase::IntersectClipRect(const CRect* rect)
+{
+    return rect != nullptr ? IntersectClipRect(rect->left, rect->top, rect->right, rect->bottom) : ERROR;
+}
+
+int DeviceContextBase::ExcludeClipRect(int left, int top, int right, int bottom)
+{
+    if (!m_backend) {
+        return ERROR;
+    }
+    const QRegion current = m_state.clip ? *m_state.clip : QRegion(Surface());
+    return SetClip(current.subtracted(DeviceRect(left, top, right, bottom)));
+}
+
+int DeviceContextBase::ExcludeClipRect(const CRect* rect)
+{
+    return rect != nullptr ? ExcludeClipRect(rect->left, rect->top, rect->right, rect->bottom) : ERROR;
+}
+
+int DeviceContextBase::GetClipBox(CRect* rect) const
+{
+    if (rect == nullptr || !m_backend) {
+        return ERROR;
+    }
+    const QRegion visible = m_state.clip ? m_state.clip->intersected(Surface()) : QRegion(Surface());
+    const QRect box = visible.boundingRect();
+    if (box.isEmpty()) {
+        rect->SetRectEmpty();
+        return NULLREGION;
+    }
+    *rect = CRect(box.left(), box.top(), box.right() + 1, box.bottom() + 1);
+    DPtoLP(rect);
+    return CRgn::RegionKind(visible);
+}
+
+// --- Fonts ----------------------------------------------------------------------
+
+bool DeviceContextBase::SameFont(const LOGFONT& a, const LOGFONT& b)
+{
+    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
+        && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
+        && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
+        && a.lfPitchAndFamily == b.lfPitchAndFamily && a.FaceName() == b.FaceName();
+}
+
+const DeviceFont& DeviceContextBase::CurrentFont() const
+{
+    const double scaleX = std::fabs(m_state.mapping.ScaleX());
+    const double scaleY = std::fabs(m_state.mapping.ScaleY());
+    if (!m_deviceFont || !SameFont(m_deviceFont->Logical(), m_state.font)
+        || m_deviceFont->ScaleXOfMapping() != scaleX || m_deviceFont->ScaleYOfMapping() != scaleY) {
+        m_deviceFont = std::make_unique<DeviceFont>(m_state.font, scaleX, scaleY);
+    }
+    return *m_deviceFont;
+}
+

@@ -1,0 +1,175 @@
+#pragma once
+// The state half of a device context (CDC): its surface and backend, device
+// facts, mapping, selected objects, modes and clip region, and the helpers
+// that turn logical calls into records and device geometry. CDC adds the
+// drawing calls on top.
+// Selected objects are copied when selected; SelectObject returns the object
+// that was selected before (the context's own default when none was).
+
+#include "platform/CBitmap.h"
+#include "platform/CBrush.h"
+#include "platform/CFont.h"
+#include "platform/CPen.h"
+#include "platform/CRgn.h"
+#include "platform/DcBackend.h"
+#include "platform/DcState.h"
+
+#include <memory>
+
+class DeviceFont;
+class RecordingBackend;
+class QPaintDevice;
+
+class DeviceContextBase {
+public:
+    DeviceContextBase();
+    virtual ~DeviceContextBase();
+    DeviceContextBase(const DeviceContextBase&) = delete;
+    DeviceContextBase& operator=(const DeviceContextBase&) = delete;
+
+    // --- Surfaces --------------------------------------------------------
+    // Paints on an image the caller keeps alive (32-bit formats for raster ops).
+    BOOL AttachImage(QImage* image);
+    // Paints on any paint device; a printer passes printing = TRUE.
+    BOOL AttachPaintDevice(QPaintDevice* device, BOOL printing);
+    // Records calls instead of painting; the surface facts answer GetDeviceCaps.
+    RecordingBackend* AttachRecorder(const DeviceFacts& facts = DeviceFacts());
+    // A memory context: draws into the bitmap selected into it. Its facts
+    // (resolution, printing) come from the reference context when given.
+    BOOL CreateCompatibleDC(DeviceContextBase* reference);
+    // Drops the surface and resets the state.
+    BOOL DeleteDC();
+    // Non-null while the context has a surface.
+    HGDIOBJ GetSafeHdc() const;
+    // The recorder, when the context records (else null).
+    RecordingBackend* GetRecorder() const { return m_recorder; }
+    // Finishes pending painting (before the surface is read or copied).
+    void Flush();
+
+    // --- Device facts ----------------------------------------------------
+    int GetDeviceCaps(int index) const;
+    BOOL IsPrinting() const;
+
+    // --- Mapping ---------------------------------------------------------
+    int SetMapMode(int mode);
+    int GetMapMode() const;
+    CPoint SetWindowOrg(int x, int y);
+    CPoint SetWindowOrg(CPoint point) { return SetWindowOrg(point.x, point.y); }
+    CPoint OffsetWindowOrg(int dx, int dy);
+    CPoint GetWindowOrg() const;
+    CPoint SetViewportOrg(int x, int y);
+    CPoint SetViewportOrg(CPoint point) { return SetViewportOrg(point.x, point.y); }
+    CPoint OffsetViewportOrg(int dx, int dy);
+    CPoint GetViewportOrg() const;
+    CSize SetWindowExt(int cx, int cy);
+    CSize SetWindowExt(CSize size) { return SetWindowExt(size.cx, size.cy); }
+    CSize GetWindowExt() const;
+    CSize SetViewportExt(int cx, int cy);
+    CSize SetViewportExt(CSize size) { return SetViewportExt(size.cx, size.cy); }
+    CSize GetViewportExt() const;
+    CSize ScaleWindowExt(int xNum, int xDenom, int yNum, int yDenom);
+    CSize ScaleViewportExt(int xNum, int xDenom, int yNum, int yDenom);
+    void LPtoDP(CPoint* points, int count = 1) const;
+    void LPtoDP(CRect* rect) const;
+    void LPtoDP(CSize* size) const;
+    void DPtoLP(CPoint* points, int count = 1) const;
+    void DPtoLP(CRect* rect) const;
+    void DPtoLP(CSize* size) const;
+
+    // --- Objects ---------------------------------------------------------
+    // Each returns the previously selected object, or null (nothing changed)
+    // when the object is null or empty.
+    CPen* SelectObject(CPen* pen);
+    CBrush* SelectObject(CBrush* brush);
+    CFont* SelectObject(CFont* font);
+    CBitmap* SelectObject(CBitmap* bitmap);
+    // Selects a copy of the region as clip region; returns its kind.
+    int SelectObject(CRgn* region);
+    // NULL_PEN, BLACK_PEN, WHITE_PEN, the stock brushes and fonts.
+    CGdiObject* SelectStockObject(int index);
+    CPen* GetCurrentPen() const { return m_pen; }
+    CBrush* GetCurrentBrush() const { return m_brush; }
+    CFont* GetCurrentFont() const { return m_font; }
+    CBitmap* GetCurrentBitmap() const { return m_bitmap; }
+
+    // --- Modes (each setter returns the previous value) -------------------
+    int SetROP2(int mode);
+    int GetROP2() const { return m_state.rop2; }
+    COLORREF SetTextColor(COLORREF color);
+    COLORREF GetTextColor() const { return m_state.textColor; }
+    COLORREF SetBkColor(COLORREF color);
+    COLORREF GetBkColor() const { return m_state.bkColor; }
+    int SetBkMode(int mode);
+    int GetBkMode() const { return m_state.bkMode; }
+    UINT SetTextAlign(UINT flags);
+    UINT GetTextAlign() const { return m_state.textAlign; }
+    int SetTextCharacterExtra(int extra);
+    int GetTextCharacterExtra() const { return m_state.charExtra; }
+    int SetPolyFillMode(int mode);
+    int GetPolyFillMode() const { return m_state.polyFillMode; }
+    // Device units.
+    CPoint SetBrushOrg(int x, int y);
+    CPoint SetBrushOrg(CPoint point) { return SetBrushOrg(point.x, point.y); }
+    CPoint GetBrushOrg() const { return m_state.brushOrg; }
+
+    // --- Clipping ---------------------------------------------------------
+    // Regions are in device units; null removes the clip region.
+    int SelectClipRgn(CRgn* region);
+    int ExtSelectClipRgn(CRgn* region, int mode);
+    int IntersectClipRect(int left, int top, int right, int bottom);
+    int IntersectClipRect(const CRect* rect);
+    int ExcludeClipRect(int left, int top, int right, int bottom);
+    int ExcludeClipRect(const CRect* rect);
+    // Bounding box of the visible area in logical units (corners converted
+    // as they are, so a Y-up mapping gives top > bottom); returns the kind.
+    int GetClipBox(CRect* rect) const;
+    // Whether the context has a clip region at all.
+    BOOL HasClipRegion() const { return m_state.clip.has_value(); }
+
+    const DcState& GetState() const { return m_state; }
+
+protected:
+    void Record(const char* name, const CPoint* points, int count, std::vector<LONG> values = {},
+                std::vector<LONG> counts = {}, const QString& text = QString()) const;
+    // Hands a figure to the open path, or to the backend to draw.
+    void Shape(const QPainterPath& fill, const QPainterPath& outline, bool filled);
+    QPointF Device(CPoint point) const;
+    QPointF Device(double x, double y) const;
+    // Device rectangle of two logical corners, normalised, right and bottom exclusive.
+    QRect DeviceRect(long long left, long long top, long long right, long long bottom) const;
+    // The selected font resolved for the current mapping (cached).
+    const DeviceFont& CurrentFont() const;
+    QRect Surface() const;
+    DeviceFacts Facts() const;
+
+    std::unique_ptr<DcBackend> m_backend;
+    DcState m_state;
+    CPoint m_position;                    // current position, logical
+    enum class PathState { None, Open, Closed };
+    PathState m_pathState = PathState::None;
+    QPainterPath m_path;                  // device units
+
+private:
+    int SetClip(std::optional<QRegion> clip);
+    void ResetState();
+    static bool SameFont(const LOGFONT& a, const LOGFONT& b);
+
+    RecordingBackend* m_recorder = nullptr;
+    DeviceFacts m_memoryFacts;            // facts of a memory context without a bitmap
+    bool m_memory = false;
+
+    // The context's own default objects, returned when they are replaced.
+    CPen m_defaultPen;
+    CBrush m_defaultBrush;
+    CFont m_defaultFont;
+    CBitmap m_defaultBitmap;
+    CPen m_stockPens[3];
+    CBrush m_stockBrushes[6];
+    CFont m_stockFonts[2];
+    CPen* m_pen = nullptr;
+    CBrush* m_brush = nullptr;
+    CFont* m_font = nullptr;
+    CBitmap* m_bitmap = nullptr;
+
+    mutable std::unique_ptr<DeviceFont> m_deviceFont;
+};

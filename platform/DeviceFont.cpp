@@ -1,0 +1,116 @@
+#include "platform/DeviceFont.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Em height of a font whose height is 0 ("default size"), in pixels.
+constexpr double kDefaultEm = 16.0;
+constexpr double kEstimatedAscent = 0.88;
+constexpr int kReferencePixels = 100;
+
+bool FontEngineAvailable()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+}  // namespace
+
+DeviceFont::DeviceFont(const LOGFONT& font, double scaleX, double scaleY)
+    : m_logical(font), m_mapScaleX(scaleX), m_mapScaleY(scaleY),
+      m_face(FontMapper::MapFace(font.FaceName(), font.lfCharSet))
+{
+    m_measured = FontEngineAvailable();
+    m_font.setFamilies(m_face.families);
+    m_font.setHintingPreference(QFont::PreferNoHinting);
+    m_font.setKerning(false);
+    m_font.setItalic(font.lfItalic != 0);
+    m_font.setUnderline(font.lfUnderline != 0);
+    m_font.setStrikeOut(font.lfStrikeOut != 0);
+    const LONG weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : std::clamp<LONG>(font.lfWeight, 1, 1000);
+    m_font.setWeight(static_cast<QFont::Weight>(weight));
+    m_font.setFixedPitch((font.lfPitchAndFamily & 3) == FIXED_PITCH);
+
+    // Proportions per em, from the font engine at a reference size.
+    double ascentPerEm = kEstimatedAscent;
+    double descentPerEm = 1.0 - kEstimatedAscent;
+    double averagePerEm = 0.5;
+    double maxPerEm = 1.0;
+    if (m_measured) {
+        QFont reference = m_font;
+        reference.setPixelSize(kReferencePixels);
+        const QFontMetricsF metrics(reference);
+        ascentPerEm = metrics.ascent() / kReferencePixels;
+        descentPerEm = m_face.japanese ? std::max(0.0, 1.0 - ascentPerEm) : metrics.descent() / kReferencePixels;
+        if (metrics.averageCharWidth() > 0) {
+            averagePerEm = metrics.averageCharWidth() / kReferencePixels;
+        }
+        maxPerEm = std::max(metrics.maxWidth() / kReferencePixels, averagePerEm);
+    }
+    const double height = std::fabs(static_cast<double>(font.lfHeight)) * scaleY;
+    if (font.lfHeight == 0) {
+        m_em = kDefaultEm;
+    } else if (font.lfHeight > 0 && ascentPerEm + descentPerEm > 0) {
+        m_em = height / (ascentPerEm + descentPerEm);
+    } else {
+        m_em = height;
+    }
+    if (font.lfWidth != 0 && m_em > 0) {
+        m_stretch = std::fabs(static_cast<double>(font.lfWidth)) * scaleX / (averagePerEm * m_em);
+    }
+    const int pixelSize = static_cast<int>(std::lround(std::clamp(m_em, 1.0, static_cast<double>(kMaxPixelSize))));
+    m_font.setPixelSize(pixelSize);
+    m_pixelScale = m_em / pixelSize;
+    m_ascent = ascentPerEm * m_em;
+    m_descent = descentPerEm * m_em;
+    m_average = averagePerEm * m_em * m_stretch;
+    m_maxWidth = maxPerEm * m_em * m_stretch;
+}
+
+double DeviceFont::Advance(const QString& character) const
+{
+    if (!m_measured) {
+        const char32_t code = character.isEmpty() ? 0 : character.toUcs4().value(0);
+        return (FontMapper::IsFullWidth(code) ? m_em : m_em / 2) * m_stretch;
+    }
+    const QFontMetricsF metrics(m_font);
+    return metrics.horizontalAdvance(character) * m_pixelScale * m_stretch;
+}
+
+double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
+{
+    run->font = m_font;
+    run->scaleX = m_pixelScale * m_stretch;
+    run->scaleY = m_pixelScale;
+    run->ascent = m_ascent;
+    run->descent = m_descent;
+    run->glyphs.clear();
+    std::optional<QFontMetricsF> metrics;
+    if (m_measured) {
+        metrics.emplace(m_font);
+    }
+    double x = 0;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        TextRun::Glyph glyph;
+        glyph.text = text.mid(i, length);
+        const char32_t code = glyph.text.toUcs4().value(0);
+        if (metrics) {
+            glyph.advance = metrics->horizontalAdvance(glyph.text) * m_pixelScale * m_stretch;
+        } else {
+            glyph.advance = (FontMapper::IsFullWidth(code) ? m_em : m_em / 2) * m_stretch;
+        }
+        glyph.advance += extra;
+        glyph.x = x;
+        glyph.turned = m_face.vertical && FontMapper::IsFullWidth(code);
+        x += glyph.advance;
+        run->glyphs.push_back(glyph);
+        i += length;
+    }
+    return x;
+}

@@ -1,0 +1,329 @@
+#include "platform/PainterBackend.h"
+
+#include <QGuiApplication>
+#include <QPaintDevice>
+
+#include <cmath>
+
+namespace {
+
+QColor ToColor(COLORREF color)
+{
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+DeviceFacts FactsOf(const QPaintDevice* device, bool printing)
+{
+    DeviceFacts facts;
+    facts.pixels = QSize(device->width(), device->height());
+    facts.dpiX = device->logicalDpiX() > 0 ? device->logicalDpiX() : 96;
+    facts.dpiY = device->logicalDpiY() > 0 ? device->logicalDpiY() : 96;
+    facts.printing = printing;
+    facts.physicalSize = facts.pixels;
+    return facts;
+}
+
+// Dash lengths of the one-pixel dashed styles, in pixels.
+QList<qreal> CosmeticPattern(DWORD dashStyle)
+{
+    switch (dashStyle) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    default: return {};
+    }
+}
+
+Qt::BrushStyle HatchStyle(LONG hatch)
+{
+    switch (hatch) {
+    case HS_HORIZONTAL: return Qt::HorPattern;
+    case HS_VERTICAL: return Qt::VerPattern;
+    case HS_FDIAGONAL: return Qt::FDiagPattern;
+    case HS_BDIAGONAL: return Qt::BDiagPattern;
+    case HS_CROSS: return Qt::CrossPattern;
+    default: return Qt::DiagCrossPattern;
+    }
+}
+
+}  // namespace
+
+PainterBackend::PainterBackend(QImage* image)
+    : m_image(image), m_device(image), m_facts(FactsOf(image, false))
+{
+}
+
+PainterBackend::PainterBackend(std::shared_ptr<QImage> image)
+    : m_sharedImage(std::move(image)), m_image(m_sharedImage.get()), m_device(m_image),
+      m_facts(FactsOf(m_image, false))
+{
+}
+
+PainterBackend::PainterBackend(QPaintDevice* device, bool printing)
+    : m_device(device), m_facts(FactsOf(device, printing))
+{
+}
+
+PainterBackend::~PainterBackend()
+{
+    Flush();
+}
+
+void PainterBackend::SetFacts(const DeviceFacts& facts)
+{
+    m_facts = facts;
+}
+
+void PainterBackend::Flush()
+{
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+    m_clipKnown = false;
+}
+
+QPainter& PainterBackend::Begin()
+{
+    if (!m_painter.isActive()) {
+        m_painter.begin(m_device);
+        m_clipKnown = false;
+    }
+    return m_painter;
+}
+
+bool PainterBackend::SupportsRasterOps() const
+{
+    return m_image != nullptr
+        && (m_image->format() == QImage::Format_RGB32 || m_image->format() == QImage::Format_ARGB32_Premultiplied);
+}
+
+void PainterBackend::ApplyClip(const DcState& state)
+{
+    if (m_clipKnown && m_clipGeneration == state.clipGeneration) {
+        return;
+    }
+    if (state.clip) {
+        m_painter.setClipRegion(*state.clip);
+    } else {
+        m_painter.setClipping(false);
+    }
+    m_clipKnown = true;
+    m_clipGeneration = state.clipGeneration;
+}
+
+bool PainterBackend::ApplyRop2(const DcState& state)
+{
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    switch (state.rop2) {
+    case R2_NOP: return false;
+    case R2_NOTXORPEN: mode = QPainter::RasterOp_NotSourceXorDestination; break;
+    case R2_XORPEN: mode = QPainter::RasterOp_SourceXorDestination; break;
+    case R2_NOTCOPYPEN: mode = QPainter::RasterOp_NotSource; break;
+    case R2_NOT: mode = QPainter::RasterOp_NotDestination; break;
+    case R2_MASKPEN: mode = QPainter::RasterOp_SourceAndDestination; break;
+    case R2_MERGEPEN: mode = QPainter::RasterOp_SourceOrDestination; break;
+    default: break;
+    }
+    if (!SupportsRasterOps()) {
+        mode = QPainter::CompositionMode_SourceOver;
+    }
+    m_painter.setCompositionMode(mode);
+    return true;
+}
+
+QPen PainterBackend::MakePen(const DcState& state)
+{
+    const CPen::Spec& spec = state.pen;
+    const DWORD dash = spec.DashStyle();
+    if (dash == PS_NULL) {
+        return QPen(Qt::NoPen);
+    }
+    COLORREF color = spec.color;
+    if (state.rop2 == R2_BLACK) {
+        color = RGB(0, 0, 0);
+    } else if (state.rop2 == R2_WHITE) {
+        color = RGB(255, 255, 255);
+    }
+    const double scale = std::fabs(state.mapping.ScaleX());
+    bool cosmetic = spec.extended ? !spec.IsGeometric() : spec.width == 0;
+    const double width = cosmetic ? 1.0 : spec.width * scale;
+    cosmetic = cosmetic || width <= 1.0;
+
+    QPen pen(ToColor(color));
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (cosmetic) {
+        // A one-pixel line leaves out its last pixel, so that joined lines
+        // and not-XOR rubber bands touch each pixel once.
+        pen.setWidth(0);
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setWidthF(width);
+        const DWORD cap = spec.extended ? spec.style & PS_ENDCAP_MASK : PS_ENDCAP_ROUND;
+        pen.setCapStyle(cap == PS_ENDCAP_FLAT ? Qt::FlatCap : cap == PS_ENDCAP_SQUARE ? Qt::SquareCap : Qt::RoundCap);
+        const DWORD join = spec.extended ? spec.style & PS_JOIN_MASK : PS_JOIN_ROUND;
+        pen.setJoinStyle(join == PS_JOIN_BEVEL ? Qt::BevelJoin : join == PS_JOIN_MITER ? Qt::MiterJoin : Qt::RoundJoin);
+    }
+
+    QList<qreal> pattern;   // device pixels
+    if (dash == PS_USERSTYLE && spec.extended) {
+        for (DWORD entry : spec.dashes) {
+            pattern.append(spec.IsGeometric() ? entry * scale : static_cast<double>(entry));
+        }
+        if (pattern.size() % 2 != 0) {
+            pattern.append(pattern);
+        }
+    } else if (dash >= PS_DASH && dash <= PS_DASHDOTDOT && (cosmetic || spec.extended)) {
+        // The simple form draws dashes only one pixel wide; wider it is solid.
+        pattern = CosmeticPattern(dash);
+        if (!cosmetic) {
+            for (qreal& length : pattern) {
+                length *= width / 3.0;
+            }
+        }
+    }
+    double period = 0;
+    for (qreal length : pattern) {
+        period += length;
+    }
+    // A pattern finer than two pixels looks solid and would cut long lines
+    // into millions of dashes.
+    if (!pattern.isEmpty() && period >= 2.0) {
+        const double unit = cosmetic ? 1.0 : width;
+        for (qreal& length : pattern) {
+            length /= unit;
+        }
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+QBrush PainterBackend::MakeBrush(const LOGBRUSH& brush, COLORREF overrideColor, bool useOverride)
+{
+    const QColor color = ToColor(useOverride ? overrideColor : brush.lbColor);
+    switch (brush.lbStyle) {
+    case BS_SOLID: return QBrush(color);
+    case BS_HATCHED: return QBrush(color, HatchStyle(brush.lbHatch));
+    default: return QBrush(Qt::NoBrush);
+    }
+}
+
+void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline)
+{
+    QPainter& painter = Begin();
+    ApplyClip(state);
+    if (!ApplyRop2(state)) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(QBrush(ToColor(state.bkColor)));
+    painter.setBrushOrigin(QPointF(state.brushOrg.x, state.brushOrg.y));
+    if (fillPath != nullptr && state.brush.lbStyle != BS_NULL) {
+        const bool forced = state.rop2 == R2_BLACK || state.rop2 == R2_WHITE;
+        const COLORREF forcedColor = state.rop2 == R2_BLACK ? RGB(0, 0, 0) : RGB(255, 255, 255);
+        painter.fillPath(*fillPath, MakeBrush(state.brush, forcedColor, forced));
+    }
+    if (outline != nullptr) {
+        const QPen pen = MakePen(state);
+        if (pen.style() != Qt::NoPen) {
+            painter.strokePath(*outline, pen);
+        }
+    }
+}
+
+void PainterBackend::DrawText(const DcState& state, const TextRun& run)
+{
+    // Glyphs need the font database, which exists only with a GUI application.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
+    QPainter& painter = Begin();
+    ApplyClip(state);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.save();
+    painter.translate(run.origin);
+    painter.rotate(-run.angle);
+    if (state.bkMode == OPAQUE) {
+        painter.fillRect(run.cell, ToColor(state.bkColor));
+    }
+    painter.setPen(ToColor(state.textColor));
+    painter.setFont(run.font);
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        painter.save();
+        if (glyph.turned) {
+            painter.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
+            painter.rotate(-90);
+            painter.translate(-glyph.advance / 2, (run.ascent - run.descent) / 2);
+        } else {
+            painter.translate(glyph.x, run.baseline);
+        }
+        painter.scale(run.scaleX, run.scaleY);
+        painter.drawText(QPointF(0, 0), glyph.text);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop)
+{
+    QPainter& painter = Begin();
+    ApplyClip(state);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrushOrigin(QPointF(state.brushOrg.x, state.brushOrg.y));
+    painter.setBackgroundMode(state.bkMode == OPAQUE ? Qt::OpaqueMode : Qt::TransparentMode);
+    painter.setBackground(QBrush(ToColor(state.bkColor)));
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    QBrush fill = MakeBrush(brush, 0, false);
+    switch (rop) {
+    case PATINVERT: mode = QPainter::RasterOp_SourceXorDestination; break;
+    case DSTINVERT: mode = QPainter::RasterOp_NotDestination; fill = QBrush(Qt::white); break;
+    case BLACKNESS: fill = QBrush(Qt::black); break;
+    case WHITENESS: fill = QBrush(Qt::white); break;
+    default: break;
+    }
+    if (mode != QPainter::CompositionMode_SourceOver && !SupportsRasterOps()) {
+        mode = QPainter::CompositionMode_SourceOver;
+    }
+    painter.setCompositionMode(mode);
+    painter.fillRect(rect, fill);
+}
+
+void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const QImage& source,
+                               const QRect& sourceRect, const ImageTransfer& transfer)
+{
+    QPainter& painter = Begin();
+    ApplyClip(state);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    QImage part = source.copy(sourceRect);
+    if (transfer.mirrorX || transfer.mirrorY) {
+        part = part.mirrored(transfer.mirrorX, transfer.mirrorY);
+    }
+    QPainter::CompositionMode mode = QPainter::CompositionMode_SourceOver;
+    if (transfer.constantAlpha >= 0) {
+        painter.setOpacity(transfer.constantAlpha / 255.0);
+        if (!transfer.sourceAlpha && part.hasAlphaChannel()) {
+            part = part.convertToFormat(QImage::Format_RGB32);
+        }
+    } else {
+        if (part.hasAlphaChannel()) {
+            part = part.convertToFormat(QImage::Format_RGB32);
+        }
+        switch (transfer.rop) {
+        case SRCINVERT: mode = QPainter::RasterOp_SourceXorDestination; break;
+        case SRCAND: mode = QPainter::RasterOp_SourceAndDestination; break;
+        case SRCPAINT: mode = QPainter::RasterOp_SourceOrDestination; break;
+        case NOTSRCCOPY: mode = QPainter::RasterOp_NotSource; break;
+        default: break;
+        }
+        if (!SupportsRasterOps()) {
+            mode = QPainter::CompositionMode_SourceOver;
+        }
+    }
+    painter.setCompositionMode(mode);
+    painter.drawImage(target, part, QRectF(part.rect()));
+    painter.setOpacity(1.0);
+}

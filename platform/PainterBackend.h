@@ -1,0 +1,57 @@
+#pragma once
+// A device-context backend that paints with QPainter: on an image (the
+// off-screen buffer, a view's screen image, a memory context's bitmap) or on
+// any other paint device such as a printer. Raster operations other than a
+// plain copy need an image surface in a 32-bit format; other devices copy.
+
+#include "platform/DcBackend.h"
+
+#include <QPainter>
+
+#include <memory>
+
+class QPaintDevice;
+
+class PainterBackend : public DcBackend {
+public:
+    // Paints on an image the caller keeps alive.
+    explicit PainterBackend(QImage* image);
+    // Paints on an image shared with a bitmap object.
+    explicit PainterBackend(std::shared_ptr<QImage> image);
+    // Paints on another device; printing tells GetDeviceCaps and IsPrinting.
+    PainterBackend(QPaintDevice* device, bool printing);
+    ~PainterBackend() override;
+
+    // Replaces the facts read from the device (printer offsets, sheet size).
+    void SetFacts(const DeviceFacts& facts);
+
+    DeviceFacts Facts() const override { return m_facts; }
+    bool Paints() const override { return true; }
+    void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) override;
+    void DrawText(const DcState& state, const TextRun& run) override;
+    void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
+    void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
+                   const QRect& sourceRect, const ImageTransfer& transfer) override;
+    const QImage* Image() const override { return m_image; }
+    void Flush() override;
+
+    // Pen and brush as QPainter draws them for the given state.
+    static QPen MakePen(const DcState& state);
+    static QBrush MakeBrush(const LOGBRUSH& brush, COLORREF overrideColor, bool useOverride);
+
+private:
+    QPainter& Begin();
+    void ApplyClip(const DcState& state);
+    // Sets the composition mode for a binary raster operation; false when
+    // nothing is to be drawn (R2_NOP).
+    bool ApplyRop2(const DcState& state);
+    bool SupportsRasterOps() const;
+
+    std::shared_ptr<QImage> m_sharedImage;
+    QImage* m_image = nullptr;
+    QPaintDevice* m_device = nullptr;
+    DeviceFacts m_facts;
+    QPainter m_painter;
+    bool m_clipKnown = false;
+    unsigned m_clipGeneration = 0;
+};
