@@ -37,6 +37,7 @@ function(vrd_add_test name)
       VRD_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${name}
       DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT
-        "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  # The sanitizer options reach the tests through the environment that
+  # scripts/test exports (a list here would be split at its semicolons).
 endfunction()

@@ -311,8 +311,7 @@ BOOL CDC::PatBlt(int x, int y, int width, int height, DWORD rop)
     if (m_backend->Paints()) {
         const long long right = static_cast<long long>(x) + width;
         const long long bottom = static_cast<long long>(y) + height;
-        m_backend->FillRect(m_state, DeviceRect(x, y, static_cast<int>(right), static_cast<int>(bottom)),
-                            m_state.brush, rop);
+        m_backend->FillRect(m_state, DeviceRect(x, y, right, bottom), m_state.brush, rop);
     }
     return TRUE;
 }
@@ -618,12 +617,6 @@ int CDC::StretchDIBits(int x, int y, int width, int height, int xSrc, int ySrc, 
     ImageTransfer transfer;
     transfer.rop = rop;
     const int sourceTop = static_cast<int>(std::clamp<long long>(top, INT_MIN / 2, INT_MAX / 2));
-    if (info->bmiHeader.biHeight > 0 && srcHeight != 0) {
-        // Counted from below, a positive height still runs downward on the
-        // image from the row sourceTop + srcHeight - 1 upward to sourceTop.
-        PutImage(x, y, width, height, image, xSrc, sourceTop, srcWidth, srcHeight, transfer);
-    } else {
-        PutImage(x, y, width, height, image, xSrc, sourceTop, srcWidth, srcHeight, transfer);
-    }
+    PutImage(x, y, width, height, image, xSrc, sourceTop, srcWidth, srcHeight, transfer);
     return std::abs(srcHeight);
 }

@@ -5,7 +5,9 @@
 #include "platform/PainterBackend.h"
 #include "platform/RecordingBackend.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 DeviceContextBase::DeviceContextBase()
 {
@@ -230,8 +232,12 @@ QPointF DeviceContextBase::Device(double x, double y) const
 
 QRect DeviceContextBase::DeviceRect(long long left, long long top, long long right, long long bottom) const
 {
-    const CPoint a = m_state.mapping.LPtoDP(CPoint(left, top));
-    const CPoint b = m_state.mapping.LPtoDP(CPoint(right, bottom));
+    // Corners past the 32-bit range (x + width overflowing) stop at its ends.
+    auto clamp = [](long long value) {
+        return static_cast<LONG>(std::clamp<long long>(value, INT32_MIN, INT32_MAX));
+    };
+    const CPoint a = m_state.mapping.LPtoDP(CPoint(clamp(left), clamp(top)));
+    const CPoint b = m_state.mapping.LPtoDP(CPoint(clamp(right), clamp(bottom)));
     return DcGeometry::NormalRect(a.x, a.y, b.x, b.y);
 }
 

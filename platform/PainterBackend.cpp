@@ -1,5 +1,6 @@
 #include "platform/PainterBackend.h"
 
+#include <QGuiApplication>
 #include <QPaintDevice>
 
 #include <cmath>
@@ -233,6 +234,10 @@ void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPat
 
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
+    // Glyphs need the font database, which exists only with a GUI application.
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return;
+    }
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

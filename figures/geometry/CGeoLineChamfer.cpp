@@ -163,9 +163,11 @@ BOOL CGeoLine::TwoLineChamfer(const CDSline& cutter, CDCline& cline) const
                 continue;
             }
             CArray<CDPoint> result;
-            if (i == 0 && j == count - 1) {
-                // The corner at the first and last point is cut off and the
-                // chamfer closes the figure.
+            // The first and the last segment meet at the first (= last)
+            // point of a closed figure; there the corner is cut off and the
+            // chamfer closes the figure. Two segments of a two-segment
+            // polyline meet at its middle vertex instead, an ordinary corner.
+            if (i == 0 && j == count - 1 && j != i + 1) {
                 result.Add(pointI);
                 for (qsizetype k = 1; k + 1 < points.GetSize(); ++k) {
                     result.Add(points[k]);

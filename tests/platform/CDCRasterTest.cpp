@@ -288,3 +288,21 @@ TEST(CDCRaster, DeviceFactsDescribeTheSurface)
     EXPECT_TRUE(printer.IsPrinting());
     EXPECT_EQ(printer.GetDeviceCaps(TECHNOLOGY), DT_RASPRINTER);
 }
+
+TEST(CDCRaster, PolygonFillFollowsTheFillMode)
+{
+    // A pentagram: its middle is filled only under winding filling.
+    const CPoint star[] = {{50, 0}, {79, 90}, {2, 35}, {98, 35}, {21, 90}};
+    for (int mode : {ALTERNATE, WINDING}) {
+        QImage image = WhiteImage(100, 100);
+        CDC dc;
+        dc.AttachImage(&image);
+        dc.SelectStockObject(NULL_PEN);
+        dc.SelectStockObject(BLACK_BRUSH);
+        dc.SetPolyFillMode(mode);
+        dc.Polygon(star, 5);
+        dc.Flush();
+        EXPECT_EQ(image.pixel(50, 10), qRgb(0, 0, 0)) << mode;
+        EXPECT_EQ(image.pixel(50, 50), mode == WINDING ? qRgb(0, 0, 0) : qRgb(255, 255, 255)) << mode;
+    }
+}

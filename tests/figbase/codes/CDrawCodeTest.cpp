@@ -66,7 +66,8 @@ TEST_F(CDrawCodeTest, OtherTablesStopAtTheirLimits)
     CPitchArray pitches;
     pitches.Add(1.0);
     for (UINT n = 1; n <= 32; ++n) {
-        ASSERT_EQ(Code().AddPnTypData(CDrawPenType(QStringLiteral("t%1").arg(n), QStringLiteral("線%1").arg(n), 1, pitches)), n);
+        const CDrawPenType penType(QStringLiteral("t%1").arg(n), QStringLiteral("線%1").arg(n), 1, pitches);
+        ASSERT_EQ(Code().AddPnTypData(penType), n);
     }
     EXPECT_EQ(Code().AddPnTypData(CDrawPenType(QStringLiteral("t33"), QStringLiteral("線33"), 1, pitches)), 0u);
     for (UINT n = 1; n <= 16; ++n) {
@@ -115,8 +116,11 @@ TEST_F(CDrawCodeTest, FixedCodesRefuseChangeWithAWarning)
     };
     const Case cases[] = {
         {[](CDrawCode& code) { return code.ChangeColorData(3, Color(99)); }, u"既定義色は変更出来ません。"},
-        {[](CDrawCode& code) { return code.ChangePnTypData(16, CDrawPenType()); }, u"既定義線種は変更出来ません。"},
-        {[](CDrawCode& code) { return code.ChangePnWdtData(10, CDrawPenWidth(QStringLiteral("x"), 1.0)); },
+        {[](CDrawCode& code) { return code.ChangePnTypData(16, CDrawPenType()); },
+         u"既定義線種は変更出来ません。"},
+        {[](CDrawCode& code) {
+             return code.ChangePnWdtData(10, CDrawPenWidth(QStringLiteral("x"), 1.0));
+         },
          u"既定義線幅は変更出来ません。"},
     };
     for (const Case& c : cases) {

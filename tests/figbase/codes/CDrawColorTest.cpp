@@ -21,7 +21,7 @@ TEST(CDrawColorValue, OnlyTheLowByteOfEachComponentReachesTheColour)
         COLORREF expected;
     };
     const Case cases[] = {
-        {255, 128, 0, 0x008000FFu},
+        {255, 128, 0, 0x000080FFu},
         {256, 1, 2, 0x00020100u},
         {0x1FF, 0x100, 0x1AB, 0x00AB00FFu},
     };

@@ -87,15 +87,17 @@ TEST(CDrawFontSet, EmptyArrayChangesOnlyTheFace)
 
 TEST(CDrawFontEquality, FontsAreTheSameWhenTheFacesAgree)
 {
-    EXPECT_TRUE(CDrawFont(QStringLiteral("F"), Charsets({0}), 0) == CDrawFont(QStringLiteral("F"), Charsets({128}), 128));
-    EXPECT_TRUE(CDrawFont(QStringLiteral("F"), Charsets({0}), 0) != CDrawFont(QStringLiteral("f"), Charsets({0}), 0));
+    const CDrawFont font(QStringLiteral("F"), Charsets({0}), 0);
+    EXPECT_TRUE(font == CDrawFont(QStringLiteral("F"), Charsets({128}), 128));
+    EXPECT_TRUE(font != CDrawFont(QStringLiteral("f"), Charsets({0}), 0));
 }
 
 TEST(CDrawFontArchive, KeepsAStoredCharsetThatIsNotOffered)
 {
     CDrawFont font(QStringLiteral("ＭＳ ゴシック"), Charsets({128}), 128);
     CDrawFont loaded;
-    Load(Str(QStringLiteral("ＭＳ ゴシック")) + U32(222) + Count16(1) + U32(128) + Str(QStringLiteral("日本語")), loaded);
+    Load(Str(QStringLiteral("ＭＳ ゴシック")) + U32(222) + Count16(1) + U32(128) + Str(QStringLiteral("日本語")),
+         loaded);
     EXPECT_EQ(loaded.FontCharset(), 222u);
     EXPECT_TRUE(loaded == font);
     CDrawFont again;

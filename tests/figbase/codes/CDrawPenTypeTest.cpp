@@ -62,7 +62,8 @@ TEST(CDrawPenTypeSegments, SegmentCountNeverExceedsThePitches)
 
 TEST(CDrawPenTypeArchive, PitchesReadBackBitForBit)
 {
-    CDrawPenType penType(QStringLiteral("chain"), QStringLiteral("一点鎖線"), 4, Pitches({0.1 + 0.2, 1e-300, 3.0, -0.0}));
+    CDrawPenType penType(QStringLiteral("chain"), QStringLiteral("一点鎖線"), 4,
+                         Pitches({0.1 + 0.2, 1e-300, 3.0, -0.0}));
     const QByteArray bytes = Store(penType);
     EXPECT_EQ(bytes.left(Str(QStringLiteral("chain")).size()), Str(QStringLiteral("chain")));
     CDrawPenType loaded;

@@ -177,3 +177,20 @@ TEST(CDArcChange, SweepChangeKeepsTheRectangle)
     EXPECT_EQ(arc.LineElements()[arc.LineElements().GetUpperBound()], arc.PtCircumference(120));
     EXPECT_TRUE(arc.GetCircumRect().Equals(CDRect(0, 0, 10, 10)));
 }
+
+TEST(CDArcPick, OnlyTheArcItselfIsFound)
+{
+    const CDArc arc(0, 0, 10, 0, 0, 90);
+    const struct {
+        CDRect rect;
+        BOOL on;
+    } cases[] = {
+        {CDRect(5, 5, 9, 9), TRUE},          // crosses the arc near 45 degrees
+        {CDRect(-9, -9, -5, -5), FALSE},     // crosses the circle on the far side
+        {CDRect(9, -1, 11, 1), TRUE},        // around the start point
+        {CDRect(-1, -1, 11, 11), TRUE},      // encloses the arc
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(arc.LineOnRect(c.rect), c.on) << c.rect.Left();
+    }
+}

@@ -115,3 +115,20 @@ TEST(CDCircleApproximation, UnusableStepsLeaveTheOutputUntouched)
         EXPECT_EQ(points[0], CDPoint(7, 7));
     }
 }
+
+TEST(CDCirclePick, RectangleSidesMustMeetTheCircumference)
+{
+    const CDCircle circle(0, 0, 10);
+    const struct {
+        CDRect rect;
+        BOOL on;
+    } cases[] = {
+        {CDRect(-20, -20, 20, 20), TRUE},   // wholly inside the rectangle
+        {CDRect(5, -2, 15, 2), TRUE},       // the right side crosses the circle
+        {CDRect(-2, -2, 2, 2), FALSE},      // inside the circle, touching nothing
+        {CDRect(20, 20, 30, 30), FALSE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(circle.LineOnRect(c.rect), c.on) << c.rect.Left();
+    }
+}
