@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -160,4 +161,22 @@ TEST(CDEllipseTest, SolidEllipseDrawsOnePolylineFromItsFirstPoint)
     EXPECT_EQ(call.points[0], CPoint(500, 0));
     EXPECT_EQ(call.values, (std::vector<LONG>{500, 0}));
     EXPECT_FALSE(CDEllipse(0, 0, 0, 3, 0).DrawShape(&dc, scale, scale, scale, 0, 0, 0, 0));
+}
+
+// Radii and rotations are loaded as stored; values that are not finite
+// must still leave every walk bounded and the device points defined.
+TEST(CDEllipseTest, NotFiniteValuesLoadWithoutHarm)
+{
+    CDEllipse ellipse(0, 0, 5, 3, 0);
+    QByteArray bytes = archive_bytes::Store(ellipse);
+    bytes.replace(72, 8, archive_bytes::F64(std::numeric_limits<double>::quiet_NaN()));
+    bytes.replace(88, 8, archive_bytes::F64(1e300));
+    CDEllipse loaded;
+    archive_bytes::Load(bytes, loaded);
+    EXPECT_EQ(loaded.LineElements().GetSize(), 91);
+    loaded.InitializeDrawElements(100, 100, CDrawLayer(QStringLiteral("L"), TRUE, FALSE, 100));
+    EXPECT_FALSE(loaded.LineOnRect(CDRect(-1, -1, 1, 1)));
+    CDPoint f1;
+    CDPoint f2;
+    loaded.EllipsePt(f1, f2);
 }
