@@ -14,11 +14,6 @@ using namespace archive_bytes;
 
 namespace {
 
-QByteArray StoreNamed(CExternalParts& part)
-{
-    return Store(part);
-}
-
 void LoadFrom(const QByteArray& bytes, const QString& fileName, CExternalParts& part)
 {
     QByteArray copy = bytes;
@@ -72,7 +67,7 @@ VRD_IMPLEMENT_SERIAL(TestText, CDSline, 1)
 TEST(CExternalPartsRecord, EmptyPartIs124BytesWithMarkerAndVersion)
 {
     CExternalParts part;
-    const QByteArray bytes = StoreNamed(part);
+    const QByteArray bytes = Store(part);
     ASSERT_EQ(bytes.size(), 124);
     EXPECT_EQ(bytes.left(70),
               Str(QStringLiteral("## START EXTERNAL_PARTS DATA ##")) + U32(CExternalParts::kCurrentVersion));
@@ -95,7 +90,7 @@ TEST(CExternalPartsRecord, OlderLayoutTakesItsNameFromTheFile)
         EXPECT_EQ(part.GetRegisterScale(), 100.0) << path.toStdString();
         EXPECT_EQ(part.GetRotateFlag(), 1) << path.toStdString();
 
-        const QByteArray saved = StoreNamed(part);
+        const QByteArray saved = Store(part);
         EXPECT_TRUE(saved.startsWith(Str(QStringLiteral("## START EXTERNAL_PARTS DATA ##")) +
                                      U32(CExternalParts::kCurrentVersion)));
     }
@@ -104,7 +99,7 @@ TEST(CExternalPartsRecord, OlderLayoutTakesItsNameFromTheFile)
 TEST(CExternalPartsRecord, FiguresRoundTripAsTaggedObjects)
 {
     CExternalParts part = SamplePart();
-    const QByteArray bytes = StoreNamed(part);
+    const QByteArray bytes = Store(part);
     EXPECT_TRUE(bytes.contains("CDSline"));
     EXPECT_TRUE(bytes.contains("CDArc"));
 
@@ -120,8 +115,6 @@ TEST(CExternalPartsRecord, FiguresRoundTripAsTaggedObjects)
 // A parts file is hostile: only figure classes may be created from it.
 TEST(CExternalPartsRecord, OtherClassesInTheFigureArraysAreRefused)
 {
-    CExternalParts part = SamplePart();
-    const QByteArray good = StoreNamed(part);
     const struct {
         const char* name;
         QByteArray figures;
@@ -149,7 +142,6 @@ TEST(CExternalPartsRecord, OtherClassesInTheFigureArraysAreRefused)
             EXPECT_TRUE(loaded.GetParts().IsEmpty()) << c.name;
         }
     }
-    EXPECT_FALSE(good.isEmpty());
 }
 
 TEST(CExternalPartsRecord, FigureReferredToTwiceIsRefused)
