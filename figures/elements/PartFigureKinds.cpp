@@ -3,7 +3,10 @@
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDCline.h"
+#include "figures/elements/CDEllipse.h"
+#include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
+#include "figures/elements/CDSpline.h"
 
 #include <vector>
 
@@ -22,6 +25,9 @@ const PartFigureRegistration s_line(PartFigureKinds::Standard<CDSline>());
 const PartFigureRegistration s_polyline(PartFigureKinds::Standard<CDCline>());
 const PartFigureRegistration s_circle(PartFigureKinds::Standard<CDCircle>());
 const PartFigureRegistration s_arc(PartFigureKinds::Standard<CDArc>());
+const PartFigureRegistration s_ellipse(PartFigureKinds::Standard<CDEllipse>());
+const PartFigureRegistration s_ellipticArc(PartFigureKinds::Standard<CDEllipseArc>());
+const PartFigureRegistration s_spline(PartFigureKinds::Standard<CDSpline>());
 
 }  // namespace
 
