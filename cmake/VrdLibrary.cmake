@@ -17,7 +17,9 @@ function(vrd_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# vrd_add_test(NAME DIR DEPS ...): one GoogleTest executable per library.
+# vrd_add_test(NAME DEPS ...): one GoogleTest executable per library, run
+# by CTest as one test. Each test starting its own process cost about a
+# second under the sanitizers (Qt and ASan start-up), most of a CI run.
 function(vrd_add_test name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
@@ -30,14 +32,11 @@ function(vrd_add_test name)
   if(NOT sources)
     return()
   endif()
-  add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_executable(${name} ${sources} "${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       VRD_SAMPLES_DIR="${VRD_SAMPLES_DIR}"
       VRD_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-  gtest_discover_tests(${name}
-      DISCOVERY_TIMEOUT 120
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
-  # The sanitizer options reach the tests through the environment that
-  # scripts/test exports (a list here would be split at its semicolons).
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=0)
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 900)
 endfunction()
