@@ -1,9 +1,11 @@
 #pragma once
 // The DXF file model of one import: header, TABLE headers, table records,
-// BLOCK/ENDBLK records, where each block's entities start in the file, and
-// the top-level entities. Owns every record; filled by DxfModelReader.
+// BLOCK/ENDBLK records, the entities of each block (and where they start in
+// the file) and the entities of the ENTITIES section. Owns every record;
+// filled by DxfModelReader.
 
 #include "dxf/CDxfBlocks.h"
+#include "dxf/CDxfEntities.h"
 #include "dxf/CDxfHeader.h"
 #include "dxf/CDxfTabItem.h"
 #include "dxf/CDxfTables.h"
@@ -12,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -22,6 +25,11 @@ struct DxfModel {
     std::vector<std::unique_ptr<CDxfBlocks>> blocks;
     // Block name -> byte position of the code line of the block's first entity.
     QMap<QString, quint64> blockEntityPositions;
+    // Block name -> the entities between its BLOCK and ENDBLK records, in file
+    // order; a later BLOCK of the same name replaces the list.
+    std::map<QString, std::vector<std::unique_ptr<CDxfEntities>>> blockEntities;
+    // The ENTITIES section in file order.
+    std::vector<std::unique_ptr<CDxfEntities>> entities;
     // What the reader passed over to read the rest (section names, record and
     // entity keywords), for the import report; not an error.
     QMap<QString, int> skipped;

@@ -151,43 +151,68 @@ BOOL DxfModelReader::ReadSectionTables()
 
 BOOL DxfModelReader::ReadSectionBlocks()
 {
+    // The entity list of the BLOCK record read last, while no ENDBLK closed it.
+    std::vector<std::unique_ptr<CDxfEntities>>* openList = nullptr;
+    QString openName;
+    bool awaitingFirstEntity = false;
     for (;;) {
-        auto record = DxfRecordFactory::CreateBlocksInstance(m_file.GetStringValue());
-        if (record) {
+        const QString keyword = m_file.GetStringValue();
+        if (auto record = DxfRecordFactory::CreateBlocksInstance(keyword)) {
             CDxfBlocks* block = record.get();
             m_model.blocks.push_back(std::move(record));
             if (!block->ReadDxfData(&m_file)) {
                 return 0;
+            }
+            openList = nullptr;
+            if (const auto* begin = dynamic_cast<const CDxfBgnBlk*>(block)) {
+                openName = begin->GetBlockName();
+                openList = &m_model.blockEntities[openName];
+                openList->clear();
+                awaitingFirstEntity = true;
             }
             continue;
         }
         if (IsEndSection()) {
             return 1;
         }
-        // The entities of a block, of any kind (VIEWPORT, 3DFACE, MLINE ...,
-        // not only the kinds the import converts), stay in the file: only the
-        // position of the first one is kept under the block's name.
-        auto* open = m_model.blocks.empty() ? nullptr : dynamic_cast<CDxfBgnBlk*>(m_model.blocks.back().get());
-        if (open != nullptr) {
-            m_model.blockEntityPositions.insert(open->GetBlockName(), m_file.GetGroupPosition());
-        } else {
-            ++m_model.skipped[m_file.GetStringValue()];
-        }
-        do {
+        if (openList == nullptr) {
+            // Entities after an ENDBLK belong to no block.
+            ++m_model.skipped[keyword];
             if (!SkipToNextCodeZero()) {
                 return 0;
             }
-        } while (!(m_file.IsStringValue("BLOCK") || m_file.IsStringValue("ENDBLK") || IsEndSection()));
+            continue;
+        }
+        if (awaitingFirstEntity) {
+            // The import re-reads a block from its first entity on, of any kind.
+            m_model.blockEntityPositions.insert(openName, m_file.GetGroupPosition());
+            awaitingFirstEntity = false;
+        }
+        if (!ReadEntity(*openList)) {
+            return 0;
+        }
     }
 }
 
 BOOL DxfModelReader::ReadSectionEntities()
 {
     while (!IsEndSection()) {
-        ++m_model.skipped[m_file.GetStringValue()];
-        if (!SkipToNextCodeZero()) {
+        if (!ReadEntity(m_model.entities)) {
             return 0;
         }
     }
     return 1;
+}
+
+BOOL DxfModelReader::ReadEntity(std::vector<std::unique_ptr<CDxfEntities>>& list)
+{
+    const QString keyword = m_file.GetStringValue();
+    auto entity = DxfRecordFactory::CreateEntitiesInstance(keyword);
+    if (!entity) {
+        ++m_model.skipped[keyword];
+        return SkipToNextCodeZero();
+    }
+    CDxfEntities* record = entity.get();
+    list.push_back(std::move(entity));
+    return record->ReadDxfData(&m_file);
 }

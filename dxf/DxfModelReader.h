@@ -1,13 +1,18 @@
 #pragma once
 // Reads a whole DXF file into a DxfModel: the sections HEADER, CLASSES
-// (passed over), TABLES, BLOCKS (block entities stay in the file; only their
-// position is kept), ENTITIES and OBJECTS (passed over), up to 0/"EOF".
+// (passed over), TABLES, BLOCKS (records, the entities of each block and the
+// position of its first entity), ENTITIES and OBJECTS (passed over), up to
+// 0/"EOF".
 // Sections, table records and entities of kinds it does not know are passed
 // over and listed in the model, never a reason to fail. A binary DXF file is
 // refused with the read error message.
 
 #include "platform/WinTypes.h"
 
+#include <memory>
+#include <vector>
+
+class CDxfEntities;
 class CDxfFile;
 struct DxfModel;
 
@@ -27,6 +32,9 @@ private:
     BOOL ReadSectionTables();
     BOOL ReadSectionBlocks();
     BOOL ReadSectionEntities();
+    // Reads the entity whose 0 group is current into the list, or passes an
+    // entity of an unknown kind over and counts it; FALSE at the end of the file.
+    BOOL ReadEntity(std::vector<std::unique_ptr<CDxfEntities>>& list);
     // Reads groups until the next code-0 group; FALSE at the end of the file.
     BOOL SkipToNextCodeZero();
     bool IsEndSection() const;

@@ -8,6 +8,7 @@
 
 class CDxfTabItem;
 class CDxfBlocks;
+class CDxfEntities;
 
 namespace DxfRecordFactory {
 
@@ -15,5 +16,9 @@ namespace DxfRecordFactory {
 std::unique_ptr<CDxfTabItem> CreateTablesItemInstance(const QString& keyword);
 // BLOCK, ENDBLK.
 std::unique_ptr<CDxfBlocks> CreateBlocksInstance(const QString& keyword);
+// The 23 entity keywords: LINE, RAY, XLINE, POLYLINE, VERTEX, SEQEND,
+// LWPOLYLINE, CIRCLE, ARC, ELLIPSE, SPLINE, TEXT, MTEXT, TOLERANCE, ATTDEF,
+// ATTRIB, POINT, INSERT, DIMENSION, LEADER, HATCH, TRACE, SOLID.
+std::unique_ptr<CDxfEntities> CreateEntitiesInstance(const QString& keyword);
 
 }  // namespace DxfRecordFactory

@@ -86,9 +86,12 @@ TEST(DxfModelReader, UnknownSectionsAndRecordsArePassedOver)
     EXPECT_EQ(model.tableItems.size(), 2u);
     EXPECT_EQ(model.skipped.value("THUMBNAILIMAGE"), 1);
     EXPECT_EQ(model.skipped.value("MYRECORD"), 1);
+    ASSERT_EQ(model.entities.size(), 1u);
+    EXPECT_EQ(model.entities[0]->GetEntityType(), QStringLiteral("LINE"));
+    EXPECT_EQ(model.skipped.value("3DFACE"), 1);
 }
 
-TEST(DxfModelReader, BlockEntitiesStayInTheFileWithTheirPosition)
+TEST(DxfModelReader, BlockEntitiesAreReadWithTheirPosition)
 {
     const Groups head = {{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "B1"}, {70, "0"}};
     const Groups rest = {{0, "LINE"}, {8, "0"}, {0, "VIEWPORT"}, {8, "0"}, {0, "ENDBLK"}, {8, "0"},
@@ -100,6 +103,25 @@ TEST(DxfModelReader, BlockEntitiesStayInTheFileWithTheirPosition)
     EXPECT_EQ(model.blocks.size(), 4u);
     EXPECT_EQ(model.blockEntityPositions.size(), 1);
     EXPECT_EQ(model.blockEntityPositions.value("B1"), static_cast<quint64>(headBytes.size()));
+    ASSERT_EQ(model.blockEntities.at("B1").size(), 1u);
+    EXPECT_EQ(model.blockEntities.at("B1")[0]->GetEntityType(), QStringLiteral("LINE"));
+    EXPECT_TRUE(model.blockEntities.at("EMPTY").empty());
+    EXPECT_EQ(model.skipped.value("VIEWPORT"), 1);
+    EXPECT_TRUE(model.entities.empty());
+}
+
+TEST(DxfModelReader, ABlockFirstEntityOfAnUnknownKindStillMarksItsPosition)
+{
+    const Groups head = {{0, "SECTION"}, {2, "BLOCKS"}, {0, "BLOCK"}, {8, "0"}, {2, "B1"}};
+    const Groups rest = {{0, "3DFACE"}, {8, "0"}, {0, "CIRCLE"}, {8, "0"}, {40, "1.0"}, {0, "ENDBLK"},
+                         {0, "LINE"}, {8, "0"}, {0, "ENDSEC"}, {0, "EOF"}};
+    const QByteArray headBytes = MakeBytes(head);
+    DxfModel model;
+    ASSERT_EQ(ReadModel(headBytes + MakeBytes(rest), model), 1);
+    EXPECT_EQ(model.blockEntityPositions.value("B1"), static_cast<quint64>(headBytes.size()));
+    ASSERT_EQ(model.blockEntities.at("B1").size(), 1u);
+    EXPECT_EQ(model.skipped.value("3DFACE"), 1);
+    EXPECT_EQ(model.skipped.value("LINE"), 1);   // after ENDBLK: in no block
 }
 
 TEST(DxfModelReader, FailuresAreReportedOnce)

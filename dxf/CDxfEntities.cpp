@@ -1,0 +1,297 @@
+#include "dxf/CDxfEntities.h"
+
+#include "dxf/CDxfFile.h"
+
+VRD_IMPLEMENT_DYNCREATE(CDxfEntities, CObject)
+
+namespace {
+
+// Where a 330 group belongs depends on the 102 group around it.
+enum class AppGroup { Outside, Reactors, ExtensionDictionary, Application };
+
+const CTriDPoint kDefaultVector(0.0, 0.0, 1.0);
+
+}  // namespace
+
+CDxfEntities::CDxfEntities(const char* keyword, const char* marker2)
+    : m_entityType(QString::fromLatin1(keyword)), m_marker2(QString::fromLatin1(marker2))
+{
+}
+
+BOOL CDxfEntities::Copy(const CDxfEntities& source)
+{
+    if (&source != this) {
+        CDxfEntities::operator=(source);
+    }
+    return 1;
+}
+
+BOOL CDxfEntities::IsDataEmpty() const
+{
+    return m_entityType.isEmpty() || m_layerName.isEmpty();
+}
+
+BOOL CDxfEntities::Equals(const CDxfEntities& other) const
+{
+    return m_entityType == other.m_entityType && m_handle == other.m_handle && m_owner == other.m_owner &&
+           m_marker1 == other.m_marker1 && m_marker2 == other.m_marker2 && m_spaceType == other.m_spaceType &&
+           m_layerName == other.m_layerName && m_penTypeName == other.m_penTypeName &&
+           m_materialHandle == other.m_materialHandle && m_colorNumber == other.m_colorNumber &&
+           m_lineWeight == other.m_lineWeight && m_penScale == other.m_penScale && m_vector == other.m_vector &&
+           m_visibleState == other.m_visibleState;
+}
+
+QString CDxfEntities::TextOf(const CDxfFile& file)
+{
+    return file.GetStringValue();
+}
+
+LONG CDxfEntities::IntOf(const CDxfFile& file)
+{
+    LONG value = 0;
+    file.GetIntValue(value);
+    return value;
+}
+
+double CDxfEntities::RealOf(const CDxfFile& file)
+{
+    double value = 0.0;
+    file.GetRealValue(value);
+    return value;
+}
+
+bool CDxfEntities::ReadPointGroup(const CDxfFile& file, int baseCode, CTriDPoint& point)
+{
+    const int code = file.GetGroupCode();
+    if (code == baseCode) {
+        point.SetX(RealOf(file));
+    } else if (code == baseCode + 10) {
+        point.SetY(RealOf(file));
+    } else if (code == baseCode + 20) {
+        point.SetZ(RealOf(file));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool CDxfEntities::ReadVectorGroup(const CDxfFile& file)
+{
+    return ReadPointGroup(file, 210, m_vector);
+}
+
+BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
+{
+    if (file == nullptr) {
+        return 0;
+    }
+    AppGroup state = AppGroup::Outside;
+    while (file->ReadGroup()) {
+        const int code = file->GetGroupCode();
+        switch (code) {
+        case 5:
+            m_handle = TextOf(*file);
+            break;
+        case 6:
+            m_penTypeName = TextOf(*file);
+            break;
+        case 8:
+            m_layerName = TextOf(*file);
+            break;
+        case 347:
+            m_materialHandle = TextOf(*file);
+            break;
+        case 48:
+            m_penScale = RealOf(*file);
+            break;
+        case 60:
+            m_visibleState = IntOf(*file);
+            break;
+        case 62:
+            m_colorNumber = IntOf(*file);
+            break;
+        case 67:
+            m_spaceType = IntOf(*file);
+            break;
+        case 370:
+            m_lineWeight = IntOf(*file);
+            break;
+        case 210:
+        case 220:
+        case 230:
+            ReadVectorGroup(*file);
+            break;
+        case 100: {
+            const QString marker = TextOf(*file);
+            (marker == QLatin1String("AcDbEntity") ? m_marker1 : m_marker2) = marker;
+            break;
+        }
+        case 102: {
+            const QString text = TextOf(*file);
+            if (text == QLatin1String("{ACAD_REACTORS")) {
+                state = AppGroup::Reactors;
+            } else if (text == QLatin1String("{ACAD_XDICTIONARY")) {
+                state = AppGroup::ExtensionDictionary;
+            } else if (text.startsWith(QLatin1Char('{'))) {
+                state = AppGroup::Application;
+            } else if (text == QLatin1String("}")) {
+                state = AppGroup::Outside;
+            }
+            break;
+        }
+        case 330:
+            // Inside a 102 group the handles name reactors or dictionaries,
+            // not the owner.
+            if (state == AppGroup::Outside) {
+                m_owner = TextOf(*file);
+            }
+            break;
+        case -1:
+        case 92:
+        case 284:
+        case 310:
+        case 360:
+        case 390:
+        case 410:
+        case 420:
+        case 430:
+        case 440:
+        case 999:
+            break;
+        default:
+            if (state != AppGroup::Application) {
+                return 1;
+            }
+            break;
+        }
+    }
+    file->ReportReadError(QStringLiteral("処理を中止します."));
+    return 0;
+}
+
+BOOL CDxfEntities::ReadEntity(CDxfFile* file)
+{
+    if (file == nullptr) {
+        return 0;
+    }
+    m_entityType = TextOf(*file);
+    if (!CDxfEntities::ReadDxfData(file)) {
+        return 0;
+    }
+    BeginOwnGroups();
+    do {
+        if (file->GetGroupCode() == 0) {
+            return 1;
+        }
+        ReadOwnGroup(*file);
+    } while (file->ReadGroup());
+    file->ReportReadError(QStringLiteral("処理を中止します."));
+    return 0;
+}
+
+BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
+{
+    if (file == nullptr) {
+        return 0;
+    }
+    if (!(file->WriteString(0, m_entityType) && file->WriteString(5, m_handle) &&
+          file->WriteString(100, m_marker1) && file->WriteString(8, m_layerName))) {
+        return 0;
+    }
+    if (m_penTypeName != QLatin1String("BYLAYER") && !file->WriteString(6, m_penTypeName)) {
+        return 0;
+    }
+    if (m_colorNumber != 256 && !file->WriteInt(62, m_colorNumber)) {
+        return 0;
+    }
+    if (m_penScale != 1.0 && !file->WriteReal(48, m_penScale)) {
+        return 0;
+    }
+    if (m_visibleState != 0 && !file->WriteInt(60, m_visibleState)) {
+        return 0;
+    }
+    return file->WriteString(100, m_marker2);
+}
+
+BOOL CDxfEntities::WritePoint(CDxfFile* file, int baseCode, const CTriDPoint& point)
+{
+    return file->WriteReal(baseCode, point.X()) && file->WriteReal(baseCode + 10, point.Y()) &&
+           file->WriteReal(baseCode + 20, point.Z());
+}
+
+BOOL CDxfEntities::WriteVector(CDxfFile* file) const
+{
+    return m_vector == kDefaultVector ? 1 : WritePoint(file, 210, m_vector);
+}
+
+void CDxfEntities::SetDxfEntities(const QString& handle, const QString& layerName)
+{
+    m_handle = handle;
+    m_layerName = layerName;
+}
+
+BOOL CDxfEntities::ChangeSpaceType(LONG spaceType)
+{
+    if (spaceType != 0 && spaceType != 1) {
+        return 0;
+    }
+    m_spaceType = spaceType;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangeLayerName(const QString& name)
+{
+    if (name.isEmpty()) {
+        return 0;
+    }
+    m_layerName = name;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangePenTypeName(const QString& name)
+{
+    if (name.isEmpty()) {
+        return 0;
+    }
+    m_penTypeName = name;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangeColorNumber(LONG colorNumber)
+{
+    if (colorNumber > 256) {
+        return 0;
+    }
+    m_colorNumber = colorNumber;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangePenScale(double scale)
+{
+    if (!(scale > 0.0)) {
+        return 0;
+    }
+    m_penScale = scale;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangeVector(const CTriDPoint& vector)
+{
+    const double parts[] = {vector.X(), vector.Y(), vector.Z()};
+    for (double part : parts) {
+        if (part < 0.0 || part > 1.0) {
+            return 0;
+        }
+    }
+    m_vector = vector;
+    return 1;
+}
+
+BOOL CDxfEntities::ChangeVisibleState(LONG state)
+{
+    if (state != 0 && state != 1) {
+        return 0;
+    }
+    m_visibleState = state;
+    return 1;
+}

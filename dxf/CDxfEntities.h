@@ -1,0 +1,115 @@
+#pragma once
+// The common part of every entity record of the ENTITIES section and of the
+// entity lists of blocks: handle, owner, subclass markers, layer, line type,
+// colour, line-type scale, visibility, space, material, line weight and
+// extrusion. It reads the common groups (with the 102 application groups
+// that hide owner handles) and the shared read loop of the entity classes,
+// and writes the common part in its fixed order. Owned by the model's lists.
+
+#include "figures/geometry/CTriDPoint.h"
+#include "platform/CObject.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+class CDxfFile;
+
+class CDxfEntities : public CObject {
+    VRD_DECLARE_DYNCREATE(CDxfEntities)
+public:
+    CDxfEntities() = default;
+    CDxfEntities(const CDxfEntities&) = default;
+    CDxfEntities& operator=(const CDxfEntities&) = default;
+
+    // --- Record operations ---
+    virtual BOOL Copy(const CDxfEntities& source);
+    virtual BOOL IsDataEmpty() const;
+    virtual BOOL Equals(const CDxfEntities& other) const;
+    // The common groups only: reads the next group on, stops at the first
+    // group outside the common part, which stays current.
+    virtual BOOL ReadDxfData(CDxfFile* file);
+    // The common part: 0, 5, 100, 8, [6], [62], [48], [60], 100.
+    virtual BOOL WriteDxfData(CDxfFile* file);
+    bool operator==(const CDxfEntities& other) const { return Equals(other) != 0; }
+    bool operator!=(const CDxfEntities& other) const { return Equals(other) == 0; }
+
+    // --- Setting (no checks) and checked changes (1 stored, 0 refused) ---
+    void SetDxfEntities(const QString& handle, const QString& layerName);
+    BOOL ChangeSpaceType(LONG spaceType);
+    BOOL ChangeLayerName(const QString& name);
+    BOOL ChangePenTypeName(const QString& name);
+    BOOL ChangeColorNumber(LONG colorNumber);
+    BOOL ChangePenScale(double scale);
+    BOOL ChangeVector(const CTriDPoint& vector);
+    BOOL ChangeVisibleState(LONG state);
+
+    // --- Values ---
+    const QString& GetEntityType() const { return m_entityType; }
+    const QString& GetHandleNumber() const { return m_handle; }
+    const QString& GetOwnerHandle() const { return m_owner; }
+    const QString& GetSubClassMarker1() const { return m_marker1; }
+    const QString& GetSubClassMarker2() const { return m_marker2; }
+    LONG GetSpaceType() const { return m_spaceType; }
+    const QString& GetLayerName() const { return m_layerName; }
+    const QString& GetPenTypeName() const { return m_penTypeName; }
+    const QString& GetMaterialHandle() const { return m_materialHandle; }
+    LONG GetColorNumber() const { return m_colorNumber; }
+    LONG GetLineWeight() const { return m_lineWeight; }
+    double GetPenScale() const { return m_penScale; }
+    const CTriDPoint& GetVector() const { return m_vector; }
+    LONG GetVisibleState() const { return m_visibleState; }
+
+protected:
+    CDxfEntities(const char* keyword, const char* marker2);
+
+    // The read pattern of every entity class: the keyword of the current
+    // 0 group, the common groups, then the class's own groups (BeginOwnGroups
+    // once, ReadOwnGroup per group) up to the next 0 group, which stays current.
+    BOOL ReadEntity(CDxfFile* file);
+    virtual void BeginOwnGroups() {}
+    virtual void ReadOwnGroup(CDxfFile& file) {}
+
+    // The untyped Copy and Equals of an entity class: the typed pair when the
+    // other record is of the class, else the common part (Copy) or 0 (Equals).
+    template <class Entity>
+    static BOOL CopyAs(Entity& self, const CDxfEntities& source)
+    {
+        if (const auto* typed = dynamic_cast<const Entity*>(&source)) {
+            return self.Copy(*typed);
+        }
+        return self.CDxfEntities::Copy(source);
+    }
+    template <class Entity>
+    static BOOL EqualsAs(const Entity& self, const CDxfEntities& other)
+    {
+        const auto* typed = dynamic_cast<const Entity*>(&other);
+        return typed != nullptr && self.Equals(*typed);
+    }
+
+    // Group helpers for the entity classes.
+    static QString TextOf(const CDxfFile& file);
+    static LONG IntOf(const CDxfFile& file);
+    static double RealOf(const CDxfFile& file);
+    // Sets x, y or z of the point when the code is base, base + 10 or base + 20.
+    static bool ReadPointGroup(const CDxfFile& file, int baseCode, CTriDPoint& point);
+    // The 210, 220, 230 groups of the extrusion vector.
+    bool ReadVectorGroup(const CDxfFile& file);
+    static BOOL WritePoint(CDxfFile* file, int baseCode, const CTriDPoint& point);
+    // 210, 220, 230 when the vector is not (0, 0, 1).
+    BOOL WriteVector(CDxfFile* file) const;
+
+    QString m_entityType;
+    QString m_handle;
+    QString m_owner;
+    QString m_marker1 = QStringLiteral("AcDbEntity");
+    QString m_marker2;
+    LONG m_spaceType = 0;
+    QString m_layerName;
+    QString m_penTypeName = QStringLiteral("BYLAYER");
+    QString m_materialHandle = QStringLiteral("BYLAYER");
+    LONG m_colorNumber = 256;
+    LONG m_lineWeight = -1;
+    double m_penScale = 1.0;
+    CTriDPoint m_vector{0.0, 0.0, 1.0};
+    LONG m_visibleState = 0;
+};

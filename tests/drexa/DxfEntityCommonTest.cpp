@@ -1,0 +1,118 @@
+// The common part of every entity record: what it writes, in which order,
+// and how the 102 application groups decide what a 330 group means.
+
+#include "dxf/CDxfAttDef.h"
+#include "dxf/CDxfLine.h"
+#include "dxf/CDxfVertex.h"
+
+#include "DxfTestSupport.h"
+#include "platform/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+using DxfTest::Groups;
+using DxfTest::MakeBytes;
+using DxfTest::Reader;
+using DxfTest::Writer;
+
+TEST(DxfEntityCommon, CommonPartWritesOnlyWhatDiffersFromTheDefaults)
+{
+    struct Case {
+        const char* name;
+        LONG color;
+        const char* lineType;
+        double scale;
+        LONG visibility;
+        std::vector<int> codes;
+    };
+    const Case cases[] = {
+        {"defaults", 256, "BYLAYER", 1.0, 0, {0, 5, 100, 8, 100}},
+        {"all set", 7, "DASHED", 2.0, 1, {0, 5, 100, 8, 6, 62, 48, 60, 100}},
+        {"line type in other case", 256, "ByLayer", 1.0, 0, {0, 5, 100, 8, 6, 100}},
+    };
+    for (const Case& c : cases) {
+        CDxfAttDef entity;
+        entity.SetDxfAttDef(QStringLiteral("2F"), QStringLiteral("0"));
+        ASSERT_EQ(entity.ChangeColorNumber(c.color), 1);
+        ASSERT_EQ(entity.ChangePenTypeName(QString::fromLatin1(c.lineType)), 1);
+        ASSERT_EQ(entity.ChangePenScale(c.scale), 1);
+        ASSERT_EQ(entity.ChangeVisibleState(c.visibility), 1);
+        Writer writer;
+        ASSERT_EQ(entity.WriteDxfData(writer.file.get()), 1) << c.name;
+        EXPECT_EQ(writer.Codes(), c.codes) << c.name;
+    }
+    CDxfAttDef entity;
+    Writer writer;
+    entity.WriteDxfData(writer.file.get());
+    const Groups expected = {{0, "ATTDEF"}, {5, ""}, {100, "AcDbEntity"}, {8, ""}, {100, "AcDbText"}};
+    EXPECT_EQ(writer.Written(), expected);
+}
+
+TEST(DxfEntityCommon, ChangesRefuseValuesOutsideTheirRange)
+{
+    CDxfLine line;
+    EXPECT_EQ(line.ChangeColorNumber(257), 0);
+    EXPECT_EQ(line.ChangeColorNumber(0), 1);
+    EXPECT_EQ(line.ChangePenScale(0.0), 0);
+    EXPECT_EQ(line.ChangeVector(CTriDPoint(0, 0, -1)), 0);
+    EXPECT_EQ(line.ChangeSpaceType(2), 0);
+    EXPECT_EQ(line.ChangeLayerName(QString()), 0);
+    EXPECT_EQ(line.GetColorNumber(), 0);
+    EXPECT_EQ(line.GetPenScale(), 1.0);
+}
+
+TEST(DxfEntityCommon, OwnerHandleComesOnlyFromOutsideTheApplicationGroups)
+{
+    struct Case {
+        const char* name;
+        Groups groups;
+        const char* owner;
+        const char* layer;
+    };
+    const Case cases[] = {
+        {"owner before any 102", {{0, "LINE"}, {5, "A"}, {330, "1F"}, {8, "L"}, {0, "LINE"}}, "1F", "L"},
+        {"reactor handles are not the owner",
+         {{0, "LINE"}, {5, "A"}, {102, "{ACAD_REACTORS"}, {330, "99"}, {102, "}"}, {330, "1F"}, {8, "L"},
+          {0, "LINE"}},
+         "1F", "L"},
+        {"an application group passes unknown codes over and still reads the layer",
+         {{0, "LINE"}, {102, "{MYAPP"}, {1000, "x"}, {330, "77"}, {8, "L"}, {102, "}"}, {0, "LINE"}}, "", "L"},
+    };
+    for (const Case& c : cases) {
+        Reader reader(MakeBytes(c.groups));
+        CDxfLine line;
+        ASSERT_EQ(line.ReadDxfData(reader.file.get()), 1) << c.name;
+        EXPECT_EQ(line.GetOwnerHandle(), QString::fromLatin1(c.owner)) << c.name;
+        EXPECT_EQ(line.GetLayerName(), QString::fromLatin1(c.layer)) << c.name;
+        EXPECT_TRUE(reader.file->IsStringValue("LINE")) << c.name;
+    }
+}
+
+TEST(DxfEntityCommon, EndOfFileInsideAnEntityIsReportedOnce)
+{
+    const Groups cases[] = {
+        {{0, "LINE"}, {8, "0"}},
+        {{0, "LINE"}, {8, "0"}, {10, "1.0"}},
+        // An application group never closed takes the following 0 group too.
+        {{0, "LINE"}, {102, "{MYAPP"}, {0, "LINE"}, {8, "0"}},
+    };
+    for (const Groups& groups : cases) {
+        MessageRecorder recorder;
+        Reader reader(MakeBytes(groups));
+        CDxfLine line;
+        EXPECT_EQ(line.ReadDxfData(reader.file.get()), 0);
+        ASSERT_EQ(recorder.Texts().size(), 1);
+        EXPECT_TRUE(recorder.Texts().front().endsWith(QStringLiteral("処理を中止します.")));
+    }
+}
+
+TEST(DxfEntityCommon, CommonPartKeepsTheLastClassMarker)
+{
+    Reader reader(MakeBytes({{0, "VERTEX"}, {5, "A"}, {100, "AcDbEntity"}, {8, "0"}, {100, "AcDbVertex"},
+                             {100, "AcDb2dVertex"}, {10, "1.0"}, {20, "2.0"}, {0, "SEQEND"}}));
+    CDxfVertex vertex;
+    ASSERT_EQ(vertex.ReadDxfData(reader.file.get()), 1);
+    EXPECT_EQ(vertex.GetSubClassMarker2(), QStringLiteral("AcDb2dVertex"));
+    EXPECT_TRUE(vertex.GetSubClassMarker3().isEmpty());
+    EXPECT_EQ(vertex.GetVertexPoint(), CTriDPoint(1, 2, 0));
+}
