@@ -12,9 +12,12 @@
 
 namespace {
 
-// Drawing units by which the cutting rectangle of the arc builder reaches
-// beyond the circle.
-constexpr double kArcCutMargin = 100.0;
+// How far the cutting rectangle of the arc builder reaches beyond the
+// circle, in radiuses. Any reach gives the same segment; a fixed 100 drawing
+// units made the rectangle 10,000 device units beyond a small circle, and
+// one 90-degree arc frame of radius 10 took 85 s to build under the
+// sanitizers instead of 0.1 s.
+constexpr double kArcCutReach = 1.0;
 
 bool HasArea(int kind) { return kind == SIMPLEREGION || kind == COMPLEXREGION; }
 
@@ -79,7 +82,8 @@ BOOL CHatching::CreateHatchingRgn(CDC* pDC, UINT wndScale, const CDArc& arc, CRg
     bisector.RotatePoint(chordMiddle, arc.GetDirection() ? -90.0 : 90.0);
 
     const CGeoLine lines;
-    const double reach = arc.Radius() + kArcCutMargin;
+    const double margin = arc.Radius() * kArcCutReach;
+    const double reach = arc.Radius() + margin;
     CDSline side1(bisector);
     CDSline side2(bisector);
     CDPoint cutStart;
@@ -105,7 +109,7 @@ BOOL CHatching::CreateHatchingRgn(CDC* pDC, UINT wndScale, const CDArc& arc, CRg
     if (!found) {
         return FALSE;
     }
-    const double shift = CGeometry().GetLineLength(chordMiddle, opposite) + kArcCutMargin;
+    const double shift = CGeometry().GetLineLength(chordMiddle, opposite) + margin;
     CDSline shifted(cut);
     OffsetLine(lines.IsSideOfLine(cut, opposite) ? shift : -shift, shifted);
 
