@@ -1,0 +1,51 @@
+#include "figures/elements/PartFigureKinds.h"
+
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCircle.h"
+#include "figures/elements/CDCline.h"
+#include "figures/elements/CDSline.h"
+
+#include <vector>
+
+namespace {
+
+// Rows are few (one per element kind) and registered before any lookup.
+std::vector<PartFigureKind>& Rows()
+{
+    static std::vector<PartFigureKind> rows;
+    return rows;
+}
+
+// The kinds of this library that a part copies by their own copy, typed
+// equality and move. Rounded polylines are not part material and have no row.
+const PartFigureRegistration s_line(PartFigureKinds::Standard<CDSline>());
+const PartFigureRegistration s_polyline(PartFigureKinds::Standard<CDCline>());
+const PartFigureRegistration s_circle(PartFigureKinds::Standard<CDCircle>());
+const PartFigureRegistration s_arc(PartFigureKinds::Standard<CDArc>());
+
+}  // namespace
+
+void PartFigureKinds::Register(const PartFigureKind& kind)
+{
+    for (PartFigureKind& row : Rows()) {
+        if (row.runtimeClass == kind.runtimeClass) {
+            row = kind;
+            return;
+        }
+    }
+    Rows().push_back(kind);
+}
+
+const PartFigureKind* PartFigureKinds::Find(const CFigureData* figure)
+{
+    if (figure == nullptr) {
+        return nullptr;
+    }
+    const CRuntimeClass* rtc = figure->GetRuntimeClass();
+    for (const PartFigureKind& row : Rows()) {
+        if (row.runtimeClass == rtc) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
