@@ -208,6 +208,20 @@ public:
     BOOL SelectOneData(UINT& id, T& out) const;
     BOOL SelectTwoData(UINT& first, UINT& second) const;
 
+    // --- Compound figures and hatchings ---
+    // The union of the members' rectangles, nested figures followed; every
+    // ID counts once, so a figure that contains itself ends.
+    CDRect CalcCompFigCircumRect(const CCompFigure& figure) const;
+    // Moves the members in place (nested figures through their members,
+    // hatchings with their outlines), each once; no undo, no modified flag.
+    void MoveCompoundData(const CCompFigure& figure, const CDSize& offset);
+    BOOL IsSelectedCompData() const;
+    BOOL IsSelectedHatchValue() const;
+    // Dissolves the selected compound figures; their members stay as they are.
+    virtual void CancelGroupData();
+    // Takes the undo snapshot before a change.
+    virtual void SetUndoList();
+
     // --- View state ---
     void SetDrawCancel(BOOL cancel) { m_drawCancel = cancel; }
     BOOL IsDrawCancel() const { return m_drawCancel; }

@@ -114,6 +114,16 @@ template <StoredElementKind T>
 BOOL CVrdDoc::SelectOneData(UINT& id, T& out) const
 {
     const ElementMap<T>& store = m_stores.Map<T>();
+    if constexpr (ElementKindTraits<T>::isCompound) {
+        // The first selected compound figure, among any number of selected IDs.
+        for (const auto* entry = m_selection.PGetFirstAssoc(); entry; entry = m_selection.PGetNextAssoc(entry)) {
+            if (store.Lookup(entry->key, out)) {
+                id = entry->key;
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
     if (store.IsEmpty() || m_selection.GetCount() != 1) {
         return FALSE;
     }

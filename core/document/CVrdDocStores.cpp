@@ -74,6 +74,11 @@ UINT CVrdDoc::AddDrawData(const T& element)
     if (id == 0) {
         return 0;
     }
+    if constexpr (Traits::isCompound) {
+        // Figure names stay unique: the trimmed name followed by the ID.
+        copy.SetCircumRect(CalcCompFigCircumRect(copy));
+        copy.RenameCompoundName(copy.CompoundDataName().trimmed() + QStringLiteral("_%1").arg(id));
+    }
     m_stores.Map<T>()[id] = copy;
     SetModifiedFlag();
     return id;
@@ -90,6 +95,9 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const T& element)
     T copy;
     copy = *stored;
     Traits::TakeOver(copy, element);
+    if constexpr (Traits::isCompound) {
+        copy.SetCircumRect(CalcCompFigCircumRect(element));
+    }
     if constexpr (Traits::hasDrawElements) {
         const CDrawLayer* layer = FindLayer(copy.LayerCode());
         if (!layer) {
@@ -113,7 +121,12 @@ void CVrdDoc::SetDrawDataMap(const ElementMap<T>& map)
 {
     ElementMap<T>& store = m_stores.Map<T>();
     store.RemoveAll();
-    map.ForEach([&store](UINT id, const T& element) { store[id] = element; });
+    map.ForEach([this, &store](UINT id, const T& element) {
+        store[id] = element;
+        if constexpr (ElementKindTraits<T>::isCompound) {
+            store[id].SetCircumRect(CalcCompFigCircumRect(element));
+        }
+    });
     SetModifiedFlag();
     RaiseDrawDataIDPastUsedIDs();
 }

@@ -7,10 +7,19 @@
 // class without one cannot be handed to a store.
 
 #include "figures/elements/CArcLine.h"
+#include "figures/elements/CCompFigure.h"
+#include "figures/elements/CCompoundCurve.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDCline.h"
+#include "figures/elements/CDEllipse.h"
+#include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
+#include "figures/elements/CDSpline.h"
+#include "figures/elements/CHatchPaint.h"
+#include "figures/elements/CHatchValue.h"
+
+#include <vector>
 #include "platform/CMap.h"
 
 // The 19 element stores in their fixed order.
@@ -113,10 +122,106 @@ struct ElementKindTraits<CArcLine> : CurveKindTraits {
 // Every class with a store.
 template <class T>
 concept ElementKindClass = ElementKindTraits<T>::known;
+template <>
+struct ElementKindTraits<CDEllipse> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::ellipse;
+    static constexpr bool pointQueryMargin = false;
+    static BOOL IsEmpty(const CDEllipse& e) { return e.IsEllipseEmpty(); }
+    static void TakeOver(CDEllipse& stored, const CDEllipse& e) { stored.SetDEllipse(e); }
+};
+
+template <>
+struct ElementKindTraits<CDEllipseArc> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::ellipseArc;
+    static constexpr bool carriesArrows = true;
+    static constexpr bool pointQueryMargin = false;
+    static BOOL IsEmpty(const CDEllipseArc& e) { return e.IsEllipseArcEmpty(); }
+    static void TakeOver(CDEllipseArc& stored, const CDEllipseArc& e) { stored.SetDEllipseArc(e); }
+};
+
+template <>
+struct ElementKindTraits<CDSpline> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::spline;
+    static constexpr bool carriesArrows = true;
+    static constexpr bool pointQueryMargin = false;
+    static BOOL IsEmpty(const CDSpline& e) { return e.IsSplineEmpty(); }
+    static void TakeOver(CDSpline& stored, const CDSpline& e) { stored.SetDSpline(e); }
+};
+
+// Compound figures name their members by ID; their rectangle is computed by
+// the document from the members.
+template <>
+struct ElementKindTraits<CCompFigure> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::compFigure;
+    static constexpr bool hasDrawElements = false;
+    static constexpr bool pointQuery = false;
+    static constexpr bool isCompound = true;
+    static constexpr bool resizedWithDocument = false;
+    static BOOL IsEmpty(const CCompFigure& e) { return e.IsCompFigureEmpty(); }
+    static void TakeOver(CCompFigure& stored, const CCompFigure& e) { stored = e; }
+};
+
+// What the two hatch kinds share: the frame and island outlines they name.
+struct HatchKindTraits : CurveKindTraits {
+    static constexpr bool areaFiltered = false;
+    static constexpr bool pointQuery = false;
+    static constexpr bool isHatching = true;
+    static constexpr bool resizedWithDocument = false;
+    using OutlineClass = CCompoundCurve;
+    // The frame (when there is one) and the islands, IDs 0 left out.
+    static std::vector<UINT> OutlineIds(const CHatching& hatching)
+    {
+        std::vector<UINT> ids;
+        if (hatching.GetFrameShapeID() != 0) {
+            ids.push_back(hatching.GetFrameShapeID());
+        }
+        CUIntArray islands;
+        hatching.GetHollowOutShapeID(islands);
+        for (qsizetype i = 0; i < islands.GetSize(); ++i) {
+            if (islands[i] != 0) {
+                ids.push_back(islands[i]);
+            }
+        }
+        return ids;
+    }
+};
+
+template <>
+struct ElementKindTraits<CHatchPaint> : HatchKindTraits {
+    static constexpr ElementKind kind = ElementKind::hatchPaint;
+    static constexpr bool hasDrawElements = false;
+    static BOOL IsEmpty(const CHatchPaint& e) { return e.IsHatchingPaintEmpty(); }
+    static void TakeOver(CHatchPaint& stored, const CHatchPaint& e) { stored.SetHatchingPaint(e); }
+};
+
+template <>
+struct ElementKindTraits<CHatchValue> : HatchKindTraits {
+    static constexpr ElementKind kind = ElementKind::hatchValue;
+    static BOOL IsEmpty(const CHatchValue& e) { return e.IsHatchingValueEmpty(); }
+    static void TakeOver(CHatchValue& stored, const CHatchValue& e) { stored.SetHatchingValue(e); }
+};
+
+// Outlines: the frames and islands of hatchings; they go with their hatching.
+template <>
+struct ElementKindTraits<CCompoundCurve> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::compoundCurve;
+    static constexpr bool hasDrawElements = false;
+    static constexpr bool areaFiltered = false;
+    static constexpr bool pointQuery = false;
+    static constexpr bool resizedWithDocument = false;
+    static BOOL IsEmpty(const CCompoundCurve& e) { return e.IsCompoundCurveEmpty(); }
+    static void TakeOver(CCompoundCurve& stored, const CCompoundCurve& e) { stored.SetCompoundCurve(e); }
+};
+
 // The classes that add, change, read, delete, select and query reach.
 template <class T>
 concept StoredElementKind = ElementKindTraits<T>::storeOperations;
 
 // The classes of StoredElementKind, for the explicit instantiations of the
 // document's per-kind operations.
-#define VRD_FOR_EACH_STORED_KIND(X) X(CDSline) X(CDCline) X(CDCircle) X(CDArc)
+#define VRD_FOR_EACH_STORED_KIND(X)                                                                  \
+    X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline) X(CCompFigure) \
+    X(CHatchPaint) X(CHatchValue) X(CCompoundCurve)
+// The classes that the point query serves.
+#define VRD_FOR_EACH_POINT_QUERY_KIND(X) \
+    X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline)

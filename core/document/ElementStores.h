@@ -94,4 +94,5 @@ private:
 };
 
 // The stores of a drawing, in kind order.
-using ElementStores = ElementStoreSet<CDSline, CDCline, CDCircle, CDArc, CArcLine>;
+using ElementStores = ElementStoreSet<CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
+                                      CCompFigure, CArcLine, CHatchPaint, CHatchValue, CCompoundCurve>;
