@@ -1,0 +1,142 @@
+// Drawing of the text element: each character by its own text output at
+// the position the element's sizes give it, so that the text looks the same
+// on every device whatever the font's own advances; or, in outline mode, the
+// text box.
+
+#include "figures/elements/CJChar.h"
+
+#include "figures/elements/TextFontMaker.h"
+#include "figures/geometry/CGeometry.h"
+#include "platform/CDC.h"
+#include "platform/CRgn.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+LONG ClampToLong(long long value)
+{
+    constexpr long long low = std::numeric_limits<LONG>::min();
+    constexpr long long high = std::numeric_limits<LONG>::max();
+    return static_cast<LONG>(std::clamp(value, low, high));
+}
+
+// Selects a one-pixel solid pen for the call and the previous pen back at
+// its end.
+class PenScope {
+public:
+    PenScope(CDC* pDC, COLORREF color) : m_pDC(pDC), m_pen(PS_SOLID, 1, color)
+    {
+        m_previous = m_pDC->SelectObject(&m_pen);
+    }
+    ~PenScope()
+    {
+        if (m_previous != nullptr) {
+            m_pDC->SelectObject(m_previous);
+        }
+    }
+    PenScope(const PenScope&) = delete;
+    PenScope& operator=(const PenScope&) = delete;
+
+private:
+    CDC* m_pDC;
+    CPen m_pen;
+    CPen* m_previous = nullptr;
+};
+
+}  // namespace
+
+BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& layerScale, int,
+                       COLORREF penColor, int fill, COLORREF fillColor)
+{
+    if (pDC == nullptr || IsCharEmpty() || PolylineCount() == 0 || DevicePoints().empty()) {
+        return FALSE;
+    }
+    // Destroyed in reverse: the pen goes back, then the font, then the sizes.
+    const DisplaySizesInPlace displaySizes(*this);
+    TextFontMaker fonts(wndScale, layerScale);
+    const PenScope pen(pDC, fillColor);
+
+    if (!fonts.CreateDrawFont(pDC, *this, TextFontMaker::Escapement::none, penColor)) {
+        return FALSE;
+    }
+    pDC->SetTextCharacterExtra(RealSizeToPaperSize(wndScale, layerScale, m_space));
+
+    if (fill) {
+        // Outline mode: the text box alone.
+        if (PolylineCount() != 1) {
+            return FALSE;
+        }
+        return pDC->Polyline(DevicePoints().data(), static_cast<int>(DevicePoints().size()));
+    }
+    if (!fonts.CreateDrawFont(pDC, *this, TextFontMaker::Escapement::rotated, penColor)) {
+        return FALSE;
+    }
+    BOOL drawn = DrawCharacters(pDC, wndScale, layerScale);
+    if (m_bkClip && !ClipBackground(pDC)) {
+        drawn = FALSE;
+    }
+    return drawn;
+}
+
+BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
+{
+    const LONG angleTenths = Numbers::RoundHalfUp(m_rotAngle * 10.0);
+    const CGeometry geometry;
+    // The first device point is the turned top-left corner of the box.
+    CPoint start = DevicePoints().front();
+    geometry.RotatePoint(-angleTenths, m_devOrigin, start);
+
+    const long long space = RealSizeToPaperSize(wndScale, layerScale, m_space);
+    const long long linePitch = static_cast<long long>(RealSizeToPaperSize(wndScale, layerScale, m_height))
+                                + RealSizeToPaperSize(wndScale, layerScale, m_lineSpace);
+    CStringArray lines;
+    CharToCharacters(lines);
+    long long y = start.y;
+    bool anyOutput = false;
+    for (const QString& line : lines) {
+        long long offset = 0;
+        for (qsizetype i = 0; i < line.size(); ++i) {
+            CPoint position(ClampToLong(start.x + offset), ClampToLong(y));
+            offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
+            // A character outside the basic plane is one glyph of two code
+            // units: it is output whole at its first unit, and the second
+            // unit only advances.
+            QString glyph(line.at(i));
+            if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+                glyph += line.at(i + 1);
+                ++i;
+                offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
+            }
+            geometry.RotatePoint(angleTenths, m_devOrigin, position);
+            if (!pDC->TextOut(position.x, position.y, glyph)) {
+                return FALSE;
+            }
+            anyOutput = true;
+        }
+        y -= linePitch;
+    }
+    return anyOutput ? TRUE : FALSE;
+}
+
+BOOL CJChar::ClipBackground(CDC* pDC) const
+{
+    const std::vector<DWORD>& counts = PointCounts();
+    const std::vector<CPoint>& logical = DevicePoints();
+    const size_t count = std::min<size_t>(counts.empty() ? 0 : counts.front(), logical.size());
+    std::vector<CPoint> device(logical.begin(), logical.begin() + static_cast<std::ptrdiff_t>(count));
+    pDC->LPtoDP(device.data(), static_cast<int>(device.size()));
+    CRgn region;
+    if (!region.CreatePolygonRgn(device.data(), static_cast<int>(device.size()), ALTERNATE)) {
+        return FALSE;
+    }
+    // Later drawing on the context is kept out of the text box.
+    const int kind = pDC->ExtSelectClipRgn(&region, RGN_XOR);
+    if (kind == ERROR || kind == NULLREGION) {
+        pDC->SelectClipRgn(nullptr);
+    }
+    return TRUE;
+}
