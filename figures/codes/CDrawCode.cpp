@@ -119,9 +119,34 @@ void CDrawCode::InitializeLayerTable()
     }
 }
 
+void CDrawCode::InitializeColorTable()
+{
+    EstablishedColorCode();
+}
+
+void CDrawCode::InitializePnTypTable()
+{
+    EstablishedPnTypCode();
+}
+
+void CDrawCode::InitializePnWdtTable()
+{
+    EstablishedPnWdtCode();
+}
+
 void CDrawCode::InitializeFontsTable()
 {
     m_fonts.RemoveAll();
+}
+
+void CDrawCode::InitializeDotSpTable()
+{
+    EstablishedDotMkCode();
+}
+
+void CDrawCode::InitializeArrowTable()
+{
+    EstablishedArrowCode();
 }
 
 BOOL CDrawCode::ChangeLayerData(UINT code, const CDrawLayer& layer)
@@ -235,6 +260,16 @@ BOOL CDrawCode::FontsTable(CDrawFontMap& table) const
     return CopyTable(m_fonts, table);
 }
 
+BOOL CDrawCode::DotSpTable(CDotShapeMap& table) const
+{
+    return CopyTable(m_dotShapes, table);
+}
+
+BOOL CDrawCode::ArrowTable(CArrowShapeMap& table) const
+{
+    return CopyTable(m_arrows, table);
+}
+
 BOOL CDrawCode::SearchLayerData(UINT code, CDrawLayer& layer) const
 {
     return m_layers.Lookup(code, layer);
@@ -258,6 +293,21 @@ BOOL CDrawCode::SearchPnWdtData(UINT code, CDrawPenWidth& penWidth) const
 BOOL CDrawCode::SearchFontsData(UINT code, CDrawFont& font) const
 {
     return m_fonts.Lookup(code, font);
+}
+
+BOOL CDrawCode::SearchDotSpData(UINT code, CDotShape& shape) const
+{
+    return m_dotShapes.Lookup(code, shape);
+}
+
+BOOL CDrawCode::SearchArrowData(UINT code, CArrowShape& arrow) const
+{
+    const CArrowShape* stored = m_arrows.PLookup(code);
+    if (stored == nullptr) {
+        return FALSE;
+    }
+    arrow = *stored;
+    return TRUE;
 }
 
 UINT CDrawCode::SearchLayerCode(const QString& name) const
@@ -288,6 +338,18 @@ UINT CDrawCode::SearchFontsCode(const QString& faceName) const
     return FindByName(m_fonts, faceName, [](const CDrawFont& font) -> const QString& { return font.FontFaceName(); });
 }
 
+UINT CDrawCode::SearchDotMkCode(const QString& showName) const
+{
+    return FindByName(m_dotShapes, showName,
+                      [](const CDotShape& shape) -> const QString& { return shape.ShapeShowName(); });
+}
+
+UINT CDrawCode::SearchArrowCode(const QString& showName) const
+{
+    return FindByName(m_arrows, showName,
+                      [](const CArrowShape& arrow) -> const QString& { return arrow.ShapeShowName(); });
+}
+
 void CDrawCode::CopyTablesFrom(const CDrawCode& other)
 {
     m_groups = other.m_groups;
@@ -296,6 +358,8 @@ void CDrawCode::CopyTablesFrom(const CDrawCode& other)
     m_penTypes = other.m_penTypes;
     m_penWidths = other.m_penWidths;
     m_fonts = other.m_fonts;
+    m_dotShapes = other.m_dotShapes;
+    m_arrows = other.m_arrows;
 }
 
 void CDrawCode::EmptyTables()
@@ -306,4 +370,6 @@ void CDrawCode::EmptyTables()
     m_penTypes.RemoveAll();
     m_penWidths.RemoveAll();
     m_fonts.RemoveAll();
+    m_dotShapes.RemoveAll();
+    m_arrows.RemoveAll();
 }
