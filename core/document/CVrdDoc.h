@@ -226,8 +226,6 @@ public:
     BOOL IsSelectedHatchValue() const;
     // Dissolves the selected compound figures; their members stay as they are.
     virtual void CancelGroupData();
-    // Takes the undo snapshot before a change.
-    virtual void SetUndoList();
 
     // --- View state ---
     void SetDrawCancel(BOOL cancel) { m_drawCancel = cancel; }
