@@ -1,6 +1,6 @@
 #include "figures/elements/CDCircle.h"
 
-#include "figures/elements/FillBrushScope.h"
+#include "figures/codes/CDrawObj.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCline.h"
 #include "figures/geometry/CGeoCircle.h"
@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCircle, CFigureData, 1)
@@ -338,12 +337,10 @@ BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, c
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    std::unique_ptr<FillBrushScope> brush;
-    if (fill) {
-        brush = std::make_unique<FillBrushScope>(pDC, *this, fillColor);
-        if (!brush->IsSelected()) {
-            return FALSE;
-        }
+    // Selects the previous brush back when it goes out of scope.
+    CDrawObj drawObj(wndScale, drwScale);
+    if (fill && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
+        return FALSE;
     }
     // A dashed circle paints only its dashes, even with the fill switch on.
     return DrawDevicePolylines(pDC, SolidCall::polylineTo, fill);

@@ -1,6 +1,6 @@
 #include "figures/elements/CDCline.h"
 
-#include "figures/elements/FillBrushScope.h"
+#include "figures/codes/CDrawObj.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/CGeometry.h"
 #include "figures/geometry/Tolerance.h"
@@ -8,7 +8,6 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCline, CFigureData, 1)
@@ -451,12 +450,10 @@ BOOL CDCline::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, co
     }
     BOOL drawn = FALSE;
     {
-        std::unique_ptr<FillBrushScope> brush;
-        if (fill) {
-            brush = std::make_unique<FillBrushScope>(pDC, *this, fillColor);
-            if (!brush->IsSelected()) {
-                return FALSE;
-            }
+        // Selects the previous brush back when it goes out of scope.
+        CDrawObj drawObj(wndScale, drwScale);
+        if (fill && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
+            return FALSE;
         }
         if (fill && TypeCode() != 1 && TotalDevicePoints() >= 2) {
             // The area under a dashed outline is painted without an outline.

@@ -6,6 +6,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <vector>
 
 VRD_IMPLEMENT_SERIAL(CDSpline, CFigureData, 1)
 
@@ -205,19 +206,23 @@ BOOL CDSpline::Equals(const CDSpline& other) const
 
 // --- Overrides ---
 
-void CDSpline::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray* rects)
+void CDSpline::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
 {
-    // The base turns the line elements of a solid pen into exactly one
-    // polyline of the scaled, rounded points, which is what the Bezier call
-    // needs; the control points stand in for the line elements for that one
-    // call, under a solid pen, and the spline keeps none afterwards.
-    const UINT penType = TypeCode();
-    SetAllAttribute(LayerCode(), ColorCode(), 1, WidthCode(), FontCode(), IsDataSelect());
+    // The Bezier call takes the control points themselves, scaled and
+    // rounded, as one polyline; a spline is never cut into dashes here and
+    // keeps no line elements.
     SetDrawElementsEmpty();
-    LineElementsRef() = m_points;
-    CFigureData::InitializeDrawElements(wndScale, drwScale, layer, rects);
-    LineElementsRef().RemoveAll();
-    SetAllAttribute(LayerCode(), ColorCode(), penType, WidthCode(), FontCode(), IsDataSelect());
+    if (m_points.GetSize() < 2) {
+        return;
+    }
+    const double factor = LayerFactor(drwScale, layer);
+    std::vector<CPoint> device;
+    device.reserve(static_cast<size_t>(m_points.GetSize()));
+    for (const CDPoint& p : m_points) {
+        device.push_back(RealSizeToWndSize(wndScale, CDPoint(p.X() * factor, p.Y() * factor)));
+    }
+    const std::vector<DWORD> counts{static_cast<DWORD>(device.size())};
+    SetDrawElements(device, counts);
 }
 
 BOOL CDSpline::IsDataEmpty() const

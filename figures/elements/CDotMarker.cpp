@@ -1,8 +1,13 @@
 #include "figures/elements/CDotMarker.h"
 
+#include "figures/codes/CDotShape.h"
+#include "figures/codes/CDrawCode.h"
+#include "figures/codes/CDrawObj.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/CGeometry.h"
 #include "platform/CArchive.h"
+#include "platform/CDC.h"
+#include "platform/Numbers.h"
 
 #include <cstdint>
 
@@ -24,6 +29,21 @@ double OneStepIntoTurn(double angle)
 
 // Reach of the rectangle from the plot point, drawing millimetres.
 constexpr double kRectReach = 100.0;
+
+constexpr UINT kCircleCode = 2;
+constexpr UINT kDotCode = 3;
+
+// Summed in double and saturated: a shape offset near the LONG limits
+// cannot overflow the device coordinates.
+LONG SaturatedSum(LONG a, LONG b)
+{
+    return Numbers::SaturateToLong(static_cast<double>(a) + static_cast<double>(b));
+}
+
+CPoint SaturatedSum(const CPoint& a, const CPoint& b)
+{
+    return CPoint(SaturatedSum(a.x, b.x), SaturatedSum(a.y, b.y));
+}
 
 }  // namespace
 
@@ -242,6 +262,65 @@ void CDotMarker::Resize(const CDPoint& base, double ratioX, double ratioY)
 BOOL CDotMarker::LineOnRect(const CDRect& rect) const { return rect.PtInDRect(m_plotPt); }
 
 BOOL CDotMarker::LineInRect(const CDRect& rect) const { return rect.PtInDRect(m_plotPt); }
+
+BOOL CDotMarker::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int,
+                           COLORREF penColor, int fill, COLORREF fillColor)
+{
+    if (!HasMarkerCode() || pDC == nullptr) {
+        return FALSE;
+    }
+    CDrawObj drawObj(wndScale, drwScale);
+    if (!drawObj.CreateDrawPen(pDC, this, FALSE, penColor)) {
+        return FALSE;
+    }
+    if ((fill || m_code == kDotCode) && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
+        return FALSE;
+    }
+    CDotShape shape;
+    if (CDrawCode::c_pCode != nullptr) {
+        CDrawCode::c_pCode->SearchDotSpData(m_code, shape);
+    }
+    const CPoint plot = RealSizeToWndSize(wndScale, m_plotPt);
+
+    if (m_code == kCircleCode || m_code == kDotCode) {
+        CDCircle circle;
+        shape.DotShape(circle);
+        const LONG radius = RealSizeToPaperSize(wndScale, drwScale, circle.Radius() * m_scale);
+        // A negative scale read from a file would turn into a huge unsigned radius.
+        if (radius < 0) {
+            return FALSE;
+        }
+        const CPoint centre = SaturatedSum(plot, RealSizeToPaperSize(wndScale, drwScale, circle.CenterPt()));
+        const LONG left = SaturatedSum(centre.x, -radius);
+        const LONG right = SaturatedSum(centre.x, radius);
+        if (m_code == kCircleCode) {
+            pDC->MoveTo(right, centre.y);
+            return pDC->AngleArc(centre.x, centre.y, static_cast<DWORD>(radius), 0.0F, 360.0F);
+        }
+        return pDC->Ellipse(left, SaturatedSum(centre.y, -radius), right, SaturatedSum(centre.y, radius));
+    }
+
+    CDotSlineArray segments;
+    shape.DotShape(segments);
+    const CGeometry geometry;
+    const CDPoint origin;
+    BOOL drawn = FALSE;
+    for (const CDSline& segment : segments) {
+        CDPoint ends[2] = {segment.StartPt(), segment.EndPt()};
+        CPoint device[2];
+        for (int i = 0; i < 2; ++i) {
+            geometry.RotatePoint(m_angle, origin, ends[i]);
+            geometry.MovePtMagnif(m_scale, origin, ends[i]);
+            device[i] = SaturatedSum(plot, RealSizeToPaperSize(wndScale, drwScale, ends[i]));
+        }
+        pDC->MoveTo(device[0]);
+        drawn = pDC->LineTo(device[1]);
+        if (!drawn) {
+            break;
+        }
+    }
+    return drawn;
+}
 
 void CDotMarker::Serialize(CArchive& ar)
 {

@@ -73,6 +73,13 @@ public:
     // The plot point inside the rectangle.
     BOOL LineOnRect(const CDRect& rect) const override;
     BOOL LineInRect(const CDRect& rect) const override;
+    // Draws the code's shape from the dot-shape table at the plot point with
+    // a plain pen of the pen colour, and a brush of the fill colour when
+    // filling or for the dot (a colour of 0 is the marker's own). Segment
+    // shapes follow the rotation; circle and dot only scale their radius.
+    // The layer scale and the tip-marker switch are not used.
+    BOOL DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT& layerScale, int tipMarkers,
+                   COLORREF penColor, int fill, COLORREF fillColor) override;
 
     void Serialize(CArchive& ar) override;
 

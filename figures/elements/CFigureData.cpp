@@ -10,6 +10,8 @@
 #include "platform/Numbers.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 VRD_IMPLEMENT_SERIAL(CFigureData, CObject, 1)
 
@@ -184,16 +186,40 @@ BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& 
     return DashCutter::Cut(points, pitches, static_cast<double>(drwScale), outPoints, outCounts) ? TRUE : FALSE;
 }
 
+BOOL CFigureData::SetDrawElements(const std::vector<CPoint>& points, const std::vector<DWORD>& counts)
+{
+    m_devicePoints.clear();
+    m_pointCounts.clear();
+    m_polylineCount = 0;
+    // Summed in 64 bits: counts near the DWORD limit cannot wrap to a match.
+    std::uint64_t total = 0;
+    for (DWORD count : counts) {
+        total += count;
+    }
+    if (total != points.size() || counts.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
+        return FALSE;
+    }
+    m_devicePoints = points;
+    m_pointCounts = counts;
+    m_polylineCount = static_cast<int>(counts.size());
+    return TRUE;
+}
+
+double CFigureData::LayerFactor(UINT drwScale, const CDrawLayer& layer)
+{
+    const double layerScale = layer.LayerScale();
+    if (std::isfinite(layerScale) && !Geo::IsZero(layerScale) && layerScale > 0.0) {
+        return static_cast<double>(drwScale) / layerScale;
+    }
+    return 1.0;
+}
+
 void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
 {
     if (m_lineElements.IsEmpty()) {
         return;
     }
-    const double layerScale = layer.LayerScale();
-    double factor = 1.0;
-    if (std::isfinite(layerScale) && !Geo::IsZero(layerScale) && layerScale > 0.0) {
-        factor = static_cast<double>(drwScale) / layerScale;
-    }
+    const double factor = LayerFactor(drwScale, layer);
     CDPointArray scaled;
     scaled.SetSize(m_lineElements.GetSize());
     for (qsizetype i = 0; i < m_lineElements.GetSize(); ++i) {

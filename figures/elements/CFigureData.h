@@ -112,6 +112,15 @@ protected:
 
     // Removes the line elements and the draw elements.
     void SetDrawElementsEmpty();
+    // For elements that lay out their own draw elements: replaces them with
+    // polylines of points already in logical units, counts[i] points in the
+    // i-th; the line elements stay. Counts that do not add up to the points
+    // leave no draw elements and give FALSE.
+    BOOL SetDrawElements(const std::vector<CPoint>& points, const std::vector<DWORD>& counts);
+    // What the draw elements multiply drawing millimetres by before the
+    // window scale: the drawing scale over the layer's scale, or 1 for a
+    // layer scale that is not positive.
+    static double LayerFactor(UINT drwScale, const CDrawLayer& layer);
     // Cuts a polyline into the dashes of this element's pen type; 1 when
     // something was produced (a solid pen gives the polyline itself).
     BOOL CalcLinePointPenType(UINT wndScale, UINT drwScale, const CDPointArray& points,

@@ -5,7 +5,7 @@
 
 #include "figures/elements/CJChar.h"
 
-#include "figures/elements/TextFontMaker.h"
+#include "figures/codes/CDrawObj.h"
 #include "figures/geometry/CGeometry.h"
 #include "platform/CDC.h"
 #include "platform/CRgn.h"
@@ -57,10 +57,10 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
     }
     // Destroyed in reverse: the pen goes back, then the font, then the sizes.
     const DisplaySizesInPlace displaySizes(*this);
-    TextFontMaker fonts(wndScale, layerScale);
+    CDrawObj fonts(wndScale, layerScale);
     const PenScope pen(pDC, fillColor);
 
-    if (!fonts.CreateDrawFont(pDC, *this, TextFontMaker::Escapement::none, penColor)) {
+    if (!fonts.CreateDrawFont(pDC, *this, FALSE, penColor)) {
         return FALSE;
     }
     pDC->SetTextCharacterExtra(RealSizeToPaperSize(wndScale, layerScale, m_space));
@@ -72,7 +72,7 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
         }
         return pDC->Polyline(DevicePoints().data(), static_cast<int>(DevicePoints().size()));
     }
-    if (!fonts.CreateDrawFont(pDC, *this, TextFontMaker::Escapement::rotated, penColor)) {
+    if (!fonts.CreateDrawFont(pDC, *this, TRUE, penColor)) {
         return FALSE;
     }
     BOOL drawn = DrawCharacters(pDC, wndScale, layerScale);

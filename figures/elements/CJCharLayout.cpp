@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -256,18 +257,11 @@ void CJChar::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLay
 
 void CJChar::SetOutlineDrawElements(const CPointArray& devicePoints)
 {
-    // The base builds draw elements only from line elements. Device points
-    // are whole numbers, which its scaling by 1 and its rounding leave
-    // unchanged; the pen type is solid for the call, as a text box is never
-    // cut into dashes. The line elements are the square again afterwards.
-    CDPointArray& lines = LineElementsRef();
-    lines.RemoveAll();
-    for (const CPoint& p : devicePoints) {
-        lines.Add(CDPoint(p.x, p.y));
+    // A text box is never cut into dashes, whatever the pen type.
+    if (devicePoints.GetSize() < 2) {
+        SetDrawElements({}, {});
+        return;
     }
-    const UINT penType = TypeCode();
-    SetAllAttribute(LayerCode(), ColorCode(), 1, WidthCode(), FontCode(), IsDataSelect());
-    CFigureData::InitializeDrawElements(1, 1, CDrawLayer(QString(), TRUE, FALSE, 1.0));
-    SetAllAttribute(LayerCode(), ColorCode(), penType, WidthCode(), FontCode(), IsDataSelect());
-    InitializeLineElements();
+    const std::vector<CPoint> points(devicePoints.begin(), devicePoints.end());
+    SetDrawElements(points, {static_cast<DWORD>(points.size())});
 }

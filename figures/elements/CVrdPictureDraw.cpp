@@ -3,6 +3,7 @@
 
 #include "figures/elements/CVrdPicture.h"
 
+#include "figures/codes/CVrdTracker.h"
 #include "platform/CBitmap.h"
 #include "platform/CDC.h"
 #include "platform/Messages.h"
@@ -19,6 +20,40 @@ const char* const kCopyFailedText = "memcpy_s 関数実行時エラー";
 // Logical coordinates are kept within half the LONG range, so the width of
 // any rectangle made from them fits a LONG.
 constexpr long long kCoordinateLimit = INT32_MAX / 2;
+
+// The tracker measures its frame and handles in device pixels: while it
+// draws, logical units are device pixels, and the mapping is put back after.
+class DeviceUnitsScope {
+public:
+    explicit DeviceUnitsScope(CDC* pDC)
+        : m_pDC(pDC), m_mode(pDC->GetMapMode()), m_windowOrg(pDC->GetWindowOrg()),
+          m_viewportOrg(pDC->GetViewportOrg()), m_windowExt(pDC->GetWindowExt()),
+          m_viewportExt(pDC->GetViewportExt())
+    {
+        m_pDC->SetMapMode(MM_TEXT);
+        m_pDC->SetWindowOrg(0, 0);
+        m_pDC->SetViewportOrg(0, 0);
+    }
+    ~DeviceUnitsScope()
+    {
+        m_pDC->SetMapMode(m_mode);
+        // The window extent first: an isotropic mapping adjusts the viewport to it.
+        m_pDC->SetWindowExt(m_windowExt);
+        m_pDC->SetViewportExt(m_viewportExt);
+        m_pDC->SetWindowOrg(m_windowOrg);
+        m_pDC->SetViewportOrg(m_viewportOrg);
+    }
+    DeviceUnitsScope(const DeviceUnitsScope&) = delete;
+    DeviceUnitsScope& operator=(const DeviceUnitsScope&) = delete;
+
+private:
+    CDC* m_pDC;
+    int m_mode;
+    CPoint m_windowOrg;
+    CPoint m_viewportOrg;
+    CSize m_windowExt;
+    CSize m_viewportExt;
+};
 
 LONG ClampCoordinate(long long value)
 {
@@ -217,46 +252,15 @@ BOOL CVrdPicture::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale
 
 void CVrdPicture::DrawFrame(CDC* pDC, const CRect& logicalRect)
 {
-    // The frame is measured in device pixels (a one-pixel line, handles of
-    // kHandle pixels inside the corners and edge middles) and drawn through
-    // the logical mapping by converting each device rectangle back.
-    constexpr LONG kHandle = 6;
     CRect device = logicalRect;
     pDC->LPtoDP(&device);
     device.NormalizeRect();
     if (device.IsRectEmpty()) {
         return;
     }
-    auto toLogical = [pDC](LONG left, LONG top, LONG right, LONG bottom) {
-        CRect r(left, top, right, bottom);
-        pDC->DPtoLP(&r);
-        return r;
-    };
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* previousPen = pDC->SelectObject(&pen);
-    const int previousRop = pDC->SetROP2(R2_COPYPEN);
-    const CRect outline = toLogical(device.left, device.top, device.right - 1, device.bottom - 1);
-    const CPoint corners[5] = {{outline.left, outline.top},
-                               {outline.right, outline.top},
-                               {outline.right, outline.bottom},
-                               {outline.left, outline.bottom},
-                               {outline.left, outline.top}};
-    pDC->Polyline(corners, 5);
-
-    const LONG size = std::min<LONG>(kHandle, std::min(device.Width(), device.Height()) / 2);
-    const LONG xs[3] = {device.left, device.left + (device.Width() - size) / 2, device.right - size};
-    const LONG ys[3] = {device.top, device.top + (device.Height() - size) / 2, device.bottom - size};
-    for (int row = 0; row < 3; ++row) {
-        for (int column = 0; column < 3; ++column) {
-            if (row == 1 && column == 1) {
-                continue;
-            }
-            const CRect handle = toLogical(xs[column], ys[row], xs[column] + size, ys[row] + size);
-            pDC->FillSolidRect(&handle, RGB(0, 0, 0));
-        }
-    }
-    pDC->SetROP2(previousRop);
-    if (previousPen != nullptr) {
-        pDC->SelectObject(previousPen);
-    }
+    // A solid frame with resize handles inside, keeping the picture's ratio
+    // when a corner is dragged.
+    const CVrdTracker tracker(device, CRectTracker::solidLine | CRectTracker::resizeInside);
+    const DeviceUnitsScope deviceUnits(pDC);
+    tracker.Draw(pDC);
 }

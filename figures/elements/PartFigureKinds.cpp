@@ -7,6 +7,8 @@
 #include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CDSpline.h"
+#include "figures/elements/CDotMarker.h"
+#include "figures/elements/CJChar.h"
 
 #include <vector>
 
@@ -28,6 +30,21 @@ const PartFigureRegistration s_arc(PartFigureKinds::Standard<CDArc>());
 const PartFigureRegistration s_ellipse(PartFigureKinds::Standard<CDEllipse>());
 const PartFigureRegistration s_ellipticArc(PartFigureKinds::Standard<CDEllipseArc>());
 const PartFigureRegistration s_spline(PartFigureKinds::Standard<CDSpline>());
+const PartFigureRegistration s_dotMarker(PartFigureKinds::Standard<CDotMarker>());
+
+// A text is placed by its text point and, when a part is inserted at another
+// scale, keeps that point while its sizes change.
+PartFigureKind TextKind()
+{
+    PartFigureKind kind = PartFigureKinds::Standard<CJChar>();
+    kind.textPoint = [](const CFigureData& figure) { return static_cast<const CJChar&>(figure).PtText(); };
+    kind.scaleTexts = [](CFigureData& figure, double ratio) {
+        CJChar& text = static_cast<CJChar&>(figure);
+        text.ModifySize(text.PtText(), ratio);
+    };
+    return kind;
+}
+const PartFigureRegistration s_text(TextKind());
 
 }  // namespace
 

@@ -5,6 +5,8 @@
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDCline.h"
 #include "figures/elements/CDSline.h"
+#include "figures/elements/CDotMarker.h"
+#include "figures/elements/CJChar.h"
 #include "figures/elements/PartFigureKinds.h"
 #include "tests/figbase/codes/ArchiveBytes.h"
 
@@ -50,19 +52,7 @@ CExternalParts SamplePart()
     return part;
 }
 
-// A text-like kind for the rotate flag: a line whose start is its text point.
-class TestText : public CDSline {
-    VRD_DECLARE_SERIAL(TestText)
-public:
-    TestText() = default;
-    TestText(const CDPoint& start, const CDPoint& end) : CDSline(start, end) {}
-    TestText(const TestText& other) = default;
-    using CDSline::operator+=;
-};
-
 }  // namespace
-
-VRD_IMPLEMENT_SERIAL(TestText, CDSline, 1)
 
 TEST(CExternalPartsRecord, EmptyPartIs124BytesWithMarkerAndVersion)
 {
@@ -215,29 +205,65 @@ TEST(CExternalPartsContent, EmptinessAndEquality)
     EXPECT_TRUE(first.GetBoundaryRect().Equals(CDRect(0, -1, 10, 7)));
 }
 
+// Height 4, width 3, at (10, 0), unturned.
+CJChar PartText()
+{
+    return CJChar(QStringLiteral("弁"), CDPoint(10, 0), 4, 3, 0.5, 1, 0, 0, 1, 1, FALSE, FALSE, FALSE, FALSE);
+}
+
 TEST(CExternalPartsPlacing, RotateFlagDecidesHowTextsFollow)
 {
-    PartFigureKind kind = PartFigureKinds::Standard<TestText>();
-    kind.textPoint = [](const CFigureData& figure) { return static_cast<const TestText&>(figure).StartPt(); };
-    PartFigureKinds::Register(kind);
-
     const struct {
         LONG flag;
-        CDPoint start, end;
+        CDPoint textPoint;
+        double angle;
     } cases[] = {
-        {0, CDPoint(0, 10), CDPoint(5, 10)},    // follows its point, keeps its direction
-        {1, CDPoint(0, 10), CDPoint(0, 15)},    // turns with the part
-        {2, CDPoint(10, 0), CDPoint(15, 0)},    // stays where it was
+        {0, CDPoint(0, 10), 0},    // follows its point, keeps its direction
+        {1, CDPoint(0, 10), 90},   // turns with the part
+        {2, CDPoint(10, 0), 0},    // stays where it was
     };
     for (const auto& c : cases) {
-        TestText text(CDPoint(10, 0), CDPoint(15, 0));
+        CJChar text = PartText();
         CFigureDataArray parts;
         parts.Add(&text);
         CExternalParts part;
         part.SetExternalParts(QStringLiteral("t"), c.flag, CDPoint(0, 0), parts, nullptr, 100.0);
         part.RotatePoint(CDPoint(0, 0), 90.0);
-        const auto* turned = static_cast<const TestText*>(part.GetParts()[0]);
-        EXPECT_EQ(turned->StartPt(), c.start) << c.flag;
-        EXPECT_EQ(turned->EndPt(), c.end) << c.flag;
+        const auto* turned = static_cast<const CJChar*>(part.GetParts()[0]);
+        EXPECT_TRUE(turned->PtText().Equals(c.textPoint)) << c.flag;
+        EXPECT_NEAR(turned->RotAngle(), c.angle, 1e-9) << c.flag;
+        EXPECT_EQ(turned->Height(), 4.0) << c.flag;
     }
+}
+
+TEST(CExternalPartsContent, RescalingChangesTextSizesAboutTheirOwnPoint)
+{
+    CJChar text = PartText();
+    CDSline line(0, 0, 10, 0);
+    CFigureDataArray parts;
+    parts.Add(&text);
+    parts.Add(&line);
+    CExternalParts part;
+    part.SetExternalParts(QStringLiteral("t"), 0, CDPoint(0, 0), parts, nullptr, 100.0);
+    part.ChangeJCharSize(0.5);
+    const auto* scaled = static_cast<const CJChar*>(part.GetParts()[0]);
+    EXPECT_EQ(scaled->PtText(), CDPoint(10, 0));
+    EXPECT_EQ(scaled->Height(), 2.0);
+    EXPECT_EQ(scaled->Width(), 1.5);
+    EXPECT_TRUE(*static_cast<const CDSline*>(part.GetParts()[1]) == line);
+}
+
+TEST(CExternalPartsContent, DotMarkersAreCopiedAndMovedWithTheirRectangle)
+{
+    CDotMarker marker(CDPoint(1, 2), 4, 30, 2, 1, 1, 0);
+    CFigureDataArray parts;
+    parts.Add(&marker);
+    CExternalParts part;
+    part.SetExternalParts(QStringLiteral("m"), 0, CDPoint(0, 0), parts, nullptr, 100.0);
+    ASSERT_NE(part.GetParts()[0], nullptr);
+    part += CDSize(10, 0);
+    const auto* moved = static_cast<const CDotMarker*>(part.GetParts()[0]);
+    EXPECT_EQ(moved->PlotPt(), CDPoint(11, 2));
+    EXPECT_EQ(moved->RotAngle(), 30.0);
+    EXPECT_TRUE(moved->GetCircumRect().Equals(CDRect(-89, -98, 111, 102)));
 }

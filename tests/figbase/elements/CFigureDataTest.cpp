@@ -112,3 +112,39 @@ TEST(CFigureDataUnits, LogicalUnitsRoundHalfUp)
     }
     EXPECT_EQ(CFigureData::RealSizeToPaperSize(100, 50, 0.5), 2500);
 }
+
+namespace {
+
+// Lays out its own draw elements, as texts and splines do.
+class OwnLayout : public CFigureData {
+public:
+    using CFigureData::SetDrawElements;
+};
+
+}  // namespace
+
+// Invariant: the point counts of the draw elements add up to the device points.
+TEST(CFigureDataDrawElements, OwnLayoutIsTakenOnlyWhenTheCountsAddUp)
+{
+    const std::vector<CPoint> points = {CPoint(0, 0), CPoint(5, 0), CPoint(5, 5), CPoint(9, 9), CPoint(9, 1)};
+    const struct {
+        std::vector<DWORD> counts;
+        BOOL taken;
+    } cases[] = {
+        {{5}, TRUE},
+        {{3, 2}, TRUE},
+        {{3, 3}, FALSE},
+        {{4}, FALSE},
+        {{}, FALSE},
+        {{0xFFFFFFFFu, 6}, FALSE},   // a 32-bit sum would wrap to 5
+    };
+    for (const auto& c : cases) {
+        OwnLayout figure;
+        ASSERT_TRUE(figure.SetDrawElements(points, {2, 3}));
+        EXPECT_EQ(figure.SetDrawElements(points, c.counts), c.taken) << c.counts.size();
+        EXPECT_EQ(figure.DevicePoints(), c.taken ? points : std::vector<CPoint>()) << c.counts.size();
+        EXPECT_EQ(figure.PointCounts(), c.taken ? c.counts : std::vector<DWORD>()) << c.counts.size();
+        EXPECT_EQ(figure.PolylineCount(), c.taken ? static_cast<int>(c.counts.size()) : 0);
+        EXPECT_TRUE(figure.LineElements().IsEmpty());
+    }
+}

@@ -123,7 +123,7 @@ TEST(CVrdPictureDraw, PrintingStretchesTheRowsWithoutAlphaOrFrame)
     EXPECT_EQ(stretches[0].values[0], 2646);
     EXPECT_EQ(stretches[0].values[1], 1323);
     EXPECT_TRUE(device.Named("AlphaBlend").empty());
-    EXPECT_TRUE(device.Named("Polyline").empty());
+    EXPECT_TRUE(device.Named("Rectangle").empty());
 }
 
 TEST(CVrdPictureDraw, OnlyASelectedPictureShowsItsFrame)
@@ -134,17 +134,43 @@ TEST(CVrdPictureDraw, OnlyASelectedPictureShowsItsFrame)
         picture.ChangeSelectState(selected);
         RecordingDevice device(5000, 5000);
         ASSERT_TRUE(DrawAt(picture, device.dc, 100, 1));
-        const auto outlines = device.Named("Polyline");
+        const auto outlines = device.Named("Rectangle");
         if (selected == 0) {
             EXPECT_TRUE(outlines.empty());
             EXPECT_TRUE(device.Named("FillRect").empty());
             continue;
         }
         ASSERT_EQ(outlines.size(), 1u);
-        EXPECT_EQ(outlines[0].points.front(), CPoint(1000, 2000));
-        EXPECT_EQ(outlines[0].points[2], CPoint(1000 + 2646 - 1, 2000 + 1323 - 1));
+        EXPECT_EQ(outlines[0].points, (std::vector<CPoint>{CPoint(1000, 2000), CPoint(1000 + 2646, 2000 + 1323)}));
+        EXPECT_EQ(outlines[0].pen.DashStyle(), static_cast<DWORD>(PS_SOLID));
         EXPECT_EQ(device.Named("FillRect").size(), 8u);
     }
+}
+
+// Invariant: frame and handles are measured in device pixels, whatever the
+// mapping, and the mapping is the caller's again afterwards.
+TEST(CVrdPictureDraw, FrameIsDrawnInDevicePixelsUnderAnyMapping)
+{
+    CVrdPicture picture = MakePicture(100, 50, 24);
+    picture.SetImagePos(CDPoint(10, 20), 1.0, 1.0, 0.0);
+    picture.ChangeSelectState(1);
+    RecordingDevice device(5000, 5000);
+    device.dc.SetMapMode(MM_ANISOTROPIC);
+    device.dc.SetWindowExt(2, 2);
+    device.dc.SetViewportExt(1, 1);
+    device.dc.SetViewportOrg(100, 50);
+    ASSERT_TRUE(DrawAt(picture, device.dc, 100, 1));
+    const auto outlines = device.Named("Rectangle");
+    ASSERT_EQ(outlines.size(), 1u);
+    // Logical (1000, 2000) at half size from the viewport origin (100, 50).
+    EXPECT_EQ(outlines[0].points.front(), CPoint(600, 1050));
+    for (const DcRecord& handle : device.Named("FillRect")) {
+        EXPECT_EQ(handle.points[1].x - handle.points[0].x, 6);
+    }
+    EXPECT_EQ(device.dc.GetMapMode(), MM_ANISOTROPIC);
+    EXPECT_EQ(device.dc.GetViewportOrg(), CPoint(100, 50));
+    EXPECT_EQ(device.dc.GetWindowExt(), CSize(2, 2));
+    EXPECT_EQ(device.dc.GetViewportExt(), CSize(1, 1));
 }
 
 TEST(CVrdPictureDraw, MissingPixelRowsShowTheCopyFailure)
