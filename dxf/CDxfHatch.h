@@ -2,10 +2,15 @@
 // A HATCH entity as far as the import needs it: the scalar groups (pattern,
 // fill, style, gradient, counts), the elevation point and, in file order,
 // every 10/20 pair after the elevation (boundary points, then seed points).
-// Boundary paths and pattern lines are not built. The counts are kept as
-// read and size nothing. Keyword and marker come from the file. Read only.
+// Boundary paths and pattern lines are not built from the file: their
+// lists stay empty after a read, and the hatch owns whatever they hold. The
+// counts are kept as read and size nothing. Keyword and marker come from the
+// file. Read only.
 
+#include "dxf/CDxfBdryPath.h"
 #include "dxf/CDxfEntities.h"
+#include "dxf/CDxfHatchPattern.h"
+#include "dxf/OwnedList.h"
 
 #include "figures/geometry/CDPoint.h"
 #include "platform/CArray.h"
@@ -14,6 +19,9 @@ class CDxfHatch : public CDxfEntities {
     VRD_DECLARE_DYNCREATE(CDxfHatch)
 public:
     CDxfHatch() = default;
+    // Copies every field: each boundary path and pattern line is copied too.
+    CDxfHatch(const CDxfHatch&) = default;
+    CDxfHatch& operator=(const CDxfHatch&) = default;
 
     // --- Record operations ---
     BOOL Copy(const CDxfEntities& source) override;
@@ -33,10 +41,19 @@ public:
     LONG GetBoundaryPathCount() const { return m_boundaryPathCount; }
     double GetLast11Value() const { return m_last11; }
     qint16 GetLast73Value() const { return m_last73; }
+    const OwnedList<CDxfBdryPath>& GetBoundaryPaths() const { return m_paths; }
+    const OwnedList<CDxfHatchPattern>& GetPatternLines() const { return m_patternLines; }
 
 protected:
     void BeginOwnGroups() override;
     void ReadOwnGroup(CDxfFile& file) override;
+
+    // Delete every boundary path, respectively every pattern line.
+    void EmptyPathList() { m_paths.RemoveAll(); }
+    void EmptyPatternList() { m_patternLines.RemoveAll(); }
+
+    OwnedList<CDxfBdryPath> m_paths;
+    OwnedList<CDxfHatchPattern> m_patternLines;
 
 private:
     qint16 m_solidFill = 0;            // 70
