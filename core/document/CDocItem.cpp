@@ -1,0 +1,3 @@
+#include "core/document/CDocItem.h"
+
+VRD_IMPLEMENT_DYNAMIC(CDocItem, CObject)

@@ -1,0 +1,192 @@
+#include "core/document/CVrdDoc.h"
+
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+
+VRD_IMPLEMENT_DYNCREATE(CVrdDoc, COleDocument)
+
+const QString CVrdDoc::kDocumentTypeName = QStringLiteral("新規図面");
+
+namespace {
+
+// The file types the document reads and writes.
+enum class FileKind { native, dxf, p21, sfc, jww, unknown };
+
+// The text after the last "." decides; a path without one is its own
+// "extension" and so never matches.
+FileKind KindOfPath(const QString& path)
+{
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString extension = (dot < 0 ? path : path.mid(dot + 1)).toLower();
+    if (extension == QLatin1String("vrd") || extension == QLatin1String("$rd")) {
+        return FileKind::native;
+    }
+    if (extension == QLatin1String("dxf")) {
+        return FileKind::dxf;
+    }
+    if (extension == QLatin1String("p21")) {
+        return FileKind::p21;
+    }
+    if (extension == QLatin1String("sfc")) {
+        return FileKind::sfc;
+    }
+    if (extension == QLatin1String("jww")) {
+        return FileKind::jww;
+    }
+    return FileKind::unknown;
+}
+
+// A switch of the profile is on only for the exact text "ON".
+BOOL ReadSwitchText(const QString& section, const QString& entry, const QString& defaultText)
+{
+    return Profile::GetProfileString(section, entry, defaultText) == QLatin1String("ON") ? TRUE : FALSE;
+}
+
+int ReadRoundedDecimal(const QString& section, const QString& entry, double defaultValue)
+{
+    return Numbers::RoundHalfUp(Profile::GetProfileDouble(section, entry, defaultValue));
+}
+
+COLORREF ReadColor(const QString& name, int theme, COLORREF defaultColor)
+{
+    return static_cast<COLORREF>(Profile::GetProfileInt(QStringLiteral("WindowColor"),
+                                                        name + QString::number(theme),
+                                                        static_cast<int>(defaultColor)));
+}
+
+const QString kNoConverterText = QStringLiteral("この形式の変換機能は組み込まれていません。");
+
+BOOL ReportMissingConverter(const QString& path, bool opening)
+{
+    const QString name = FileSystem::FileName(path);
+    Messages::ShowMessage(opening ? Messages::OpenFailedText(name, kNoConverterText)
+                                  : Messages::SaveFailedText(name, kNoConverterText),
+                          Messages::Icon::Error);
+    return FALSE;
+}
+
+}  // namespace
+
+CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
+{
+    // Every new drawing starts from the built-in groups and layers; only pen
+    // types and fonts carry over from the drawings before it.
+    CDrawCode::c_pCode->InitializeGroupTable();
+    CDrawCode::c_pCode->InitializeLayerTable();
+    ReadProfileInfo();
+    InitializeGroupTable();
+    InitializeLayerTable();
+    InitializeColorTable();
+    InitializePnTypTable();
+    InitializePnWdtTable();
+    InitializeFontsTable();
+}
+
+CVrdDoc::~CVrdDoc() = default;
+
+void CVrdDoc::ReadProfileInfo()
+{
+    const QString dotMarker = QStringLiteral("DotMarker Style");
+    m_dotMarkerCode = static_cast<UINT>(Profile::GetProfileInt(dotMarker, QStringLiteral("DotMarkerCode"), 1));
+    m_dotMarkerScale = Profile::GetProfileDouble(dotMarker, QStringLiteral("DotMarkerScale"), 1.0);
+
+    const QString grid = QStringLiteral("Grid Style");
+    m_gridShow = ReadSwitchText(grid, QStringLiteral("GridView"), QStringLiteral("ON"));
+    m_gridPitchX = ReadRoundedDecimal(grid, QStringLiteral("PitchX"), 1000.0);
+    m_gridPitchY = ReadRoundedDecimal(grid, QStringLiteral("PitchY"), 1000.0);
+    m_gridLinked = ReadSwitchText(grid, QStringLiteral("XyLinked"), QStringLiteral("OFF"));
+    m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideX"), 1));
+    m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideY"), 1));
+
+    const int theme = Profile::GetProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 0);
+    m_colorBackground = ReadColor(QStringLiteral("Background"), theme, 0xBFBFBF);
+    m_colorPaper = ReadColor(QStringLiteral("Paper"), theme, 0xFFFFFF);
+    m_colorShadow = ReadColor(QStringLiteral("PaperShdow"), theme, 0x7F7F7F);
+    m_colorFrame = ReadColor(QStringLiteral("PaperFrame"), theme, 0xFF0000);
+    m_colorGrid = ReadColor(QStringLiteral("GridLine"), theme, 0xBFBFBF);
+    m_colorCrossCursor = ReadColor(QStringLiteral("CrossCursor"), theme, 0xFF0000);
+    m_colorRubberBand = ReadColor(QStringLiteral("RubberBand"), theme, 0xFF00FF);
+    m_colorSelection = ReadColor(QStringLiteral("Selection"), theme, 0x0000FF);
+
+    const QString pen = QStringLiteral("PenDefaultStyle");
+    m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));
+    m_penTypeCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenType"), 1));
+    m_penWidthCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenWidth"), 1));
+    m_startArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("StartArrow"), kNoArrow));
+    m_endArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("EndArrow"), kNoArrow));
+    m_arrowMagnification = Profile::GetProfileDouble(pen, QStringLiteral("ArrowMag"), 50.0);
+    m_alwaysOnePixel = Profile::GetProfileInt(pen, QStringLiteral("AlwaysOnePixel"), 0) != 0 ? TRUE : FALSE;
+}
+
+BOOL CVrdDoc::OnNewDocument()
+{
+    if (!COleDocument::OnNewDocument()) {
+        return FALSE;
+    }
+    m_paper.SetDrawingPaper(GetTitle(), 3, 1);
+    return TRUE;
+}
+
+BOOL CVrdDoc::OnOpenDocument(const QString& path)
+{
+    switch (KindOfPath(path)) {
+    case FileKind::native:
+        return COleDocument::OnOpenDocument(path);
+    case FileKind::dxf:
+        return DxfOpenDocument(path);
+    case FileKind::p21:
+        return SxfOpenDocument(path);
+    case FileKind::sfc:
+        return SfcOpenDocument(path);
+    case FileKind::jww:
+        return JwwOpenDocument(path);
+    case FileKind::unknown:
+        break;
+    }
+    return FALSE;
+}
+
+BOOL CVrdDoc::OnSaveDocument(const QString& path)
+{
+    switch (KindOfPath(path)) {
+    case FileKind::native:
+        return COleDocument::OnSaveDocument(path);
+    case FileKind::dxf:
+        return DxfSaveDocument(path);
+    case FileKind::p21:
+        return SxfSaveDocument(path);
+    case FileKind::sfc:
+        return SfcSaveDocument(path);
+    case FileKind::jww:
+        return JwwSaveDocument(path);
+    case FileKind::unknown:
+        break;
+    }
+    return FALSE;
+}
+
+BOOL CVrdDoc::OnAutoSaveDocument(const QString& path)
+{
+    return COleDocument::OnSaveDocument(path);
+}
+
+BOOL CVrdDoc::DxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
+BOOL CVrdDoc::SxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
+BOOL CVrdDoc::SfcOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
+BOOL CVrdDoc::JwwOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
+BOOL CVrdDoc::DxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
+BOOL CVrdDoc::SxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
+BOOL CVrdDoc::SfcSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
+BOOL CVrdDoc::JwwSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
+
+void CVrdDoc::ResizeDocData(double ratio)
+{
+    const CDPoint origin(0.0, 0.0);
+    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::resizedWithDocument) {
+            map.ForEach([&](UINT, T& element) { element.ModifySize(origin, ratio); });
+        }
+    });
+}

@@ -1,0 +1,375 @@
+#pragma once
+// One open drawing: its own copies of the code tables, the element stores
+// keyed by data ID, the arrow codes of line ends, the paper and scale, the
+// current attributes new elements take, the selection set and the display
+// settings read from the profile. It needs no window: views listen to it.
+// Tools change elements only through AddDrawData, ChangeDrawData and
+// DelDrawData, which set the modified flag.
+// Invariants: a data ID lives in at most one store or the OLE ID array;
+// every data ID in use is below the next data ID; an ID is in the selection
+// set exactly when its element's select flag is set.
+
+#include "core/document/ArrowCodeMap.h"
+#include "core/document/COleDocument.h"
+#include "core/document/ElementStores.h"
+#include "figures/codes/CDrawCode.h"
+#include "figures/codes/CDrawingPaper.h"
+#include "figures/geometry/CDRect.h"
+#include "platform/CArray.h"
+#include "platform/CObArray.h"
+
+class CJOleData;
+
+// Copies of selected elements handed to a caller, who deletes them.
+using CFigureDataPtrMap = CMap<UINT, UINT, CFigureData*, CFigureData*>;
+
+class CVrdDoc : public COleDocument {
+    VRD_DECLARE_DYNCREATE(CVrdDoc)
+public:
+    // Logical units per drawing millimetre of the views (the tools' window scale).
+    static constexpr UINT kWindowScale = 100;
+    // The document name of new drawings; they are titled "新規図面1", "新規図面2", ...
+    static const QString kDocumentTypeName;
+    // Start and end selectors of arrow codes.
+    static constexpr int kStartArrow = 0;
+    static constexpr int kEndArrow = 1;
+    // The arrow code that draws no arrow.
+    static constexpr UINT kNoArrow = 14;
+
+    // Resets the process-wide group and layer tables, reads the profile and
+    // copies the code tables.
+    CVrdDoc();
+    ~CVrdDoc() override;
+
+    // --- Life cycle (file type chosen by extension) ---
+    // Paper A3 landscape named after the title.
+    BOOL OnNewDocument() override;
+    // "vrd" and "$rd" native; "dxf", "p21", "sfc", "jww" through their converters;
+    // anything else FALSE without a message.
+    BOOL OnOpenDocument(const QString& path) override;
+    BOOL OnSaveDocument(const QString& path) override;
+    // Native save whatever the extension (backup copies).
+    virtual BOOL OnAutoSaveDocument(const QString& path);
+    void Serialize(CArchive& ar) override;
+    void SetOpenFlag(BOOL flag) { m_openFlag = flag; }
+    BOOL IsOpenFlag() const { return m_openFlag; }
+    // Scales every element but compound figures, hatchings, outlines,
+    // pictures and OLE elements about the origin; texts keep their size.
+    void ResizeDocData(double ratio);
+    UINT FileVersion() const { return m_fileVersion; }
+    UINT ScaleIndex() const { return m_scaleIndex; }
+    int DrawScale() const { return m_drawScale; }
+    const CDrawingPaper& DrawingPaper() const { return m_paper; }
+    CDrawingPaper& DrawingPaper() { return m_paper; }
+
+    // --- Current attributes (stored as given; the layer also sets the scale) ---
+    UINT GroupCode() const { return m_groupCode; }
+    void SetGroupCode(UINT code) { m_groupCode = code; }
+    UINT LayerCode() const { return m_layerCode; }
+    // The drawing scale follows the layer's scale, rounded half up (1 for a
+    // missing layer); every element's draw elements are rebuilt.
+    void SetLayerCode(UINT code);
+    UINT ColorCode() const { return m_colorCode; }
+    void SetColorCode(UINT code) { m_colorCode = code; }
+    UINT PnTypCode() const { return m_penTypeCode; }
+    void SetPnTypCode(UINT code) { m_penTypeCode = code; }
+    UINT PnWdtCode() const { return m_penWidthCode; }
+    void SetPnWdtCode(UINT code) { m_penWidthCode = code; }
+    UINT FontsCode() const { return m_fontCode; }
+    void SetFontsCode(UINT code) { m_fontCode = code; }
+    UINT DotMkCode() const { return m_dotMarkerCode; }
+    void SetDotMkCode(UINT code) { m_dotMarkerCode = code; }
+    UINT SrtArCode() const { return m_startArrowCode; }
+    void SetSrtArCode(UINT code) { m_startArrowCode = code; }
+    UINT EndArCode() const { return m_endArrowCode; }
+    void SetEndArCode(UINT code) { m_endArrowCode = code; }
+    double DotMkScale() const { return m_dotMarkerScale; }
+    void SetDotMkScale(double scale) { m_dotMarkerScale = scale; }
+    double ArrowMagnification() const { return m_arrowMagnification; }
+
+    // --- Document code tables ---
+    void InitializeGroupTable();
+    void InitializeLayerTable();
+    void InitializeColorTable();
+    void InitializePnTypTable();
+    void InitializePnWdtTable();
+    void InitializeFontsTable();
+    void SetGroupTable(const CDrawGroupMap& table);
+    void SetLayerTable(const CDrawLayerMap& table);
+    BOOL GetGroupTable(CDrawGroupMap& table) const;
+    BOOL GetLayerTable(CDrawLayerMap& table) const;
+    // The code of an equal stored group, else the new code; 0 when 256 are stored.
+    UINT AddGroupData(const CDrawGroup& group);
+    // Later groups move down by one; contained-group lists follow the move.
+    BOOL RemoveGroupData(UINT code);
+    BOOL ChangeGroupData(UINT code, const CDrawGroup& group);
+    BOOL ChangeLayerData(UINT code, const CDrawLayer& layer);
+    // Only the codes 17 to 30; also changes the process-wide table.
+    BOOL ChangePnTypData(UINT code, const CDrawPenType& penType);
+    BOOL SearchGroupData(UINT code, CDrawGroup& group) const;
+    BOOL SearchLayerData(UINT code, CDrawLayer& layer) const;
+    UINT SearchGroupCode(const QString& name) const;
+    UINT SearchLayerCode(const QString& name) const;
+    // Layers are neither added nor removed through the document; colours and
+    // pen widths are only copied from the process-wide tables.
+    BOOL AddLayerData(const CDrawLayer& layer);
+    BOOL RemoveLayerData(UINT code);
+    BOOL ChangeColorData(UINT code, const CDrawColor& color);
+    BOOL ChangePnWdtData(UINT code, const CDrawPenWidth& penWidth);
+    BOOL UpdateColorData();
+    BOOL UpdatePnWdtData();
+    // Document tables into the process-wide ones (after every native load and save).
+    BOOL UpdateLayerData();
+    BOOL UpdatePnTypData();
+    BOOL UpdateFontsTableDocToGlobal();
+    // Process-wide tables back into the document.
+    BOOL UpdatePnTypData2();
+    BOOL UpdateFontsTableGlobalToDoc();
+    const CDrawLayerMap& LayerTable() const { return m_layers; }
+    const CDrawGroupMap& GroupTable() const { return m_groups; }
+    const CDrawPenTypeMap& PenTypeTable() const { return m_penTypes; }
+    const CDrawFontMap& FontTable() const { return m_fonts; }
+
+    // --- Data IDs ---
+    UINT GetDrawDataID() const { return m_nextDataId; }
+    void SetDrawDataID(UINT nextId) { m_nextDataId = nextId; }
+    // Raises the counter above every data ID in use (stores, OLE elements,
+    // arrow codes), so that a file or converter whose counter lags cannot
+    // make new elements overwrite old ones. FALSE when no ID is left above.
+    BOOL RaiseDrawDataIDPastUsedIDs();
+    BOOL IsDataIDInUse(UINT id) const;
+
+    // --- Element stores ---
+    // The ID given; the unchanged counter for an empty element (not stored,
+    // modified flag set); 0 when the element's layer is missing.
+    template <StoredElementKind T>
+    UINT AddDrawData(const T& element);
+    // FALSE when the kind's store lacks the ID or the new layer is missing.
+    template <StoredElementKind T>
+    BOOL ChangeDrawData(UINT id, const T& element);
+    // Replaces the element in whichever store holds the ID; TRUE and the
+    // modified flag also when none does. FALSE, with nothing changed, when
+    // the element is not of the stored element's class.
+    BOOL ChangeDrawData(UINT id, const CFigureData* element);
+    template <StoredElementKind T>
+    BOOL GetDrawData(UINT id, T& element) const;
+    // The stored element or null; valid until its store changes.
+    const CFigureData* GetDrawData(UINT id) const;
+    // Also drops the ID from the selection; hatchings take their outlines along.
+    BOOL DelDrawData(UINT id);
+    // Replaces a whole store (no draw elements built) and raises the counter
+    // past the IDs it brings.
+    template <ElementKindClass T>
+    void SetDrawDataMap(const ElementMap<T>& map);
+    template <ElementKindClass T>
+    const ElementMap<T>& DrawDataMap() const { return m_stores.Map<T>(); }
+    const ElementStores& Stores() const { return m_stores; }
+    // No element in any store and no OLE element.
+    virtual BOOL IsDocDataEmpty() const;
+    // Rebuilds the draw elements of every element that has them.
+    void InitDrawDataElements();
+
+    // --- Arrow codes ---
+    DWORD AddArrowCodeOfDrawData(UINT id, UINT code, int end);
+    BOOL ChangeDrawData(DWORD key, UINT code);
+    BOOL ChangeDrawData(UINT id, UINT code, int end);
+    UINT GetArrowCodeOfDrawData(UINT id, int end) const;
+    // The arrow-code map as the native file carries it, and back.
+    ArrowCodeMap::FileMap ArrowCodesForFile() const;
+    void SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file);
+    const ArrowCodeMap& ArrowCodes() const { return m_arrows; }
+
+    // --- Area and point queries (copies; FALSE for an empty store, the output untouched) ---
+    // Without an area every element; with one the elements whose rectangle,
+    // scaled by drawing scale / layer scale, meets it.
+    template <StoredElementKind T>
+    BOOL GetDrawDataMap(ElementMap<T>& out, const CDRect* area = nullptr) const;
+    // The elements whose rectangle (grown by 5 x the drawing scale for the
+    // plain curves) holds the point scaled by layer scale / drawing scale.
+    template <StoredElementKind T>
+        requires(ElementKindTraits<T>::pointQuery)
+    BOOL GetDrawDataMap(const CDPoint& point, ElementMap<T>& out) const;
+
+    // --- Selection set ---
+    BOOL SetSelectDataID(UINT id);
+    BOOL DelSelectDataID(UINT id);
+    BOOL IsDataSelected(UINT id) const;
+    int SelectDataNumber() const;
+    // The IDs in set order; FALSE and the array untouched when none.
+    BOOL SelectDataIDArray(CUIntArray& ids) const;
+    // Empties the set without touching the flags.
+    BOOL RefreshDataIDArray();
+    // Heap copies of the selected elements (the caller deletes them); the
+    // caller's earlier copies are deleted first.
+    BOOL SelectedData(CFigureDataPtrMap& out) const;
+    // The single selected element when it is of kind T; `id` is written
+    // whenever exactly one ID is selected and the kind's store is not empty.
+    template <StoredElementKind T>
+    BOOL SelectOneData(UINT& id, T& out) const;
+    BOOL SelectTwoData(UINT& first, UINT& second) const;
+
+    // --- Compound figures and hatchings ---
+    // The union of the members' rectangles, nested figures followed; every
+    // ID counts once, so a figure that contains itself ends.
+    CDRect CalcCompFigCircumRect(const CCompFigure& figure) const;
+    // Moves the members in place (nested figures through their members,
+    // hatchings with their outlines), each once; no undo, no modified flag.
+    void MoveCompoundData(const CCompFigure& figure, const CDSize& offset);
+    BOOL IsSelectedCompData() const;
+    BOOL IsSelectedHatchValue() const;
+    // Dissolves the selected compound figures; their members stay as they are.
+    virtual void CancelGroupData();
+    // Takes the undo snapshot before a change.
+    virtual void SetUndoList();
+
+    // --- View state ---
+    void SetDrawCancel(BOOL cancel) { m_drawCancel = cancel; }
+    BOOL IsDrawCancel() const { return m_drawCancel; }
+    void SetGridShowState(BOOL show) { m_gridShow = show; }
+    BOOL IsGridShow() const { return m_gridShow; }
+    BOOL IsGridLinked() const { return m_gridLinked; }
+    int GridPitchX() const { return m_gridPitchX; }
+    int GridPitchY() const { return m_gridPitchY; }
+    UINT GridDivNumX() const { return m_gridDivX; }
+    UINT GridDivNumY() const { return m_gridDivY; }
+    COLORREF BkGndColor() const { return m_colorBackground; }
+    COLORREF PaperColor() const { return m_colorPaper; }
+    COLORREF ShdowColor() const { return m_colorShadow; }
+    COLORREF FrameColor() const { return m_colorFrame; }
+    COLORREF GridsColor() const { return m_colorGrid; }
+    COLORREF CrosCursorColor() const { return m_colorCrossCursor; }
+    COLORREF RubberBandColor() const { return m_colorRubberBand; }
+    COLORREF SelectElemColor() const { return m_colorSelection; }
+    BOOL IsAlwaysOnePixel() const { return m_alwaysOnePixel; }
+    void SetStateCoordX(BOOL state) { m_fixedX = state; }
+    void SetStateCoordY(BOOL state) { m_fixedY = state; }
+    void SetStateLength(BOOL state) { m_fixedLength = state; }
+    void SetStateAngle(BOOL state) { m_fixedAngle = state; }
+    void SetStateFirstPoint(BOOL state) { m_fixedFirstPoint = state; }
+    BOOL IsChangeCoordX() const { return m_fixedX; }
+    BOOL IsChangeCoordY() const { return m_fixedY; }
+    BOOL IsChangeLength() const { return m_fixedLength; }
+    BOOL IsChangeAngle() const { return m_fixedAngle; }
+    BOOL IsFixedFirstPoint() const { return m_fixedFirstPoint; }
+    void SetFixCoordX1(double x) { m_fixPoint1.SetX(x); }
+    void SetFixCoordY1(double y) { m_fixPoint1.SetY(y); }
+    void SetFixCoordX2(double x) { m_fixPoint2.SetX(x); }
+    void SetFixCoordY2(double y) { m_fixPoint2.SetY(y); }
+    void SetFixLength1(double length) { m_fixLength1 = length; }
+    void SetFixLength2(double length) { m_fixLength2 = length; }
+    void SetFixAngle1(double angle) { m_fixAngle1 = angle; }
+    void SetFixAngle2(double angle) { m_fixAngle2 = angle; }
+    double GetFixCoordX() const { return m_fixPoint1.X(); }
+    double GetFixCoordY() const { return m_fixPoint1.Y(); }
+    double GetFixLength() const { return m_fixLength1; }
+    double GetFixAngle() const { return m_fixAngle1; }
+    const CDRect& GetViewRect() const { return m_viewRect; }
+    CSize DrawingPaperSize() const { return m_paper.PaperSize(); }
+    // The names of the current codes; FALSE and an empty name when there is none.
+    BOOL GetCurrentLayCode(QString& name) const;
+    BOOL GetCurrentColCode(QString& name) const;
+    BOOL GetCurrentTypCode(QString& name) const;
+    BOOL GetCurrentWdtCode(QString& name) const;
+    BOOL GetCurrentFonCode(QString& name) const;
+
+    // --- Rectangle and layer helpers ---
+    // The visible rectangle from a clip box in logical units over the divisor.
+    void SetViewRect(const CRect* clip, int divisor);
+    // Keeps the IDs whose rectangle meets the area, edges touching included.
+    void SelectShapeInRectArea(CArray<DWORD>& ids, const CArray<CDRect>& rects, const CDRect* area) const;
+    // Keeps the IDs whose rectangle overlaps the visible rectangle.
+    void SelectViewingShape(CUIntArray& ids, const CArray<CDRect>& rects) const;
+    // Removes every element on the layer (rounded polylines stay).
+    BOOL RemoveDrawDataInLayer(UINT layer);
+
+protected:
+    // Sets the select flag of the element (and of a hatching's outlines).
+    void ChangeSelectDataState(const UINT& id, BOOL state);
+
+    // --- Exchange formats (each reports its own failure) ---
+    virtual BOOL DxfOpenDocument(const QString& path);
+    virtual BOOL SxfOpenDocument(const QString& path);
+    virtual BOOL SfcOpenDocument(const QString& path);
+    virtual BOOL JwwOpenDocument(const QString& path);
+    virtual BOOL DxfSaveDocument(const QString& path);
+    virtual BOOL SxfSaveDocument(const QString& path);
+    virtual BOOL SfcSaveDocument(const QString& path);
+    virtual BOOL JwwSaveDocument(const QString& path);
+
+private:
+    void ReadProfileInfo();
+    // The layer record of a code, or null.
+    const CDrawLayer* FindLayer(UINT code) const { return m_layers.PLookup(code); }
+    // The layer record of a code, or a default record (scale 1).
+    CDrawLayer LayerOrDefault(UINT code) const;
+    template <class T>
+    void BuildDrawElements(T& element, const CDrawLayer& layer) const;
+    template <class T>
+    BOOL ChangeGenerically(ElementMap<T>& map, UINT id, const CFigureData* element);
+    // Gives the next free data ID and advances the counter; 0 when none is left.
+    UINT TakeDataID();
+    bool IsArrowOwnerLive(UINT id) const;
+    // The element an arrow-code file key belongs to: the lowest ID of an
+    // element that carries arrows with these low 16 bits, else the bits.
+    ArrowCodeMap::OwnerRule ArrowOwnerRule() const;
+
+    UINT m_fileVersion = 2;
+    UINT m_groupCode = 1;
+    UINT m_layerCode = 1;
+    UINT m_colorCode = 1;
+    UINT m_penTypeCode = 1;
+    UINT m_penWidthCode = 1;
+    UINT m_fontCode = 1;
+    UINT m_dotMarkerCode = 1;
+    UINT m_startArrowCode = kNoArrow;
+    UINT m_endArrowCode = kNoArrow;
+    double m_dotMarkerScale = 1.0;
+    double m_arrowMagnification = 1.0;
+    CDrawingPaper m_paper;
+    CDrawGroupMap m_groups;
+    CDrawLayerMap m_layers;
+    CDrawColorMap m_colors;
+    CDrawPenTypeMap m_penTypes;
+    CDrawPenWidthMap m_penWidths;
+    CDrawFontMap m_fonts;
+    UINT m_nextDataId = 1;
+    ElementStores m_stores;
+    // OLE elements: IDs and elements index for index; the elements belong to their items.
+    CUIntArray m_oleIds;
+    CTypedPtrArray<CObArray, CJOleData*> m_oleElements;
+    ArrowCodeMap m_arrows;
+    CMap<UINT, UINT, UINT, UINT> m_selection;
+    BOOL m_drawCancel = FALSE;
+    CDRect m_extentRect;
+    CDRect m_viewRect;
+    BOOL m_gridShow = FALSE;
+    BOOL m_gridLinked = FALSE;
+    int m_gridPitchX = 0;
+    int m_gridPitchY = 0;
+    UINT m_gridDivX = 0;
+    UINT m_gridDivY = 0;
+    COLORREF m_colorBackground = 0;
+    COLORREF m_colorPaper = 0;
+    COLORREF m_colorShadow = 0;
+    COLORREF m_colorFrame = 0;
+    COLORREF m_colorGrid = 0;
+    COLORREF m_colorCrossCursor = 0;
+    COLORREF m_colorRubberBand = 0;
+    COLORREF m_colorSelection = 0;
+    BOOL m_fixedX = FALSE;
+    BOOL m_fixedY = FALSE;
+    BOOL m_fixedLength = FALSE;
+    BOOL m_fixedAngle = FALSE;
+    BOOL m_fixedFirstPoint = FALSE;
+    CDPoint m_fixPoint1;
+    CDPoint m_fixPoint2;
+    double m_fixLength1 = 0.0;
+    double m_fixLength2 = 0.0;
+    double m_fixAngle1 = 0.0;
+    double m_fixAngle2 = 0.0;
+    BOOL m_openFlag = FALSE;
+    BOOL m_allLayersScale = TRUE;
+    BOOL m_alwaysOnePixel = FALSE;
+    UINT m_scaleIndex = 8;
+    int m_drawScale = 100;
+};

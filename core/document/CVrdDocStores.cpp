@@ -1,0 +1,294 @@
+#include "core/document/CVrdDoc.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <unordered_map>
+
+template <class T>
+void CVrdDoc::BuildDrawElements(T& element, const CDrawLayer& layer) const
+{
+    element.InitializeDrawElements(kWindowScale, static_cast<UINT>(std::max(m_drawScale, 0)), layer, nullptr);
+}
+
+// --- Data IDs ---
+
+BOOL CVrdDoc::IsDataIDInUse(UINT id) const
+{
+    if (m_stores.Contains(id)) {
+        return TRUE;
+    }
+    for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
+        if (m_oleIds[i] == id) {
+            return TRUE;
+        }
+    }
+    return m_arrows.Get(id, kStartArrow) != 0 || m_arrows.Get(id, kEndArrow) != 0 ? TRUE : FALSE;
+}
+
+BOOL CVrdDoc::RaiseDrawDataIDPastUsedIDs()
+{
+    UINT highest = std::max(m_stores.HighestId(), m_arrows.HighestOwner());
+    for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
+        highest = std::max(highest, m_oleIds[i]);
+    }
+    if (highest == std::numeric_limits<UINT>::max()) {
+        return FALSE;
+    }
+    if (m_nextDataId == 0 || m_nextDataId <= highest) {
+        m_nextDataId = highest + 1;
+    }
+    return TRUE;
+}
+
+UINT CVrdDoc::TakeDataID()
+{
+    // A counter that lags behind the IDs in use (from a file, a converter or
+    // a caller) would hand out an ID that names an element already stored.
+    if ((m_nextDataId == 0 || IsDataIDInUse(m_nextDataId)) && !RaiseDrawDataIDPastUsedIDs()) {
+        return 0;
+    }
+    return m_nextDataId++;
+}
+
+// --- Typed operations ---
+
+template <StoredElementKind T>
+UINT CVrdDoc::AddDrawData(const T& element)
+{
+    using Traits = ElementKindTraits<T>;
+    if (Traits::IsEmpty(element)) {
+        SetModifiedFlag();
+        return m_nextDataId;
+    }
+    T copy;
+    copy = element;
+    if constexpr (Traits::hasDrawElements) {
+        const CDrawLayer* layer = FindLayer(copy.LayerCode());
+        if (!layer) {
+            return 0;
+        }
+        BuildDrawElements(copy, *layer);
+    }
+    const UINT id = TakeDataID();
+    if (id == 0) {
+        return 0;
+    }
+    if constexpr (Traits::isCompound) {
+        // Figure names stay unique: the trimmed name followed by the ID.
+        copy.SetCircumRect(CalcCompFigCircumRect(copy));
+        copy.RenameCompoundName(copy.CompoundDataName().trimmed() + QStringLiteral("_%1").arg(id));
+    }
+    m_stores.Map<T>()[id] = copy;
+    SetModifiedFlag();
+    return id;
+}
+
+template <StoredElementKind T>
+BOOL CVrdDoc::ChangeDrawData(UINT id, const T& element)
+{
+    using Traits = ElementKindTraits<T>;
+    T* stored = m_stores.Map<T>().PLookup(id);
+    if (!stored) {
+        return FALSE;
+    }
+    T copy;
+    copy = *stored;
+    Traits::TakeOver(copy, element);
+    if constexpr (Traits::isCompound) {
+        copy.SetCircumRect(CalcCompFigCircumRect(element));
+    }
+    if constexpr (Traits::hasDrawElements) {
+        const CDrawLayer* layer = FindLayer(copy.LayerCode());
+        if (!layer) {
+            return FALSE;
+        }
+        BuildDrawElements(copy, *layer);
+    }
+    *stored = copy;
+    SetModifiedFlag();
+    return TRUE;
+}
+
+template <StoredElementKind T>
+BOOL CVrdDoc::GetDrawData(UINT id, T& element) const
+{
+    return m_stores.Map<T>().Lookup(id, element);
+}
+
+template <ElementKindClass T>
+void CVrdDoc::SetDrawDataMap(const ElementMap<T>& map)
+{
+    ElementMap<T>& store = m_stores.Map<T>();
+    store.RemoveAll();
+    map.ForEach([this, &store](UINT id, const T& element) {
+        store[id] = element;
+        if constexpr (ElementKindTraits<T>::isCompound) {
+            store[id].SetCircumRect(CalcCompFigCircumRect(element));
+        }
+    });
+    SetModifiedFlag();
+    RaiseDrawDataIDPastUsedIDs();
+}
+
+// --- Operations that do not know the kind ---
+
+template <class T>
+BOOL CVrdDoc::ChangeGenerically(ElementMap<T>& map, UINT id, const CFigureData* element)
+{
+    const T* typed = dynamic_cast<const T*>(element);
+    if (!typed) {
+        return FALSE;
+    }
+    T copy;
+    copy = *typed;
+    if constexpr (ElementKindTraits<T>::hasDrawElements) {
+        BuildDrawElements(copy, LayerOrDefault(copy.LayerCode()));
+    }
+    map[id] = copy;
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
+{
+    if (!element) {
+        return FALSE;
+    }
+    BOOL result = TRUE;
+    const bool found = m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
+        if constexpr (!ElementKindTraits<T>::storeOperations) {
+            return false;
+        } else {
+            if (!map.Contains(id)) {
+                return false;
+            }
+            result = ChangeGenerically(map, id, element);
+            return true;
+        }
+    });
+    if (!found) {
+        SetModifiedFlag();
+    }
+    return result;
+}
+
+const CFigureData* CVrdDoc::GetDrawData(UINT id) const
+{
+    return m_stores.FindFigure(id);
+}
+
+BOOL CVrdDoc::DelDrawData(UINT id)
+{
+    DelSelectDataID(id);
+    const bool removed = m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
+        using Traits = ElementKindTraits<T>;
+        if constexpr (!Traits::storeOperations || Traits::kind == ElementKind::compoundCurve) {
+            return false;
+        } else if constexpr (Traits::isHatching) {
+            const T* hatching = map.PLookup(id);
+            if (!hatching) {
+                return false;
+            }
+            for (UINT outline : Traits::OutlineIds(*hatching)) {
+                m_stores.template Map<typename Traits::OutlineClass>().RemoveKey(outline);
+            }
+            map.RemoveKey(id);
+            return true;
+        } else {
+            return map.RemoveKey(id) != FALSE;
+        }
+    });
+    if (removed) {
+        SetModifiedFlag();
+    }
+    return removed ? TRUE : FALSE;
+}
+
+BOOL CVrdDoc::IsDocDataEmpty() const
+{
+    return m_stores.IsEmpty() && (m_oleIds.IsEmpty() || m_oleElements.IsEmpty()) ? TRUE : FALSE;
+}
+
+void CVrdDoc::InitDrawDataElements()
+{
+    m_stores.ForEachMap([this]<class T>(ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::storeOperations && ElementKindTraits<T>::hasDrawElements) {
+            map.ForEach([this](UINT, T& element) { BuildDrawElements(element, LayerOrDefault(element.LayerCode())); });
+        }
+    });
+}
+
+// --- Arrow codes ---
+
+bool CVrdDoc::IsArrowOwnerLive(UINT id) const
+{
+    return m_stores.Contains(id);
+}
+
+DWORD CVrdDoc::AddArrowCodeOfDrawData(UINT id, UINT code, int end)
+{
+    const DWORD key = m_arrows.Set(id, code, end, [this](UINT owner) { return IsArrowOwnerLive(owner); });
+    SetModifiedFlag();
+    return key;
+}
+
+BOOL CVrdDoc::ChangeDrawData(DWORD key, UINT code)
+{
+    if (!m_arrows.Change(key, code)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CVrdDoc::ChangeDrawData(UINT id, UINT code, int end)
+{
+    if (!m_arrows.Change(id, code, end)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
+}
+
+UINT CVrdDoc::GetArrowCodeOfDrawData(UINT id, int end) const
+{
+    return m_arrows.Get(id, end);
+}
+
+ArrowCodeMap::OwnerRule CVrdDoc::ArrowOwnerRule() const
+{
+    auto lowest = std::make_shared<std::unordered_map<UINT, UINT>>();
+    m_stores.ForEachMap([&lowest]<class T>(const ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::carriesArrows) {
+            map.ForEach([&lowest](UINT id, const T&) {
+                auto [entry, added] = lowest->try_emplace(id & 0xFFFFu, id);
+                if (!added && id < entry->second) {
+                    entry->second = id;
+                }
+            });
+        }
+    });
+    return [lowest](UINT lowBits) {
+        const auto found = lowest->find(lowBits);
+        return found == lowest->end() ? lowBits : found->second;
+    };
+}
+
+ArrowCodeMap::FileMap CVrdDoc::ArrowCodesForFile() const
+{
+    return m_arrows.ToFileMap(ArrowOwnerRule());
+}
+
+void CVrdDoc::SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file)
+{
+    m_arrows.FromFileMap(file, ArrowOwnerRule());
+}
+
+#define VRD_INSTANTIATE_STORE_OPERATIONS(T)                          \
+    template UINT CVrdDoc::AddDrawData<T>(const T&);                 \
+    template BOOL CVrdDoc::ChangeDrawData<T>(UINT, const T&);        \
+    template BOOL CVrdDoc::GetDrawData<T>(UINT, T&) const;           \
+    template void CVrdDoc::SetDrawDataMap<T>(const ElementMap<T>&);
+VRD_FOR_EACH_STORED_KIND(VRD_INSTANTIATE_STORE_OPERATIONS)
+template void CVrdDoc::SetDrawDataMap<CArcLine>(const ElementMap<CArcLine>&);

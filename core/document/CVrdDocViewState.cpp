@@ -1,0 +1,78 @@
+#include "core/document/CVrdDoc.h"
+
+#include <vector>
+
+namespace {
+
+// Replaces the name and tells whether there is one.
+BOOL TakeName(QString& name, const QString& found)
+{
+    name = found;
+    return found.isEmpty() ? FALSE : TRUE;
+}
+
+}  // namespace
+
+void CVrdDoc::SetViewRect(const CRect* clip, int divisor)
+{
+    if (!clip || divisor == 0) {
+        return;
+    }
+    const double d = divisor;
+    m_viewRect.SetDRect(clip->left / d, clip->top / d, clip->right / d, clip->bottom / d);
+    m_viewRect.NormalizeDRect();
+}
+
+BOOL CVrdDoc::GetCurrentLayCode(QString& name) const
+{
+    const CDrawLayer* layer = FindLayer(m_layerCode);
+    return TakeName(name, layer ? layer->LayerName() : QString());
+}
+
+BOOL CVrdDoc::GetCurrentColCode(QString& name) const
+{
+    CDrawColor color;
+    return TakeName(name, CDrawCode::c_pCode->SearchColorData(m_colorCode, color) ? color.ColorShowName()
+                                                                                   : QString());
+}
+
+BOOL CVrdDoc::GetCurrentTypCode(QString& name) const
+{
+    CDrawPenType penType;
+    return TakeName(name, CDrawCode::c_pCode->SearchPnTypData(m_penTypeCode, penType) ? penType.PenTypeShowName()
+                                                                                        : QString());
+}
+
+BOOL CVrdDoc::GetCurrentWdtCode(QString& name) const
+{
+    CDrawPenWidth penWidth;
+    return TakeName(name, CDrawCode::c_pCode->SearchPnWdtData(m_penWidthCode, penWidth) ? penWidth.PenWidthName()
+                                                                                         : QString());
+}
+
+BOOL CVrdDoc::GetCurrentFonCode(QString& name) const
+{
+    CDrawFont font;
+    return TakeName(name, CDrawCode::c_pCode->SearchFontsData(m_fontCode, font) ? font.FontFaceName() : QString());
+}
+
+BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
+{
+    m_stores.ForEachMap([layer]<class T>(ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::storeOperations) {
+            std::vector<UINT> doomed;
+            map.ForEach([&doomed, layer](UINT id, const T& element) {
+                if (element.LayerCode() == layer) {
+                    doomed.push_back(id);
+                }
+            });
+            for (UINT id : doomed) {
+                map.RemoveKey(id);
+            }
+        }
+    });
+    if (m_oleIds.GetSize() != m_oleElements.GetSize()) {
+        return FALSE;
+    }
+    return TRUE;
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The element stores of one drawing: one map from data ID to element per
+// kind, held by value, in the fixed kind order. The document, its undo
+// snapshots and the file reader share this layout. Walks visit the stores in
+// kind order, so the first store that holds an ID wins, as every lookup by
+// ID in the document demands.
+// Invariant (kept by the document): a data ID lives in at most one store.
+
+#include "core/document/ElementKindTraits.h"
+
+#include <tuple>
+
+// Whether a walk includes the rounded polylines, which only files, the
+// clipboard and snapshots reach.
+enum class ArcLineStore { skip, include };
+
+template <class... Kinds>
+class ElementStoreSet {
+public:
+    // --- One store ---
+    template <class T>
+    ElementMap<T>& Map() { return std::get<ElementMap<T>>(m_maps); }
+    template <class T>
+    const ElementMap<T>& Map() const { return std::get<ElementMap<T>>(m_maps); }
+
+    // --- Walks in kind order ---
+    // f(map) for every store; f is a template lambda taking ElementMap<T>&.
+    template <class F>
+    void ForEachMap(F&& f) { std::apply([&f](auto&... maps) { (f(maps), ...); }, m_maps); }
+    template <class F>
+    void ForEachMap(F&& f) const { std::apply([&f](const auto&... maps) { (f(maps), ...); }, m_maps); }
+    // Stops at the first store for which f returns true; true when one did.
+    template <class F>
+    bool AnyMap(F&& f) { return std::apply([&f](auto&... maps) { return (f(maps) || ...); }, m_maps); }
+    template <class F>
+    bool AnyMap(F&& f) const
+    {
+        return std::apply([&f](const auto&... maps) { return (f(maps) || ...); }, m_maps);
+    }
+
+    // --- Lookups across kinds ---
+    // The stored element with the ID in the first store that holds it, or null.
+    CFigureData* FindFigure(UINT id, ArcLineStore arcLines = ArcLineStore::skip)
+    {
+        CFigureData* found = nullptr;
+        AnyMap([&]<class T>(ElementMap<T>& map) {
+            if (!ElementKindTraits<T>::storeOperations && arcLines == ArcLineStore::skip) {
+                return false;
+            }
+            found = map.PLookup(id);
+            return found != nullptr;
+        });
+        return found;
+    }
+    const CFigureData* FindFigure(UINT id, ArcLineStore arcLines = ArcLineStore::skip) const
+    {
+        return const_cast<ElementStoreSet*>(this)->FindFigure(id, arcLines);
+    }
+    bool Contains(UINT id) const { return FindFigure(id, ArcLineStore::include) != nullptr; }
+    // The highest data ID held by any store, 0 when all are empty.
+    UINT HighestId() const
+    {
+        UINT highest = 0;
+        ForEachMap([&highest](const auto& map) {
+            map.ForEach([&highest](UINT id, const auto&) { highest = id > highest ? id : highest; });
+        });
+        return highest;
+    }
+
+    // --- Whole set ---
+    bool IsEmpty() const
+    {
+        return !AnyMap([](const auto& map) { return !map.IsEmpty(); });
+    }
+    void RemoveAll()
+    {
+        ForEachMap([](auto& map) { map.RemoveAll(); });
+    }
+
+private:
+    std::tuple<ElementMap<Kinds>...> m_maps;
+
+    static constexpr bool InKindOrder()
+    {
+        const int kinds[] = {static_cast<int>(ElementKindTraits<Kinds>::kind)...};
+        for (size_t i = 1; i < sizeof...(Kinds); ++i) {
+            if (kinds[i - 1] >= kinds[i]) {
+                return false;
+            }
+        }
+        return true;
+    }
+    static_assert(InKindOrder(), "the element stores must be listed in kind order");
+};
+
+// The stores of a drawing, in kind order.
+using ElementStores = ElementStoreSet<CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
+                                      CCompFigure, CArcLine, CHatchPaint, CHatchValue, CCompoundCurve>;

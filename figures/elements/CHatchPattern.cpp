@@ -1,0 +1,3 @@
+#include "figures/elements/CHatchPattern.h"
+
+VRD_IMPLEMENT_SERIAL(CHatchPattern, CHatching, 1)
