@@ -20,6 +20,10 @@
 #include "platform/CObArray.h"
 #include "platform/CPen.h"
 
+#include "core/document/CDocMem.h"
+#include "core/document/PictureStore.h"
+
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -227,8 +231,6 @@ public:
     BOOL IsSelectedHatchValue() const;
     // Dissolves the selected compound figures; their members stay as they are.
     virtual void CancelGroupData();
-    // Takes the undo snapshot before a change.
-    virtual void SetUndoList();
 
     // --- View state ---
     void SetDrawCancel(BOOL cancel) { m_drawCancel = cancel; }
@@ -507,4 +509,63 @@ private:
     std::map<DWORD, std::unique_ptr<CPen>> m_drawPens;
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;
+
+    // ===== Native file, clipboard content, undo and redo, embedded objects =====
+public:
+    // The marker that opens every native file written since version 1.
+    static const QString kNativeFileMarker;
+    // The clipboard content: storing writes the selection; loading adds the
+    // content to this drawing under new data IDs.
+    virtual void SelectedDataSerialize(CArchive& ar);
+    // Snapshot of the element data before a change; drops the oldest one
+    // under memory pressure (see MemoryProbe) and empties the redo list.
+    virtual void SetUndoList();
+    virtual BOOL GetStateUndo() const;
+    virtual BOOL GetStateRedo() const;
+    virtual void DataUndo();
+    virtual void DataRedo();
+    virtual BOOL DeleteSelectedData();
+    // Deletes every element, pictures and embedded objects included, undoably.
+    virtual void EraseAllData();
+    qsizetype UndoCount() const { return static_cast<qsizetype>(m_undoList.size()); }
+    qsizetype RedoCount() const { return static_cast<qsizetype>(m_redoList.size()); }
+
+    // --- Embedded objects ---
+    // Stores the element (not a copy) when it has a rectangle and an item;
+    // the ID given, or the unchanged counter.
+    UINT AddDrawData(CJOleData* element);
+    const CUIntArray& OleDataIds() const { return m_oleIds; }
+    CJOleData* OleData(qsizetype index) const;
+    // The data ID of a stored element, 0 when it is not stored.
+    UINT GetOleDataID(const CJOleData* element) const;
+
+    // --- Pictures and the remaining tables ---
+    const PictureStore& Pictures() const { return m_pictures; }
+    PictureStore& Pictures() { return m_pictures; }
+    const CDrawColorMap& ColorTable() const { return m_colors; }
+    const CDrawPenWidthMap& PenWidthTable() const { return m_penWidths; }
+
+private:
+    struct NativeContent;
+    void StoreNativeFile(CArchive& ar);
+    void LoadNativeFile(CArchive& ar);
+    void CommitNativeContent(NativeContent& content);
+    // The steps after every native read and write.
+    void CloseNativeFileAccess();
+    // Removes the client items that no OLE element refers to.
+    void CheckOleDocItem();
+    // Empties the selection set and clears the flags of its elements.
+    void ReleaseSelection();
+    std::unique_ptr<CDocMem> CreateMemento() const;
+    void SetMemento(const CDocMem& memento);
+    // Takes an item out of the item list; it lives on (undo may bring its
+    // element back) until the document goes.
+    void RetireItem(CDocItem* item);
+    void RestoreItem(CDocItem* item);
+    std::vector<CJOleData*> OleElementList() const;
+
+    PictureStore m_pictures;
+    std::deque<std::unique_ptr<CDocMem>> m_undoList;
+    std::deque<std::unique_ptr<CDocMem>> m_redoList;
+    std::vector<std::unique_ptr<CDocItem>> m_retiredItems;
 };

@@ -1,0 +1,268 @@
+#include "DocumentTestSupport.h"
+#include "NativeFileTestSupport.h"
+
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
+#include "figures/codes/CDrawLayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+namespace {
+
+QByteArray Utf16(const char* text)
+{
+    const QString s = QString::fromLatin1(text);
+    return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+}
+
+// A drawing with two lines, an arrow and an embedded object.
+void FillDrawing(CVrdDoc& doc)
+{
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT first = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    doc.AddDrawData(MakeLine(0, 5, 10, 5));
+    doc.AddArrowCodeOfDrawData(first, 3, CVrdDoc::kEndArrow);
+    auto* element = new CJOleData(CDRect(10, 10, 50, 30), 1);
+    auto* item = new CVrdCntrItem(&doc, element);
+    item->SetContent(QByteArray("object content \x01\x02", 17));
+    element->SetCntrItem(item);
+    doc.AddItem(item);
+    ASSERT_NE(doc.AddDrawData(element), 0u);
+}
+
+}  // namespace
+
+TEST_F(DocumentTest, NewDrawingIsWrittenWithMarkerVersionAndGroupsInMapOrder)
+{
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.vrd");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray bytes = ReadFile(path);
+
+    QByteArray head("\xFF\xFE\xFF\x15", 4);
+    head += Utf16("CREATED BY TAVREL_CAD");
+    head += QByteArray("\x02\x00\x00\x00", 4);
+    EXPECT_EQ(bytes.left(head.size()), head);
+
+    // The group table follows paper, scale index and counter: its records
+    // come in the map's own order, which a reread reproduces.
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    std::vector<UINT> written;
+    std::vector<UINT> read;
+    doc.GroupTable().ForEach([&](UINT code, const CDrawGroup&) { written.push_back(code); });
+    again.GroupTable().ForEach([&](UINT code, const CDrawGroup&) { read.push_back(code); });
+    EXPECT_EQ(written, read);
+    EXPECT_EQ(again.FileVersion(), 2u);
+}
+
+TEST_F(DocumentTest, RoundTripKeepsEverythingTheFileCarries)
+{
+    CVrdDoc doc;
+    FillDrawing(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.vrd");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.DrawingPaper().DrawingName(), doc.DrawingPaper().DrawingName());
+    EXPECT_EQ(again.DrawingPaper().PaperType(), 3u);
+    EXPECT_EQ(again.ScaleIndex(), doc.ScaleIndex());
+    EXPECT_EQ(again.GetDrawDataID(), doc.GetDrawDataID());
+    EXPECT_EQ(again.LayerTable().GetCount(), doc.LayerTable().GetCount());
+    EXPECT_EQ(again.DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_EQ(again.GetArrowCodeOfDrawData(1, CVrdDoc::kEndArrow), 3u);
+    ASSERT_EQ(again.OleDataIds().GetSize(), 1);
+    EXPECT_EQ(again.OleDataIds()[0], 3u);
+    const CJOleData* element = again.OleData(0);
+    ASSERT_NE(element->GetCntrItem(), nullptr);
+    EXPECT_EQ(element->GetCntrItem()->Content(), QByteArray("object content \x01\x02", 17));
+    EXPECT_TRUE(element->GetOlePosition() == CDRect(10, 10, 50, 30));
+
+    // Written again and read back, the drawing and the object's content stay.
+    const QString second = dir.filePath("second.vrd");
+    ASSERT_TRUE(again.OnSaveDocument(second));
+    CVrdDoc third;
+    ASSERT_TRUE(third.OnOpenDocument(second));
+    EXPECT_EQ(third.DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_EQ(third.GetDrawDataID(), doc.GetDrawDataID());
+    ASSERT_EQ(third.OleDataIds().GetSize(), 1);
+    EXPECT_EQ(third.OleData(0)->GetCntrItem()->Content(), QByteArray("object content \x01\x02", 17));
+    EXPECT_EQ(third.Items().size(), 1u);
+}
+
+// Old layouts: the fields each version holds, built by hand.
+struct OldFileCase {
+    const char* name;
+    bool marker;
+    UINT version;
+};
+
+class OldFileTest : public DocumentTest, public ::testing::WithParamInterface<OldFileCase> {};
+
+TEST_P(OldFileTest, OldLayoutsLoadWithTheFieldsTheyHold)
+{
+    const OldFileCase param = GetParam();
+    const UINT major = param.version & 0xFFFF;
+    const UINT minor = param.version >> 16;
+    CDrawLayerMap layers;
+    layers[1] = CDrawLayer(QStringLiteral("L1"), TRUE, FALSE, 1.0);
+    const CDSline line = MakeLine(0, 0, 20, 0);
+    const QByteArray bytes = ArchiveBytes([&](CArchive& ar) {
+        CDrawingPaper paper(QStringLiteral("old drawing"), 4, 0);
+        if (param.marker) {
+            ar << CVrdDoc::kNativeFileMarker << static_cast<quint32>(param.version);
+            paper.Serialize(ar);
+        } else {
+            // The first string is the drawing name; the paper record follows without it.
+            ar << QStringLiteral("old drawing");
+            ar << static_cast<quint32>(4) << static_cast<quint32>(0) << static_cast<qint32>(210)
+               << static_cast<qint32>(297);
+        }
+        ar << static_cast<quint32>(9);   // scale index
+        if (major == 1 && minor <= 36) {
+            ar << static_cast<qint32>(50);
+        }
+        ar << static_cast<quint32>(2);   // next ID
+        if (param.marker && (major >= 2 || minor >= 3)) {
+            CDrawGroupMap groups;
+            groups.Serialize(ar);
+            layers.Serialize(ar);
+        }
+        if (param.marker && (major >= 2 || minor >= 31)) {
+            CDrawColorMap().Serialize(ar);
+            CDrawPenTypeMap().Serialize(ar);
+            CDrawPenWidthMap().Serialize(ar);
+        }
+        if (param.marker && (major >= 2 || minor >= 36)) {
+            CDrawFontMap().Serialize(ar);
+        }
+        for (int kind = 0; kind < 19; ++kind) {
+            if (kind == 1) {
+                ar.WriteCount(1);
+                ar << static_cast<quint32>(1);
+                CDSline copy = line;
+                copy.Serialize(ar);
+            } else {
+                ar.WriteCount(0);
+            }
+        }
+        ar.WriteCount(0);   // OLE IDs
+        ar.WriteCount(0);   // OLE elements
+        if (param.marker && (major >= 2 || minor >= 36)) {
+            ar.WriteCount(1);   // arrow codes
+            ar << static_cast<quint32>(65537) << static_cast<quint32>(5);
+        }
+        if (param.marker && major == 1 && minor <= 1) {
+            ar.WriteCount(1);
+            ar << static_cast<quint32>(1);
+            CDRect(0, 0, 1, 1).Serialize(ar);
+        }
+        ar << static_cast<quint32>(0);   // OLE items
+    });
+    QTemporaryDir dir;
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(WriteFile(dir, "old.vrd", bytes))) << param.name;
+    EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 1);
+    EXPECT_EQ(doc.ScaleIndex(), 9u);
+    EXPECT_EQ(doc.DrawingPaper().DrawingName(), QStringLiteral("old drawing"));
+    if (!param.marker) {
+        EXPECT_EQ(doc.FileVersion(), 0u);
+        EXPECT_EQ(doc.DrawingPaper().IsVersionState(), 1);
+    }
+    if (major == 1 && minor <= 36) {
+        // Every layer takes the scale the old file stored.
+        doc.LayerTable().ForEach([](UINT, const CDrawLayer& layer) { EXPECT_EQ(layer.LayerScale(), 50.0); });
+    }
+    EXPECT_EQ(doc.GetArrowCodeOfDrawData(1, CVrdDoc::kEndArrow), (major >= 2 || minor >= 36) && param.marker ? 5u : 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, OldFileTest,
+                         ::testing::Values(OldFileCase{"no marker", false, 0}, OldFileCase{"1.36", true, 1 | (36u << 16)},
+                                           OldFileCase{"1.30", true, 1 | (30u << 16)},
+                                           OldFileCase{"1.1", true, 1 | (1u << 16)}));
+
+TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
+{
+    CVrdDoc source;
+    FillDrawing(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.vrd");
+    ASSERT_TRUE(source.OnSaveDocument(path));
+    const QByteArray whole = ReadFile(path);
+
+    // The group map (first map) claiming a million entries.
+    QByteArray million = ArchiveBytes([&](CArchive& ar) {
+        ar << CVrdDoc::kNativeFileMarker << static_cast<quint32>(2);
+        CDrawingPaper(QStringLiteral("x"), 3, 1).Serialize(ar);
+        ar << static_cast<quint32>(8) << static_cast<quint32>(1);
+        ar.WriteCount(1000000);
+    });
+    million += QByteArray(64, '\0');
+    // The OLE array holding an object of another class.
+    const QByteArray wrongClass = ArchiveBytes([&](CArchive& ar) {
+        ar << QStringLiteral("name");
+        CDrawingPaper paper;
+        paper.SetOldVersion(QStringLiteral("name"), 1);
+        paper.Serialize(ar);
+        ar << static_cast<quint32>(8) << static_cast<quint32>(1);
+        for (int kind = 0; kind < 19; ++kind) {
+            ar.WriteCount(0);
+        }
+        ar.WriteCount(1);
+        ar << static_cast<quint32>(1);
+        ar.WriteCount(1);
+        CDSline line = MakeLine(0, 0, 1, 1);
+        ar.WriteObject(&line);
+        ar << static_cast<quint32>(0);
+    });
+
+    const QList<QByteArray> damaged{whole.left(whole.size() / 2), whole.left(whole.size() - 1), million,
+                                    wrongClass};
+    for (const QByteArray& bytes : damaged) {
+        CVrdDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        doc.AddDrawData(MakeLine(0, 0, 3, 3));
+        m_messages.Clear();
+        QElapsedTimer timer;
+        timer.start();
+        EXPECT_FALSE(doc.OnOpenDocument(WriteFile(dir, "bad.vrd", bytes)));
+        EXPECT_LT(timer.elapsed(), 2000);
+        ASSERT_EQ(m_messages.Texts().size(), 1);
+        EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("bad.vrd")));
+        // The drawing is as it was: one line, no object, its own counter.
+        EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 1);
+        EXPECT_EQ(doc.OleDataIds().GetSize(), 0);
+        EXPECT_EQ(doc.GetDrawDataID(), 2u);
+        EXPECT_TRUE(doc.Items().empty());
+    }
+}
+
+// An item whose record cannot be written, as when the disk fills up.
+class UnwritableItem : public CDocItem {
+    VRD_DECLARE_SERIAL(UnwritableItem)
+public:
+    void Serialize(CArchive&) override { throw CFileException(CFileException::diskFull); }
+};
+VRD_IMPLEMENT_SERIAL(UnwritableItem, CDocItem, 0)
+
+TEST_F(DocumentTest, FailedSaveLeavesThePreviousFileWhole)
+{
+    CVrdDoc doc;
+    FillDrawing(doc);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.vrd");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    const QByteArray before = ReadFile(path);
+
+    doc.AddDrawData(MakeLine(0, 9, 9, 9));
+    doc.AddItem(new UnwritableItem);
+    m_messages.Clear();
+    EXPECT_FALSE(doc.OnSaveDocument(path));
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_EQ(ReadFile(path), before);
+}

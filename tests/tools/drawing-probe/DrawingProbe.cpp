@@ -1,0 +1,125 @@
+// drawing-probe FILE [--save OUT]
+// Opens FILE through the document's own open path, prints one line of JSON
+// that sums the drawing up, saves through the document's own save path when
+// --save is given, and exits 0 when the open (and the save) succeeded, 1
+// otherwise. Round-trip tests of the native file and of the converters use
+// it; its output keys and their order are its interface.
+
+#include "core/document/CVrdDoc.h"
+#include "core/document/DocArchive.h"
+#include "platform/Messages.h"
+#include "platform/Profile.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QStringList>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Collects the texts the document shows instead of showing them.
+class CollectingPresenter : public Messages::Presenter {
+public:
+    Messages::Answer Show(const Messages::Request& request) override
+    {
+        m_texts.append(request.text);
+        return Messages::DefaultAnswer(request.buttons);
+    }
+    const QStringList& Texts() const { return m_texts; }
+
+private:
+    QStringList m_texts;
+};
+
+QString JsonString(const QString& text)
+{
+    // A one-element array is the simplest way to have Qt escape a string.
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(array.mid(1, array.size() - 2));
+}
+
+// The JSON keys of the counts: the 19 kinds in store order, then pictures
+// and embedded objects.
+const char* const kKindKeys[] = {"dot", "line", "polyline", "circle", "arc", "ellipse", "elliptic_arc",
+                                 "spline", "text", "compound", "line_dim", "angle_dim", "radius_dim",
+                                 "diameter_dim", "leader", "rounded_polyline", "solid_hatch", "line_hatch",
+                                 "outline"};
+// The order the keys are printed in.
+const int kPrintOrder[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 16, 17, 18, 15};
+
+QString Summary(const CVrdDoc& doc, const QStringList& messages)
+{
+    QStringList parts;
+    const CDrawingPaper& paper = doc.DrawingPaper();
+    parts << QStringLiteral("\"paper\":{\"type\":%1,\"width\":%2,\"height\":%3,\"name\":%4}")
+                 .arg(paper.PaperType())
+                 .arg(paper.PaperSize().cx)
+                 .arg(paper.PaperSize().cy)
+                 .arg(JsonString(paper.DrawingName()));
+    parts << QStringLiteral("\"scale_index\":%1").arg(doc.ScaleIndex());
+    parts << QStringLiteral("\"next_id\":%1").arg(doc.GetDrawDataID());
+
+    const std::vector<qsizetype> counts = DocArchive::CountsByKind(doc.Stores());
+    QStringList countParts;
+    for (int kind : kPrintOrder) {
+        countParts << QStringLiteral("\"%1\":%2").arg(QLatin1String(kKindKeys[kind])).arg(counts[kind]);
+    }
+    countParts << QStringLiteral("\"picture\":%1").arg(doc.Pictures().GetCount());
+    countParts << QStringLiteral("\"ole\":%1").arg(doc.OleDataIds().GetSize());
+    parts << QStringLiteral("\"counts\":{%1}").arg(countParts.join(QLatin1Char(',')));
+
+    parts << QStringLiteral("\"tables\":{\"group\":%1,\"layer\":%2,\"color\":%3,\"pen_type\":%4,\"pen_width\":%5,"
+                            "\"font\":%6}")
+                 .arg(doc.GroupTable().GetCount())
+                 .arg(doc.LayerTable().GetCount())
+                 .arg(doc.ColorTable().GetCount())
+                 .arg(doc.PenTypeTable().GetCount())
+                 .arg(doc.PenWidthTable().GetCount())
+                 .arg(doc.FontTable().GetCount());
+    QStringList texts;
+    for (const QString& text : messages) {
+        texts << JsonString(text);
+    }
+    parts << QStringLiteral("\"messages\":[%1]").arg(texts.join(QLatin1Char(',')));
+    return QLatin1Char('{') + parts.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
+int Usage()
+{
+    std::fputs("usage: drawing-probe FILE [--save OUT]\n", stderr);
+    return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--save"))) {
+        return Usage();
+    }
+    // The user's settings are neither read nor changed.
+    Profile::MemoryProfile profile;
+    CollectingPresenter presenter;
+    Messages::Install(&presenter);
+
+    int status = 1;
+    {
+        CVrdDoc doc;
+        bool ok = doc.OnOpenDocument(args[1]) != FALSE;
+        if (ok && args.size() == 4) {
+            ok = doc.OnSaveDocument(args[3]) != FALSE;
+        }
+        std::printf("%s\n", Summary(doc, presenter.Texts()).toUtf8().constData());
+        status = ok ? 0 : 1;
+    }
+    Messages::Install(nullptr);
+    return status;
+}
