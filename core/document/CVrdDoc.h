@@ -15,17 +15,22 @@
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CDrawingPaper.h"
 #include "figures/geometry/CDRect.h"
+#include "core/document/PrinterPaper.h"
 #include "platform/CArray.h"
 #include "platform/CObArray.h"
+#include "platform/CPen.h"
 
 #include "core/document/CDocMem.h"
 #include "core/document/PictureStore.h"
 
 #include <deque>
+#include <map>
 #include <memory>
 #include <vector>
 
+class CDC;
 class CJOleData;
+class PrinterInfo;
 
 // Copies of selected elements handed to a caller, who deletes them.
 using CFigureDataPtrMap = CMap<UINT, UINT, CFigureData*, CFigureData*>;
@@ -287,6 +292,123 @@ public:
     // Removes every element on the layer (rounded polylines stay).
     BOOL RemoveDrawDataInLayer(UINT layer);
 
+    // --- Drawing (screen or printer; every selected object is put back) ---
+    // Unselected elements by kind in their own colours, then the selection
+    // set in the selection colour. On a screen with black paper colour 1 is
+    // drawn as colour 8; printing uses the elements' own colours.
+    virtual void RedrawDocData(CDC* pDC, int tipMarkers);
+    // One element with the cached pen for its codes; measure mode non-zero
+    // for dimensions and leaders (no tip marks).
+    void RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, int measureMode, int geometric);
+    // The members of a compound figure where they are stored, without arrows.
+    void RedrawCompoundData(CDC* pDC, int tipMarkers, const CCompFigure& figure);
+    // A placed figure (type flag not 3): members moved to the placement point
+    // and scaled by the ratios, on the figure's layer.
+    void RedrawCompPlotData(CDC* pDC, const CCompFigure& figure);
+    // The start and end arrows of a line, polyline, arc, elliptic arc or spline.
+    void RedrawArrowData(CDC* pDC, UINT id);
+    // A 7-pixel square at the point: red when `isStart`, else green.
+    void RedrawTipPoint(CDC* pDC, const CPoint& point, int isStart);
+    // The pen cached under the key of the six values, made on demand; null
+    // when a code is missing from the document's tables. Colour mode 0 takes
+    // the colour code's colour; any other mode the given colour. The pen
+    // belongs to the document.
+    CPen* SelectDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric,
+                        COLORREF color);
+    // Colour code in bits 0-7, mode in 8-15, pen type in 16-23, pen width in
+    // 24-31 (0 while one-pixel pens are on), OR 0xF0000000 when geometric.
+    DWORD DrawPenKey(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric) const;
+    // Appends "_<data ID>" to every compound figure name that lacks it.
+    void RenameCompoundData();
+
+    // --- Properties of the selection (no undo, no modified flag, no redraw) ---
+    // Attribute codes: the setters change every selected element of a kind
+    // that has the code; the getters name the code common to the selection
+    // (FALSE and an empty name when there is none, the name untouched when
+    // nothing is selected).
+    void SetObjLayCode(UINT code);
+    void SetObjColCode(UINT code);
+    void SetObjTypCode(UINT code);
+    void SetObjWdtCode(UINT code);
+    void SetObjFonCode(UINT code);
+    void SetObjSrtArCode(UINT code);
+    void SetObjEndArCode(UINT code);
+    BOOL GetObjLayCode(QString& name) const;
+    BOOL GetObjColCode(QString& name) const;
+    BOOL GetObjTypCode(QString& name) const;
+    BOOL GetObjWdtCode(QString& name) const;
+    BOOL GetObjFonCode(QString& name) const;
+    BOOL GetObjSrtArCode(QString& name) const;
+    BOOL GetObjEndArCode(QString& name) const;
+    // Measures: only with exactly one selected element of a fitting kind;
+    // otherwise the setters do nothing and the getters give their default.
+    void SetObjXCoord1(double x);
+    void SetObjYCoord1(double y);
+    void SetObjXCoord2(double x);
+    void SetObjYCoord2(double y);
+    void SetObjRadius1(double radius);
+    void SetObjRadius2(double radius);
+    void SetObjSrtAng(double angle);
+    void SetObjSwpAng(double angle);
+    void SetObjEndAng(double angle);
+    void SetObjRotAng(double angle);
+    void SetObjString(const QString& text);
+    void SetObjHeight(double height);
+    void SetObjWidth(double width);
+    void SetObjSpace(double space);
+    void SetObjBasePt(UINT basePoint);
+    void SetObjDirect(UINT direction);
+    void SetObjWeight(BOOL bold);
+    void SetObjItalic(BOOL italic);
+    void SetObjUndLn(BOOL underline);
+    double GetObjXCoord1() const;
+    double GetObjYCoord1() const;
+    double GetObjXCoord2() const;
+    double GetObjYCoord2() const;
+    double GetObjRadius1() const;
+    double GetObjRadius2() const;
+    double GetObjSrtAng() const;
+    double GetObjSwpAng() const;
+    double GetObjEndAng() const;
+    double GetObjRotAng() const;
+    UINT GetObjMkCode() const;
+    double GetObjScale() const;
+    BOOL GetObjString(QString& text) const;
+    double GetObjHeight() const;
+    double GetObjWidth() const;
+    double GetObjSpace() const;
+    UINT GetObjBasePt() const;
+    UINT GetObjDirect() const;
+    BOOL GetObjWeight() const;
+    BOOL GetObjItalic() const;
+    BOOL GetObjUndLn() const;
+
+    // --- Status texts of the frame's panes ---
+    // The current layer's name; FALSE for a code outside 1 to 256.
+    BOOL GetCurrentLayerName(QString& text) const;
+    // Appends "(pitch x/division x, pitch y/division y)"; FALSE, the text
+    // untouched, when a pitch is not positive.
+    BOOL GetCurrentGridPitch(QString& text) const;
+    // The sheet name; FALSE for an empty paper.
+    BOOL GetCurrentPaperType(QString& text) const;
+    // "S=1/<denominator>"; FALSE, the text untouched, when it is not positive.
+    BOOL GetCurrentDrawScale(QString& text) const;
+
+    // --- Printer paper ---
+    // Reads the papers of the named printer; FALSE, the list kept, when the
+    // printer cannot be opened.
+    BOOL SearchPrinterPaper(const QString& printerName, const PrinterInfo& printers);
+    // The printer's paper code for a paper type, or -1.
+    int SearchPrinterPaperName(const UINT& paperType) const;
+    // The printer paper size (tenths of a millimetre) equal to a sheet size
+    // in millimetres, or 0 x 0.
+    CSize SearchPrinterPaperSize(const CSize& sheetMm) const;
+    // Writes the paper's sheet and orientation into the default printer
+    // settings; FALSE for an empty paper or an unknown orientation, TRUE
+    // without change when there is no printer.
+    BOOL SetupPrinterPaperSize(PrinterInfo& printers) const;
+    const std::vector<PrinterPaper>& PrinterPapers() const { return m_printerPapers; }
+
 protected:
     // Sets the select flag of the element (and of a hatching's outlines).
     void ChangeSelectDataState(const UINT& id, BOOL state);
@@ -300,6 +422,12 @@ protected:
     virtual BOOL SxfSaveDocument(const QString& path);
     virtual BOOL SfcSaveDocument(const QString& path);
     virtual BOOL JwwSaveDocument(const QString& path);
+
+protected:
+    // Makes one pen and stores it under its key; FALSE when a code is missing.
+    BOOL AddDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric, COLORREF color);
+    // Deletes every cached pen (widths on the device changed).
+    void InitializeDrawPen();
 
 private:
     void ReadProfileInfo();
@@ -377,6 +505,10 @@ private:
     BOOL m_alwaysOnePixel = FALSE;
     UINT m_scaleIndex = 8;
     int m_drawScale = 100;
+    // Pens made for drawing, by DrawPenKey.
+    std::map<DWORD, std::unique_ptr<CPen>> m_drawPens;
+    // The current printer's papers in its order.
+    std::vector<PrinterPaper> m_printerPapers;
 
     // ===== Native file, clipboard content, undo and redo, embedded objects =====
 public:

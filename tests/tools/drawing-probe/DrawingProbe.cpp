@@ -1,12 +1,15 @@
-// drawing-probe FILE [--save OUT]
+// drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]]
 // Opens FILE through the document's own open path, prints one line of JSON
 // that sums the drawing up, saves through the document's own save path when
-// --save is given, and exits 0 when the open (and the save) succeeded, 1
+// --save is given, paints the whole paper through the document's own
+// painting into a PNG when --png is given (96 dpi unless --dpi says), and
+// exits 0 when the open (and the save and the image) succeeded, 1
 // otherwise. Round-trip tests of the native file and of the converters use
 // it; its output keys and their order are its interface.
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocArchive.h"
+#include "core/document/PaperPainter.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
@@ -89,8 +92,46 @@ QString Summary(const CVrdDoc& doc, const QStringList& messages)
 
 int Usage()
 {
-    std::fputs("usage: drawing-probe FILE [--save OUT]\n", stderr);
+    std::fputs("usage: drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]]\n", stderr);
     return 1;
+}
+
+struct Options {
+    QString file;
+    QString saveTo;
+    QString pngTo;
+    int dpi = PaperPainter::kDefaultDpi;
+};
+
+// False for an unknown option, a missing value or a resolution that is not a number.
+bool ParseOptions(const QStringList& args, Options& options)
+{
+    if (args.size() < 2) {
+        return false;
+    }
+    options.file = args[1];
+    bool dpiGiven = false;
+    for (qsizetype i = 2; i < args.size(); i += 2) {
+        if (i + 1 >= args.size()) {
+            return false;
+        }
+        const QString& value = args[i + 1];
+        if (args[i] == QLatin1String("--save")) {
+            options.saveTo = value;
+        } else if (args[i] == QLatin1String("--png")) {
+            options.pngTo = value;
+        } else if (args[i] == QLatin1String("--dpi")) {
+            bool ok = false;
+            options.dpi = value.toInt(&ok);
+            if (!ok) {
+                return false;
+            }
+            dpiGiven = true;
+        } else {
+            return false;
+        }
+    }
+    return !dpiGiven || !options.pngTo.isEmpty();
 }
 
 }  // namespace
@@ -101,8 +142,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() != 2 && !(args.size() == 4 && args[2] == QLatin1String("--save"))) {
+    Options options;
+    if (!ParseOptions(app.arguments(), options)) {
         return Usage();
     }
     // The user's settings are neither read nor changed.
@@ -113,9 +154,16 @@ int main(int argc, char** argv)
     int status = 1;
     {
         CVrdDoc doc;
-        bool ok = doc.OnOpenDocument(args[1]) != FALSE;
-        if (ok && args.size() == 4) {
-            ok = doc.OnSaveDocument(args[3]) != FALSE;
+        bool ok = doc.OnOpenDocument(options.file) != FALSE;
+        if (ok && !options.saveTo.isEmpty()) {
+            ok = doc.OnSaveDocument(options.saveTo) != FALSE;
+        }
+        if (ok && !options.pngTo.isEmpty()) {
+            const QImage image = PaperPainter::Paint(doc, options.dpi);
+            ok = !image.isNull() && image.save(options.pngTo, "PNG");
+            if (!ok) {
+                std::fputs("drawing-probe: the paper image could not be made or written\n", stderr);
+            }
         }
         std::printf("%s\n", Summary(doc, presenter.Texts()).toUtf8().constData());
         status = ok ? 0 : 1;

@@ -1,0 +1,208 @@
+#include "tests/plankeep/document/StartupTablesTest.h"
+
+#include "platform/CDC.h"
+#include "platform/RecordingBackend.h"
+
+namespace {
+
+COLORREF TableColor(UINT code)
+{
+    CDrawColor color;
+    EXPECT_TRUE(CDrawCode::c_pCode->SearchColorData(code, color));
+    return color.GetColor();
+}
+
+// The pens of the recorded drawing calls.
+std::vector<COLORREF> PenColors(const RecordingBackend& recorder)
+{
+    std::vector<COLORREF> colors;
+    for (const DcRecord& record : recorder.GetRecords()) {
+        colors.push_back(record.pen.color);
+    }
+    return colors;
+}
+
+CCompoundCurve SquareOutline(double size)
+{
+    CDPointArray corners;
+    corners.Add(CDPoint(0, 0));
+    corners.Add(CDPoint(size, 0));
+    corners.Add(CDPoint(size, size));
+    corners.Add(CDPoint(0, size));
+    corners.Add(CDPoint(0, 0));
+    CCompoundCurve outline;
+    outline.SetCompoundCurve(CDCline(corners), 1);
+    return outline;
+}
+
+class DocumentDrawTest : public StartupTablesTest {
+protected:
+    // Paper colour 0 turns the black-paper rules on.
+    void UseBlackPaper() { Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Paper0"), 0); }
+};
+
+}  // namespace
+
+// Invariant: black paper changes how colour 1 looks on screen only; the
+// stored colour code never changes.
+TEST_F(DocumentDrawTest, BlackPaperDrawsColourOneWithColourEightOnScreenOnly)
+{
+    UseBlackPaper();
+    struct Case {
+        bool printing;
+        COLORREF expected;
+    };
+    const Case cases[] = {{false, TableColor(8)}, {true, TableColor(1)}};
+    for (const Case& c : cases) {
+        CVrdDoc doc;
+        const UINT id = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+        ASSERT_NE(id, 0u);
+        CDC dc;
+        DeviceFacts facts;
+        facts.printing = c.printing;
+        RecordingBackend* recorder = dc.AttachRecorder(facts);
+        doc.RedrawDocData(&dc, 0);
+        const std::vector<COLORREF> colors = PenColors(*recorder);
+        ASSERT_FALSE(colors.empty()) << "printing " << c.printing;
+        for (COLORREF color : colors) {
+            EXPECT_EQ(color, c.expected) << "printing " << c.printing;
+        }
+        EXPECT_EQ(doc.GetDrawData(id)->ColorCode(), 1u);
+    }
+}
+
+TEST_F(DocumentDrawTest, SelectedElementIsDrawnInTheSelectionColourOnScreenAndItsOwnWhenPrinted)
+{
+    struct Case {
+        bool printing;
+        bool selectionColour;
+    };
+    for (const Case& c : {Case{false, true}, Case{true, false}}) {
+        CVrdDoc doc;
+        const UINT id = doc.AddDrawData(CDSline(0, 0, 10, 0, 1, 3, 1, 1, 0));
+        doc.SetSelectDataID(id);
+        CDC dc;
+        DeviceFacts facts;
+        facts.printing = c.printing;
+        RecordingBackend* recorder = dc.AttachRecorder(facts);
+        doc.RedrawDocData(&dc, 0);
+        const std::vector<COLORREF> colors = PenColors(*recorder);
+        ASSERT_FALSE(colors.empty());
+        EXPECT_EQ(colors.back(), c.selectionColour ? doc.SelectElemColor() : TableColor(3));
+    }
+}
+
+TEST_F(DocumentDrawTest, FillOfColourOneOnBlackPaperUsesNotCopyAndRestoresTheRasterOperation)
+{
+    UseBlackPaper();
+    CVrdDoc doc;
+    const UINT frame = doc.AddDrawData(SquareOutline(10));
+    CHatchPaint fill;
+    fill.SetHatchingPaint(frame, 0, CUIntArray(), 1, 1, 0);
+    ASSERT_NE(doc.AddDrawData(fill), 0u);
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    dc.SetROP2(R2_XORPEN);
+    doc.RedrawDocData(&dc, 0);
+    ASSERT_FALSE(recorder->GetRecords().empty());
+    for (const DcRecord& record : recorder->GetRecords()) {
+        EXPECT_EQ(record.rop2, R2_NOTCOPYPEN) << record.ToString().toStdString();
+    }
+    EXPECT_EQ(dc.GetROP2(), R2_XORPEN);
+}
+
+TEST_F(DocumentDrawTest, PenKeyPacksColourModeTypeAndWidth)
+{
+    CVrdDoc doc;
+    EXPECT_EQ(doc.DrawPenKey(3, 0, 2, 4, TRUE), 0xF4020003u);
+    EXPECT_EQ(doc.DrawPenKey(3, 0, 2, 4, FALSE), 0x04020003u);
+    EXPECT_EQ(doc.DrawPenKey(0x1FF, 2, 1, 1, FALSE), 0x010102FFu);
+}
+
+TEST_F(DocumentDrawTest, PensAreMadeOncePerKeyAndMissingCodesGiveNone)
+{
+    CVrdDoc doc;
+    CPen* first = doc.SelectDrawPen(3, 0, 2, 4, TRUE, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(doc.SelectDrawPen(3, 0, 2, 4, TRUE, 0), first);
+    EXPECT_TRUE(first->GetSpec().IsGeometric());
+    EXPECT_FALSE(first->GetSpec().dashes.empty());
+    EXPECT_EQ(doc.SelectDrawPen(0, 0, 1, 1, FALSE, RGB(1, 2, 3)), nullptr);  // colour code 0 in mode 0
+    EXPECT_EQ(doc.SelectDrawPen(1, 0, 99, 1, FALSE, 0), nullptr);
+    EXPECT_EQ(doc.SelectDrawPen(1, 0, 1, 99, FALSE, 0), nullptr);
+    CPen* given = doc.SelectDrawPen(0, 1, 1, 1, FALSE, RGB(1, 2, 3));
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->GetSpec().color, RGB(1, 2, 3));
+    EXPECT_EQ(doc.SelectDrawPen(0, 1, 1, 1, FALSE, RGB(4, 5, 6))->GetSpec().color, RGB(4, 5, 6));
+}
+
+TEST_F(DocumentDrawTest, CompoundPlotDrawsItsMembersAtThePlacementScaled)
+{
+    CVrdDoc doc;
+    const UINT member = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    CUIntArray ids;
+    ids.Add(member);
+    CCompFigure plot;
+    plot.SetCompFigure(QStringLiteral("plot"), ids, 1, 1, FALSE, CDPoint(100, 50), 0.0, 2.0, 2.0);
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    doc.RedrawCompPlotData(&dc, plot);
+    ASSERT_FALSE(recorder->GetRecords().empty());
+    const DcRecord& record = recorder->GetRecords().back();
+    ASSERT_GE(record.points.size(), 2u);
+    // 100 logical units per millimetre, drawing scale 100 over layer scale 100.
+    EXPECT_EQ(record.points.front(), CPoint(10000, 5000));
+    EXPECT_EQ(record.points.back(), CPoint(12000, 5000));
+}
+
+TEST_F(DocumentDrawTest, RenameCompoundDataAppendsTheIdOnce)
+{
+    struct Case {
+        UINT id;
+        QString name;
+        QString expected;
+    };
+    const Case cases[] = {
+        {12, QStringLiteral("door"), QStringLiteral("door_12")},
+        {12, QStringLiteral("x_12_a"), QStringLiteral("x_12_a")},
+        {7, QString(), QStringLiteral("_7")},
+    };
+    for (const Case& c : cases) {
+        CVrdDoc doc;
+        CUIntArray ids;
+        ids.Add(1);
+        CCompFigure figure;
+        figure.SetCompFigure(c.name, ids, 3, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
+        ElementMap<CCompFigure> figures;
+        figures.SetAt(c.id, figure);
+        doc.SetDrawDataMap(figures);
+        doc.RenameCompoundData();
+        doc.RenameCompoundData();
+        CCompFigure stored;
+        ASSERT_TRUE(doc.GetDrawData(c.id, stored));
+        EXPECT_EQ(stored.CompoundDataName(), c.expected);
+    }
+}
+
+TEST_F(DocumentDrawTest, ArrowsAreDrawnOnlyForCodesOtherThanNoArrow)
+{
+    struct Case {
+        UINT code;
+        bool drawsArrow;
+    };
+    for (const Case& c : {Case{0, false}, Case{14, false}, Case{1, true}}) {
+        CVrdDoc doc;
+        const UINT id = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+        if (c.code != 0) {
+            doc.AddArrowCodeOfDrawData(id, c.code, CVrdDoc::kEndArrow);
+        }
+        CDC lineOnly;
+        RecordingBackend* lineRecorder = lineOnly.AttachRecorder();
+        doc.RedrawFigureData(&lineOnly, 0, const_cast<CFigureData*>(doc.GetDrawData(id)), 0, 0);
+        CDC whole;
+        RecordingBackend* recorder = whole.AttachRecorder();
+        doc.RedrawDocData(&whole, 0);
+        EXPECT_EQ(recorder->GetRecords().size() > lineRecorder->GetRecords().size(), c.drawsArrow)
+            << "code " << c.code;
+    }
+}
