@@ -1,7 +1,6 @@
 #include "figures/elements/CHatchPaint.h"
 
-#include "figures/elements/FillBrushScope.h"
-#include "figures/elements/SolidPenScope.h"
+#include "figures/codes/CDrawObj.h"
 #include "platform/CDC.h"
 
 VRD_IMPLEMENT_SERIAL(CHatchPaint, CHatching, 1)
@@ -43,9 +42,9 @@ BOOL CHatchPaint::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const U
     if (IsHatchingFrameEmpty() || pDC == nullptr) {
         return FALSE;
     }
-    SolidPenScope pen(pDC, *this, wndScale, static_cast<double>(layerScale), penColor);
-    FillBrushScope brush(pDC, *this, penColor);
-    if (!pen.IsSelected() || !brush.IsSelected()) {
+    // Its destructor selects the previous pen and brush back on every path.
+    CDrawObj drawObj(wndScale, layerScale);
+    if (!drawObj.CreateDrawPen(pDC, this, 0, penColor) || !drawObj.CreateDrawBrush(pDC, this, 0, penColor)) {
         return FALSE;
     }
     CRgn* region = Region();

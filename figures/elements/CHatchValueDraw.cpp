@@ -4,7 +4,7 @@
 #include "figures/elements/CHatchValue.h"
 
 #include "figures/codes/CDrawLayer.h"
-#include "figures/elements/SolidPenScope.h"
+#include "figures/codes/CDrawObj.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
@@ -131,8 +131,8 @@ void CHatchValue::DrawingProcInfiniteLine(CDC* pDC, UINT wndScale, UINT, UINT la
         return;
     }
 
-    SolidPenScope pen(pDC, direction, wndScale, static_cast<double>(layerScale), penColor);
-    if (!pen.IsSelected()) {
+    CDrawObj drawObj(wndScale, layerScale);
+    if (!drawObj.CreateDrawPen(pDC, &direction, 0, penColor)) {
         return;
     }
     // The dashes are cut with the layer scale in place of the drawing scale,

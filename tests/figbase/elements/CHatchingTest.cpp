@@ -96,13 +96,13 @@ TEST_F(CHatchingRegionTest, ArcFrameIsTheSegmentBeyondItsChord)
         CPoint inside;
         CPoint outside;
     } cases[] = {
-        // 90 degrees from (4, 2) to (2, 4): the small segment.
-        {90.0, CPoint(327, 327), CPoint(230, 230)},
+        // 90 degrees from (2, 1) to (1, 2): the small segment.
+        {90.0, CPoint(163, 163), CPoint(115, 115)},
         // 270 degrees: the circle minus the small segment about 315 degrees.
-        {270.0, CPoint(200, 200), CPoint(327, 73)},
+        {270.0, CPoint(100, 100), CPoint(163, 37)},
     };
     for (const auto& c : cases) {
-        m_curves[kFrame] = Outline(CDArc(2, 2, 2, 0, 0, c.sweep));
+        m_curves[kFrame] = Outline(CDArc(1, 1, 1, 0, 0, c.sweep));
         CHatching hatch = Hatch();
         const CRgn* region = Build(hatch);
         ASSERT_TRUE(m_built) << c.sweep;
@@ -113,30 +113,30 @@ TEST_F(CHatchingRegionTest, ArcFrameIsTheSegmentBeyondItsChord)
 
 TEST_F(CHatchingRegionTest, NearlyFullArcIsItsWholeCircle)
 {
-    m_curves[kFrame] = Outline(CDArc(10, 10, 10, 0, 0, 359.99995));
+    m_curves[kFrame] = Outline(CDArc(1, 1, 1, 0, 0, 359.99995));
     CHatching hatch = Hatch();
     const CRgn* region = Build(hatch);
     ASSERT_TRUE(m_built);
-    EXPECT_TRUE(region->PtInRegion(CPoint(1000, 1000)));
-    EXPECT_TRUE(region->PtInRegion(CPoint(1950, 1000)));
+    EXPECT_TRUE(region->PtInRegion(CPoint(100, 100)));
+    EXPECT_TRUE(region->PtInRegion(CPoint(190, 100)));
 }
 
 TEST_F(CHatchingRegionTest, ArcsOnlyFrameIsCounterClockwiseCirclesMinusClockwiseOnes)
 {
     CDArcArray arcs;
-    arcs.Add(CDArc(10, 10, 5, 0, 0, 90));
-    arcs.Add(CDArc(30, 10, 5, 0, 0, 90));
-    arcs.Add(CDArc(20, 10, 5, 0, 0, 90));
-    arcs.Add(CDArc(20, 20, 5, 0, 0, 90));
-    arcs.Add(CDArc(20, 10, 2, 1, 0, 90));
+    arcs.Add(CDArc(2, 2, 1, 0, 0, 90));
+    arcs.Add(CDArc(6, 2, 1, 0, 0, 90));
+    arcs.Add(CDArc(4, 2, 1, 0, 0, 90));
+    arcs.Add(CDArc(4, 4, 1, 0, 0, 90));
+    arcs.Add(CDArc(4, 2, 0.4, 1, 0, 90));
     m_curves[kFrame] = CCompoundCurve(CDClineArray(), arcs, CDEllipseArcArray(), CDSplineArray(), 1, 1, 1, 1, 0);
     CHatching hatch = Hatch();
     const CRgn* region = Build(hatch);
     ASSERT_TRUE(m_built);
-    EXPECT_TRUE(region->PtInRegion(CPoint(1000, 1000)));
-    EXPECT_TRUE(region->PtInRegion(CPoint(3000, 1000)));
-    EXPECT_TRUE(region->PtInRegion(CPoint(2000, 2300)));
-    EXPECT_FALSE(region->PtInRegion(CPoint(2000, 1000)));
+    EXPECT_TRUE(region->PtInRegion(CPoint(200, 200)));
+    EXPECT_TRUE(region->PtInRegion(CPoint(600, 200)));
+    EXPECT_TRUE(region->PtInRegion(CPoint(400, 460)));
+    EXPECT_FALSE(region->PtInRegion(CPoint(400, 200)));
 }
 
 // A frame of mixed kinds has no area: the call succeeds, the region has no
