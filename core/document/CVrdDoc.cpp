@@ -84,7 +84,10 @@ CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
     InitializeFontsTable();
 }
 
-CVrdDoc::~CVrdDoc() = default;
+CVrdDoc::~CVrdDoc()
+{
+    EmptyPictureMap();
+}
 
 void CVrdDoc::ReadProfileInfo()
 {
@@ -186,7 +189,7 @@ void CVrdDoc::ResizeDocData(double ratio)
     const CDPoint origin(0.0, 0.0);
     m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::resizedWithDocument) {
-            map.ForEach([&](UINT, T& element) { element.ModifySize(origin, ratio); });
+            map.ForEach([&](UINT, T& element) { ElementKindTraits<T>::Resize(element, origin, ratio); });
         }
     });
 }

@@ -5,15 +5,17 @@
 // settings read from the profile. It needs no window: views listen to it.
 // Tools change elements only through AddDrawData, ChangeDrawData and
 // DelDrawData, which set the modified flag.
-// Invariants: a data ID lives in at most one store or the OLE ID array;
-// every data ID in use is below the next data ID; an ID is in the selection
-// set exactly when its element's select flag is set.
+// Invariants: a data ID lives in at most one store, the picture map or the
+// OLE ID array; every data ID in use is below the next data ID; an ID is in
+// the selection set exactly when its element's select flag is set; the
+// document owns every picture in its picture map.
 
 #include "core/document/ArrowCodeMap.h"
 #include "core/document/COleDocument.h"
 #include "core/document/ElementStores.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CDrawingPaper.h"
+#include "figures/elements/CVrdPicture.h"
 #include "figures/geometry/CDRect.h"
 #include "core/document/PrinterPaper.h"
 #include "platform/CArray.h"
@@ -34,6 +36,9 @@ class PrinterInfo;
 
 // Copies of selected elements handed to a caller, who deletes them.
 using CFigureDataPtrMap = CMap<UINT, UINT, CFigureData*, CFigureData*>;
+// Pictures by data ID. In the document the document owns them; in a map
+// handed out by a query the caller owns the copies.
+using CVrdPicturePtrMap = CMap<UINT, UINT, CVrdPicture*, CVrdPicture*>;
 
 class CVrdDoc : public COleDocument {
     VRD_DECLARE_DYNCREATE(CVrdDoc)
@@ -181,6 +186,20 @@ public:
     // Rebuilds the draw elements of every element that has them.
     void InitDrawDataElements();
 
+    // --- Pictures (held as heap copies the document owns) ---
+    // The ID given, or the unchanged counter for an empty picture (not
+    // stored); the modified flag is set in both cases.
+    UINT AddDrawData(const CVrdPicture& picture);
+    // The stored picture takes over the content; FALSE when the ID has none.
+    BOOL ChangeDrawData(UINT id, const CVrdPicture& picture);
+    BOOL GetDrawData(UINT id, CVrdPicture& picture) const;
+    // Deletes the stored pictures, then stores a copy of every given picture
+    // that is neither null nor empty.
+    void SetDrawDataMap(const CVrdPicturePtrMap& map);
+    const CVrdPicturePtrMap& PictureMap() const { return m_pictures.Raw(); }
+    // Deletes every picture and empties the map.
+    void EmptyPictureMap();
+
     // --- Arrow codes ---
     DWORD AddArrowCodeOfDrawData(UINT id, UINT code, int end);
     BOOL ChangeDrawData(DWORD key, UINT code);
@@ -201,6 +220,9 @@ public:
     template <StoredElementKind T>
         requires(ElementKindTraits<T>::pointQuery)
     BOOL GetDrawDataMap(const CDPoint& point, ElementMap<T>& out) const;
+    // Heap copies of every picture for the caller, who deletes them; the
+    // pictures the output pointed to before are deleted first.
+    BOOL GetDrawDataMap(CVrdPicturePtrMap& out) const;
 
     // --- Selection set ---
     BOOL SetSelectDataID(UINT id);
@@ -219,6 +241,13 @@ public:
     template <StoredElementKind T>
     BOOL SelectOneData(UINT& id, T& out) const;
     BOOL SelectTwoData(UINT& first, UINT& second) const;
+    BOOL SelectOneData(UINT& id, CVrdPicture& out) const;
+    // The single selected picture as stored (the document keeps it), or null.
+    CVrdPicture* SelectOnePicture(UINT& id);
+    BOOL IsSelectedPictData() const;
+    // The selected picture on a visible, unlocked layer whose device
+    // rectangle holds the point (right and bottom edges excluded), or null.
+    CVrdPicture* HitTestPicture(CDC* dc, const CPoint& point);
 
     // --- Compound figures and hatchings ---
     // The union of the members' rectangles, nested figures followed; every
@@ -281,6 +310,8 @@ public:
     BOOL GetCurrentTypCode(QString& name) const;
     BOOL GetCurrentWdtCode(QString& name) const;
     BOOL GetCurrentFonCode(QString& name) const;
+    BOOL GetCurrentSrtArCode(QString& name) const;
+    BOOL GetCurrentEndArCode(QString& name) const;
 
     // --- Rectangle and layer helpers ---
     // The visible rectangle from a clip box in logical units over the divisor.

@@ -1,6 +1,7 @@
 #include "core/document/CVrdDoc.h"
 
 #include <deque>
+#include <memory>
 #include <unordered_set>
 
 BOOL CVrdDoc::SetSelectDataID(UINT id)
@@ -34,7 +35,7 @@ void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
         if (!visited.insert(current).second) {
             continue;
         }
-        m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
+        const bool inStores = m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
             using Traits = ElementKindTraits<T>;
             if constexpr (!Traits::storeOperations) {
                 return false;
@@ -52,6 +53,10 @@ void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
                 return true;
             }
         });
+        CVrdPicture* const* picture = inStores ? nullptr : m_pictures.Raw().PLookup(current);
+        if (picture && *picture) {
+            (*picture)->ChangeSelectState(state ? 1 : 0);
+        }
     }
 }
 
@@ -92,7 +97,7 @@ BOOL CVrdDoc::SelectedData(CFigureDataPtrMap& out) const
     out.ForEach([](UINT, CFigureData* element) { delete element; });
     out.RemoveAll();
     m_selection.ForEach([&](UINT id, UINT) {
-        m_stores.AnyMap([&]<class T>(const ElementMap<T>& map) {
+        const bool inStores = m_stores.AnyMap([&]<class T>(const ElementMap<T>& map) {
             if constexpr (!ElementKindTraits<T>::storeOperations) {
                 return false;
             } else {
@@ -106,6 +111,12 @@ BOOL CVrdDoc::SelectedData(CFigureDataPtrMap& out) const
                 return true;
             }
         });
+        CVrdPicture* const* picture = inStores ? nullptr : m_pictures.Raw().PLookup(id);
+        if (picture && *picture) {
+            auto copy = std::make_unique<CVrdPicture>();
+            copy->Copy(**picture);
+            out[id] = copy.release();
+        }
     });
     return out.IsEmpty() ? FALSE : TRUE;
 }

@@ -15,7 +15,7 @@ void CVrdDoc::BuildDrawElements(T& element, const CDrawLayer& layer) const
 
 BOOL CVrdDoc::IsDataIDInUse(UINT id) const
 {
-    if (m_stores.Contains(id)) {
+    if (m_stores.Contains(id) || m_pictures.Raw().Contains(id)) {
         return TRUE;
     }
     for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
@@ -32,6 +32,7 @@ BOOL CVrdDoc::RaiseDrawDataIDPastUsedIDs()
     for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
         highest = std::max(highest, m_oleIds[i]);
     }
+    m_pictures.Raw().ForEach([&highest](UINT id, CVrdPicture*) { highest = std::max(highest, id); });
     if (highest == std::numeric_limits<UINT>::max()) {
         return FALSE;
     }
@@ -168,6 +169,13 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
         }
     });
     if (!found) {
+        // Only a picture may take over the content of a picture: any other
+        // class read as one would be read past its end.
+        const CVrdPicture* picture = dynamic_cast<const CVrdPicture*>(element);
+        CVrdPicture* const* stored = m_pictures.Raw().PLookup(id);
+        if (picture && stored && *stored) {
+            (*stored)->Copy(*picture);
+        }
         SetModifiedFlag();
     }
     return result;
@@ -175,7 +183,11 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
 
 const CFigureData* CVrdDoc::GetDrawData(UINT id) const
 {
-    return m_stores.FindFigure(id);
+    if (const CFigureData* element = m_stores.FindFigure(id)) {
+        return element;
+    }
+    CVrdPicture* const* picture = m_pictures.Raw().PLookup(id);
+    return picture ? *picture : nullptr;
 }
 
 BOOL CVrdDoc::DelDrawData(UINT id)
@@ -201,13 +213,21 @@ BOOL CVrdDoc::DelDrawData(UINT id)
     });
     if (removed) {
         SetModifiedFlag();
+        return TRUE;
     }
-    return removed ? TRUE : FALSE;
+    if (CVrdPicture* const* picture = m_pictures.Raw().PLookup(id)) {
+        delete *picture;
+        m_pictures.Raw().RemoveKey(id);
+        SetModifiedFlag();
+        return TRUE;
+    }
+    return FALSE;
 }
 
 BOOL CVrdDoc::IsDocDataEmpty() const
 {
-    return m_stores.IsEmpty() && (m_oleIds.IsEmpty() || m_oleElements.IsEmpty()) ? TRUE : FALSE;
+    return m_stores.IsEmpty() && m_pictures.Raw().IsEmpty() && (m_oleIds.IsEmpty() || m_oleElements.IsEmpty()) ? TRUE
+                                                                                                         : FALSE;
 }
 
 void CVrdDoc::InitDrawDataElements()

@@ -56,6 +56,20 @@ BOOL CVrdDoc::GetCurrentFonCode(QString& name) const
     return TakeName(name, CDrawCode::c_pCode->SearchFontsData(m_fontCode, font) ? font.FontFaceName() : QString());
 }
 
+BOOL CVrdDoc::GetCurrentSrtArCode(QString& name) const
+{
+    CArrowShape arrow;
+    return TakeName(name, CDrawCode::c_pCode->SearchArrowData(m_startArrowCode, arrow) ? arrow.ShapeShowName()
+                                                                                       : QString());
+}
+
+BOOL CVrdDoc::GetCurrentEndArCode(QString& name) const
+{
+    CArrowShape arrow;
+    return TakeName(name, CDrawCode::c_pCode->SearchArrowData(m_endArrowCode, arrow) ? arrow.ShapeShowName()
+                                                                                     : QString());
+}
+
 BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
 {
     m_stores.ForEachMap([layer]<class T>(ElementMap<T>& map) {
@@ -73,6 +87,16 @@ BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
     });
     if (m_oleIds.GetSize() != m_oleElements.GetSize()) {
         return FALSE;
+    }
+    std::vector<UINT> doomedPictures;
+    m_pictures.Raw().ForEach([&doomedPictures, layer](UINT id, CVrdPicture* picture) {
+        if (picture && picture->LayerCode() == layer) {
+            doomedPictures.push_back(id);
+        }
+    });
+    for (UINT id : doomedPictures) {
+        delete *m_pictures.Raw().PLookup(id);
+        m_pictures.Raw().RemoveKey(id);
     }
     return TRUE;
 }

@@ -6,6 +6,7 @@
 // which document behaviours apply to it. One specialisation per class; a
 // class without one cannot be handed to a store.
 
+#include "figures/elements/CAngleMeasure.h"
 #include "figures/elements/CArcLine.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CCompoundCurve.h"
@@ -16,8 +17,14 @@
 #include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CDSpline.h"
+#include "figures/elements/CDiametMeasure.h"
+#include "figures/elements/CDotMarker.h"
+#include "figures/elements/CDrawerLine.h"
 #include "figures/elements/CHatchPaint.h"
 #include "figures/elements/CHatchValue.h"
+#include "figures/elements/CJChar.h"
+#include "figures/elements/CLineMeasure.h"
+#include "figures/elements/CRadiusMeasure.h"
 
 #include <vector>
 #include "platform/CMap.h"
@@ -77,6 +84,21 @@ struct CurveKindTraits {
     static constexpr bool isHatching = false;
     // Scaled by ResizeDocData (compound figures, hatchings and outlines are not).
     static constexpr bool resizedWithDocument = true;
+    // How ResizeDocData scales an element about the base point.
+    template <class T>
+    static void Resize(T& element, const CDPoint& base, double ratio)
+    {
+        element.ModifySize(base, ratio);
+    }
+};
+
+// Dot markers keep no draw elements: they are drawn from the marker table.
+template <>
+struct ElementKindTraits<CDotMarker> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::dotMarker;
+    static constexpr bool hasDrawElements = false;
+    static BOOL IsEmpty(const CDotMarker& e) { return e.IsDotMarkerEmpty(); }
+    static void TakeOver(CDotMarker& stored, const CDotMarker& e) { stored.SetDotMarker(e); }
 };
 
 template <>
@@ -148,6 +170,17 @@ struct ElementKindTraits<CDSpline> : CurveKindTraits {
     static void TakeOver(CDSpline& stored, const CDSpline& e) { stored.SetDSpline(e); }
 };
 
+// Texts are found by their own box, and a resized drawing moves them
+// without changing their character sizes.
+template <>
+struct ElementKindTraits<CJChar> : CurveKindTraits {
+    static constexpr ElementKind kind = ElementKind::text;
+    static constexpr bool pointQueryMargin = false;
+    static BOOL IsEmpty(const CJChar& e) { return e.IsCharEmpty(); }
+    static void TakeOver(CJChar& stored, const CJChar& e) { stored.SetChar(e); }
+    static void Resize(CJChar& element, const CDPoint& base, double ratio) { element.ModifySize(base, ratio, TRUE); }
+};
+
 // Compound figures name their members by ID; their rectangle is computed by
 // the document from the members.
 template <>
@@ -159,6 +192,48 @@ struct ElementKindTraits<CCompFigure> : CurveKindTraits {
     static constexpr bool resizedWithDocument = false;
     static BOOL IsEmpty(const CCompFigure& e) { return e.IsCompFigureEmpty(); }
     static void TakeOver(CCompFigure& stored, const CCompFigure& e) { stored = e; }
+};
+
+// Dimensions and leaders: the area query hands out the whole store and the
+// point query does not serve them.
+struct MeasureKindTraits : CurveKindTraits {
+    static constexpr bool areaFiltered = false;
+    static constexpr bool pointQuery = false;
+};
+
+template <>
+struct ElementKindTraits<CLineMeasure> : MeasureKindTraits {
+    static constexpr ElementKind kind = ElementKind::lineMeasure;
+    static BOOL IsEmpty(const CLineMeasure& e) { return e.IsLineMeasureEmpty(); }
+    static void TakeOver(CLineMeasure& stored, const CLineMeasure& e) { stored.SetLineMeasure(e); }
+};
+
+template <>
+struct ElementKindTraits<CAngleMeasure> : MeasureKindTraits {
+    static constexpr ElementKind kind = ElementKind::angleMeasure;
+    static BOOL IsEmpty(const CAngleMeasure& e) { return e.IsAngleMeasureEmpty(); }
+    static void TakeOver(CAngleMeasure& stored, const CAngleMeasure& e) { stored.SetAngleMeasure(e); }
+};
+
+template <>
+struct ElementKindTraits<CRadiusMeasure> : MeasureKindTraits {
+    static constexpr ElementKind kind = ElementKind::radiusMeasure;
+    static BOOL IsEmpty(const CRadiusMeasure& e) { return e.IsRadiusMeasureEmpty(); }
+    static void TakeOver(CRadiusMeasure& stored, const CRadiusMeasure& e) { stored.SetRadiusMeasure(e); }
+};
+
+template <>
+struct ElementKindTraits<CDiametMeasure> : MeasureKindTraits {
+    static constexpr ElementKind kind = ElementKind::diametMeasure;
+    static BOOL IsEmpty(const CDiametMeasure& e) { return e.IsDiametMeasureEmpty(); }
+    static void TakeOver(CDiametMeasure& stored, const CDiametMeasure& e) { stored.SetDiametMeasure(e); }
+};
+
+template <>
+struct ElementKindTraits<CDrawerLine> : MeasureKindTraits {
+    static constexpr ElementKind kind = ElementKind::drawerLine;
+    static BOOL IsEmpty(const CDrawerLine& e) { return e.IsDrawerLineEmpty(); }
+    static void TakeOver(CDrawerLine& stored, const CDrawerLine& e) { stored.SetDrawerLine(e); }
 };
 
 // What the two hatch kinds share: the frame and island outlines they name.
@@ -220,8 +295,10 @@ concept StoredElementKind = ElementKindTraits<T>::storeOperations;
 // The classes of StoredElementKind, for the explicit instantiations of the
 // document's per-kind operations.
 #define VRD_FOR_EACH_STORED_KIND(X)                                                                  \
-    X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline) X(CCompFigure) \
-    X(CHatchPaint) X(CHatchValue) X(CCompoundCurve)
+    X(CDotMarker) X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline) \
+    X(CJChar) X(CCompFigure) X(CLineMeasure) X(CAngleMeasure) X(CRadiusMeasure) X(CDiametMeasure)    \
+    X(CDrawerLine) X(CHatchPaint) X(CHatchValue) X(CCompoundCurve)
 // The classes that the point query serves.
-#define VRD_FOR_EACH_POINT_QUERY_KIND(X) \
-    X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline)
+#define VRD_FOR_EACH_POINT_QUERY_KIND(X)                                                     \
+    X(CDotMarker) X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline) \
+    X(CJChar)

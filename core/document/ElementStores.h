@@ -94,5 +94,7 @@ private:
 };
 
 // The stores of a drawing, in kind order.
-using ElementStores = ElementStoreSet<CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
-                                      CCompFigure, CArcLine, CHatchPaint, CHatchValue, CCompoundCurve>;
+using ElementStores =
+    ElementStoreSet<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CJChar,
+                    CCompFigure, CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CArcLine,
+                    CHatchPaint, CHatchValue, CCompoundCurve>;

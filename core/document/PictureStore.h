@@ -51,6 +51,11 @@ public:
     // Replaces the pictures with new copies of the shared ones.
     void Restore(const SharedMap& shared);
 
+    // The owning map itself, for the document's per-kind operations. Entries
+    // removed through it must be deleted by the caller.
+    CMap<UINT, UINT, CVrdPicture*, CVrdPicture*>& Raw() { return m_pictures; }
+    const CMap<UINT, UINT, CVrdPicture*, CVrdPicture*>& Raw() const { return m_pictures; }
+
     // Map of pictures: count, then key and picture record per entry.
     void Serialize(CArchive& ar);
 
