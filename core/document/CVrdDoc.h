@@ -600,3 +600,13 @@ private:
     std::deque<std::unique_ptr<CDocMem>> m_redoList;
     std::vector<std::unique_ptr<CDocItem>> m_retiredItems;
 };
+
+// Defined here because several of the document's source files build draw
+// elements for every kind; an optimised build emits no out-of-line copy of a
+// template defined in one source file.
+template <class T>
+void CVrdDoc::BuildDrawElements(T& element, const CDrawLayer& layer) const
+{
+    element.InitializeDrawElements(kWindowScale, static_cast<UINT>(m_drawScale > 0 ? m_drawScale : 0), layer, nullptr);
+}
+

@@ -5,12 +5,6 @@
 #include <memory>
 #include <unordered_map>
 
-template <class T>
-void CVrdDoc::BuildDrawElements(T& element, const CDrawLayer& layer) const
-{
-    element.InitializeDrawElements(kWindowScale, static_cast<UINT>(std::max(m_drawScale, 0)), layer, nullptr);
-}
-
 // --- Data IDs ---
 
 BOOL CVrdDoc::IsDataIDInUse(UINT id) const
