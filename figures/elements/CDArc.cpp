@@ -331,15 +331,8 @@ BOOL CDArc::LineOnRect(const CDRect& rect) const
     if (LineInRect(rect)) {
         return TRUE;
     }
-    const CDPoint topLeft(rect.Left(), rect.Top());
-    const CDPoint topRight(rect.Right(), rect.Top());
-    const CDPoint bottomLeft(rect.Left(), rect.Bottom());
-    const CDPoint bottomRight(rect.Right(), rect.Bottom());
-    CDSline sides[] = {CDSline(topLeft, topRight), CDSline(topRight, bottomRight), CDSline(bottomLeft, bottomRight),
-                       CDSline(topLeft, bottomLeft)};
     CGeoArc geo;
-    for (CDSline& side : sides) {
-        side.NormalizeSline();
+    for (const CDSline& side : RectangleSides(rect)) {
         if (geo.IsIntersected(*this, side)) {
             return TRUE;
         }

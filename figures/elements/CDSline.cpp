@@ -340,3 +340,17 @@ void CDSline::Rebuild()
         SetCircumRect();
     }
 }
+
+std::array<CDSline, 4> RectangleSides(const CDRect& rect)
+{
+    const CDPoint topLeft(rect.Left(), rect.Top());
+    const CDPoint topRight(rect.Right(), rect.Top());
+    const CDPoint bottomLeft(rect.Left(), rect.Bottom());
+    const CDPoint bottomRight(rect.Right(), rect.Bottom());
+    std::array<CDSline, 4> sides{CDSline(topLeft, topRight), CDSline(topRight, bottomRight),
+                                 CDSline(bottomLeft, bottomRight), CDSline(topLeft, bottomLeft)};
+    for (CDSline& side : sides) {
+        side.NormalizeSline();
+    }
+    return sides;
+}

@@ -8,6 +8,8 @@
 #include "figures/elements/CFigureData.h"
 #include "figures/geometry/CDSize.h"
 
+#include <array>
+
 class CDCline;
 
 class CDSline : public CFigureData {
@@ -104,3 +106,7 @@ private:
     CDPoint m_start;
     CDPoint m_end;
 };
+
+// The four sides of a rectangle as lines in normal order (top, right,
+// bottom, left), for the rectangle-crossing tests of the curve elements.
+std::array<CDSline, 4> RectangleSides(const CDRect& rect);
