@@ -49,9 +49,13 @@ void CJOleData::SetJOleData(const CJOleData& other)
     if (this == &other) {
         return;
     }
-    SetLineAttribute(other.LayerCode(), other.ColorCode(), other.TypeCode(), other.WidthCode(),
-                     other.IsDataSelect());
+    // The font code stays: an OLE element shows no text of its own.
+    SetAllAttribute(other.LayerCode(), other.ColorCode(), other.TypeCode(), other.WidthCode(), FontCode(),
+                    other.IsDataSelect());
     SetCircumRectValue(other.GetOlePosition());
+    if (m_item && other.m_item) {
+        m_item->CreateCloneFrom(*other.m_item);
+    }
 }
 
 BOOL CJOleData::Equals(const CJOleData& other) const

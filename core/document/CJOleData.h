@@ -33,7 +33,8 @@ public:
     BOOL IsJOleDataEmpty() const;
 
     // --- Copy and comparison ---
-    // Codes but the font, the selected flag and the rectangle; the item is kept.
+    // Codes but the font, the selected flag and the rectangle; this
+    // element's item (when both have one) takes a clone of the other's object.
     void SetJOleData(const CJOleData& other);
     using CFigureData::Equals;
     // The same element or the same item, else the base comparison.

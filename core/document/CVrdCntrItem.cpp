@@ -58,6 +58,17 @@ void CVrdCntrItem::SetExtent(const CSize& extent)
     m_extentKnown = true;
 }
 
+BOOL CVrdCntrItem::CreateCloneFrom(const CVrdCntrItem& source)
+{
+    if (&source == this) {
+        return FALSE;
+    }
+    m_content = source.m_content;
+    m_extent = source.m_extent;
+    m_extentKnown = source.m_extentKnown;
+    return TRUE;
+}
+
 void CVrdCntrItem::InvalidateItem()
 {
     if (m_document) {

@@ -48,6 +48,9 @@ public:
     // The object's size in HIMETRIC (0.01 mm); FALSE when it is not known.
     BOOL GetExtent(CSize& extent) const;
     void SetExtent(const CSize& extent);
+    // Makes this item's object a copy of the source item's: its kept
+    // content and its extent. FALSE, nothing changed, for the item itself.
+    BOOL CreateCloneFrom(const CVrdCntrItem& source);
 
     // Matches the element's rectangle to the extent: a new element (empty
     // rectangle) gets it at (100, 100), another keeps its top-left corner.

@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -89,6 +90,9 @@ void CVrdDoc::SelectedDataSerialize(CArchive& ar)
     auto addKind = [&]<class T>(ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::storeOperations && !ElementKindTraits<T>::isCompound) {
             map.ForEach([&](UINT oldId, T& element) {
+                // Content from outside may carry any selected flag; pasted
+                // elements are never selected.
+                element.ChangeSelectState(0);
                 if constexpr (ElementKindTraits<T>::isHatching) {
                     RedirectHatching(element, newIds);
                 }
@@ -115,17 +119,23 @@ void CVrdDoc::SelectedDataSerialize(CArchive& ar)
     });
 
     // Compound figures wait in a queue until the figures among their members
-    // have their new IDs. When a whole turn of the queue maps nothing new,
-    // the members no pasted element maps keep their IDs, so the paste ends.
+    // have their new IDs. A member that is neither mapped nor the old ID of
+    // a figure still waiting can never be mapped and keeps its ID. Figures
+    // that wait for each other would turn forever: after a whole turn of the
+    // queue without an addition the front figure goes with its IDs unmapped.
     content.ForEachMap([&]<class T>(ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::isCompound) {
             std::deque<std::pair<UINT, T*>> queue;
-            map.ForEach([&queue](UINT oldId, T& figure) { queue.emplace_back(oldId, &figure); });
+            std::unordered_set<UINT> waiting;
+            map.ForEach([&](UINT oldId, T& figure) {
+                queue.emplace_back(oldId, &figure);
+                waiting.insert(oldId);
+            });
             size_t putBackInARow = 0;
             while (!queue.empty()) {
                 auto [oldId, figure] = queue.front();
                 queue.pop_front();
-                const bool stalled = putBackInARow >= queue.size() + 1;
+                const bool stalled = putBackInARow > queue.size();
                 CUIntArray members;
                 figure->ElementDataID(members);
                 bool waits = false;
@@ -133,7 +143,7 @@ void CVrdDoc::SelectedDataSerialize(CArchive& ar)
                     const auto found = newIds.find(members[i]);
                     if (found != newIds.end()) {
                         members[i] = found->second;
-                    } else if (!queue.empty() && !stalled) {
+                    } else if (!stalled && members[i] != oldId && waiting.count(members[i])) {
                         waits = true;
                     }
                 }
@@ -143,30 +153,29 @@ void CVrdDoc::SelectedDataSerialize(CArchive& ar)
                     continue;
                 }
                 putBackInARow = 0;
+                waiting.erase(oldId);
                 figure->ChangeElementDataID(members);
+                figure->ChangeSelectState(0);
                 newIds[oldId] = AddDrawData(*figure);
             }
         }
     });
 
     pictures.ForEach([this](UINT, const CVrdPicture& picture) {
-        if (!PictureStore::IsPictureEmpty(picture)) {
-            if (const UINT id = TakeDataID(); id != 0) {
-                m_pictures.SetCopy(id, picture);
-            }
-        }
+        CVrdPicture unselected(picture);
+        unselected.ChangeSelectState(0);
+        AddDrawData(unselected);
     });
-    SetModifiedFlag(TRUE);
 
-    // An embedded object is pasted as a new item of this drawing that keeps
-    // the copied object's content.
-    for (size_t i = 0; i < ole.elements.size(); ++i) {
-        auto* copy = new CJOleData(*ole.elements[i]);
-        copy->SetJOleData(*ole.elements[i]);
-        copy->ChangeSelectState(0);
+    // An embedded object is pasted as a new item of this drawing holding a
+    // clone of the copied object; an element the document does not keep
+    // goes with its item.
+    for (const CJOleData* read : ole.elements) {
+        auto* copy = new CJOleData(*read);
         auto* item = new CVrdCntrItem(this, copy);
-        item->SetContent(ole.items[i]->Content());
         copy->SetCntrItem(item);
+        copy->SetJOleData(*read);
+        copy->ChangeSelectState(0);
         AddItem(item);
         AddDrawData(copy);
         if (GetOleDataID(copy) == 0) {

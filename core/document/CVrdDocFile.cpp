@@ -34,21 +34,6 @@ struct VersionWord {
     bool HasRectangleMap() const { return major == 1 && minor <= 1; }
 };
 
-// Gives every compound figure's name the suffix of its data ID unless the
-// name holds it already.
-template <class T>
-void SuffixCompoundNames(ElementMap<T>& map)
-{
-    if constexpr (ElementKindTraits<T>::isCompound) {
-        map.ForEach([](UINT id, T& figure) {
-            const QString suffix = QStringLiteral("_%1").arg(id);
-            if (!figure.CompoundDataName().contains(suffix)) {
-                figure.RenameCompoundName(figure.CompoundDataName() + suffix);
-            }
-        });
-    }
-}
-
 }  // namespace
 
 // Everything a native file holds, read apart from the document so that a
@@ -228,9 +213,18 @@ void CVrdDoc::LoadNativeFile(CArchive& ar)
         ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
     }
 
+    // A record may carry any selected flag; nothing read is selected, as
+    // the selection set is empty.
+    content.stores.ForEachMap(
+        [](auto& map) { map.ForEach([](UINT, auto& element) { element.ChangeSelectState(0); }); });
+    content.pictures.Raw().ForEach([](UINT, CVrdPicture* picture) { picture->ChangeSelectState(0); });
+    for (CJOleData* element : content.ole.elements) {
+        element->ChangeSelectState(0);
+    }
+
     CommitNativeContent(content);
     CloseNativeFileAccess();
-    m_stores.ForEachMap([](auto& map) { SuffixCompoundNames(map); });
+    RenameCompoundData();
 }
 
 void CVrdDoc::CommitNativeContent(NativeContent& content)

@@ -76,34 +76,35 @@ void CVrdDoc::SetMemento(const CDocMem& memento)
     m_nextDataId = memento.GetDrawDataID();
     memento.GetDrawDataMaps(m_stores);
 
+    // Items whose elements the snapshot lacks leave the item list even when
+    // it has no embedded object at all: left in, a save would write objects
+    // the drawing no longer shows.
     m_oleIds.RemoveAll();
     m_oleElements.RemoveAll();
-    if (!memento.OleIds().IsEmpty() || !memento.OleElements().empty()) {
-        std::vector<CDocItem*> unclaimed;
-        for (CDocItem* item : Items()) {
-            if (item->IsKindOf(RUNTIME_CLASS(CVrdCntrItem))) {
-                unclaimed.push_back(item);
-            }
+    std::vector<CDocItem*> unclaimed;
+    for (CDocItem* item : Items()) {
+        if (item->IsKindOf(RUNTIME_CLASS(CVrdCntrItem))) {
+            unclaimed.push_back(item);
         }
-        for (CJOleData* element : memento.OleElements()) {
-            CVrdCntrItem* item = element ? element->GetCntrItem() : nullptr;
-            if (!item) {
-                continue;
-            }
-            const auto found = std::find(unclaimed.begin(), unclaimed.end(), item);
-            if (found != unclaimed.end()) {
-                unclaimed.erase(found);
-            } else {
-                RestoreItem(item);
-            }
+    }
+    for (CJOleData* element : memento.OleElements()) {
+        CVrdCntrItem* item = element ? element->GetCntrItem() : nullptr;
+        if (!item) {
+            continue;
         }
-        for (CDocItem* item : unclaimed) {
-            RetireItem(item);
+        const auto found = std::find(unclaimed.begin(), unclaimed.end(), item);
+        if (found != unclaimed.end()) {
+            unclaimed.erase(found);
+        } else {
+            RestoreItem(item);
         }
-        m_oleIds = memento.OleIds();
-        for (CJOleData* element : memento.OleElements()) {
-            m_oleElements.Add(element);
-        }
+    }
+    for (CDocItem* item : unclaimed) {
+        RetireItem(item);
+    }
+    m_oleIds = memento.OleIds();
+    for (CJOleData* element : memento.OleElements()) {
+        m_oleElements.Add(element);
     }
     memento.GetPictureMap(m_pictures);
     memento.GetDrawDataMap(m_arrows);

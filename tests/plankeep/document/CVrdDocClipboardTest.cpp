@@ -3,6 +3,10 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
+#include "core/document/DocArchive.h"
+#include "tests/figbase/elements/PictureTestSupport.h"
+
+#include <optional>
 
 namespace {
 
@@ -14,6 +18,77 @@ QByteArray Copy(CVrdDoc& doc)
 void Paste(CVrdDoc& doc, const QByteArray& content)
 {
     ReadArchive(content, [&doc](CArchive& ar) { doc.SelectedDataSerialize(ar); });
+}
+
+// Clipboard content built by hand: the element maps as given, no embedded
+// object and the pictures.
+QByteArray ContentOf(ElementStores& maps, PictureStore* pictures = nullptr)
+{
+    return ArchiveBytes([&](CArchive& ar) {
+        DocArchive::SerializeElementMaps(ar, maps);
+        DocArchive::WriteOleElements(ar, {});
+        PictureStore none;
+        (pictures ? *pictures : none).Serialize(ar);
+    });
+}
+
+CUIntArray Ids(std::initializer_list<UINT> ids)
+{
+    CUIntArray out;
+    for (UINT id : ids) {
+        out.Add(id);
+    }
+    return out;
+}
+
+std::vector<UINT> Members(const CCompFigure& figure)
+{
+    CUIntArray ids;
+    figure.ElementDataID(ids);
+    return std::vector<UINT>(ids.GetData(), ids.GetData() + ids.GetSize());
+}
+
+CCompFigure MakeFigure(const QString& name, std::initializer_list<UINT> members)
+{
+    CCompFigure figure;
+    figure.SetCompFigure(name, Ids(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
+    return figure;
+}
+
+CCompoundCurve MakeOutline(double size)
+{
+    CDPointArray corners;
+    corners.Add(CDPoint(0, 0));
+    corners.Add(CDPoint(size, 0));
+    corners.Add(CDPoint(size, size));
+    corners.Add(CDPoint(0, 0));
+    CCompoundCurve outline;
+    outline.SetCompoundCurve(CDCline(corners), 1);
+    return outline;
+}
+
+// The pasted line that starts at height y.
+UINT LineAt(const CVrdDoc& doc, double y)
+{
+    UINT found = 0;
+    doc.DrawDataMap<CDSline>().ForEach([&](UINT id, const CDSline& line) {
+        if (line.StartPtY() == y) {
+            found = id;
+        }
+    });
+    return found;
+}
+
+// The pasted compound figure first named `name` (the document appends "_<ID>").
+std::optional<std::pair<UINT, CCompFigure>> FigureNamed(const CVrdDoc& doc, const QString& name)
+{
+    std::optional<std::pair<UINT, CCompFigure>> found;
+    doc.DrawDataMap<CCompFigure>().ForEach([&](UINT id, const CCompFigure& figure) {
+        if (figure.CompoundDataName() == name + QStringLiteral("_%1").arg(id)) {
+            found.emplace(id, figure);
+        }
+    });
+    return found;
 }
 
 }  // namespace
@@ -56,6 +131,7 @@ TEST_F(DocumentTest, EmptySelectionCopiesAnEmptyContentThatPastesNothing)
     Paste(target, content);
     EXPECT_TRUE(target.IsDocDataEmpty());
     EXPECT_EQ(target.GetDrawDataID(), 1u);
+    EXPECT_FALSE(target.IsModified());
 }
 
 TEST_F(DocumentTest, UnreadableContentLeavesTheDrawingAsItWas)
@@ -122,4 +198,129 @@ TEST_F(DocumentTest, ItemExtentSizesANewElement)
     EXPECT_TRUE(item.UpdateExtent());
     EXPECT_TRUE(element->GetOlePosition() == CDRect(100, 100, 150, 130));
     EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(DocumentTest, PastedHatchingFollowsItsFrameOnlyWhenTheFrameComesAlong)
+{
+    struct Case {
+        const char* name;
+        bool frameSelected;
+    };
+    for (const Case& c : {Case{"hatching and frame", true}, Case{"hatching alone", false}}) {
+        CVrdDoc source;
+        ASSERT_TRUE(source.OnNewDocument());
+        const UINT frame = source.AddDrawData(MakeOutline(10));
+        const UINT island = source.AddDrawData(MakeOutline(2));
+        CHatchPaint fill;
+        fill.SetHatchingPaint(frame, 1, Ids({island}), 1, 1, 0);
+        const UINT hatching = source.AddDrawData(fill);
+        ASSERT_NE(hatching, 0u);
+        source.SetSelectDataID(hatching);
+        if (c.frameSelected) {
+            source.SetSelectDataID(frame);
+        }
+        const QByteArray content = Copy(source);
+
+        CVrdDoc target;
+        ASSERT_TRUE(target.OnNewDocument());
+        target.SetDrawDataID(40);
+        Paste(target, content);
+        // The outline comes first and takes 40; the hatching follows.
+        const UINT pastedHatching = c.frameSelected ? 41u : 40u;
+        CHatchPaint pasted;
+        ASSERT_TRUE(target.GetDrawData(pastedHatching, pasted)) << c.name;
+        EXPECT_EQ(pasted.GetFrameShapeID(), c.frameSelected ? 40u : frame) << c.name;
+        CUIntArray islands;
+        ASSERT_TRUE(pasted.GetHollowOutShapeID(islands)) << c.name;
+        EXPECT_EQ(islands[0], island) << c.name;
+        EXPECT_EQ(target.DrawDataMap<CCompoundCurve>().GetCount(), c.frameSelected ? 1 : 0) << c.name;
+    }
+}
+
+// Compound figure A holds line 3 and compound figure B (lines 4 and 5):
+// B is added after its lines and A after B, whichever figure the queue
+// meets first (the map order of their IDs decides that).
+TEST_F(DocumentTest, NestedCompoundFiguresArePastedAfterTheirMembers)
+{
+    struct Case {
+        UINT outer;
+        UINT inner;
+    };
+    for (const Case& c : {Case{7, 6}, Case{6, 7}}) {
+        ElementStores maps;
+        for (UINT id : {3u, 4u, 5u}) {
+            maps.Map<CDSline>()[id] = MakeLine(0, id, 10, id);
+        }
+        maps.Map<CCompFigure>()[c.inner] = MakeFigure(QStringLiteral("B"), {4, 5});
+        maps.Map<CCompFigure>()[c.outer] = MakeFigure(QStringLiteral("A"), {3, c.inner});
+        CVrdDoc target;
+        ASSERT_TRUE(target.OnNewDocument());
+        target.SetDrawDataID(40);
+        Paste(target, ContentOf(maps));
+
+        const auto inner = FigureNamed(target, QStringLiteral("B"));
+        const auto outer = FigureNamed(target, QStringLiteral("A"));
+        ASSERT_TRUE(inner && outer) << "outer " << c.outer;
+        EXPECT_EQ(Members(inner->second), (std::vector<UINT>{LineAt(target, 4), LineAt(target, 5)}));
+        EXPECT_EQ(Members(outer->second), (std::vector<UINT>{LineAt(target, 3), inner->first}));
+        EXPECT_EQ(inner->first, 43u);
+        EXPECT_EQ(outer->first, 44u);
+    }
+}
+
+// Members that no pasted element maps keep their IDs, and figures that name
+// each other still end: every figure is added once.
+TEST_F(DocumentTest, PasteEndsWhenCompoundFiguresKeepUnmappedMembers)
+{
+    ElementStores maps;
+    maps.Map<CDSline>()[3] = MakeLine(0, 3, 10, 3);
+    maps.Map<CCompFigure>()[10] = MakeFigure(QStringLiteral("A"), {3, 99});
+    maps.Map<CCompFigure>()[11] = MakeFigure(QStringLiteral("B"), {98, 98});
+    maps.Map<CCompFigure>()[12] = MakeFigure(QStringLiteral("C"), {97, 10});
+    maps.Map<CCompFigure>()[13] = MakeFigure(QStringLiteral("D"), {14, 13});
+    maps.Map<CCompFigure>()[14] = MakeFigure(QStringLiteral("E"), {13});
+    CVrdDoc target;
+    ASSERT_TRUE(target.OnNewDocument());
+    target.SetDrawDataID(40);
+    Paste(target, ContentOf(maps));
+
+    EXPECT_EQ(target.DrawDataMap<CCompFigure>().GetCount(), 5);
+    const auto a = FigureNamed(target, QStringLiteral("A"));
+    const auto b = FigureNamed(target, QStringLiteral("B"));
+    const auto c = FigureNamed(target, QStringLiteral("C"));
+    const auto d = FigureNamed(target, QStringLiteral("D"));
+    const auto e = FigureNamed(target, QStringLiteral("E"));
+    ASSERT_TRUE(a && b && c && d && e);
+    EXPECT_EQ(Members(a->second), (std::vector<UINT>{40, 99}));
+    EXPECT_EQ(Members(b->second), (std::vector<UINT>{98, 98}));
+    EXPECT_EQ(Members(c->second), (std::vector<UINT>{97, a->first}));
+    // D and E wait for each other: one goes first with the old ID, the
+    // other then names its new one.
+    const bool dFirst = d->first < e->first;
+    EXPECT_EQ(Members(e->second), (std::vector<UINT>{dFirst ? d->first : 13u}));
+    EXPECT_EQ(Members(d->second).front(), dFirst ? 14u : e->first);
+}
+
+// Content from outside may mark records selected; nothing pasted is selected.
+TEST_F(DocumentTest, PastedElementsAndPicturesAreNeverSelected)
+{
+    ElementStores maps;
+    CDSline line = MakeLine(0, 1, 10, 1);
+    line.ChangeSelectState(1);
+    maps.Map<CDSline>()[5] = line;
+    PictureStore pictures;
+    CVrdPicture picture = picturetest::MakePicture(4, 4, 24, 1000);
+    pictures.SetCopy(6, picture);
+    pictures.Raw()[6]->ChangeSelectState(1);
+    CVrdDoc target;
+    ASSERT_TRUE(target.OnNewDocument());
+    Paste(target, ContentOf(maps, &pictures));
+
+    ASSERT_NE(target.GetDrawData(1u), nullptr);
+    EXPECT_EQ(target.GetDrawData(1u)->IsDataSelect(), 0);
+    CVrdPicture pasted;
+    ASSERT_TRUE(target.GetDrawData(2u, pasted));
+    EXPECT_EQ(pasted.IsDataSelect(), 0);
+    EXPECT_EQ(target.SelectDataNumber(), 0);
+    EXPECT_TRUE(target.IsModified());
 }

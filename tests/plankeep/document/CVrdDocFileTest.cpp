@@ -4,6 +4,7 @@
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
 #include "figures/codes/CDrawLayer.h"
+#include "tests/figbase/elements/PictureTestSupport.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,7 +17,16 @@ QByteArray Utf16(const char* text)
     return QByteArray(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
 }
 
-// A drawing with two lines, an arrow and an embedded object.
+// A 6 x 4 pixel picture placed at (20, 30).
+CVrdPicture MakeTestPicture()
+{
+    CVrdPicture picture = picturetest::MakePicture(6, 4, 24, 1000);
+    picture.SetImagePos(CDPoint(20, 30), 1.0, 1.0, 0.0);
+    return picture;
+}
+
+// A drawing with two lines, an arrow, an embedded object (ID 3) and a
+// picture (ID 4).
 void FillDrawing(CVrdDoc& doc)
 {
     ASSERT_TRUE(doc.OnNewDocument());
@@ -29,6 +39,7 @@ void FillDrawing(CVrdDoc& doc)
     element->SetCntrItem(item);
     doc.AddItem(item);
     ASSERT_NE(doc.AddDrawData(element), 0u);
+    ASSERT_EQ(doc.AddDrawData(MakeTestPicture()), 4u);
 }
 
 }  // namespace
@@ -82,6 +93,10 @@ TEST_F(DocumentTest, RoundTripKeepsEverythingTheFileCarries)
     ASSERT_NE(element->GetCntrItem(), nullptr);
     EXPECT_EQ(element->GetCntrItem()->Content(), QByteArray("object content \x01\x02", 17));
     EXPECT_TRUE(element->GetOlePosition() == CDRect(10, 10, 50, 30));
+    CVrdPicture picture;
+    ASSERT_TRUE(again.GetDrawData(4u, picture));
+    EXPECT_TRUE(picture.Equals(MakeTestPicture()));
+    EXPECT_EQ(again.PictureMap().GetCount(), 1);
 
     // Written again and read back, the drawing and the object's content stay.
     const QString second = dir.filePath("second.vrd");
@@ -93,6 +108,66 @@ TEST_F(DocumentTest, RoundTripKeepsEverythingTheFileCarries)
     ASSERT_EQ(third.OleDataIds().GetSize(), 1);
     EXPECT_EQ(third.OleData(0)->GetCntrItem()->Content(), QByteArray("object content \x01\x02", 17));
     EXPECT_EQ(third.Items().size(), 1u);
+    ASSERT_TRUE(third.GetDrawData(4u, picture));
+    EXPECT_TRUE(picture.Equals(MakeTestPicture()));
+}
+
+TEST_F(DocumentTest, SavingAndBackupWritesEmptyTheSelection)
+{
+    for (const bool backup : {false, true}) {
+        CVrdDoc doc;
+        FillDrawing(doc);
+        doc.SetSelectDataID(1);
+        doc.SetSelectDataID(4);
+        QTemporaryDir dir;
+        ASSERT_TRUE(backup ? doc.OnAutoSaveDocument(dir.filePath("copy.$rd"))
+                           : doc.OnSaveDocument(dir.filePath("copy.vrd")));
+        EXPECT_EQ(doc.SelectDataNumber(), 0) << "backup " << backup;
+        EXPECT_EQ(doc.GetDrawData(1u)->IsDataSelect(), 0) << "backup " << backup;
+        CVrdPicture picture;
+        ASSERT_TRUE(doc.GetDrawData(4u, picture));
+        EXPECT_EQ(picture.IsDataSelect(), 0) << "backup " << backup;
+    }
+}
+
+// A record may carry any selected flag and a figure name without its ID;
+// what is read is unselected and every figure is named after its ID.
+TEST_F(DocumentTest, ReadRecordsAreUnselectedAndFiguresNamedAfterTheirIds)
+{
+    CVrdDoc source;
+    ASSERT_TRUE(source.OnNewDocument());
+    const UINT line = source.AddDrawData(CDSline(0, 0, 10, 0, 1, 77, 1, 1, 0));
+    CUIntArray members;
+    members.Add(line);
+    CCompFigure door;
+    door.SetCompFigure(QStringLiteral("door"), members, 3, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
+    const UINT figure = source.AddDrawData(door);
+    ASSERT_EQ(figure, 2u);
+    QTemporaryDir dir;
+    ASSERT_TRUE(source.OnSaveDocument(dir.filePath("source.vrd")));
+    QByteArray bytes = ReadFile(dir.filePath("source.vrd"));
+
+    // The line's base record: layer 1, colour 77, pen type, width and font 1, selected 0.
+    QByteArray record;
+    for (quint32 value : {1u, 77u, 1u, 1u, 1u, 0u}) {
+        record.append(reinterpret_cast<const char*>(&value), 4);
+    }
+    const qsizetype at = bytes.indexOf(record);
+    ASSERT_GE(at, 0);
+    bytes[at + 20] = 1;
+    const QByteArray suffixed = Utf16("door_2");
+    const qsizetype name = bytes.indexOf(suffixed);
+    ASSERT_GE(name, 0);
+    bytes.replace(name, suffixed.size(), Utf16("doorX2"));
+
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(WriteFile(dir, "patched.vrd", bytes)));
+    ASSERT_NE(doc.GetDrawData(line), nullptr);
+    EXPECT_EQ(doc.GetDrawData(line)->IsDataSelect(), 0);
+    EXPECT_EQ(doc.SelectDataNumber(), 0);
+    CCompFigure read;
+    ASSERT_TRUE(doc.GetDrawData(figure, read));
+    EXPECT_EQ(read.CompoundDataName(), QStringLiteral("doorX2_2"));
 }
 
 // Old layouts: the fields each version holds, built by hand.
@@ -153,6 +228,9 @@ TEST_P(OldFileTest, OldLayoutsLoadWithTheFieldsTheyHold)
         }
         ar.WriteCount(0);   // OLE IDs
         ar.WriteCount(0);   // OLE elements
+        if (param.marker && major >= 2) {
+            ar.WriteCount(0);   // pictures
+        }
         if (param.marker && (major >= 2 || minor >= 36)) {
             ar.WriteCount(1);   // arrow codes
             ar << static_cast<quint32>(65537) << static_cast<quint32>(5);
@@ -179,11 +257,21 @@ TEST_P(OldFileTest, OldLayoutsLoadWithTheFieldsTheyHold)
         doc.LayerTable().ForEach([](UINT, const CDrawLayer& layer) { EXPECT_EQ(layer.LayerScale(), 50.0); });
     }
     EXPECT_EQ(doc.GetArrowCodeOfDrawData(1, CVrdDoc::kEndArrow), (major >= 2 || minor >= 36) && param.marker ? 5u : 0u);
+
+    // Written back, every old drawing takes the current layout.
+    ASSERT_TRUE(doc.OnSaveDocument(dir.filePath("again.vrd")));
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(dir.filePath("again.vrd"))) << param.name;
+    EXPECT_EQ(again.FileVersion(), 2u);
+    EXPECT_EQ(again.DrawingPaper().DrawingName(), QStringLiteral("old drawing"));
+    EXPECT_EQ(again.DrawDataMap<CDSline>().GetCount(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, OldFileTest,
                          ::testing::Values(OldFileCase{"no marker", false, 0}, OldFileCase{"1.36", true, 1 | (36u << 16)},
+                                           OldFileCase{"1.31", true, 1 | (31u << 16)},
                                            OldFileCase{"1.30", true, 1 | (30u << 16)},
+                                           OldFileCase{"3.0", true, 3},
                                            OldFileCase{"1.1", true, 1 | (1u << 16)}));
 
 TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)

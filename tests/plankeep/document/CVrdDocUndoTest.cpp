@@ -1,7 +1,10 @@
 #include "DocumentTestSupport.h"
 
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
 #include "core/document/MemoryProbe.h"
 #include "core/document/ProcMemoryProbe.h"
+#include "tests/figbase/elements/PictureTestSupport.h"
 
 namespace {
 
@@ -30,6 +33,36 @@ private:
     const MemoryProbe* m_previous = nullptr;
 };
 
+CVrdPicture MakeTestPicture(double x)
+{
+    CVrdPicture picture = picturetest::MakePicture(5, 3, 24, 1000);
+    picture.SetImagePos(CDPoint(x, 0), 1.0, 1.0, 0.0);
+    return picture;
+}
+
+// An embedded object with its item in the document; its data ID.
+UINT AddEmbeddedObject(CVrdDoc& doc)
+{
+    auto* element = new CJOleData(CDRect(0, 0, 20, 10), 1);
+    auto* item = new CVrdCntrItem(&doc, element);
+    item->SetContent(QByteArray("chart"));
+    element->SetCntrItem(item);
+    doc.AddItem(item);
+    return doc.AddDrawData(element);
+}
+
+CCompoundCurve MakeOutline(double size)
+{
+    CDPointArray corners;
+    corners.Add(CDPoint(0, 0));
+    corners.Add(CDPoint(size, 0));
+    corners.Add(CDPoint(size, size));
+    corners.Add(CDPoint(0, 0));
+    CCompoundCurve outline;
+    outline.SetCompoundCurve(CDCline(corners), 1);
+    return outline;
+}
+
 }  // namespace
 
 TEST_F(DocumentTest, UndoRemovesADrawnLineAndRedoBringsItBackUnderItsId)
@@ -57,7 +90,7 @@ TEST_F(DocumentTest, UndoRemovesADrawnLineAndRedoBringsItBackUnderItsId)
     EXPECT_EQ(doc.GetDrawDataID(), 6u);
 }
 
-TEST_F(DocumentTest, EraseAllThenUndoRestoresElementsCounterAndArrows)
+TEST_F(DocumentTest, EraseAllThenUndoRestoresElementsCounterArrowsPicturesAndObjects)
 {
     FixedProbe calm(0, 10);
     CVrdDoc doc;
@@ -65,20 +98,139 @@ TEST_F(DocumentTest, EraseAllThenUndoRestoresElementsCounterAndArrows)
     const UINT first = doc.AddDrawData(MakeLine(0, 0, 10, 0));
     doc.AddDrawData(MakeLine(0, 1, 10, 1));
     doc.AddArrowCodeOfDrawData(first, 2, CVrdDoc::kEndArrow);
+    const UINT picture = doc.AddDrawData(MakeTestPicture(7));
+    const UINT object = AddEmbeddedObject(doc);
+    ASSERT_EQ(object, 4u);
     doc.SetSelectDataID(first);
+    doc.SetSelectDataID(picture);
 
     doc.EraseAllData();
     EXPECT_TRUE(doc.IsDocDataEmpty());
+    EXPECT_TRUE(doc.Items().empty());
     EXPECT_EQ(doc.GetDrawDataID(), 1u);
     EXPECT_EQ(doc.AddDrawData(MakeLine(5, 5, 6, 6)), 1u);
     EXPECT_EQ(doc.GetArrowCodeOfDrawData(1, CVrdDoc::kEndArrow), 0u);
 
     doc.DataUndo();
     EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 2);
-    EXPECT_EQ(doc.GetDrawDataID(), 3u);
+    EXPECT_EQ(doc.GetDrawDataID(), 5u);
     EXPECT_EQ(doc.GetArrowCodeOfDrawData(first, CVrdDoc::kEndArrow), 2u);
     // Restored elements are never selected.
     doc.DrawDataMap<CDSline>().ForEach([](UINT, const CDSline& line) { EXPECT_EQ(line.IsDataSelect(), 0); });
+    CVrdPicture restored;
+    ASSERT_TRUE(doc.GetDrawData(picture, restored));
+    EXPECT_TRUE(restored.Equals(MakeTestPicture(7)));
+    EXPECT_EQ(restored.IsDataSelect(), 0);
+    ASSERT_EQ(doc.OleDataIds().GetSize(), 1);
+    EXPECT_EQ(doc.OleDataIds()[0], object);
+    ASSERT_EQ(doc.Items().size(), 1u);
+    EXPECT_EQ(doc.Items()[0], doc.OleData(0)->GetCntrItem());
+
+    // Redo erases again: the item leaves the list once more, so that a
+    // save does not write an object the drawing no longer shows.
+    doc.DataRedo();
+    EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 1);
+    EXPECT_EQ(doc.PictureMap().GetCount(), 0);
+    EXPECT_EQ(doc.OleDataIds().GetSize(), 0);
+    EXPECT_TRUE(doc.Items().empty());
+}
+
+// Snapshots hold the pictures, so inserting or deleting a picture is undone
+// like any other change.
+TEST_F(DocumentTest, InsertingAPictureIsUndoneAndRedone)
+{
+    FixedProbe calm(0, 10);
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT kept = doc.AddDrawData(MakeTestPicture(1));
+    doc.SetUndoList();
+    const UINT inserted = doc.AddDrawData(MakeTestPicture(9));
+
+    doc.DataUndo();
+    EXPECT_EQ(doc.PictureMap().GetCount(), 1);
+    EXPECT_TRUE(doc.PictureMap().Contains(kept));
+    EXPECT_EQ(doc.GetDrawDataID(), inserted);
+
+    doc.DataRedo();
+    CVrdPicture picture;
+    ASSERT_TRUE(doc.GetDrawData(inserted, picture));
+    EXPECT_TRUE(picture.Equals(MakeTestPicture(9)));
+
+    doc.SetSelectDataID(kept);
+    doc.SetUndoList();
+    ASSERT_TRUE(doc.DeleteSelectedData());
+    EXPECT_FALSE(doc.PictureMap().Contains(kept));
+    doc.DataUndo();
+    ASSERT_TRUE(doc.GetDrawData(kept, picture));
+    EXPECT_TRUE(picture.Equals(MakeTestPicture(1)));
+}
+
+TEST_F(DocumentTest, DeletedEmbeddedObjectComesBackWithItsItem)
+{
+    FixedProbe calm(0, 10);
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT object = AddEmbeddedObject(doc);
+    CVrdCntrItem* item = doc.OleData(0)->GetCntrItem();
+    doc.SetSelectDataID(object);
+    doc.SetUndoList();
+    ASSERT_TRUE(doc.DeleteSelectedData());
+    EXPECT_EQ(doc.OleDataIds().GetSize(), 0);
+    EXPECT_TRUE(doc.Items().empty());
+
+    doc.DataUndo();
+    ASSERT_EQ(doc.OleDataIds().GetSize(), 1);
+    EXPECT_EQ(doc.OleDataIds()[0], object);
+    EXPECT_EQ(doc.OleData(0)->GetCntrItem(), item);
+    ASSERT_EQ(doc.Items().size(), 1u);
+    EXPECT_EQ(doc.Items()[0], item);
+}
+
+TEST_F(DocumentTest, DeletingASelectedHatchingTakesItsFrameButNotItsIslands)
+{
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT frame = doc.AddDrawData(MakeOutline(10));
+    const UINT island = doc.AddDrawData(MakeOutline(2));
+    CUIntArray islands;
+    islands.Add(island);
+    CHatchPaint fill;
+    fill.SetHatchingPaint(frame, 1, islands, 1, 1, 0);
+    const UINT hatching = doc.AddDrawData(fill);
+    doc.SetSelectDataID(hatching);
+    ASSERT_TRUE(doc.DeleteSelectedData());
+    EXPECT_EQ(doc.DrawDataMap<CHatchPaint>().GetCount(), 0);
+    EXPECT_FALSE(doc.DrawDataMap<CCompoundCurve>().Contains(frame));
+    EXPECT_TRUE(doc.DrawDataMap<CCompoundCurve>().Contains(island));
+}
+
+TEST_F(DocumentTest, UndoWithNothingToUndoOnlyEmptiesTheSelection)
+{
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT id = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    doc.SetSelectDataID(id);
+    doc.SetModifiedFlag(FALSE);
+    doc.DataUndo();
+    doc.DataRedo();
+    EXPECT_EQ(doc.SelectDataNumber(), 0);
+    EXPECT_EQ(doc.GetDrawData(id)->IsDataSelect(), 0);
+    EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 1);
+    EXPECT_EQ(doc.GetDrawDataID(), 2u);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(doc.GetStateUndo());
+    EXPECT_FALSE(doc.GetStateRedo());
+}
+
+TEST_F(DocumentTest, DrawingWithOnlyArrowCodesLeftIsEmpty)
+{
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    const UINT id = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    doc.AddArrowCodeOfDrawData(id, 3, CVrdDoc::kStartArrow);
+    ASSERT_TRUE(doc.DelDrawData(id));
+    EXPECT_EQ(doc.GetArrowCodeOfDrawData(id, CVrdDoc::kStartArrow), 3u);
+    EXPECT_TRUE(doc.IsDocDataEmpty());
 }
 
 TEST_F(DocumentTest, DeletingTheSelectionIsUndoneWithTheElementUnselected)
