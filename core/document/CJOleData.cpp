@@ -98,8 +98,8 @@ void CJOleData::ModifySize(const CDPoint&, double) {}
 BOOL CJOleData::LineOnRect(const CDRect&) const { return FALSE; }
 BOOL CJOleData::LineInRect(const CDRect&) const { return FALSE; }
 
-BOOL CJOleData::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int, COLORREF,
-                          int, COLORREF)
+BOOL CJOleData::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int,
+                          COLORREF penColor, int, COLORREF)
 {
     if (m_item == nullptr || pDC == nullptr) {
         return 0;
@@ -109,8 +109,9 @@ BOOL CJOleData::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, 
                 ToLogical(position.Right(), wndScale, drwScale), ToLogical(position.Bottom(), wndScale, drwScale));
     frame.NormalizeRect();
     // The object cannot be run here: a grey frame with its diagonals marks
-    // where it lies, on screen and on paper alike.
-    CPen pen(PS_SOLID, 0, RGB(128, 128, 128));
+    // where it lies, on screen and on paper alike; a selected element's
+    // frame takes the colour it is drawn in.
+    CPen pen(PS_SOLID, 0, penColor != 0 ? penColor : kPlaceholderColor);
     CPen* previous = pDC->SelectObject(&pen);
     pDC->MoveTo(frame.left, frame.top);
     pDC->LineTo(frame.right, frame.top);

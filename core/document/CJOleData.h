@@ -15,6 +15,9 @@ class CVrdCntrItem;
 class CJOleData : public CFigureData {
     VRD_DECLARE_SERIAL(CJOleData)
 public:
+    // The colour of the placeholder frame of an unselected element.
+    static constexpr COLORREF kPlaceholderColor = RGB(128, 128, 128);
+
     CJOleData() = default;
     // Layer as given, the other codes 1, not selected, no item.
     CJOleData(const CDRect& position, UINT layer);
@@ -55,7 +58,8 @@ public:
     BOOL LineOnRect(const CDRect& rect) const override;
     BOOL LineInRect(const CDRect& rect) const override;
     // A placeholder frame where the object lies (the object itself cannot be
-    // shown on this platform); 0 without an item.
+    // shown on this platform), grey, or in the pen colour when one is given
+    // (the selection colour); 0 without an item.
     BOOL DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT& layerScale, int tipMarkers,
                    COLORREF penColor, int fill, COLORREF fillColor) override;
 

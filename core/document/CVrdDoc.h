@@ -599,6 +599,20 @@ private:
     std::deque<std::unique_ptr<CDocMem>> m_undoList;
     std::deque<std::unique_ptr<CDocMem>> m_redoList;
     std::vector<std::unique_ptr<CDocItem>> m_retiredItems;
+
+    // ===== Painting passes of RedrawDocData =====
+private:
+    // Pictures and OLE elements on shown layers, before every other kind.
+    void RedrawPictureData(CDC* pDC, int tipMarkers);
+    void RedrawOleData(CDC* pDC, int tipMarkers);
+    // Fills or hatchings of one store, clipped to their outlines.
+    template <class Hatch>
+    void RedrawHatchingData(CDC* pDC, ElementMap<Hatch>& hatchings);
+    // A copy of the marker scaled to the drawing; the stored one is untouched.
+    void RedrawDotMarker(CDC* pDC, int tipMarkers, const CDotMarker& marker);
+    // One element of a kind that has a pass, as that pass draws it.
+    template <class T>
+    void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
 };
 
 // Defined here because several of the document's source files build draw

@@ -1,53 +1,37 @@
 #include "core/document/CVrdDoc.h"
 
-#include "core/document/StoreHolds.h"
-#include "figures/elements/CDotMarker.h"
-#include "figures/elements/CJChar.h"
-#include "figures/geometry/CGeometry.h"
+#include "core/document/CJOleData.h"
+#include "core/document/DocumentPainting.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
-#include <limits>
+#include <type_traits>
 
 namespace {
 
+using PaintPass = DocumentPainting::PaintPass;
+constexpr UINT kBlackColorCode = DocumentPainting::kBlackColorCode;
+
+template <class T>
+constexpr PaintPass PassOf()
+{
+    return DocumentPainting::PassOf<T>();
+}
+
 // Colour code drawn in place of code 1 (black) on black paper on screen.
 constexpr UINT kBlackPaperColor = 8;
-constexpr UINT kBlackColorCode = 1;
 // Compound figures of this type are groups: their members are ordinary elements.
 constexpr UINT kGroupFigureType = 3;
 // Pen modes: 0 the colour code's colour; the document's selection drawing asks for 2.
 constexpr UINT kColorFromCode = 0;
 constexpr UINT kSelectionPenMode = 2;
-constexpr UINT kCircleArrow[] = {3, 4, 7};
-constexpr UINT kIntegralArrow = 8;
-// Distance of the helper point that gives an elliptic arc's tangent direction.
-constexpr double kTangentReach = 1000.0;
 
-// A layer scale as the elements' drawing takes it: truncated, kept within
-// UINT (a scale read from a file may be huge or not a number).
-UINT TruncatedLayerScale(double scale)
+// The measure-mode argument of RedrawFigureData for a kind: dimensions and
+// leaders draw their value text as characters and carry no tip marks.
+template <class T>
+constexpr int MeasureModeOf()
 {
-    if (!(scale > 0.0)) {
-        return 0;
-    }
-    if (scale >= static_cast<double>(std::numeric_limits<UINT>::max())) {
-        return std::numeric_limits<UINT>::max();
-    }
-    return static_cast<UINT>(scale);
-}
-
-// The outlines a hatching names, in the map type the hatching reads.
-template <class Hatch>
-CCompoundCurveMap OutlinesOf(const Hatch& hatch, const ElementMap<CCompoundCurve>& outlines)
-{
-    CCompoundCurveMap named;
-    for (UINT id : HatchKindTraits::OutlineIds(hatch)) {
-        if (const CCompoundCurve* outline = outlines.PLookup(id)) {
-            named[id] = *outline;
-        }
-    }
-    return named;
+    return PassOf<T>() == PaintPass::measure ? 1 : 0;
 }
 
 }  // namespace
@@ -59,112 +43,137 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
     if (!pDC) {
         return;
     }
-    const bool printing = pDC->IsPrinting() != FALSE;
-    const UINT windowScale = kWindowScale;
-    const UINT drawScale = static_cast<UINT>(std::max(m_drawScale, 0));
+    RedrawPictureData(pDC, tipMarkers);
+    RedrawOleData(pDC, tipMarkers);
+    RedrawHatchingData(pDC, m_stores.Map<CHatchPaint>());
+    RedrawHatchingData(pDC, m_stores.Map<CHatchValue>());
 
-    // Fills, then hatchings: clipped to their outlines; a missing layer
-    // draws as a shown layer of scale 1.
-    auto drawHatchings = [&]<class Hatch>(ElementMap<Hatch>& map) {
-        map.ForEach([&](UINT, Hatch& hatch) {
-            const CDrawLayer layer = LayerOrDefault(hatch.LayerCode());
-            if (!layer.IsLayerShow()) {
-                return;
+    // The stores are walked in kind order: dot markers, the curves and
+    // texts, the compound plots, then dimensions and leaders.
+    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+        if constexpr (std::is_same_v<T, CCompFigure>) {
+            map.ForEach([&](UINT, CCompFigure& figure) {
+                if (figure.DataTypeFlag() != kGroupFigureType && LayerOrDefault(figure.LayerCode()).IsLayerShow()) {
+                    RedrawCompPlotData(pDC, figure);
+                }
+            });
+        } else if constexpr (PassOf<T>() != PaintPass::none) {
+            map.ForEach([&](UINT id, T& element) {
+                if (!element.IsDataSelect()) {
+                    RedrawStoredElement(pDC, tipMarkers, id, element);
+                }
+            });
+        }
+    });
+
+    // The selection again, in the selection colour on screen. The kinds
+    // without a pass (compound figures, hatchings, pictures, OLE elements)
+    // are not drawn again.
+    m_selection.ForEach([&](UINT id, UINT) {
+        m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
+            if constexpr (PassOf<T>() == PaintPass::none) {
+                return false;
+            } else {
+                T* element = map.PLookup(id);
+                if (!element) {
+                    return false;
+                }
+                RedrawStoredElement(pDC, tipMarkers, id, *element);
+                return true;
             }
-            const bool selected = hatch.IsDataSelect() != 0;
-            const int previousRop = pDC->GetROP2();
-            if (!printing && !selected && m_colorPaper == 0 && hatch.ColorCode() == kBlackColorCode) {
-                pDC->SetROP2(R2_NOTCOPYPEN);
-            }
-            const double layerScale = layer.LayerScale() > 0.0 ? layer.LayerScale() : 1.0;
-            const UINT truncated = TruncatedLayerScale(layer.LayerScale());
-            const COLORREF color = selected && !printing ? m_colorSelection : 0;
-            if (hatch.CreateHatchingFrame(pDC, windowScale, drawScale / layerScale,
-                                          OutlinesOf(hatch, m_stores.Map<CCompoundCurve>()))) {
-                hatch.DrawShape(pDC, windowScale, drawScale, truncated, 0, color, 0, 0);
-            }
-            pDC->SetROP2(previousRop);
         });
-    };
-    drawHatchings(m_stores.Map<CHatchPaint>());
-    drawHatchings(m_stores.Map<CHatchValue>());
+    });
+}
 
-    // Dot markers are stored at paper size: scaled to the drawing for the
-    // length of their drawing.
-    auto drawMarker = [&](CFigureData& marker) {
-        const double layerScale = LayerOrDefault(marker.LayerCode()).LayerScale();
-        const double ratio = layerScale > 0.0 ? drawScale / layerScale : 1.0;
-        if (!(ratio > 0.0)) {
+template <class T>
+void CVrdDoc::RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element)
+{
+    if constexpr (PassOf<T>() == PaintPass::marker) {
+        RedrawDotMarker(pDC, tipMarkers, element);
+    } else if constexpr (PassOf<T>() == PaintPass::measure) {
+        RedrawFigureData(pDC, 0, &element, 1, 0);
+    } else {
+        RedrawFigureData(pDC, tipMarkers, &element, 0, 0);
+        if constexpr (ElementKindTraits<T>::carriesArrows) {
+            RedrawArrowData(pDC, id);
+        }
+    }
+}
+
+// Pictures are never drawn in the selection colour; their layer-scale
+// argument is the drawing scale.
+void CVrdDoc::RedrawPictureData(CDC* pDC, int tipMarkers)
+{
+    UINT windowScale = kWindowScale;
+    UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    m_pictures.Raw().ForEach([&](UINT, CVrdPicture* picture) {
+        const CDrawLayer* layer = picture ? FindLayer(picture->LayerCode()) : nullptr;
+        if (layer && layer->IsLayerShow()) {
+            picture->DrawShape(pDC, windowScale, drawScale, drawScale, tipMarkers, 0, 0, 0);
+        }
+    });
+}
+
+// Selected OLE elements keep the selection colour, on paper too.
+void CVrdDoc::RedrawOleData(CDC* pDC, int tipMarkers)
+{
+    UINT windowScale = kWindowScale;
+    UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    const qsizetype count = std::min(m_oleIds.GetSize(), m_oleElements.GetSize());
+    for (qsizetype i = 0; i < count; ++i) {
+        CJOleData* element = m_oleElements[i];
+        const CDrawLayer* layer = element ? FindLayer(element->LayerCode()) : nullptr;
+        if (!layer || !layer->IsLayerShow()) {
+            continue;
+        }
+        const COLORREF color = element->IsDataSelect() ? m_colorSelection : 0;
+        element->DrawShape(pDC, windowScale, drawScale, drawScale, tipMarkers, color, 0, 0);
+    }
+}
+
+// Fills and hatchings are clipped to their outlines, read straight from the
+// outline store; a missing layer draws as a shown layer of scale 1.
+template <class Hatch>
+void CVrdDoc::RedrawHatchingData(CDC* pDC, ElementMap<Hatch>& hatchings)
+{
+    const bool printing = pDC->IsPrinting() != FALSE;
+    UINT windowScale = kWindowScale;
+    UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    const ElementMap<CCompoundCurve>& outlines = m_stores.Map<CCompoundCurve>();
+    const CHatching::CurveLookup findOutline = [&outlines](UINT id) { return outlines.PLookup(id); };
+    hatchings.ForEach([&](UINT, Hatch& hatch) {
+        const CDrawLayer layer = LayerOrDefault(hatch.LayerCode());
+        if (!layer.IsLayerShow()) {
             return;
         }
-        const CDPoint origin(0.0, 0.0);
-        marker.ModifySize(origin, ratio);
-        RedrawFigureData(pDC, tipMarkers, &marker, 0, 0);
-        marker.ModifySize(origin, 1.0 / ratio);
-    };
-    WithStore<CDotMarker>(m_stores, [&](auto& map) {
-        map.ForEach([&](UINT, auto& marker) {
-            if (!marker.IsDataSelect()) {
-                drawMarker(marker);
-            }
-        });
-    });
-
-    auto drawUnselected = [&]<class T>(ElementMap<T>& map) {
-        map.ForEach([&](UINT id, T& element) {
-            if (element.IsDataSelect()) {
-                return;
-            }
-            RedrawFigureData(pDC, tipMarkers, &element, 0, 0);
-            if constexpr (ElementKindTraits<T>::carriesArrows) {
-                RedrawArrowData(pDC, id);
-            }
-        });
-    };
-    drawUnselected(m_stores.Map<CDSline>());
-    drawUnselected(m_stores.Map<CDCline>());
-    drawUnselected(m_stores.Map<CDCircle>());
-    drawUnselected(m_stores.Map<CDArc>());
-    drawUnselected(m_stores.Map<CDEllipse>());
-    drawUnselected(m_stores.Map<CDEllipseArc>());
-    drawUnselected(m_stores.Map<CDSpline>());
-    WithStore<CJChar>(m_stores, drawUnselected);
-
-    m_stores.Map<CCompFigure>().ForEach([&](UINT, CCompFigure& figure) {
-        if (figure.DataTypeFlag() != kGroupFigureType && LayerOrDefault(figure.LayerCode()).IsLayerShow()) {
-            RedrawCompPlotData(pDC, figure);
+        const bool selected = hatch.IsDataSelect() != 0;
+        const int previousRop = pDC->GetROP2();
+        if (!printing && !selected && m_colorPaper == 0 && hatch.ColorCode() == kBlackColorCode) {
+            pDC->SetROP2(R2_NOTCOPYPEN);
         }
+        const double layerScale = layer.LayerScale() > 0.0 ? layer.LayerScale() : 1.0;
+        UINT truncated = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
+        const COLORREF color = selected && !printing ? m_colorSelection : 0;
+        if (hatch.CreateHatchingFrame(pDC, windowScale, drawScale / layerScale, findOutline)) {
+            hatch.DrawShape(pDC, windowScale, drawScale, truncated, 0, color, 0, 0);
+        }
+        pDC->SetROP2(previousRop);
     });
+}
 
-    // The selection again, in the selection colour on screen.
-    m_selection.ForEach([&](UINT id, UINT) {
-        bool drawn = false;
-        WithStore<CDotMarker>(m_stores, [&](auto& map) {
-            if (auto* marker = map.PLookup(id)) {
-                drawn = true;
-                drawMarker(*marker);
-            }
-        });
-        auto drawSelected = [&]<class T>(ElementMap<T>& map) {
-            T* element = drawn ? nullptr : map.PLookup(id);
-            if (!element) {
-                return;
-            }
-            drawn = true;
-            RedrawFigureData(pDC, tipMarkers, element, 0, 0);
-            if constexpr (ElementKindTraits<T>::carriesArrows) {
-                RedrawArrowData(pDC, id);
-            }
-        };
-        drawSelected(m_stores.Map<CDSline>());
-        drawSelected(m_stores.Map<CDCline>());
-        drawSelected(m_stores.Map<CDCircle>());
-        drawSelected(m_stores.Map<CDArc>());
-        drawSelected(m_stores.Map<CDEllipse>());
-        drawSelected(m_stores.Map<CDEllipseArc>());
-        drawSelected(m_stores.Map<CDSpline>());
-        WithStore<CJChar>(m_stores, drawSelected);
-    });
+// Dot markers are stored at paper size: a copy scaled to the drawing is
+// drawn, so that painting never moves the stored marker (scaling it there
+// and back would let rounding creep into its position paint by paint).
+void CVrdDoc::RedrawDotMarker(CDC* pDC, int tipMarkers, const CDotMarker& marker)
+{
+    const double layerScale = LayerOrDefault(marker.LayerCode()).LayerScale();
+    const double ratio = layerScale > 0.0 ? DocumentPainting::DeviceDrawScale(m_drawScale) / layerScale : 1.0;
+    if (!(ratio > 0.0)) {
+        return;
+    }
+    CDotMarker scaled(marker);
+    scaled.ModifySize(CDPoint(0.0, 0.0), ratio);
+    RedrawFigureData(pDC, tipMarkers, &scaled, 0, 0);
 }
 
 // --- One element ---
@@ -178,7 +187,7 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
     if (!layer || !layer->IsLayerShow()) {
         return;
     }
-    UINT layerScale = TruncatedLayerScale(layer->LayerScale());
+    UINT layerScale = DocumentPainting::TruncatedLayerScale(layer->LayerScale());
     const bool printing = pDC->IsPrinting() != FALSE;
     const BOOL onePixel = m_alwaysOnePixel;
     if (printing) {
@@ -205,7 +214,7 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
     }
     CPen* previousPen = pen ? pDC->SelectObject(pen) : nullptr;
     UINT windowScale = kWindowScale;
-    UINT drawScale = static_cast<UINT>(std::max(m_drawScale, 0));
+    UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
     if (measureMode == 0) {
         element->DrawShape(pDC, windowScale, drawScale, layerScale, tipMarkers, overrideColor, 0, 0);
     } else {
@@ -228,23 +237,18 @@ void CVrdDoc::RedrawCompoundData(CDC* pDC, int tipMarkers, const CCompFigure& fi
     figure.ElementDataID(ids);
     for (qsizetype i = 0; i < ids.GetSize(); ++i) {
         const UINT id = ids[i];
-        bool drawn = false;
-        auto drawMember = [&](auto& map) {
-            auto* member = drawn ? nullptr : map.PLookup(id);
-            if (member) {
-                drawn = true;
-                RedrawFigureData(pDC, tipMarkers, member, 0, 0);
+        m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
+            if constexpr (PassOf<T>() == PaintPass::none) {
+                return false;
+            } else {
+                T* member = map.PLookup(id);
+                if (!member) {
+                    return false;
+                }
+                RedrawFigureData(pDC, tipMarkers, member, MeasureModeOf<T>(), 0);
+                return true;
             }
-        };
-        WithStore<CDotMarker>(m_stores, drawMember);
-        WithStore<CDSline>(m_stores, drawMember);
-        WithStore<CDCline>(m_stores, drawMember);
-        WithStore<CDCircle>(m_stores, drawMember);
-        WithStore<CDArc>(m_stores, drawMember);
-        WithStore<CDEllipse>(m_stores, drawMember);
-        WithStore<CDEllipseArc>(m_stores, drawMember);
-        WithStore<CDSpline>(m_stores, drawMember);
-        WithStore<CJChar>(m_stores, drawMember);
+        });
     }
 }
 
@@ -259,164 +263,42 @@ void CVrdDoc::RedrawCompPlotData(CDC* pDC, const CCompFigure& figure)
     const double ratioY = figure.RatioY();
     const UINT layerCode = figure.LayerCode();
     const CDrawLayer* layer = FindLayer(layerCode);
-    const UINT drawScale = static_cast<UINT>(std::max(m_drawScale, 0));
+    const UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
 
     CUIntArray ids;
     figure.ElementDataID(ids);
+    const ElementStores& stores = m_stores;
     for (qsizetype i = 0; i < ids.GetSize(); ++i) {
         const UINT id = ids[i];
-        bool drawn = false;
-        auto drawMember = [&]<class T>(const ElementMap<T>& map) {
-            const T* member = drawn ? nullptr : map.PLookup(id);
-            if (!member) {
-                return;
-            }
-            drawn = true;
-            T copy = *member + offset;
-            copy.ChangeLayerCode(layerCode);
+        stores.AnyMap([&]<class T>(const ElementMap<T>& map) {
             if constexpr (std::is_same_v<T, CCompFigure>) {
+                const CCompFigure* inner = map.PLookup(id);
+                if (!inner) {
+                    return false;
+                }
+                CCompFigure copy = *inner + offset;
+                copy.ChangeLayerCode(layerCode);
                 RedrawCompoundData(pDC, 0, copy);
+                return true;
+            } else if constexpr (PassOf<T>() == PaintPass::none) {
+                return false;
             } else {
+                const T* member = map.PLookup(id);
+                if (!member) {
+                    return false;
+                }
+                T copy = *member + offset;
                 copy.Resize(plot, ratioX, ratioY);
+                copy.ChangeLayerCode(layerCode);
                 // The copy's device polylines must follow its new place: the
                 // stored member's are those of its stored position.
                 if (layer) {
                     copy.InitializeDrawElements(kWindowScale, drawScale, *layer, nullptr);
                 }
-                RedrawFigureData(pDC, 0, &copy, 0, 0);
+                RedrawFigureData(pDC, 0, &copy, MeasureModeOf<T>(), 0);
+                return true;
             }
-        };
-        const ElementStores& stores = m_stores;
-        WithStore<CDotMarker>(stores, drawMember);
-        WithStore<CDSline>(stores, drawMember);
-        WithStore<CDCline>(stores, drawMember);
-        WithStore<CDCircle>(stores, drawMember);
-        WithStore<CDArc>(stores, drawMember);
-        WithStore<CDEllipse>(stores, drawMember);
-        WithStore<CDEllipseArc>(stores, drawMember);
-        WithStore<CDSpline>(stores, drawMember);
-        WithStore<CJChar>(stores, drawMember);
-        WithStore<CCompFigure>(stores, drawMember);
-    }
-}
-
-// --- Arrows ---
-
-void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
-{
-    if (!pDC) {
-        return;
-    }
-    CGeometry geometry;
-    const bool printing = pDC->IsPrinting() != FALSE;
-    for (int end = kStartArrow; end <= kEndArrow; ++end) {
-        const UINT code = m_arrows.Get(id, end);
-        if (code == 0 || code == kNoArrow) {
-            continue;
-        }
-        const bool atStart = end == kStartArrow;
-        const CFigureData* element = nullptr;
-        CDPoint tip;
-        CDPoint direction;
-        bool found = false;
-        if (const CDSline* line = m_stores.Map<CDSline>().PLookup(id)) {
-            element = line;
-            tip = atStart ? line->StartPt() : line->EndPt();
-            direction = atStart ? line->EndPt() : line->StartPt();
-            found = true;
-        } else if (const CDCline* polyline = m_stores.Map<CDCline>().PLookup(id)) {
-            element = polyline;
-            CDSlineArray segments;
-            if (polyline->ElementSlines(segments) && segments.GetSize() > 0) {
-                const CDSline& segment = atStart ? segments[0] : segments[segments.GetSize() - 1];
-                tip = atStart ? segment.StartPt() : segment.EndPt();
-                direction = atStart ? segment.EndPt() : segment.StartPt();
-                found = true;
-            }
-        } else if (const CDArc* arc = m_stores.Map<CDArc>().PLookup(id)) {
-            element = arc;
-            tip = atStart ? arc->StartPt() : arc->EndPt();
-            direction = arc->CenterPt();
-            geometry.RotatePoint(atStart ? -90.0 : 90.0, tip, direction);
-            found = true;
-        } else if (const CDEllipseArc* ellipseArc = m_stores.Map<CDEllipseArc>().PLookup(id)) {
-            element = ellipseArc;
-            tip = atStart ? ellipseArc->StartPt() : ellipseArc->EndPt();
-            direction = CDPoint(tip.X() + (atStart ? -kTangentReach : kTangentReach), tip.Y());
-            geometry.RotatePoint(ellipseArc->TangentAngle(tip), tip, direction);
-            found = true;
-        } else if (const CDSpline* spline = m_stores.Map<CDSpline>().PLookup(id)) {
-            element = spline;
-            CDPointArray points;
-            if (spline->LinePts(points) && points.GetSize() >= 2) {
-                const qsizetype last = points.GetSize() - 1;
-                tip = atStart ? points[0] : points[last];
-                direction = atStart ? points[1] : points[last - 1];
-                found = true;
-            }
-        }
-        if (!element) {
-            return;
-        }
-        const CDrawLayer* layer = FindLayer(element->LayerCode());
-        if (!layer || !layer->IsLayerShow()) {
-            return;
-        }
-        if (!found) {
-            continue;
-        }
-        COLORREF color = 0;
-        if (element->IsDataSelect()) {
-            color = m_colorSelection;
-        } else if (!printing && m_colorPaper == 0 && element->ColorCode() == kBlackColorCode) {
-            color = RGB(255, 255, 255);
-        } else {
-            CDrawColor tableColor;
-            if (CDrawCode::c_pCode->SearchColorData(element->ColorCode(), tableColor)) {
-                color = tableColor.GetColor();
-            }
-        }
-        CArrowShape arrow;
-        if (!CDrawCode::c_pCode->SearchArrowData(code, arrow)) {
-            return;
-        }
-        arrow.SetDrawArrowAttribute(element->ColorCode(), element->TypeCode(), element->WidthCode());
-        const UINT windowScale = kWindowScale;
-        const UINT drawScale = static_cast<UINT>(std::max(m_drawScale, 0));
-        const double magnification = m_arrowMagnification;
-        const double angle = geometry.GetLineAngle(tip, direction);
-        if (std::find(std::begin(kCircleArrow), std::end(kCircleArrow), code) != std::end(kCircleArrow)) {
-            arrow.DrawArrowCircle(pDC, windowScale, drawScale, tip, magnification, color, *layer);
-        } else if (code == kIntegralArrow) {
-            arrow.DrawArrowIntegral(pDC, windowScale, drawScale, tip, magnification, angle, color, *layer);
-        } else {
-            const double turned = angle + 180.0;
-            arrow.DrawArrowPolyline(pDC, windowScale, drawScale, tip, magnification, turned, color, *layer);
-        }
-    }
-}
-
-void CVrdDoc::RedrawTipPoint(CDC* pDC, const CPoint& point, int isStart)
-{
-    if (!pDC) {
-        return;
-    }
-    CPoint device = point;
-    pDC->LPtoDP(&device);
-    CRect square(device.x - 3, device.y - 3, device.x + 3, device.y + 3);
-    pDC->DPtoLP(&square);
-    const COLORREF color = isStart ? RGB(255, 0, 0) : RGB(0, 255, 0);
-    CPen pen(PS_SOLID, 1, color);
-    CBrush brush;
-    brush.CreateSolidBrush(color);
-    CPen* previousPen = pDC->SelectObject(&pen);
-    CBrush* previousBrush = pDC->SelectObject(&brush);
-    pDC->Rectangle(&square);
-    if (previousBrush) {
-        pDC->SelectObject(previousBrush);
-    }
-    if (previousPen) {
-        pDC->SelectObject(previousPen);
+        });
     }
 }
 

@@ -27,7 +27,11 @@ QImage PaperPainter::Paint(CVrdDoc& doc, int dpi)
         return QImage();
     }
     QImage image(static_cast<int>(width), static_cast<int>(height), QImage::Format_ARGB32);
-    image.fill(Qt::white);
+    // The sheet in the document's paper colour, as the screen shows it: on
+    // black paper colour 1 is drawn as colour 8 (white), which a white
+    // sheet would hide.
+    const COLORREF paperColor = doc.PaperColor();
+    image.fill(QColor(GetRValue(paperColor), GetGValue(paperColor), GetBValue(paperColor)));
     CDC dc;
     if (!dc.AttachImage(&image)) {
         return QImage();

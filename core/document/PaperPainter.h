@@ -1,6 +1,7 @@
 #pragma once
 // Paints the whole paper of a drawing into an image through the document's
-// own painting: white paper, the document's colours, drawing coordinates
+// own painting as a screen shows it: the document's paper colour and
+// colours, drawing coordinates
 // with their origin in the paper's lower-left corner. It lets a drawing be
 // looked at without the program's windows.
 

@@ -87,13 +87,18 @@ BOOL CHatching::ChangeHollowOutShape(UINT number, const CUIntArray& ids)
 
 BOOL CHatching::CreateHatchingFrame(CDC* pDC, UINT wndScale, double ratio, const CCompoundCurveMap& curves)
 {
-    if (m_frameId == 0 || pDC == nullptr) {
+    return CreateHatchingFrame(pDC, wndScale, ratio, [&curves](UINT id) { return curves.PLookup(id); });
+}
+
+BOOL CHatching::CreateHatchingFrame(CDC* pDC, UINT wndScale, double ratio, const CurveLookup& findCurve)
+{
+    if (m_frameId == 0 || pDC == nullptr || !findCurve) {
         return FALSE;
     }
     if (!m_region) {
         m_region = std::make_unique<CRgn>();
     }
-    const CCompoundCurve* stored = curves.PLookup(m_frameId);
+    const CCompoundCurve* stored = findCurve(m_frameId);
     if (stored == nullptr) {
         return FALSE;
     }
@@ -116,7 +121,7 @@ BOOL CHatching::CreateHatchingFrame(CDC* pDC, UINT wndScale, double ratio, const
     }
 
     for (UINT islandId : m_islandIds) {
-        const CCompoundCurve* island = curves.PLookup(islandId);
+        const CCompoundCurve* island = findCurve(islandId);
         if (island == nullptr) {
             continue;
         }

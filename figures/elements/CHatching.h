@@ -10,6 +10,7 @@
 
 #include "figures/elements/CCompoundCurve.h"
 
+#include <functional>
 #include <memory>
 
 class CRgn;
@@ -46,6 +47,11 @@ public:
     // area cannot be built. A frame that yields no area gives TRUE and
     // leaves the region without a handle, which the drawing refuses.
     BOOL CreateHatchingFrame(CDC* pDC, UINT wndScale, double ratio, const CCompoundCurveMap& curves);
+    // The outline stored under a data ID, or null.
+    using CurveLookup = std::function<const CCompoundCurve*(UINT id)>;
+    // The same from any keeper of outlines, which is asked for the frame and
+    // each island: the document hands its own store without copying it.
+    BOOL CreateHatchingFrame(CDC* pDC, UINT wndScale, double ratio, const CurveLookup& findCurve);
     // The region built so far (null when none), for callers that inspect it.
     const CRgn* HatchingRegion() const { return m_region.get(); }
 

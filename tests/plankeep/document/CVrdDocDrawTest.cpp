@@ -206,3 +206,32 @@ TEST_F(DocumentDrawTest, ArrowsAreDrawnOnlyForCodesOtherThanNoArrow)
             << "code " << c.code;
     }
 }
+
+// Fault: the stored marker was scaled up for its drawing and back down
+// afterwards, and 0.1 x (100 / 3) x (3 / 100) is not 0.1 in doubles, so
+// every paint could move it a little.
+TEST_F(DocumentDrawTest, PaintingLeavesADotMarkerWhereItIsStored)
+{
+    CVrdDoc doc;
+    CDrawLayer layer;
+    ASSERT_TRUE(doc.SearchLayerData(2, layer));
+    layer.ChangeLayerScale(3.0);
+    ASSERT_TRUE(doc.ChangeLayerData(2, layer));
+    const UINT id = doc.AddDrawData(CDotMarker(0.1, 0.2, 1, 0.0, 1.0, 2, 1, 0));
+    ASSERT_NE(id, 0u);
+    for (bool selected : {false, true}) {
+        if (selected) {
+            doc.SetSelectDataID(id);
+        }
+        CDC dc;
+        RecordingBackend* recorder = dc.AttachRecorder();
+        for (int paint = 0; paint < 3; ++paint) {
+            doc.RedrawDocData(&dc, 0);
+        }
+        EXPECT_FALSE(recorder->GetRecords().empty());
+        CDotMarker stored;
+        ASSERT_TRUE(doc.GetDrawData(id, stored));
+        EXPECT_EQ(stored.PlotPt().X(), 0.1) << "selected " << selected;
+        EXPECT_EQ(stored.PlotPt().Y(), 0.2) << "selected " << selected;
+    }
+}

@@ -2,6 +2,8 @@
 
 #include "core/document/PaperPainter.h"
 
+#include <algorithm>
+
 namespace {
 
 int DarkPixelsInRow(const QImage& image, int row)
@@ -37,6 +39,24 @@ TEST_F(StartupTablesTest, LineAcrossThePaperIsVisibleInThePaintedImage)
     EXPECT_GT(DarkPixelsInRow(image, bestRow), image.width() * 9 / 10);
     EXPECT_NEAR(bestRow, image.height() / 2, 2);
     EXPECT_EQ(DarkPixelsInRow(image, image.height() / 4), 0);
+}
+
+// Fault: the sheet was always white, so on black paper the lines of colour
+// 1, drawn white there, could not be seen.
+TEST_F(StartupTablesTest, LineIsVisibleOnBlackPaper)
+{
+    Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Paper0"), 0);
+    CVrdDoc doc;
+    doc.DrawingPaper().SetDrawingPaper(QStringLiteral("図面"), 4, 1);
+    ASSERT_NE(doc.AddDrawData(MakeLine(0, 10500, 29700, 10500)), 0u);
+    const QImage image = PaperPainter::Paint(doc, 50);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_LT(qGray(image.pixel(0, image.height() / 4)), 128);
+    int brightest = 0;
+    for (int row = 0; row < image.height(); ++row) {
+        brightest = std::max(brightest, image.width() - DarkPixelsInRow(image, row));
+    }
+    EXPECT_GT(brightest, image.width() * 9 / 10);
 }
 
 TEST_F(StartupTablesTest, PaperImageIsRefusedForEmptyPaperOrBadResolution)

@@ -1,0 +1,45 @@
+#pragma once
+// What the document's painting passes share: which pass draws each element
+// kind, the colour rule of black paper and the scale arguments the
+// elements' drawing takes. Stateless; used by CVrdDoc's drawing sources.
+
+#include "core/document/ElementKindTraits.h"
+
+#include <type_traits>
+
+class DocumentPainting {
+public:
+    // The colour code (black) that black paper shows differently on screen.
+    static constexpr UINT kBlackColorCode = 1;
+
+    // How RedrawDocData draws an element of a kind: dot markers scaled to
+    // the drawing, curves and texts with their arrows, dimensions and
+    // leaders in measure mode; the other kinds have passes of their own or
+    // are not drawn.
+    enum class PaintPass { none, marker, curve, measure };
+    template <class T>
+    static constexpr PaintPass PassOf()
+    {
+        if constexpr (std::is_same_v<T, CDotMarker>) {
+            return PaintPass::marker;
+        } else if constexpr (IsAnyOf<T, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
+                                     CJChar>) {
+            return PaintPass::curve;
+        } else if constexpr (IsAnyOf<T, CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine>) {
+            return PaintPass::measure;
+        } else {
+            return PaintPass::none;
+        }
+    }
+
+    // A layer scale as the elements' drawing takes it: truncated, kept within
+    // UINT (a scale read from a file may be huge or not a number).
+    static UINT TruncatedLayerScale(double scale);
+    // The drawing scale denominator as the elements' drawing takes it; a
+    // negative one counts as 0.
+    static UINT DeviceDrawScale(int drawScale) { return drawScale > 0 ? static_cast<UINT>(drawScale) : 0; }
+
+private:
+    template <class T, class... Kinds>
+    static constexpr bool IsAnyOf = (std::is_same_v<T, Kinds> || ...);
+};
