@@ -33,6 +33,7 @@
 class CDC;
 class CJOleData;
 class PrinterInfo;
+class PropertyPane;
 
 // Copies of selected elements handed to a caller, who deletes them.
 using CFigureDataPtrMap = CMap<UINT, UINT, CFigureData*, CFigureData*>;
@@ -613,6 +614,24 @@ private:
     // One element of a kind that has a pass, as that pass draws it.
     template <class T>
     void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
+
+    // ===== Property pane and text sizes of a layer =====
+public:
+    // The pane that shows this document's selection; not owned, may be null.
+    void SetPropertyPane(PropertyPane* pane) { m_propertyPane = pane; }
+    PropertyPane* GetPropertyPane() const { return m_propertyPane; }
+    // Makes this document the pane's document and rebuilds the pane for the
+    // current selection; nothing without a pane.
+    void UpdateProperty();
+    // Scales the texts, and the value texts of dimensions and leaders, about
+    // their own text points: on every layer for layer code 0, else on that
+    // layer; only selected elements unless `selectedOnly` is FALSE. A ratio
+    // that is not a positive finite number changes nothing. No draw
+    // elements are rebuilt and the modified flag stays; the caller does both.
+    void ChangeJCharSize(double ratio, UINT layerCode, BOOL selectedOnly);
+
+private:
+    PropertyPane* m_propertyPane = nullptr;
 };
 
 // Defined here because several of the document's source files build draw

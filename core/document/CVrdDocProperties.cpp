@@ -13,22 +13,26 @@ namespace {
 template <class... Kinds>
 struct KindList {};
 
-// The kinds that carry each attribute code (compound figures are set but
-// never read: their code is not that of their members).
-using LayerColorSetKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc,
-                                    CDSpline, CJChar, CCompFigure, CHatchPaint, CHatchValue>;
-using LayerColorGetKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc,
-                                    CDSpline, CJChar, CHatchPaint, CHatchValue>;
-using PenTypeSetKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
-                                 CCompFigure, CHatchValue>;
-using PenSetWidthKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc,
-                                  CDSpline, CCompFigure, CHatchPaint, CHatchValue>;
-using PenGetKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline,
-                             CHatchPaint, CHatchValue>;
-using FontKinds = KindList<CJChar>;
+// The kinds that carry each attribute code. Compound figures are set but
+// never read: their code is not that of their members. Texts have no pen;
+// solid fills have a width but no pen type.
+using LayerColorSetKinds =
+    KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CJChar, CCompFigure,
+             CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CHatchPaint, CHatchValue>;
+using LayerColorGetKinds =
+    KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CJChar, CLineMeasure,
+             CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CHatchPaint, CHatchValue>;
+using PenTypeSetKinds =
+    KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CCompFigure,
+             CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CHatchValue>;
+using PenSetWidthKinds =
+    KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CCompFigure,
+             CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CHatchPaint, CHatchValue>;
+using PenGetKinds =
+    KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CLineMeasure,
+             CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine, CHatchPaint, CHatchValue>;
+using FontKinds = KindList<CJChar, CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine>;
 using ArrowKinds = KindList<CDSline, CDCline, CDArc, CDEllipseArc, CDSpline>;
-// The kinds a measure reads, in the order they are tried.
-using PointKinds = KindList<CDotMarker, CDSline, CDCline, CDCircle, CDArc, CDEllipse, CDEllipseArc, CDSpline, CJChar>;
 
 // f(element) for the element with the ID in the first store of the list that
 // holds it; true when one did.

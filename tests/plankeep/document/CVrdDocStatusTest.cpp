@@ -1,5 +1,9 @@
 #include "tests/plankeep/document/DocumentTestSupport.h"
 
+#include "core/document/PropertyPane.h"
+
+#include <vector>
+
 TEST_F(DocumentTest, GridPitchDescriptionIsAppended)
 {
     const QString grid = QStringLiteral("Grid Style");
@@ -49,13 +53,28 @@ TEST_F(DocumentTest, LayerNameNeedsACodeInRange)
 {
     struct Case {
         UINT layer;
+        bool inTable;
         BOOL result;
+        QString name;
     };
-    for (const Case& c : {Case{0, FALSE}, Case{257, FALSE}, Case{5, TRUE}}) {
+    const Case cases[] = {
+        {0, true, FALSE, QStringLiteral("old")},
+        {257, true, FALSE, QStringLiteral("old")},
+        {5, true, TRUE, QStringLiteral("レイヤ5")},
+        {5, false, TRUE, QString()},
+    };
+    for (const Case& c : cases) {
         CVrdDoc doc;
+        if (!c.inTable) {
+            CDrawLayerMap layers;
+            ASSERT_TRUE(doc.GetLayerTable(layers));
+            layers.RemoveKey(c.layer);
+            doc.SetLayerTable(layers);
+        }
         doc.SetLayerCode(c.layer);
-        QString text;
+        QString text = QStringLiteral("old");
         EXPECT_EQ(doc.GetCurrentLayerName(text), c.result) << c.layer;
+        EXPECT_EQ(text, c.name) << c.layer;
     }
 }
 
@@ -67,4 +86,33 @@ TEST_F(DocumentTest, PaperTypeTextIsTheSheetName)
     doc.DrawingPaper().SetDrawingPaper(QStringLiteral("図面"), 3, 1);
     EXPECT_TRUE(doc.GetCurrentPaperType(text));
     EXPECT_EQ(text, QStringLiteral("Ａ３横"));
+}
+
+namespace {
+
+// Records what the document asks of the pane, in order.
+class RecordingPane : public PropertyPane {
+public:
+    std::vector<QString> calls;
+    CVrdDoc* document = nullptr;
+
+    void SetActiveDocument(CVrdDoc* doc) override
+    {
+        document = doc;
+        calls.push_back(QStringLiteral("document"));
+    }
+    void UpdatePropWnd() override { calls.push_back(QStringLiteral("rebuild")); }
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, PropertyUpdateHandsThePaneThisDocumentBeforeTheRebuild)
+{
+    CVrdDoc doc;
+    doc.UpdateProperty();
+    RecordingPane pane;
+    doc.SetPropertyPane(&pane);
+    doc.UpdateProperty();
+    EXPECT_EQ(pane.document, &doc);
+    EXPECT_EQ(pane.calls, (std::vector<QString>{QStringLiteral("document"), QStringLiteral("rebuild")}));
 }
