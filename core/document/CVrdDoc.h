@@ -632,6 +632,22 @@ public:
 
 private:
     PropertyPane* m_propertyPane = nullptr;
+
+    // ===== Queries and selection of embedded objects =====
+public:
+    // The document's OLE IDs and element pointers (still owned by their
+    // items); both outputs are emptied first, also when FALSE (none held).
+    BOOL GetDrawDataMap(CUIntArray& ids, CTypedPtrArray<CObArray, CJOleData*>& elements) const;
+    // The selected OLE elements in set order (not copies); the output is
+    // emptied first, also when FALSE.
+    BOOL SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const;
+    // The single selected OLE element, or null; `id` is written whenever
+    // exactly one ID is selected and the document holds OLE elements.
+    CJOleData* SelectOneOleObj(UINT& id) const;
+
+private:
+    // The index of the first OLE element with the ID that has an element, or -1.
+    qsizetype FindOleIndex(UINT id) const;
 };
 
 // Defined here because several of the document's source files build draw

@@ -60,9 +60,12 @@ void CVrdDoc::MoveCompoundData(const CCompFigure& figure, const CDSize& offset)
     if (figure.IsCompFigureEmpty() || !layer) {
         return;
     }
-    auto moveOutlines = [this, &offset](const CHatching& hatching) {
+    // An outline that two hatchings share, or one hatching names twice, moves once.
+    std::unordered_set<UINT> movedOutlines;
+    auto moveOutlines = [this, &offset, &movedOutlines](const CHatching& hatching) {
         for (UINT outline : ElementKindTraits<CHatchPaint>::OutlineIds(hatching)) {
-            if (CCompoundCurve* curve = m_stores.Map<CCompoundCurve>().PLookup(outline)) {
+            CCompoundCurve* curve = m_stores.Map<CCompoundCurve>().PLookup(outline);
+            if (curve && movedOutlines.insert(outline).second) {
                 *curve += offset;
             }
         }

@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/CJOleData.h"
 #include "figures/geometry/CGeoLine.h"
 
 namespace {
@@ -11,6 +12,14 @@ const CDPoint kOrigin(0.0, 0.0);
 double PointQueryMargin(int drawScale)
 {
     return drawScale == 0 ? 500.0 : 5.0 * drawScale;
+}
+
+// The scale of a layer record as stored; a missing layer reads as a default
+// record. The record is not copied: a copy turns a scale of 0 into 1, and the
+// queries must see the 0 (area factor 1, not the drawing scale).
+double StoredLayerScale(const CDrawLayer* layer)
+{
+    return layer ? layer->LayerScale() : CDrawLayer().LayerScale();
 }
 
 // Keeps the run [first, last] of both lists; an empty run empties them.
@@ -47,7 +56,7 @@ BOOL CVrdDoc::GetDrawDataMap(ElementMap<T>& out, const CDRect* area) const
     CArray<CDRect> rects;
     const CGeometry geometry;
     store.ForEach([&](UINT id, const T& element) {
-        const double layerScale = LayerOrDefault(element.LayerCode()).LayerScale();
+        const double layerScale = StoredLayerScale(FindLayer(element.LayerCode()));
         const double factor = layerScale == 0.0 ? 1.0 : m_drawScale / layerScale;
         CDPoint topLeft = element.GetCircumRect().TopLeft();
         CDPoint bottomRight = element.GetCircumRect().BottomRight();
@@ -79,7 +88,7 @@ BOOL CVrdDoc::GetDrawDataMap(const CDPoint& point, ElementMap<T>& out) const
     store.ForEach([&](UINT id, const T& element) {
         // Without a drawing scale the point is taken as it is.
         const double factor =
-            m_drawScale == 0 ? 1.0 : LayerOrDefault(element.LayerCode()).LayerScale() / m_drawScale;
+            m_drawScale == 0 ? 1.0 : StoredLayerScale(FindLayer(element.LayerCode())) / m_drawScale;
         CDPoint scaled = point;
         geometry.MovePtMagnif(factor, kOrigin, scaled);
         CDRect rect = element.GetCircumRect();
@@ -90,6 +99,20 @@ BOOL CVrdDoc::GetDrawDataMap(const CDPoint& point, ElementMap<T>& out) const
             out[id] = element;
         }
     });
+    return TRUE;
+}
+
+BOOL CVrdDoc::GetDrawDataMap(CUIntArray& ids, CTypedPtrArray<CObArray, CJOleData*>& elements) const
+{
+    ids.RemoveAll();
+    elements.RemoveAll();
+    if (m_oleIds.IsEmpty() && m_oleElements.IsEmpty()) {
+        return FALSE;
+    }
+    ids = m_oleIds;
+    for (qsizetype i = 0; i < m_oleElements.GetSize(); ++i) {
+        elements.Add(m_oleElements.GetAt(i));
+    }
     return TRUE;
 }
 

@@ -1,5 +1,8 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/CJOleData.h"
+
+#include <algorithm>
 #include <deque>
 #include <memory>
 #include <unordered_set>
@@ -57,6 +60,10 @@ void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
         if (picture && *picture) {
             (*picture)->ChangeSelectState(state ? 1 : 0);
         }
+    }
+    const qsizetype oleIndex = FindOleIndex(id);
+    if (CJOleData* ole = oleIndex < 0 ? nullptr : m_oleElements.GetAt(oleIndex)) {
+        ole->ChangeSelectState(state ? 1 : 0);
     }
 }
 
@@ -153,6 +160,43 @@ BOOL CVrdDoc::SelectTwoData(UINT& first, UINT& second) const
     first = entry->key;
     second = m_selection.PGetNextAssoc(entry)->key;
     return TRUE;
+}
+
+qsizetype CVrdDoc::FindOleIndex(UINT id) const
+{
+    // The two arrays run in step; an ID without an element beside it names none.
+    const qsizetype count = std::min(m_oleIds.GetSize(), m_oleElements.GetSize());
+    for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
+        if (m_oleIds[i] == id) {
+            return i < count ? i : -1;
+        }
+    }
+    return -1;
+}
+
+BOOL CVrdDoc::SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const
+{
+    out.RemoveAll();
+    if (IsDocDataEmpty() || m_selection.IsEmpty()) {
+        return FALSE;
+    }
+    m_selection.ForEach([&](UINT id, UINT) {
+        const qsizetype index = FindOleIndex(id);
+        if (CJOleData* ole = index < 0 ? nullptr : m_oleElements.GetAt(index)) {
+            out.Add(ole);
+        }
+    });
+    return out.IsEmpty() ? FALSE : TRUE;
+}
+
+CJOleData* CVrdDoc::SelectOneOleObj(UINT& id) const
+{
+    if (m_selection.GetCount() != 1 || m_oleIds.IsEmpty() || m_oleElements.IsEmpty()) {
+        return nullptr;
+    }
+    id = m_selection.PGetFirstAssoc()->key;
+    const qsizetype index = FindOleIndex(id);
+    return index < 0 ? nullptr : m_oleElements.GetAt(index);
 }
 
 #define VRD_INSTANTIATE_SELECT_ONE(T) template BOOL CVrdDoc::SelectOneData<T>(UINT&, T&) const;

@@ -1,5 +1,9 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
+
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -87,6 +91,22 @@ BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
     });
     if (m_oleIds.GetSize() != m_oleElements.GetSize()) {
         return FALSE;
+    }
+    // The index is not advanced after a removal: the next element has moved into it.
+    for (qsizetype i = 0; i < m_oleElements.GetSize();) {
+        CJOleData* ole = m_oleElements.GetAt(i);
+        if (!ole || ole->LayerCode() != layer) {
+            ++i;
+            continue;
+        }
+        // An undo snapshot taken before may still name the element, so its
+        // item (which owns it) leaves the item list but lives on.
+        CVrdCntrItem* item = ole->GetCntrItem();
+        if (item && std::find(Items().begin(), Items().end(), item) != Items().end()) {
+            RetireItem(item);
+        }
+        m_oleIds.RemoveAt(i);
+        m_oleElements.RemoveAt(i);
     }
     std::vector<UINT> doomedPictures;
     m_pictures.Raw().ForEach([&doomedPictures, layer](UINT id, CVrdPicture* picture) {

@@ -1,8 +1,77 @@
 #include "tests/plankeep/document/DocumentTestSupport.h"
 
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
+#include "tests/figbase/elements/PictureTestSupport.h"
+
+#include <string>
 #include <vector>
 
 namespace {
+
+CUIntArray IdList(std::initializer_list<UINT> ids)
+{
+    CUIntArray out;
+    for (UINT id : ids) {
+        out.Add(id);
+    }
+    return out;
+}
+
+CCompFigure Group(std::initializer_list<UINT> members)
+{
+    CCompFigure figure;
+    figure.SetCompFigure(QStringLiteral("g"), IdList(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
+    return figure;
+}
+
+// A closed triangle outline from (x, 0).
+CCompoundCurve Outline(double x)
+{
+    CDPointArray corners;
+    corners.Add(CDPoint(x, 0));
+    corners.Add(CDPoint(x + 4, 0));
+    corners.Add(CDPoint(x + 4, 4));
+    corners.Add(CDPoint(x, 0));
+    CCompoundCurve outline;
+    outline.SetCompoundCurve(CDCline(corners), 1);
+    return outline;
+}
+
+enum class HatchKind { solid, lines };
+
+UINT AddHatching(CVrdDoc& doc, HatchKind kind, UINT frame, std::initializer_list<UINT> islands)
+{
+    const CUIntArray islandIds = IdList(islands);
+    const UINT islandCount = static_cast<UINT>(islandIds.GetSize());
+    if (kind == HatchKind::solid) {
+        CHatchPaint paint;
+        paint.SetHatchingPaint(frame, islandCount, islandIds, 1, 1, 0);
+        return doc.AddDrawData(paint);
+    }
+    CDSlineArray baseLines;
+    baseLines.Add(MakeLine(0, 0, 10, 0));
+    CHatchSpaceArray spaces;
+    spaces.Add(2.0);
+    CHatchSpaceArray angles;
+    angles.Add(45.0);
+    return doc.AddDrawData(CHatchValue(frame, islandCount, islandIds, 1, 1, baseLines, spaces, angles, 0));
+}
+
+UINT AddOle(CVrdDoc& doc)
+{
+    auto* element = new CJOleData(CDRect(0, 0, 20, 10), 1);
+    auto* item = new CVrdCntrItem(&doc, element);
+    item->SetContent(QByteArray("object"));
+    element->SetCntrItem(item);
+    doc.AddItem(item);
+    return doc.AddDrawData(element);
+}
+
+int FlagOf(const CVrdDoc& doc, UINT id)
+{
+    return doc.GetDrawData(id)->IsDataSelect();
+}
 
 std::vector<UINT> SelectedIds(const CVrdDoc& doc)
 {
@@ -111,4 +180,136 @@ TEST_F(DocumentTest, SelectTwoDataNeedsExactlyTwo)
     first = second = 0;
     EXPECT_FALSE(doc.SelectTwoData(first, second));
     EXPECT_EQ(first + second, 0u);
+}
+
+class HatchSelectionTest : public DocumentTest, public ::testing::WithParamInterface<HatchKind> {};
+
+// The set holds only the hatching; its frame and islands share its flag.
+TEST_P(HatchSelectionTest, SelectingAHatchingFlagsFrameAndIslands)
+{
+    CVrdDoc doc;
+    const UINT frame = doc.AddDrawData(Outline(0));
+    const UINT island1 = doc.AddDrawData(Outline(10));
+    const UINT island2 = doc.AddDrawData(Outline(20));
+    const UINT unrelated = doc.AddDrawData(Outline(30));
+    const UINT hatching = AddHatching(doc, GetParam(), frame, {island1, island2});
+    ASSERT_TRUE(doc.SetSelectDataID(hatching));
+    EXPECT_EQ(SelectedIds(doc), std::vector<UINT>{hatching});
+    for (UINT id : {hatching, frame, island1, island2}) {
+        EXPECT_EQ(FlagOf(doc, id), 1) << id;
+    }
+    EXPECT_EQ(FlagOf(doc, unrelated), 0);
+    EXPECT_EQ(doc.IsSelectedHatchValue(), GetParam() == HatchKind::lines ? TRUE : FALSE);
+    ASSERT_TRUE(doc.DelSelectDataID(hatching));
+    for (UINT id : {hatching, frame, island1, island2}) {
+        EXPECT_EQ(FlagOf(doc, id), 0) << id;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HatchSelectionTest, ::testing::Values(HatchKind::solid, HatchKind::lines),
+                         [](const auto& info) {
+                             return std::string(info.param == HatchKind::solid ? "solid" : "lines");
+                         });
+
+TEST_F(DocumentTest, SelectingACompoundFigureFlagsOnlyTheFigure)
+{
+    CVrdDoc doc;
+    const UINT line = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    const UINT group = doc.AddDrawData(Group({line}));
+    ASSERT_TRUE(doc.SetSelectDataID(group));
+    EXPECT_EQ(FlagOf(doc, group), 1);
+    EXPECT_EQ(FlagOf(doc, line), 0);
+}
+
+TEST_F(DocumentTest, SelectedEmbeddedObjectsAreFlaggedAndHandedOutAsThemselves)
+{
+    CVrdDoc doc;
+    const UINT line = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    const UINT ole = AddOle(doc);
+    CJOleData* element = doc.OleData(0);
+    CTypedPtrArray<CObArray, CJOleData*> selected;
+    CJOleData stale;
+    selected.Add(&stale);
+    EXPECT_FALSE(doc.SelectedOelData(selected));
+    EXPECT_TRUE(selected.IsEmpty());
+
+    ASSERT_TRUE(doc.SetSelectDataID(ole));
+    EXPECT_EQ(element->IsDataSelect(), 1);
+    UINT id = 0;
+    EXPECT_EQ(doc.SelectOneOleObj(id), element);
+    EXPECT_EQ(id, ole);
+    doc.SetSelectDataID(line);
+    ASSERT_TRUE(doc.SelectedOelData(selected));
+    ASSERT_EQ(selected.GetSize(), 1);
+    EXPECT_EQ(selected.GetAt(0), element);
+    EXPECT_EQ(doc.SelectOneOleObj(id), nullptr);
+    // The element copies leave embedded objects out.
+    CFigureDataPtrMap copies;
+    ASSERT_TRUE(doc.SelectedData(copies));
+    EXPECT_EQ(copies.GetCount(), 1);
+    EXPECT_TRUE(copies.Contains(line));
+    copies.ForEach([](UINT, CFigureData* copy) { delete copy; });
+
+    ASSERT_TRUE(doc.DelSelectDataID(ole));
+    EXPECT_EQ(element->IsDataSelect(), 0);
+}
+
+// Every member kind moved as a compound figure's member: by how much its
+// rectangle's left edge moves.
+TEST_F(DocumentTest, MovingACompoundFigureMovesEachMemberOnce)
+{
+    CVrdDoc doc;
+    struct Expectation {
+        const char* name;
+        UINT id;
+        double moved;
+    };
+    const UINT dot = doc.AddDrawData(CDotMarker(0, 0, 1, 0.0, 1.0, 1, 1, 0));
+    const UINT line = doc.AddDrawData(MakeLine(0, 0, 10, 5));
+    const UINT circle = doc.AddDrawData(CDCircle(0, 0, 5, 1, 1, 1, 1, 0));
+    const UINT nestedLine = doc.AddDrawData(MakeLine(0, 0, 3, 3));
+    const UINT nested = doc.AddDrawData(Group({nestedLine}));
+    const UINT solidFrame = doc.AddDrawData(Outline(0));
+    const UINT solid = AddHatching(doc, HatchKind::solid, solidFrame, {});
+    const UINT linesFrame = doc.AddDrawData(Outline(0));
+    const UINT linesIsland = doc.AddDrawData(Outline(1));
+    const UINT lines = AddHatching(doc, HatchKind::lines, linesFrame, {linesIsland});
+    // A second hatching over the same frame must not move it again.
+    const UINT sharing = AddHatching(doc, HatchKind::solid, linesFrame, {});
+    const UINT bareOutline = doc.AddDrawData(Outline(0));
+    const UINT picture = doc.AddDrawData(picturetest::MakePicture(10, 10, 24, 1000));
+    ASSERT_NE(picture, 0u);
+    const std::vector<Expectation> expectations{
+        {"dot marker", dot, 5},       {"line listed twice", line, 5}, {"circle", circle, 5},
+        {"nested member", nestedLine, 5}, {"solid frame", solidFrame, 5}, {"shared hatch frame", linesFrame, 5},
+        {"hatch island", linesIsland, 5}, {"outline named directly", bareOutline, 0}, {"picture", picture, 0},
+    };
+    std::vector<double> before;
+    for (const Expectation& e : expectations) {
+        before.push_back(doc.GetDrawData(e.id)->GetCircumRect().Left());
+    }
+    doc.SetModifiedFlag(FALSE);
+    const CCompFigure figure = Group({dot, line, line, circle, nested, solid, lines, sharing, bareOutline, picture});
+    doc.MoveCompoundData(figure, CDSize(5, 0));
+    for (size_t i = 0; i < expectations.size(); ++i) {
+        EXPECT_DOUBLE_EQ(doc.GetDrawData(expectations[i].id)->GetCircumRect().Left() - before[i],
+                         expectations[i].moved)
+            << expectations[i].name;
+    }
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(DocumentTest, UndoBringsDissolvedGroupsBack)
+{
+    CVrdDoc doc;
+    const UINT line = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    const UINT group = doc.AddDrawData(Group({line}));
+    const UINT other = doc.AddDrawData(Group({line}));
+    doc.SetSelectDataID(group);
+    doc.CancelGroupData();
+    EXPECT_FALSE(doc.DrawDataMap<CCompFigure>().Contains(group));
+    EXPECT_TRUE(doc.DrawDataMap<CCompFigure>().Contains(other));
+    EXPECT_TRUE(doc.DrawDataMap<CDSline>().Contains(line));
+    doc.DataUndo();
+    EXPECT_TRUE(doc.DrawDataMap<CCompFigure>().Contains(group));
 }
