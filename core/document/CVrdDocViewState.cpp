@@ -85,7 +85,7 @@ BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
             }
         }
     });
-    if (m_oleIds.GetSize() != m_oleElements.GetSize()) {
+    if (!RemoveOleDataInLayer(layer)) {
         return FALSE;
     }
     std::vector<UINT> doomedPictures;
