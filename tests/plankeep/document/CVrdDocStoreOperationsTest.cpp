@@ -165,3 +165,19 @@ TEST_F(DocumentTest, ItemThatNoEmbeddedObjectNamesGoesAfterANativeSave)
     EXPECT_FALSE(HoldsItem(doc, orphanItem));
     EXPECT_TRUE(HoldsItem(doc, other));
 }
+
+TEST_F(DocumentTest, LineMovedToAnotherLayerIsBuiltAtThatLayersScale)
+{
+    CVrdDoc doc;
+    CDrawLayer half;
+    ASSERT_TRUE(doc.SearchLayerData(2, half));
+    half.ChangeLayerScale(50.0);
+    doc.ChangeLayerData(2, half);
+    const UINT id = doc.AddDrawData(MakeLine(0, 0, 10, 0, 1));
+    ASSERT_TRUE(doc.ChangeDrawData(id, MakeLine(0, 0, 10, 0, 2)));
+    const CFigureData* stored = doc.GetDrawData(id);
+    ASSERT_NE(stored, nullptr);
+    ASSERT_FALSE(stored->DevicePoints().empty());
+    // 10 mm at 1/100 on a layer of scale 50: 10 x 100 / 50 x 100 logical units.
+    EXPECT_EQ(stored->DevicePoints().back().x, 2000);
+}
