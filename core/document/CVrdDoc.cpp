@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/PrinterInfo.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"
@@ -76,6 +77,7 @@ CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
     CDrawCode::c_pCode->InitializeGroupTable();
     CDrawCode::c_pCode->InitializeLayerTable();
     ReadProfileInfo();
+    InitializePrinterPaper();
     InitializeGroupTable();
     InitializeLayerTable();
     InitializeColorTable();
@@ -129,6 +131,9 @@ BOOL CVrdDoc::OnNewDocument()
         return FALSE;
     }
     m_paper.SetDrawingPaper(GetTitle(), 3, 1);
+    if (PrinterInfo* printers = InstalledPrinterInfo()) {
+        SetupPrinterPaperSize(*printers);
+    }
     return TRUE;
 }
 

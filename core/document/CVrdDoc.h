@@ -34,6 +34,7 @@ class CDC;
 class CJOleData;
 class PrinterInfo;
 class PropertyPane;
+class ScaleChooser;
 
 // Copies of selected elements handed to a caller, who deletes them.
 using CFigureDataPtrMap = CMap<UINT, UINT, CFigureData*, CFigureData*>;
@@ -645,9 +646,45 @@ public:
     // exactly one ID is selected and the document holds OLE elements.
     CJOleData* SelectOneOleObj(UINT& id) const;
 
+
+    // ===== Life cycle around the printers and the scale, stores of embedded objects =====
+public:
+    // The printer whose papers documents list: empty at start, the system's
+    // default printer once a document has found one; the print setup
+    // replaces it.
+    static QString c_prtName;
+    // The printers documents ask (not owned); none until the application
+    // installs them, and then documents list no papers. Returns the printers
+    // installed before.
+    static PrinterInfo* InstallPrinterInfo(PrinterInfo* printers);
+    static PrinterInfo* InstalledPrinterInfo();
+    // The scale dialog in its after-open form; on OK the elements are scaled
+    // by the new denominator over the old one (as ResizeDocData scales them)
+    // and every layer takes the new scale. A choice that gives no whole
+    // denominator of at least 1 changes nothing, like a cancel.
+    void StartOpenMessage(ScaleChooser& chooser);
+    // The element (not a copy) takes the place of the one stored under the
+    // ID, which is not deleted; FALSE when the ID has none or it is null.
+    BOOL ChangeDrawData(UINT id, CJOleData* element);
+    // TRUE when an embedded object has the ID; nothing is copied.
+    BOOL GetDrawData(UINT id, CJOleData* element) const;
+    // Replaces the OLE arrays with the pairs of IDs and elements given (an
+    // ID without an element or the reverse is dropped, so the arrays stay in
+    // step) and raises the counter past the IDs.
+    void SetDrawDataMap(const CUIntArray& ids, const CTypedPtrArray<CObArray, CJOleData*>& elements);
+    qsizetype DrawPenCount() const { return static_cast<qsizetype>(m_drawPens.size()); }
+
 private:
-    // The index of the first OLE element with the ID that has an element, or -1.
-    qsizetype FindOleIndex(UINT id) const;
+    // Lists the papers of the system's default printer, once per process.
+    void InitializePrinterPaper();
+    // The index of the first OLE entry with the ID, or -1 (also when the
+    // element array has no entry at that index).
+    qsizetype OleIndexOf(UINT id) const;
+    // Takes entry `index` out of both OLE arrays and the element's item out
+    // of the item list; both live on, since undo may bring them back.
+    void RemoveOleDataAt(qsizetype index);
+    // FALSE when the OLE arrays are out of step.
+    BOOL RemoveOleDataInLayer(UINT layer);
 };
 
 // Defined here because several of the document's source files build draw

@@ -61,7 +61,7 @@ void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
             (*picture)->ChangeSelectState(state ? 1 : 0);
         }
     }
-    const qsizetype oleIndex = FindOleIndex(id);
+    const qsizetype oleIndex = OleIndexOf(id);
     if (CJOleData* ole = oleIndex < 0 ? nullptr : m_oleElements.GetAt(oleIndex)) {
         ole->ChangeSelectState(state ? 1 : 0);
     }
@@ -162,18 +162,6 @@ BOOL CVrdDoc::SelectTwoData(UINT& first, UINT& second) const
     return TRUE;
 }
 
-qsizetype CVrdDoc::FindOleIndex(UINT id) const
-{
-    // The two arrays run in step; an ID without an element beside it names none.
-    const qsizetype count = std::min(m_oleIds.GetSize(), m_oleElements.GetSize());
-    for (qsizetype i = 0; i < m_oleIds.GetSize(); ++i) {
-        if (m_oleIds[i] == id) {
-            return i < count ? i : -1;
-        }
-    }
-    return -1;
-}
-
 BOOL CVrdDoc::SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const
 {
     out.RemoveAll();
@@ -181,7 +169,7 @@ BOOL CVrdDoc::SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const
         return FALSE;
     }
     m_selection.ForEach([&](UINT id, UINT) {
-        const qsizetype index = FindOleIndex(id);
+        const qsizetype index = OleIndexOf(id);
         if (CJOleData* ole = index < 0 ? nullptr : m_oleElements.GetAt(index)) {
             out.Add(ole);
         }
@@ -195,7 +183,7 @@ CJOleData* CVrdDoc::SelectOneOleObj(UINT& id) const
         return nullptr;
     }
     id = m_selection.PGetFirstAssoc()->key;
-    const qsizetype index = FindOleIndex(id);
+    const qsizetype index = OleIndexOf(id);
     return index < 0 ? nullptr : m_oleElements.GetAt(index);
 }
 

@@ -1,5 +1,7 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/CJOleData.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -163,12 +165,20 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
         }
     });
     if (!found) {
-        // Only a picture may take over the content of a picture: any other
-        // class read as one would be read past its end.
-        const CVrdPicture* picture = dynamic_cast<const CVrdPicture*>(element);
-        CVrdPicture* const* stored = m_pictures.Raw().PLookup(id);
-        if (picture && stored && *stored) {
-            (*stored)->Copy(*picture);
+        if (const CJOleData* ole = dynamic_cast<const CJOleData*>(element)) {
+            // The OLE arrays hold the elements themselves, which their items
+            // own and change; the caller hands this one over.
+            if (const qsizetype index = OleIndexOf(id); index >= 0 && index < m_oleElements.GetSize()) {
+                m_oleElements.SetAt(index, const_cast<CJOleData*>(ole));
+            }
+        } else {
+            // Only a picture may take over the content of a picture: any other
+            // class read as one would be read past its end.
+            const CVrdPicture* picture = dynamic_cast<const CVrdPicture*>(element);
+            CVrdPicture* const* stored = m_pictures.Raw().PLookup(id);
+            if (picture && stored && *stored) {
+                (*stored)->Copy(*picture);
+            }
         }
         SetModifiedFlag();
     }
@@ -180,8 +190,11 @@ const CFigureData* CVrdDoc::GetDrawData(UINT id) const
     if (const CFigureData* element = m_stores.FindFigure(id)) {
         return element;
     }
-    CVrdPicture* const* picture = m_pictures.Raw().PLookup(id);
-    return picture ? *picture : nullptr;
+    if (CVrdPicture* const* picture = m_pictures.Raw().PLookup(id)) {
+        return *picture;
+    }
+    const qsizetype index = OleIndexOf(id);
+    return index >= 0 && index < m_oleElements.GetSize() ? m_oleElements.GetAt(index) : nullptr;
 }
 
 BOOL CVrdDoc::DelDrawData(UINT id)
@@ -212,6 +225,11 @@ BOOL CVrdDoc::DelDrawData(UINT id)
     if (CVrdPicture* const* picture = m_pictures.Raw().PLookup(id)) {
         delete *picture;
         m_pictures.Raw().RemoveKey(id);
+        SetModifiedFlag();
+        return TRUE;
+    }
+    if (const qsizetype index = OleIndexOf(id); index >= 0 && index < m_oleElements.GetSize()) {
+        RemoveOleDataAt(index);
         SetModifiedFlag();
         return TRUE;
     }

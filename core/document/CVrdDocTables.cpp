@@ -72,7 +72,12 @@ UINT FirstCodeNamed(const Map& table, const QString& name, NameOf nameOf)
 void CVrdDoc::SetLayerCode(UINT code)
 {
     m_layerCode = code;
-    m_drawScale = Numbers::RoundHalfUp(LayerOrDefault(code).LayerScale());
+    const int drawScale = Numbers::RoundHalfUp(LayerOrDefault(code).LayerScale());
+    if (drawScale != m_drawScale) {
+        // Pen widths on the device follow the scale.
+        InitializeDrawPen();
+    }
+    m_drawScale = drawScale;
     InitDrawDataElements();
 }
 

@@ -89,24 +89,8 @@ BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
             }
         }
     });
-    if (m_oleIds.GetSize() != m_oleElements.GetSize()) {
+    if (!RemoveOleDataInLayer(layer)) {
         return FALSE;
-    }
-    // The index is not advanced after a removal: the next element has moved into it.
-    for (qsizetype i = 0; i < m_oleElements.GetSize();) {
-        CJOleData* ole = m_oleElements.GetAt(i);
-        if (!ole || ole->LayerCode() != layer) {
-            ++i;
-            continue;
-        }
-        // An undo snapshot taken before may still name the element, so its
-        // item (which owns it) leaves the item list but lives on.
-        CVrdCntrItem* item = ole->GetCntrItem();
-        if (item && std::find(Items().begin(), Items().end(), item) != Items().end()) {
-            RetireItem(item);
-        }
-        m_oleIds.RemoveAt(i);
-        m_oleElements.RemoveAt(i);
     }
     std::vector<UINT> doomedPictures;
     m_pictures.Raw().ForEach([&doomedPictures, layer](UINT id, CVrdPicture* picture) {

@@ -12,6 +12,9 @@ class PrinterInfo {
 public:
     virtual ~PrinterInfo() = default;
 
+    // The system's default printer; empty when there is none.
+    virtual QString DefaultPrinterName() const { return {}; }
+
     // The papers of the printer in its order; false when there is no such
     // printer (the list is then left alone).
     virtual bool Papers(const QString& printerName, std::vector<PrinterPaper>& papers) const = 0;

@@ -5,6 +5,11 @@
 
 #include <cmath>
 
+QString QtPrinterInfo::DefaultPrinterName() const
+{
+    return QPrinterInfo::defaultPrinterName();
+}
+
 bool QtPrinterInfo::Papers(const QString& printerName, std::vector<PrinterPaper>& papers) const
 {
     const QPrinterInfo printer = QPrinterInfo::printerInfo(printerName);

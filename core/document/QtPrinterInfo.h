@@ -7,6 +7,7 @@
 
 class QtPrinterInfo : public PrinterInfo {
 public:
+    QString DefaultPrinterName() const override;
     bool Papers(const QString& printerName, std::vector<PrinterPaper>& papers) const override;
     // False while Qt knows no default printer.
     bool DefaultSettings(PrinterPaperSettings& settings) const override;
