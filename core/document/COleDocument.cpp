@@ -124,12 +124,14 @@ BOOL COleDocument::ReadNativeFile(const QString& path)
         Messages::ShowMessage(Messages::OpenFailedText(fileName, error.GetErrorMessage()), Messages::Icon::Error);
         return FALSE;
     }
-    SetPathName(path);
+    if (savedPath == SavedPath::adopt) {
+        SetPathName(path);
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }
 
-BOOL COleDocument::WriteNativeFile(const QString& path)
+BOOL COleDocument::WriteNativeFile(const QString& path, SavedPath savedPath)
 {
     try {
         FileSystem::SaveAtomically(path, [this, &path](QIODevice& device) {
@@ -143,7 +145,9 @@ BOOL COleDocument::WriteNativeFile(const QString& path)
                               Messages::Icon::Error);
         return FALSE;
     }
-    SetPathName(path);
+    if (savedPath == SavedPath::adopt) {
+        SetPathName(path);
+    }
     SetModifiedFlag(FALSE);
     return TRUE;
 }

@@ -65,7 +65,9 @@ protected:
     void Serialize(CArchive& ar) override;
     // Native reading and saving as the framework does them, with its prompts.
     BOOL ReadNativeFile(const QString& path);
-    BOOL WriteNativeFile(const QString& path);
+    // A saved copy elsewhere (a backup) leaves the document's own path as it is.
+    enum class SavedPath { adopt, keep };
+    BOOL WriteNativeFile(const QString& path, SavedPath savedPath = SavedPath::adopt);
 
 private:
     QString m_typeName;

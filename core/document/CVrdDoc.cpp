@@ -177,7 +177,9 @@ BOOL CVrdDoc::OnSaveDocument(const QString& path)
 
 BOOL CVrdDoc::OnAutoSaveDocument(const QString& path)
 {
-    return COleDocument::OnSaveDocument(path);
+    // The backup must not become the document's file: a later save would
+    // write into the backup instead of the drawing the user opened.
+    return WriteNativeFile(path, SavedPath::keep);
 }
 
 BOOL CVrdDoc::DxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }

@@ -147,10 +147,15 @@ TEST_F(DocumentTest, AutoSaveWritesNativeWhateverTheExtension)
     EXPECT_FALSE(doc.OnSaveDocument(dir.filePath(QStringLiteral("x.txt"))));
     EXPECT_EQ(doc.stores, 0);
 
+    const QString own = dir.filePath(QStringLiteral("own.vrd"));
+    ASSERT_TRUE(doc.OnSaveDocument(own));
+    EXPECT_EQ(doc.GetPathName(), own);
     doc.SetModifiedFlag();
     EXPECT_TRUE(doc.OnAutoSaveDocument(dir.filePath(QStringLiteral("x.dxf"))));
-    EXPECT_EQ(doc.stores, 1);
+    EXPECT_EQ(doc.stores, 2);
     EXPECT_FALSE(doc.IsModified());
+    // The backup never becomes the document's file.
+    EXPECT_EQ(doc.GetPathName(), own);
 }
 
 TEST_F(DocumentTest, UnreadableNativeFileFailsWithThePrompt)
