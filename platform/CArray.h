@@ -70,7 +70,10 @@ public:
             throw CInvalidArgException(QStringLiteral("negative array index"));
         }
         if (i >= m_size) {
+            TYPE copy = value;   // value may refer into this array, which growing moves
             SetSize(i + 1);
+            m_slots[i] = std::move(copy);
+            return;
         }
         m_slots[i] = value;
     }
@@ -191,8 +194,14 @@ private:
         if (count <= static_cast<qsizetype>(m_slots.size())) {
             return;
         }
+        // A first allocation takes exactly what is asked: most element arrays
+        // are set once to their final size (a line's two points) and a
+        // spare-slot minimum would cost every element of a drawing. Later
+        // growth is geometric, so Add stays amortised constant.
         qsizetype capacity = static_cast<qsizetype>(m_slots.size());
-        capacity = capacity < 4 ? 4 : capacity;
+        if (capacity == 0) {
+            capacity = count;
+        }
         while (capacity < count) {
             capacity = capacity + capacity / 2 + 1;
         }

@@ -78,10 +78,7 @@ void CFigureData::CopyBase(const CFigureData& other)
     m_fontCode = other.m_fontCode;
     m_select = other.m_select;
     m_circumRect = other.m_circumRect;
-    m_lineElements = other.m_lineElements;
-    m_devicePoints = other.m_devicePoints;
-    m_pointCounts = other.m_pointCounts;
-    m_polylineCount = other.m_polylineCount;
+    m_shapes = other.m_shapes;
 }
 
 UINT CFigureData::ChangeLayerCode(UINT code) { return ChangeInRange<UINT>(m_layerCode, code, 1, 256); }
@@ -159,13 +156,49 @@ void CFigureData::Serialize(CArchive& ar)
 
 // --- Draw elements ---------------------------------------------------------
 
-void CFigureData::SetDrawElementsEmpty()
+const CFigureData::DerivedShapes& CFigureData::Shapes() const
 {
-    m_lineElements.RemoveAll();
-    m_devicePoints.clear();
-    m_pointCounts.clear();
-    m_polylineCount = 0;
+    static const DerivedShapes empty;
+    return m_shapes ? *m_shapes : empty;
 }
+
+CFigureData::DerivedShapes& CFigureData::OwnShapes()
+{
+    if (!m_shapes) {
+        m_shapes = std::make_shared<DerivedShapes>();
+    } else if (m_shapes.use_count() > 1) {
+        m_shapes = std::make_shared<DerivedShapes>(*m_shapes);
+    }
+    return *m_shapes;
+}
+
+std::vector<DWORD> CFigureData::PointCounts() const
+{
+    const DerivedShapes& shapes = Shapes();
+    if (shapes.polylineCount == 1) {
+        return {static_cast<DWORD>(shapes.devicePoints.size())};
+    }
+    return shapes.pointCounts;
+}
+
+void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* counts, size_t polylines)
+{
+    if (!m_shapes && points.empty() && polylines == 0) {
+        return;
+    }
+    DerivedShapes& shapes = OwnShapes();
+    shapes.devicePoints = std::move(points);
+    shapes.devicePoints.shrink_to_fit();
+    shapes.polylineCount = static_cast<int>(polylines);
+    if (polylines > 1) {
+        shapes.pointCounts.assign(counts, counts + polylines);
+    } else {
+        shapes.pointCounts.clear();
+        shapes.pointCounts.shrink_to_fit();
+    }
+}
+
+void CFigureData::SetDrawElementsEmpty() { m_shapes.reset(); }
 
 BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
                                        CUIntArray& outCounts) const
@@ -188,9 +221,7 @@ BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& 
 
 BOOL CFigureData::SetDrawElements(const std::vector<CPoint>& points, const std::vector<DWORD>& counts)
 {
-    m_devicePoints.clear();
-    m_pointCounts.clear();
-    m_polylineCount = 0;
+    StoreDrawElements({}, nullptr, 0);
     // Summed in 64 bits: counts near the DWORD limit cannot wrap to a match.
     std::uint64_t total = 0;
     for (DWORD count : counts) {
@@ -199,9 +230,7 @@ BOOL CFigureData::SetDrawElements(const std::vector<CPoint>& points, const std::
     if (total != points.size() || counts.size() > static_cast<size_t>(std::numeric_limits<int>::max())) {
         return FALSE;
     }
-    m_devicePoints = points;
-    m_pointCounts = counts;
-    m_polylineCount = static_cast<int>(counts.size());
+    StoreDrawElements(points, counts.data(), counts.size());
     return TRUE;
 }
 
@@ -216,31 +245,28 @@ double CFigureData::LayerFactor(UINT drwScale, const CDrawLayer& layer)
 
 void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
 {
-    if (m_lineElements.IsEmpty()) {
+    const CDPointArray& lineElements = LineElements();
+    if (lineElements.IsEmpty()) {
         return;
     }
     const double factor = LayerFactor(drwScale, layer);
     CDPointArray scaled;
-    scaled.SetSize(m_lineElements.GetSize());
-    for (qsizetype i = 0; i < m_lineElements.GetSize(); ++i) {
-        const CDPoint& p = m_lineElements[i];
+    scaled.SetSize(lineElements.GetSize());
+    for (qsizetype i = 0; i < lineElements.GetSize(); ++i) {
+        const CDPoint& p = lineElements[i];
         scaled[i] = CDPoint(p.X() * factor, p.Y() * factor);
     }
     CDPointArray outPoints;
     CUIntArray outCounts;
     CalcLinePointPenType(wndScale, drwScale, scaled, outPoints, outCounts);
 
-    m_devicePoints.clear();
-    m_pointCounts.clear();
-    m_devicePoints.reserve(static_cast<size_t>(outPoints.GetSize()));
-    m_pointCounts.reserve(static_cast<size_t>(outCounts.GetSize()));
+    std::vector<CPoint> devicePoints;
+    devicePoints.reserve(static_cast<size_t>(outPoints.GetSize()));
     for (const CDPoint& p : outPoints) {
-        m_devicePoints.push_back(RealSizeToWndSize(wndScale, p));
+        devicePoints.push_back(RealSizeToWndSize(wndScale, p));
     }
-    for (UINT count : outCounts) {
-        m_pointCounts.push_back(count);
-    }
-    m_polylineCount = static_cast<int>(m_pointCounts.size());
+    std::vector<DWORD> counts(outCounts.begin(), outCounts.end());
+    StoreDrawElements(std::move(devicePoints), counts.data(), counts.size());
 }
 
 LONG CFigureData::RealSizeToWndSize(UINT wndScale, double length)
@@ -286,16 +312,18 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
     if (pDC == nullptr) {
         return FALSE;
     }
-    const CPoint* points = m_devicePoints.data();
+    const DerivedShapes& shapes = Shapes();
+    const CPoint* points = shapes.devicePoints.data();
     const int total = TotalDevicePoints();
     if (m_typeCode != 1) {
         if (total < 2) {
             return FALSE;
         }
-        return pDC->PolyPolyline(points, m_pointCounts.data(), m_polylineCount);
+        const std::vector<DWORD> counts = PointCounts();
+        return pDC->PolyPolyline(points, counts.data(), shapes.polylineCount);
     }
     // A solid pen draws exactly one polyline.
-    if (m_polylineCount != 1 || total < 2) {
+    if (shapes.polylineCount != 1 || total < 2) {
         return FALSE;
     }
     if (solidCall == SolidCall::lineTo) {
@@ -316,7 +344,7 @@ void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
 {
     CPen* previous = pDC->GetCurrentPen();
     pDC->SelectStockObject(NULL_PEN);
-    pDC->Polygon(m_devicePoints.data(), TotalDevicePoints());
+    pDC->Polygon(DevicePoints().data(), TotalDevicePoints());
     if (previous != nullptr) {
         pDC->SelectObject(previous);
     }
@@ -324,11 +352,12 @@ void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
 
 void CFigureData::DrawTipMarkers(CDC* pDC) const
 {
-    if (m_devicePoints.empty()) {
+    const std::vector<CPoint>& points = DevicePoints();
+    if (points.empty()) {
         return;
     }
-    DrawTipPoint(pDC, m_devicePoints.front(), 1);
-    DrawTipPoint(pDC, m_devicePoints.back(), 0);
+    DrawTipPoint(pDC, points.front(), 1);
+    DrawTipPoint(pDC, points.back(), 0);
 }
 
 void CFigureData::DrawTipPoint(CDC* pDC, const CPoint& point, int isStart)

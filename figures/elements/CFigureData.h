@@ -5,6 +5,9 @@
 // (the polyline approximation in drawing millimetres) and the draw elements
 // (device polylines in the views' logical units). The element owns both;
 // the point counts of the draw elements always add up to the device points.
+// Copies of an element share the derived forms until one of them changes its
+// own (copy on write): undo snapshots copy whole drawings, and a shared copy
+// costs only the element's record.
 
 #include "figures/geometry/CDPoint.h"
 #include "figures/geometry/CDRect.h"
@@ -12,6 +15,7 @@
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
 
+#include <memory>
 #include <vector>
 
 class CArchive;
@@ -91,10 +95,11 @@ public:
                            int tipMarkers, COLORREF penColor, int fill, COLORREF fillColor);
 
     // --- Derived data, read only (composite elements and tests) ---
-    const CDPointArray& LineElements() const { return m_lineElements; }
-    const std::vector<CPoint>& DevicePoints() const { return m_devicePoints; }
-    const std::vector<DWORD>& PointCounts() const { return m_pointCounts; }
-    int PolylineCount() const { return m_polylineCount; }
+    const CDPointArray& LineElements() const { return Shapes().lineElements; }
+    const std::vector<CPoint>& DevicePoints() const { return Shapes().devicePoints; }
+    // The point count of each device polyline.
+    std::vector<DWORD> PointCounts() const;
+    int PolylineCount() const { return Shapes().polylineCount; }
 
     void Serialize(CArchive& ar) override;
 
@@ -139,14 +144,28 @@ protected:
     void DrawTipMarkers(CDC* pDC) const;
     // All device points as one filled polygon under the null pen.
     void FillDevicePointsWithoutPen(CDC* pDC) const;
-    int TotalDevicePoints() const { return static_cast<int>(m_devicePoints.size()); }
+    int TotalDevicePoints() const { return static_cast<int>(Shapes().devicePoints.size()); }
 
     void SetCircumRectValue(const CDRect& rect) { m_circumRect = rect; }
     CDRect& CircumRect() { return m_circumRect; }
-    CDPointArray& LineElementsRef() { return m_lineElements; }
+    // Unshares the derived forms first, so other copies keep theirs.
+    CDPointArray& LineElementsRef() { return OwnShapes().lineElements; }
 
 private:
+    // The derived forms. A single polyline (the usual case) keeps no count
+    // list: its count is the number of device points.
+    struct DerivedShapes {
+        CDPointArray lineElements;
+        std::vector<CPoint> devicePoints;
+        std::vector<DWORD> pointCounts;   // empty unless polylineCount > 1
+        int polylineCount = 0;
+    };
+
     void CopyBase(const CFigureData& other);
+    const DerivedShapes& Shapes() const;
+    DerivedShapes& OwnShapes();
+    // Replaces the draw elements; counts must add up to the points.
+    void StoreDrawElements(std::vector<CPoint> points, const DWORD* counts, size_t polylines);
 
     UINT m_layerCode = 1;
     UINT m_colorCode = 1;
@@ -155,8 +174,6 @@ private:
     UINT m_fontCode = 1;
     int m_select = 0;
     CDRect m_circumRect;
-    CDPointArray m_lineElements;
-    std::vector<CPoint> m_devicePoints;
-    std::vector<DWORD> m_pointCounts;
-    int m_polylineCount = 0;
+    // Null while every derived form is empty.
+    std::shared_ptr<DerivedShapes> m_shapes;
 };

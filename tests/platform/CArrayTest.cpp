@@ -132,3 +132,18 @@ TEST(CArrayArchive, LargeElementsLoadInStepsWithTheSameResult)
     }
     EXPECT_EQ(wrong, 0);
 }
+
+// Invariant: an element of the array itself can be added while the array grows.
+TEST(CArrayChanges, AddingItsOwnElementWhileGrowingKeepsTheValue)
+{
+    CStringArray words;
+    words.Add(QStringLiteral("first"));
+    for (int i = 0; i < 6; ++i) {
+        words.Add(words[0]);
+        words.InsertAt(words.GetSize(), words[1]);
+    }
+    ASSERT_EQ(words.GetSize(), 13);
+    for (const QString& word : words) {
+        EXPECT_EQ(word, QStringLiteral("first"));
+    }
+}

@@ -38,6 +38,13 @@ TEST(CMapOrder, NewestKeyComesFirstWithinABucketAndCopiesKeepTheOrder)
     EXPECT_EQ(IterationOrder(copy), (std::vector<UINT>{35, 18, 1}));
     map.RemoveKey(18);
     EXPECT_EQ(IterationOrder(map), (std::vector<UINT>{35, 1}));
+    ASSERT_NE(copy.PLookup(18), nullptr);
+    EXPECT_EQ(*copy.PLookup(18), 18);
+    copy.RemoveKey(35);
+    EXPECT_EQ(IterationOrder(copy), (std::vector<UINT>{18, 1}));
+    copy = map;
+    EXPECT_EQ(IterationOrder(copy), (std::vector<UINT>{35, 1}));
+    EXPECT_EQ(copy.PLookup(18), nullptr);
 }
 
 TEST(CMapOrder, RemovingAnyEntryOfABucketKeepsTheOthersInOrderAndFindable)

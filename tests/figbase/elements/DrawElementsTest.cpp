@@ -165,3 +165,30 @@ TEST_F(DrawElementsTest, TipMarkersFollowTheLine)
     EXPECT_EQ(records[1].brush.lbColor, RGB(255, 0, 0));
     EXPECT_EQ(records[2].brush.lbColor, RGB(0, 255, 0));
 }
+
+// Invariant: copies share their derived forms only until one of them changes
+// (undo snapshots rely on cheap copies); a change never reaches the other.
+TEST_F(DrawElementsTest, CopiesKeepTheirOwnDerivedFormsAfterEitherChanges)
+{
+    CDSline original(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kDashed, 1, 0);
+    original.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    const std::vector<CPoint> dashed = original.DevicePoints();
+
+    CDSline moved(original);
+    moved.MoveEndPt(CDPoint(0, 20));
+    moved.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_EQ(moved.LineElements()[1], CDPoint(0, 20));
+    EXPECT_EQ(original.LineElements()[1], CDPoint(10, 0));
+    EXPECT_EQ(original.DevicePoints(), dashed);
+    EXPECT_EQ(original.PolylineCount(), 4);
+
+    CDSline rescaled(original);
+    original.InitializeDrawElements(kWindowScale * 2, 1, Layer(1));
+    EXPECT_EQ(rescaled.DevicePoints(), dashed);
+    EXPECT_EQ(original.DevicePoints().back(), CPoint(2000, 0));
+
+    CDSline emptied(original);
+    emptied.SetDSlineEmpty();
+    EXPECT_EQ(original.LineElements().GetSize(), 2);
+    EXPECT_EQ(original.PointCounts(), (std::vector<DWORD>{2, 2, 2, 2}));
+}
