@@ -124,9 +124,7 @@ BOOL COleDocument::ReadNativeFile(const QString& path)
         Messages::ShowMessage(Messages::OpenFailedText(fileName, error.GetErrorMessage()), Messages::Icon::Error);
         return FALSE;
     }
-    if (savedPath == SavedPath::adopt) {
-        SetPathName(path);
-    }
+    SetPathName(path);
     SetModifiedFlag(FALSE);
     return TRUE;
 }
