@@ -53,7 +53,8 @@ protected:
         for (double pitch : pitchList) {
             pitches.Add(pitch);
         }
-        CDrawPenType penType(QStringLiteral("user%1").arg(++m_userTypes), QStringLiteral("利用者%1").arg(m_userTypes),
+        ++m_userTypes;
+        CDrawPenType penType(QStringLiteral("user%1").arg(m_userTypes), QStringLiteral("利用者%1").arg(m_userTypes),
                              segments, pitches);
         return Code().AddPnTypData(penType);
     }
