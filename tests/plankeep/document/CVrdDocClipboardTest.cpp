@@ -32,39 +32,11 @@ QByteArray ContentOf(ElementStores& maps, PictureStore* pictures = nullptr)
     });
 }
 
-CUIntArray Ids(std::initializer_list<UINT> ids)
-{
-    CUIntArray out;
-    for (UINT id : ids) {
-        out.Add(id);
-    }
-    return out;
-}
-
 std::vector<UINT> Members(const CCompFigure& figure)
 {
     CUIntArray ids;
     figure.ElementDataID(ids);
     return std::vector<UINT>(ids.GetData(), ids.GetData() + ids.GetSize());
-}
-
-CCompFigure MakeFigure(const QString& name, std::initializer_list<UINT> members)
-{
-    CCompFigure figure;
-    figure.SetCompFigure(name, Ids(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
-    return figure;
-}
-
-CCompoundCurve MakeOutline(double size)
-{
-    CDPointArray corners;
-    corners.Add(CDPoint(0, 0));
-    corners.Add(CDPoint(size, 0));
-    corners.Add(CDPoint(size, size));
-    corners.Add(CDPoint(0, 0));
-    CCompoundCurve outline;
-    outline.SetCompoundCurve(CDCline(corners), 1);
-    return outline;
 }
 
 // The pasted line that starts at height y.

@@ -2,34 +2,6 @@
 
 namespace {
 
-CUIntArray Ids(std::initializer_list<UINT> ids)
-{
-    CUIntArray out;
-    for (UINT id : ids) {
-        out.Add(id);
-    }
-    return out;
-}
-
-CCompFigure MakeFigure(const QString& name, std::initializer_list<UINT> members)
-{
-    CCompFigure figure;
-    figure.SetCompFigure(name, Ids(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
-    return figure;
-}
-
-CCompoundCurve MakeOutline(double size)
-{
-    CDPointArray corners;
-    corners.Add(CDPoint(0, 0));
-    corners.Add(CDPoint(size, 0));
-    corners.Add(CDPoint(size, size));
-    corners.Add(CDPoint(0, 0));
-    CCompoundCurve outline;
-    outline.SetCompoundCurve(CDCline(corners), 1);
-    return outline;
-}
-
 CHatchValue MakeLineHatching(UINT frame, std::initializer_list<UINT> islands)
 {
     CDSlineArray baseLines;

@@ -9,19 +9,10 @@
 
 namespace {
 
-CUIntArray IdList(std::initializer_list<UINT> ids)
-{
-    CUIntArray out;
-    for (UINT id : ids) {
-        out.Add(id);
-    }
-    return out;
-}
-
 CCompFigure Group(std::initializer_list<UINT> members)
 {
     CCompFigure figure;
-    figure.SetCompFigure(QStringLiteral("g"), IdList(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
+    figure.SetCompFigure(QStringLiteral("g"), Ids(members), 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
     return figure;
 }
 
@@ -42,7 +33,7 @@ enum class HatchKind { solid, lines };
 
 UINT AddHatching(CVrdDoc& doc, HatchKind kind, UINT frame, std::initializer_list<UINT> islands)
 {
-    const CUIntArray islandIds = IdList(islands);
+    const CUIntArray islandIds = Ids(islands);
     const UINT islandCount = static_cast<UINT>(islandIds.GetSize());
     if (kind == HatchKind::solid) {
         CHatchPaint paint;

@@ -51,18 +51,6 @@ UINT AddEmbeddedObject(CVrdDoc& doc)
     return doc.AddDrawData(element);
 }
 
-CCompoundCurve MakeOutline(double size)
-{
-    CDPointArray corners;
-    corners.Add(CDPoint(0, 0));
-    corners.Add(CDPoint(size, 0));
-    corners.Add(CDPoint(size, size));
-    corners.Add(CDPoint(0, 0));
-    CCompoundCurve outline;
-    outline.SetCompoundCurve(CDCline(corners), 1);
-    return outline;
-}
-
 }  // namespace
 
 TEST_F(DocumentTest, UndoRemovesADrawnLineAndRedoBringsItBackUnderItsId)

@@ -67,14 +67,6 @@ inline CDrawerLine MakeLeader(double x, UINT layer, const CJChar& value)
     return leader;
 }
 
-inline CCompoundCurve MakeOutline(double size)
-{
-    CCompoundCurve outline;
-    outline.SetCompoundCurve(
-        CDCline(Points({CDPoint(0, 0), CDPoint(size, 0), CDPoint(size, size), CDPoint(0, 0)})), 1);
-    return outline;
-}
-
 // One stored element of a kind, named for the failure messages.
 struct Sample {
     const char* kind;
