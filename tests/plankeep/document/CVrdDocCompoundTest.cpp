@@ -1,20 +1,6 @@
 #include "tests/plankeep/document/DocumentTestSupport.h"
 
 namespace {
-
-CHatchValue MakeLineHatching(UINT frame, std::initializer_list<UINT> islands)
-{
-    CDSlineArray baseLines;
-    baseLines.Add(MakeLine(0, 0, 10, 0));
-    CHatchSpaceArray spaces;
-    spaces.Add(2.0);
-    CHatchSpaceArray angles;
-    angles.Add(45.0);
-    const CUIntArray islandIds = Ids(islands);
-    return CHatchValue(frame, static_cast<UINT>(islandIds.GetSize()), islandIds, 1, 1, baseLines, spaces,
-                       angles, 0);
-}
-
 // A document with a line hatching (frame outline and two islands) beside an
 // unrelated outline.
 struct HatchedDoc {

@@ -17,17 +17,6 @@ void SetLayerScale(CVrdDoc& doc, UINT code, double scale)
     doc.ChangeLayerData(code, layer);
 }
 
-// An embedded object with its item, as the document holds one.
-UINT AddOle(CVrdDoc& doc, UINT layer)
-{
-    auto* element = new CJOleData(CDRect(0, 0, 20, 10), layer);
-    auto* item = new CVrdCntrItem(&doc, element);
-    item->SetContent(QByteArray("object"));
-    element->SetCntrItem(item);
-    doc.AddItem(item);
-    return doc.AddDrawData(element);
-}
-
 std::vector<UINT> OleIds(const CVrdDoc& doc)
 {
     const CUIntArray& ids = doc.OleDataIds();
@@ -328,8 +317,8 @@ TEST_F(DocumentTest, OleQueryEmptiesTheOutputsEvenWithoutObjects)
     EXPECT_TRUE(ids.IsEmpty());
     EXPECT_TRUE(elements.IsEmpty());
 
-    const UINT first = AddOle(doc, 1);
-    const UINT second = AddOle(doc, 1);
+    const UINT first = AddEmbeddedObject(doc, 1);
+    const UINT second = AddEmbeddedObject(doc, 1);
     ASSERT_TRUE(doc.GetDrawDataMap(ids, elements));
     ASSERT_EQ(ids.GetSize(), 2);
     EXPECT_EQ(ids[0], first);
@@ -341,11 +330,11 @@ TEST_F(DocumentTest, OleQueryEmptiesTheOutputsEvenWithoutObjects)
 TEST_F(DocumentTest, RemovingALayerRemovesConsecutiveEmbeddedObjects)
 {
     CVrdDoc doc;
-    const UINT before = AddOle(doc, 1);
+    const UINT before = AddEmbeddedObject(doc, 1);
     for (int i = 0; i < 3; ++i) {
-        AddOle(doc, 3);
+        AddEmbeddedObject(doc, 3);
     }
-    const UINT after = AddOle(doc, 1);
+    const UINT after = AddEmbeddedObject(doc, 1);
     doc.SetModifiedFlag(FALSE);
     doc.SetUndoList();
     EXPECT_TRUE(doc.RemoveDrawDataInLayer(3));

@@ -40,23 +40,7 @@ UINT AddHatching(CVrdDoc& doc, HatchKind kind, UINT frame, std::initializer_list
         paint.SetHatchingPaint(frame, islandCount, islandIds, 1, 1, 0);
         return doc.AddDrawData(paint);
     }
-    CDSlineArray baseLines;
-    baseLines.Add(MakeLine(0, 0, 10, 0));
-    CHatchSpaceArray spaces;
-    spaces.Add(2.0);
-    CHatchSpaceArray angles;
-    angles.Add(45.0);
-    return doc.AddDrawData(CHatchValue(frame, islandCount, islandIds, 1, 1, baseLines, spaces, angles, 0));
-}
-
-UINT AddOle(CVrdDoc& doc)
-{
-    auto* element = new CJOleData(CDRect(0, 0, 20, 10), 1);
-    auto* item = new CVrdCntrItem(&doc, element);
-    item->SetContent(QByteArray("object"));
-    element->SetCntrItem(item);
-    doc.AddItem(item);
-    return doc.AddDrawData(element);
+    return doc.AddDrawData(MakeLineHatching(frame, islands));
 }
 
 int FlagOf(const CVrdDoc& doc, UINT id)
@@ -216,7 +200,7 @@ TEST_F(DocumentTest, SelectedEmbeddedObjectsAreFlaggedAndHandedOutAsThemselves)
 {
     CVrdDoc doc;
     const UINT line = doc.AddDrawData(MakeLine(0, 0, 10, 0));
-    const UINT ole = AddOle(doc);
+    const UINT ole = AddEmbeddedObject(doc);
     CJOleData* element = doc.OleData(0);
     CTypedPtrArray<CObArray, CJOleData*> selected;
     CJOleData stale;

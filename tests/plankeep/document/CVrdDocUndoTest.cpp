@@ -40,17 +40,6 @@ CVrdPicture MakeTestPicture(double x)
     return picture;
 }
 
-// An embedded object with its item in the document; its data ID.
-UINT AddEmbeddedObject(CVrdDoc& doc)
-{
-    auto* element = new CJOleData(CDRect(0, 0, 20, 10), 1);
-    auto* item = new CVrdCntrItem(&doc, element);
-    item->SetContent(QByteArray("chart"));
-    element->SetCntrItem(item);
-    doc.AddItem(item);
-    return doc.AddDrawData(element);
-}
-
 }  // namespace
 
 TEST_F(DocumentTest, UndoRemovesADrawnLineAndRedoBringsItBackUnderItsId)

@@ -6,6 +6,9 @@
 #include "figures/codes/CodeTablesGuard.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CCompoundCurve.h"
+#include "figures/elements/CHatchValue.h"
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
 #include "figures/elements/CDCline.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
@@ -56,4 +59,29 @@ inline CCompoundCurve MakeOutline(double size)
     CCompoundCurve outline;
     outline.SetCompoundCurve(CDCline(corners), 1);
     return outline;
+}
+
+// A line hatching at 45 degrees, 2 apart, in the outline `frame`.
+inline CHatchValue MakeLineHatching(UINT frame, std::initializer_list<UINT> islands = {})
+{
+    CDSlineArray baseLines;
+    baseLines.Add(MakeLine(0, 0, 10, 0));
+    CHatchSpaceArray spaces;
+    spaces.Add(2.0);
+    CHatchSpaceArray angles;
+    angles.Add(45.0);
+    const CUIntArray islandIds = Ids(islands);
+    return CHatchValue(frame, static_cast<UINT>(islandIds.GetSize()), islandIds, 1, 1, baseLines, spaces,
+                       angles, 0);
+}
+
+// An embedded object with its item in the document's item list; its data ID.
+inline UINT AddEmbeddedObject(CVrdDoc& doc, UINT layer = 1)
+{
+    auto* element = new CJOleData(CDRect(0, 0, 20, 10), layer);
+    auto* item = new CVrdCntrItem(&doc, element);
+    item->SetContent(QByteArray("chart"));
+    element->SetCntrItem(item);
+    doc.AddItem(item);
+    return doc.AddDrawData(element);
 }

@@ -87,13 +87,7 @@ inline std::vector<Sample> AddOneOfEveryKind(CVrdDoc& doc)
     figure.SetCompFigure(QStringLiteral("f"), members, 1, 1, FALSE, CDPoint(0, 0), 0.0, 1.0, 1.0);
     CHatchPaint fill;
     fill.SetHatchingPaint(frame, 0, CUIntArray(), 1, 1, 0);
-    CDSlineArray baseLines;
-    baseLines.Add(MakeLine(0, 0, 10, 0));
-    CHatchSpaceArray spaces;
-    spaces.Add(2.0);
-    CHatchSpaceArray angles;
-    angles.Add(45.0);
-    const CHatchValue hatching(frame, 0, CUIntArray(), 1, 1, baseLines, spaces, angles, 0);
+    const CHatchValue hatching = MakeLineHatching(frame);
 
     std::vector<Sample> samples = {
         {"dot marker", doc.AddDrawData(CDotMarker(5, 5, 1, 0.0, 1.0, 1, 1, 0))},
