@@ -28,13 +28,24 @@ DWORD ArrowCodeMap::Set(UINT id, UINT code, int end, const LiveRule& isLive)
 
 UINT ArrowCodeMap::Get(UINT id, int end) const
 {
+    UINT code = 0;
+    return Find(id, end, code) ? code : 0;
+}
+
+BOOL ArrowCodeMap::Find(UINT id, int end, UINT& code) const
+{
     const DWORD key = FileKey(id, end);
     const UINT* owner = m_owners.PLookup(key);
     if (owner && *owner == id) {
-        return *m_codes.PLookup(key);
+        code = *m_codes.PLookup(key);
+        return TRUE;
     }
     const auto shared = m_shared.find({id, EndOf(key)});
-    return shared == m_shared.end() ? 0 : shared->second;
+    if (shared == m_shared.end()) {
+        return FALSE;
+    }
+    code = shared->second;
+    return TRUE;
 }
 
 BOOL ArrowCodeMap::Change(UINT id, UINT code, int end)

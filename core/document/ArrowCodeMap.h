@@ -33,6 +33,9 @@ public:
     DWORD Set(UINT id, UINT code, int end, const LiveRule& isLive);
     // 0 when the element has no entry for that end.
     UINT Get(UINT id, int end) const;
+    // FALSE when the element has no entry for that end; a stored code of 0
+    // (possible in a file) is an entry.
+    BOOL Find(UINT id, int end, UINT& code) const;
     // FALSE and nothing added when the element has no entry for that end.
     BOOL Change(UINT id, UINT code, int end);
 

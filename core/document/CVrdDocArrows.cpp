@@ -31,8 +31,8 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
     CGeometry geometry;
     const bool printing = pDC->IsPrinting() != FALSE;
     for (int end = kStartArrow; end <= kEndArrow; ++end) {
-        const UINT code = m_arrows.Get(id, end);
-        if (code == 0 || code == kNoArrow) {
+        UINT code = kNoArrow;
+        if (!m_arrows.Find(id, end, code) || code == kNoArrow) {
             continue;
         }
         const bool atStart = end == kStartArrow;

@@ -279,11 +279,7 @@ BOOL CVrdDoc::GetObjSrtArCode(QString& name) const
         return FALSE;
     }
     const UINT code = CommonCode(ids, kNoArrow, [this](UINT id, UINT& value) {
-        const UINT entry = m_arrows.Get(id, kStartArrow);
-        if (entry != 0) {
-            value = entry;
-        }
-        return entry != 0;
+        return m_arrows.Find(id, kStartArrow, value) != FALSE;
     });
     return NameArrow(code, name);
 }
@@ -295,11 +291,7 @@ BOOL CVrdDoc::GetObjEndArCode(QString& name) const
         return FALSE;
     }
     const UINT code = CommonCode(ids, kNoArrow, [this](UINT id, UINT& value) {
-        const UINT entry = m_arrows.Get(id, kEndArrow);
-        if (entry != 0) {
-            value = entry;
-        }
-        return entry != 0;
+        return m_arrows.Find(id, kEndArrow, value) != FALSE;
     });
     return NameArrow(code, name);
 }

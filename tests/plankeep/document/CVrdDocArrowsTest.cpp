@@ -233,6 +233,11 @@ TEST_F(StartupTablesTest, MissingArrowCodeOrHiddenLayerDrawsNoArrow)
     doc.AddArrowCodeOfDrawData(unknown, 99, CVrdDoc::kStartArrow);
     doc.AddArrowCodeOfDrawData(unknown, kOpenArrow, CVrdDoc::kEndArrow);
     EXPECT_TRUE(ArrowRecords(doc, unknown).empty());
+    // A stored 0 (a file can hold one) is an unknown code, not a missing entry.
+    const UINT zero = doc.AddDrawData(MakeLine(0, 0, 10, 0));
+    doc.AddArrowCodeOfDrawData(zero, 0, CVrdDoc::kStartArrow);
+    doc.AddArrowCodeOfDrawData(zero, kOpenArrow, CVrdDoc::kEndArrow);
+    EXPECT_TRUE(ArrowRecords(doc, zero).empty());
 
     const UINT hidden = doc.AddDrawData(MakeLine(0, 0, 10, 0, 2));
     ASSERT_NE(hidden, 0u);

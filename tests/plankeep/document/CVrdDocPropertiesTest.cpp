@@ -67,6 +67,14 @@ TEST_F(StartupTablesTest, StartArrowGetterNamesNoArrowForOneLineAndNothingForTwo
     doc.SetSelectDataID(doc.AddDrawData(MakeLine(0, 1, 1, 1)));
     EXPECT_FALSE(doc.GetObjSrtArCode(name));
     EXPECT_TRUE(name.isEmpty());
+
+    // A stored code of 0 names no arrow rather than the "no arrow" shape.
+    CVrdDoc zero;
+    const UINT line = zero.AddDrawData(MakeLine(0, 0, 1, 0));
+    zero.AddArrowCodeOfDrawData(line, 0, CVrdDoc::kStartArrow);
+    zero.SetSelectDataID(line);
+    EXPECT_FALSE(zero.GetObjSrtArCode(name));
+    EXPECT_TRUE(name.isEmpty());
 }
 
 TEST_F(StartupTablesTest, ArrowSettersReachOnlyKindsWithArrows)
