@@ -302,11 +302,10 @@ BOOL CArcLine::LineInRect(const CDRect& rect) const
     if (IsDataEmpty()) {
         return FALSE;
     }
-    const CDRect& bounds = GetCircumRect();
-    if (bounds.IsDRectEmpty()) {
+    if (GetCircumRect().IsDRectEmpty()) {
         return (rect.PtInDRect(StartPt()) && rect.PtInDRect(EndPt())) ? TRUE : FALSE;
     }
-    return (rect.PtInDRect(bounds.TopLeft()) && rect.PtInDRect(bounds.BottomRight())) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CArcLine::LineOnRect(const CDRect& rect) const

@@ -80,8 +80,7 @@ BOOL CCompoundData::IsDataEmpty() const { return IsCompoundDataEmpty(); }
 
 BOOL CCompoundData::LineInRect(const CDRect& rect) const
 {
-    const CDRect& own = GetCircumRect();
-    return rect.PtInDRect(own.TopLeft()) && rect.PtInDRect(own.BottomRight()) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 void CCompoundData::Serialize(CArchive& ar)

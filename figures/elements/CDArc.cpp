@@ -345,8 +345,7 @@ BOOL CDArc::LineInRect(const CDRect& rect) const
     if (IsArcEmpty()) {
         return FALSE;
     }
-    const CDRect& circum = GetCircumRect();
-    return rect.PtInDRect(circum.TopLeft()) && rect.PtInDRect(circum.BottomRight()) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDArc::DrawShape(CDC* pDC, const UINT&, const UINT&, const UINT&, int tipMarkers, COLORREF, int, COLORREF)

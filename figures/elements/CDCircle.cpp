@@ -320,8 +320,7 @@ BOOL CDCircle::LineInRect(const CDRect& rect) const
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    const CDRect& circum = GetCircumRect();
-    return rect.PtInDRect(circum.TopLeft()) && rect.PtInDRect(circum.BottomRight()) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int, COLORREF, int fill,

@@ -435,11 +435,10 @@ BOOL CDCline::LineInRect(const CDRect& rect) const
     if (IsClineEmpty()) {
         return FALSE;
     }
-    const CDRect& circum = GetCircumRect();
-    if (circum.IsDRectEmpty()) {
+    if (GetCircumRect().IsDRectEmpty()) {
         return rect.PtInDRect(StartPt()) && rect.PtInDRect(EndPt()) ? TRUE : FALSE;
     }
-    return rect.PtInDRect(circum.TopLeft()) && rect.PtInDRect(circum.BottomRight()) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDCline::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, const UINT&, int tipMarkers,

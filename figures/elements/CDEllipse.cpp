@@ -111,45 +111,25 @@ CDPoint CDEllipse::PtEllipse(double angle) const
 
 // --- Changing one value ---
 
-BOOL CDEllipse::ChangeCenterPoint(const CDPoint& centre)
+// An empty ellipse keeps its values; otherwise the line elements follow.
+template <class T>
+BOOL CDEllipse::ChangeShapeValue(T& field, const T& value)
 {
     if (IsEllipseEmpty()) {
         return FALSE;
     }
-    m_centre = centre;
+    field = value;
     InitializeLineElements();
     return TRUE;
 }
 
-BOOL CDEllipse::ChangeRadiusX(double radius)
-{
-    if (IsEllipseEmpty()) {
-        return FALSE;
-    }
-    m_radiusX = radius;
-    InitializeLineElements();
-    return TRUE;
-}
+BOOL CDEllipse::ChangeCenterPoint(const CDPoint& centre) { return ChangeShapeValue(m_centre, centre); }
 
-BOOL CDEllipse::ChangeRadiusY(double radius)
-{
-    if (IsEllipseEmpty()) {
-        return FALSE;
-    }
-    m_radiusY = radius;
-    InitializeLineElements();
-    return TRUE;
-}
+BOOL CDEllipse::ChangeRadiusX(double radius) { return ChangeShapeValue(m_radiusX, radius); }
 
-BOOL CDEllipse::ChangeRotAngle(double rotation)
-{
-    if (IsEllipseEmpty()) {
-        return FALSE;
-    }
-    m_rotation = rotation;
-    InitializeLineElements();
-    return TRUE;
-}
+BOOL CDEllipse::ChangeRadiusY(double radius) { return ChangeShapeValue(m_radiusY, radius); }
+
+BOOL CDEllipse::ChangeRotAngle(double rotation) { return ChangeShapeValue(m_rotation, rotation); }
 
 // --- Constructions ---
 
@@ -423,8 +403,7 @@ BOOL CDEllipse::LineInRect(const CDRect& rect) const
     if (IsEllipseEmpty()) {
         return FALSE;
     }
-    const CDRect& extent = GetCircumRect();
-    return (rect.PtInDRect(extent.TopLeft()) && rect.PtInDRect(extent.BottomRight())) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDEllipse::DrawShape(CDC* pDC, const UINT&, const UINT&, const UINT&, int, COLORREF, int fill, COLORREF)

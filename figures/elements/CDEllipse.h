@@ -131,6 +131,9 @@ protected:
     BOOL SampleInRect(double fromRad, double limitRad, bool limitIncluded, const CDRect& rect) const;
 
 private:
+    template <class T>
+    BOOL ChangeShapeValue(T& field, const T& value);
+
     // The points P(t) for t = 0, 4, ..., 360 (91 points, the last equal to the first).
     void FullEllipsePoints(CDPointArray& points) const;
 

@@ -286,8 +286,7 @@ BOOL CDEllipseArc::LineInRect(const CDRect& rect) const
     if (IsEllipseArcEmpty()) {
         return FALSE;
     }
-    const CDRect& extent = GetCircumRect();
-    return (rect.PtInDRect(extent.TopLeft()) && rect.PtInDRect(extent.BottomRight())) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDEllipseArc::DrawShape(CDC* pDC, const UINT&, const UINT&, const UINT&, int tipMarkers, COLORREF, int fill,

@@ -300,8 +300,7 @@ BOOL CDSpline::LineInRect(const CDRect& rect) const
     if (m_points.GetSize() <= 3) {
         return FALSE;
     }
-    const CDRect& extent = GetCircumRect();
-    return (rect.PtInDRect(extent.TopLeft()) && rect.PtInDRect(extent.BottomRight())) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CDSpline::DrawShape(CDC* pDC, const UINT&, const UINT&, const UINT&, int tipMarkers, COLORREF, int, COLORREF)

@@ -139,6 +139,12 @@ void CFigureData::Resize(const CDPoint&, double, double) {}
 BOOL CFigureData::LineOnRect(const CDRect&) const { return FALSE; }
 BOOL CFigureData::LineInRect(const CDRect&) const { return FALSE; }
 
+BOOL CFigureData::CircumRectInRect(const CDRect& rect) const
+{
+    const CDRect& circum = GetCircumRect();
+    return rect.PtInDRect(circum.TopLeft()) && rect.PtInDRect(circum.BottomRight()) ? TRUE : FALSE;
+}
+
 void CFigureData::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -146,6 +146,9 @@ protected:
     void FillDevicePointsWithoutPen(CDC* pDC) const;
     int TotalDevicePoints() const { return static_cast<int>(Shapes().devicePoints.size()); }
 
+    // Both corners of the circumscribed rectangle inside `rect`: the
+    // whole-element test of every kind whose rectangle encloses its shape.
+    BOOL CircumRectInRect(const CDRect& rect) const;
     void SetCircumRectValue(const CDRect& rect) { m_circumRect = rect; }
     CDRect& CircumRect() { return m_circumRect; }
     // Unshares the derived forms first, so other copies keep theirs.

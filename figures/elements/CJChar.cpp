@@ -415,8 +415,7 @@ BOOL CJChar::LineInRect(const CDRect& rect) const
     if (IsCharEmpty()) {
         return FALSE;
     }
-    const CDRect& box = GetCircumRect();
-    return rect.PtInDRect(box.TopLeft()) && rect.PtInDRect(box.BottomRight()) ? TRUE : FALSE;
+    return CircumRectInRect(rect);
 }
 
 BOOL CJChar::LineOnRect(const CDRect& rect) const
