@@ -1,5 +1,6 @@
 #include "figures/elements/CArcLine.h"
 
+#include "figures/elements/PointChain.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CArchive.h"
@@ -370,41 +371,7 @@ void CArcLine::Serialize(CArchive& ar)
     }
 }
 
-void CArcLine::SetCircumRect()
-{
-    const CDPoint first = StartPt();
-    const CDPoint last = EndPt();
-    double left = 0.0;
-    double top = 0.0;
-    double right = 0.0;
-    double bottom = 0.0;
-    if (IsPtsXFlat()) {
-        // A straight vertical chain still gets a rectangle with an area.
-        left = first.X() - 100.0;
-        right = last.X() + 100.0;
-        top = first.Y();
-        bottom = last.Y();
-    } else if (IsPtsYFlat()) {
-        left = first.X();
-        right = last.X();
-        top = first.Y() - 100.0;
-        bottom = last.Y() + 100.0;
-    } else {
-        const CDPoint low = PtMinXY();
-        const CDPoint high = PtMaxXY();
-        left = low.X();
-        top = low.Y();
-        right = high.X();
-        bottom = high.Y();
-    }
-    if (left - right > 0.0 && !Geo::IsZero(left - right)) {
-        std::swap(left, right);
-    }
-    if (top - bottom > 0.0 && !Geo::IsZero(top - bottom)) {
-        std::swap(top, bottom);
-    }
-    SetCircumRectValue(CDRect(left, top, right, bottom));
-}
+void CArcLine::SetCircumRect() { SetCircumRectValue(PointChain::CircumRect(m_vertexes)); }
 
 BOOL CArcLine::SetArcLineShape()
 {
@@ -464,50 +431,3 @@ void CArcLine::GenerateAndBound()
     }
 }
 
-CDPoint CArcLine::PtMinXY() const
-{
-    if (m_vertexes.IsEmpty()) {
-        return CDPoint();
-    }
-    double x = m_vertexes[0].X();
-    double y = m_vertexes[0].Y();
-    for (qsizetype i = 1; i < m_vertexes.GetSize(); ++i) {
-        x = std::min(x, m_vertexes[i].X());
-        y = std::min(y, m_vertexes[i].Y());
-    }
-    return CDPoint(x, y);
-}
-
-CDPoint CArcLine::PtMaxXY() const
-{
-    if (m_vertexes.IsEmpty()) {
-        return CDPoint();
-    }
-    double x = m_vertexes[0].X();
-    double y = m_vertexes[0].Y();
-    for (qsizetype i = 1; i < m_vertexes.GetSize(); ++i) {
-        x = std::max(x, m_vertexes[i].X());
-        y = std::max(y, m_vertexes[i].Y());
-    }
-    return CDPoint(x, y);
-}
-
-BOOL CArcLine::IsPtsXFlat() const
-{
-    for (qsizetype i = 1; i < m_vertexes.GetSize(); ++i) {
-        if (!Geo::IsEqual(m_vertexes[i].X(), m_vertexes[0].X())) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-BOOL CArcLine::IsPtsYFlat() const
-{
-    for (qsizetype i = 1; i < m_vertexes.GetSize(); ++i) {
-        if (!Geo::IsEqual(m_vertexes[i].Y(), m_vertexes[0].Y())) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}

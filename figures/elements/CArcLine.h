@@ -93,10 +93,6 @@ private:
     // raises CInvalidArgException at the first missing radius.
     BOOL SetArcLineShape();
     void GenerateAndBound();
-    CDPoint PtMinXY() const;
-    CDPoint PtMaxXY() const;
-    BOOL IsPtsXFlat() const;
-    BOOL IsPtsYFlat() const;
 
     UINT m_elementNumber = 0;
     CDPointArray m_vertexes;

@@ -1,6 +1,7 @@
 #include "figures/elements/CDCline.h"
 
 #include "figures/codes/CDrawObj.h"
+#include "figures/elements/PointChain.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/CGeometry.h"
 #include "figures/geometry/Tolerance.h"
@@ -495,84 +496,7 @@ void CDCline::Serialize(CArchive& ar)
 
 void CDCline::InitializeLineElements() { LineElementsRef() = m_points; }
 
-CDPoint CDCline::PtMinXY() const
-{
-    if (m_points.IsEmpty()) {
-        return CDPoint();
-    }
-    double x = m_points[0].X(), y = m_points[0].Y();
-    for (const CDPoint& p : m_points) {
-        x = std::min(x, p.X());
-        y = std::min(y, p.Y());
-    }
-    return CDPoint(x, y);
-}
-
-CDPoint CDCline::PtMaxXY() const
-{
-    if (m_points.IsEmpty()) {
-        return CDPoint();
-    }
-    double x = m_points[0].X(), y = m_points[0].Y();
-    for (const CDPoint& p : m_points) {
-        x = std::max(x, p.X());
-        y = std::max(y, p.Y());
-    }
-    return CDPoint(x, y);
-}
-
-BOOL CDCline::IsPtsXFlat() const
-{
-    for (const CDPoint& p : m_points) {
-        if (!Geo::IsEqual(p.X(), m_points[0].X())) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-BOOL CDCline::IsPtsYFlat() const
-{
-    for (const CDPoint& p : m_points) {
-        if (!Geo::IsEqual(p.Y(), m_points[0].Y())) {
-            return FALSE;
-        }
-    }
-    return TRUE;
-}
-
-void CDCline::SetCircumRect()
-{
-    const CDPoint first = StartPt();
-    const CDPoint last = EndPt();
-    double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
-    // A flat polyline reaches 100 mm beyond itself across its direction.
-    if (IsPtsXFlat()) {
-        left = first.X() - 100.0;
-        right = last.X() + 100.0;
-        top = first.Y();
-        bottom = last.Y();
-    } else if (IsPtsYFlat()) {
-        left = first.X();
-        right = last.X();
-        top = first.Y() - 100.0;
-        bottom = last.Y() + 100.0;
-    } else {
-        const CDPoint low = PtMinXY();
-        const CDPoint high = PtMaxXY();
-        left = low.X();
-        top = low.Y();
-        right = high.X();
-        bottom = high.Y();
-    }
-    if (left - right > 0.0 && !Geo::IsZero(left - right)) {
-        std::swap(left, right);
-    }
-    if (top - bottom > 0.0 && !Geo::IsZero(top - bottom)) {
-        std::swap(top, bottom);
-    }
-    SetCircumRectValue(CDRect(left, top, right, bottom));
-}
+void CDCline::SetCircumRect() { SetCircumRectValue(PointChain::CircumRect(m_points)); }
 
 void CDCline::PointsChanged()
 {

@@ -103,10 +103,6 @@ private:
     void PointsChanged();
     void MovePoints(double dx, double dy);
     void ScaleRect(const CDPoint& base, double ratioX, double ratioY);
-    CDPoint PtMinXY() const;
-    CDPoint PtMaxXY() const;
-    BOOL IsPtsXFlat() const;
-    BOOL IsPtsYFlat() const;
 
     int m_number = 0;
     CDPointArray m_points;
