@@ -344,26 +344,7 @@ void CDEllipse::ReversalPoint(const CDPoint& a, const CDPoint& b)
     RebuildEllipse();
 }
 
-void CDEllipse::ModifySize(const CDPoint& base, double ratio)
-{
-    CGeometry geo;
-    geo.MovePtMagnif(ratio, base, m_centre);
-    m_radiusX *= ratio;
-    m_radiusY *= ratio;
-    if (IsEllipseEmpty()) {
-        return;
-    }
-    InitializeLineElements();
-    if (GetCircumRect().IsDRectEmpty()) {
-        SetCircumRect();
-        return;
-    }
-    CDPoint topLeft = GetCircumRect().TopLeft();
-    CDPoint bottomRight = GetCircumRect().BottomRight();
-    geo.MovePtMagnif(ratio, base, topLeft);
-    geo.MovePtMagnif(ratio, base, bottomRight);
-    CircumRect().SetDRect(topLeft, bottomRight);
-}
+void CDEllipse::ModifySize(const CDPoint& base, double ratio) { Resize(base, ratio, ratio); }
 
 void CDEllipse::Resize(const CDPoint& base, double ratioX, double ratioY)
 {
