@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <cstring>
 
 VRD_IMPLEMENT_DYNAMIC(CWallinert, CObject)
@@ -16,6 +17,9 @@ constexpr qint64 kMagicLength = 8;
 constexpr std::int32_t kImageCountVersion = 700;
 // Every record takes at least its 16-bit object tag.
 constexpr quint64 kMinRecordBytes = 2;
+// The store is sized for at most this many records ahead of reading them:
+// a count is only known to fit the bytes left, not to be honest.
+constexpr quint64 kStoreReserveLimit = 1u << 20;
 }  // namespace
 
 CWallinert::CWallinert()
@@ -97,6 +101,7 @@ void CWallinert::ReadJwwFile(CArchive& ar)
 void CWallinert::ReadRecordList(CArchive& ar)
 {
     const quint64 count = ar.ReadCountChecked(kMinRecordBytes);
+    m_store.Reserve(static_cast<size_t>(std::min(count, kStoreReserveLimit)));
     for (quint64 i = 0; i < count; ++i) {
         const quint32 indexBefore = ar.RunningIndex();
         CData* record = ar.ReadObjectOf<CData>();

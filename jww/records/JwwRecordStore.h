@@ -28,7 +28,8 @@ public:
     }
 
     size_t GetCount() const { return m_records.size(); }
-    void Reserve(size_t count) { m_records.reserve(count); }
+    // Room for this many more records.
+    void Reserve(size_t more) { m_records.reserve(m_records.size() + more); }
 
 private:
     std::vector<std::unique_ptr<CData>> m_records;
