@@ -356,3 +356,35 @@ TEST(JwwRecordTest, TypedCopyAndEqualsCoverEveryField)
     copy.SetDataEmpty();
     EXPECT_TRUE(copy.Equals(CDataEnko()));
 }
+
+TEST(JwwRecordTest, DimensionTakesItsPartsWithFixedAttributes)
+{
+    CDataSen line;
+    line.m_endX = 30.0;
+    CDataMoji text;
+    text.m_text = QStringLiteral("3000");
+    text.m_endX = 8.0;
+    text.m_sizeX = text.m_sizeY = 2.5;
+    CDataSen aux;
+    aux.m_startY = -2.0;
+    CDataTen arrow;
+    arrow.m_code = 2;
+    CDataSunpou dimension;
+    dimension.m_flags = 0x400;
+    dimension.m_curveAttr = 9;
+    dimension.SetDataSunpou(1, 2, 3, 4, line, text, aux, aux, arrow, arrow, CDataTen(), CDataTen());
+    EXPECT_EQ(dimension.m_penStyle, 1u);
+    EXPECT_EQ(dimension.m_penColor, 2u);
+    EXPECT_EQ(dimension.m_layer, 3u);
+    EXPECT_EQ(dimension.m_layerGroup, 4u);
+    EXPECT_EQ(dimension.m_curveAttr, 1);
+    EXPECT_EQ(dimension.m_penWidth, 1u);
+    EXPECT_EQ(dimension.m_flags, 0);
+    EXPECT_EQ(dimension.m_sxfMode, 1);
+    EXPECT_TRUE(dimension.m_line.Equals(line));
+    EXPECT_TRUE(dimension.m_auxLine2.Equals(aux));
+    EXPECT_TRUE(dimension.m_arrow1.Equals(arrow));
+    EXPECT_FALSE(dimension.IsDataEmpty());
+    dimension.m_text.m_text.clear();
+    EXPECT_TRUE(dimension.IsDataEmpty());
+}
