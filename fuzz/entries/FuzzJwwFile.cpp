@@ -1,0 +1,28 @@
+#include "fuzz/entries/FuzzJwwFile.h"
+
+#include "jww/CWallinert.h"
+#include "platform/CArchive.h"
+#include "platform/CException.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <new>
+
+// A damaged file ends in the archive's error; anything else escaping, or a
+// crash, is a fault the fuzzer should report.
+void FuzzJwwFile(const uint8_t* data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    try {
+        CArchive ar(&buffer, CArchive::load);
+        CWallinert converter;
+        converter.ReadJwwFile(ar);
+    } catch (const CException&) {
+    } catch (const std::bad_alloc&) {
+    }
+}

@@ -1,0 +1,189 @@
+#pragma once
+// The JWW converter: reads a JWW file (header settings, record list and
+// block-definition list) and writes one as version 700, handing tables and
+// element maps over by copy in both directions. One converter serves one
+// read or one write and is then deleted.
+//
+// Ownership: every record the converter reads or makes lives in its record
+// store; the record list, the block-definition list and each definition's
+// members only point into it, so a record reached twice is freed once.
+
+#include "jww/JwwHeader.h"
+#include "jww/records/CData.h"
+#include "jww/records/CDataList.h"
+#include "jww/records/JwwRecordStore.h"
+
+#include "figures/codes/CDrawFont.h"
+#include "figures/codes/CDrawLayer.h"
+#include "figures/elements/CAngleMeasure.h"
+#include "figures/elements/CCompFigure.h"
+#include "figures/elements/CCompoundCurve.h"
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCircle.h"
+#include "figures/elements/CDCline.h"
+#include "figures/elements/CDEllipse.h"
+#include "figures/elements/CDEllipseArc.h"
+#include "figures/elements/CDSline.h"
+#include "figures/elements/CDSpline.h"
+#include "figures/elements/CDiametMeasure.h"
+#include "figures/elements/CDotMarker.h"
+#include "figures/elements/CDrawerLine.h"
+#include "figures/elements/CHatchPaint.h"
+#include "figures/elements/CHatchValue.h"
+#include "figures/elements/CJChar.h"
+#include "figures/elements/CLineMeasure.h"
+#include "figures/elements/CRadiusMeasure.h"
+#include "platform/CMap.h"
+#include "platform/CObArray.h"
+#include "platform/CObject.h"
+#include "platform/WinTypes.h"
+
+#include <QString>
+
+#include <memory>
+#include <tuple>
+
+class CArchive;
+class CDrawingPaper;
+
+class CWallinert : public CObject {
+    VRD_DECLARE_DYNAMIC(CWallinert)
+public:
+    template <class T>
+    using ElementMap = CMap<UINT, UINT, T, const T&>;
+    using RecordList = CTypedPtrArray<CObArray, CData*>;
+    using BlockDefinitionList = CTypedPtrArray<CObArray, CDataList*>;
+
+    // The name of a paper made from a JWW sheet.
+    static const QString kPaperName;
+
+    CWallinert();
+    ~CWallinert() override;
+    CWallinert(const CWallinert&) = delete;
+    CWallinert& operator=(const CWallinert&) = delete;
+
+    // --- Paper ---
+    // Keeps the paper and sets the sheet size code to the smallest JWW
+    // sheet that holds it (orientation 1 landscape, anything else portrait).
+    void SetDrawingPaper(UINT paperType, UINT orient);
+    // An A0 to A4 landscape paper named kPaperName from the sheet size code
+    // (A0 for codes above 4); 0 and no change for a negative code.
+    BOOL GetDrawingPaper(CDrawingPaper& paper) const;
+    // The sheet size code for a paper type and orientation.
+    static std::int32_t SheetSizeCode(UINT paperType, UINT orient);
+
+    // --- Tables and element maps, by copy of their non-empty entries ---
+    // A setter empties the converter's map first; a getter empties the
+    // caller's and returns 0 when the converter's map has no entry.
+    void SetLayerTable(const CDrawLayerMap& table);
+    void SetFontsTable(const CDrawFontMap& table);
+    BOOL GetLayerTable(CDrawLayerMap& table) const;
+    BOOL GetFontsTable(CDrawFontMap& table) const;
+    void SetDrawDataID(UINT nextId) { m_nextId = nextId; }
+    UINT GetDrawDataID() const { return m_nextId; }
+
+    void SetDrawDataTable(const ElementMap<CDotMarker>& map);
+    void SetDrawDataTable(const ElementMap<CDSline>& map);
+    void SetDrawDataTable(const ElementMap<CDCline>& map);
+    void SetDrawDataTable(const ElementMap<CDCircle>& map);
+    void SetDrawDataTable(const ElementMap<CDArc>& map);
+    void SetDrawDataTable(const ElementMap<CDEllipse>& map);
+    void SetDrawDataTable(const ElementMap<CDEllipseArc>& map);
+    void SetDrawDataTable(const ElementMap<CDSpline>& map);
+    void SetDrawDataTable(const ElementMap<CJChar>& map);
+    void SetDrawDataTable(const ElementMap<CCompFigure>& map);
+    void SetDrawDataTable(const ElementMap<CLineMeasure>& map);
+    void SetDrawDataTable(const ElementMap<CAngleMeasure>& map);
+    void SetDrawDataTable(const ElementMap<CRadiusMeasure>& map);
+    void SetDrawDataTable(const ElementMap<CDiametMeasure>& map);
+    void SetDrawDataTable(const ElementMap<CDrawerLine>& map);
+    void SetDrawDataTable(const ElementMap<CHatchPaint>& map);
+    void SetDrawDataTable(const ElementMap<CHatchValue>& map);
+    void SetDrawDataTable(const ElementMap<CCompoundCurve>& map);
+
+    BOOL GetDrawDataTable(ElementMap<CDotMarker>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDSline>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDCline>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDCircle>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDArc>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDEllipse>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDEllipseArc>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDSpline>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CJChar>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CCompFigure>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CLineMeasure>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CAngleMeasure>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CRadiusMeasure>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDiametMeasure>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CDrawerLine>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CHatchPaint>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CHatchValue>& map) const;
+    BOOL GetDrawDataTable(ElementMap<CCompoundCurve>& map) const;
+
+    // --- Files ---
+    // Reads a whole JWW file and converts it. A file that does not start
+    // with the magic "JwwData." raises CArchiveException (genericException);
+    // a short or damaged file raises the archive's error. Records read
+    // before an error stay in the converter and go with it.
+    void ReadJwwFile(CArchive& ar);
+    // Applies the header defaults, converts the element maps and writes the
+    // file as version 700.
+    void WriteJwwFile(CArchive& ar);
+
+    // --- Records ---
+    const JwwHeader& GetJwwHeader() const { return m_header; }
+    const RecordList& GetRecordList() const { return m_records; }
+    const BlockDefinitionList& GetBlockDefinitionList() const { return m_blockLists; }
+    // Takes a record over and appends it to the record list.
+    CData* AppendRecord(std::unique_ptr<CData> record);
+    // Takes a definition over and appends it to the block-definition list.
+    CDataList* AppendBlockDefinition(std::unique_ptr<CDataList> definition);
+    // Takes over a record that only definitions list.
+    CData* AdoptMember(std::unique_ptr<CData> record);
+
+protected:
+    void InitVrdDataTable();
+    void InitializeJwwDefault();
+    // A 32-character dash pattern to a mask: bit 31 - i is set where
+    // character i is '-' or '\''. Any other length gives -1.
+    static LONG TranslatePenPattern(const QString& pattern);
+    // Records to figure elements, and back.
+    void ConvertJwwToVrd();
+    void ConvertVrdToJww();
+
+private:
+    void InitializeJwwColor();
+    void InitializeJwwColorEx();
+    void InitializeJwwType();
+    void InitializeJwwTypeEx();
+    void InitializeJwwMojiShu();
+    void ReadRecordList(CArchive& ar);
+    void ReadBlockDefinitionList(CArchive& ar);
+
+    template <class T>
+    ElementMap<T>& MapOf()
+    {
+        return std::get<ElementMap<T>>(m_maps);
+    }
+    template <class T>
+    const ElementMap<T>& MapOf() const
+    {
+        return std::get<ElementMap<T>>(m_maps);
+    }
+
+    JwwHeader m_header;
+    JwwRecordStore m_store;
+    RecordList m_records;
+    BlockDefinitionList m_blockLists;
+    UINT m_paperType = 3;    // A3
+    UINT m_paperOrient = 1;  // landscape
+    CDrawLayerMap m_layers;
+    CDrawFontMap m_fonts;
+    UINT m_nextId = 0;
+    std::tuple<ElementMap<CDotMarker>, ElementMap<CDSline>, ElementMap<CDCline>, ElementMap<CDCircle>,
+               ElementMap<CDArc>, ElementMap<CDEllipse>, ElementMap<CDEllipseArc>, ElementMap<CDSpline>,
+               ElementMap<CJChar>, ElementMap<CCompFigure>, ElementMap<CLineMeasure>, ElementMap<CAngleMeasure>,
+               ElementMap<CRadiusMeasure>, ElementMap<CDiametMeasure>, ElementMap<CDrawerLine>,
+               ElementMap<CHatchPaint>, ElementMap<CHatchValue>, ElementMap<CCompoundCurve>>
+        m_maps;
+};

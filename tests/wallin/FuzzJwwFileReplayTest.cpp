@@ -1,0 +1,57 @@
+// Every kept input of the JWW fuzz entry runs through the entry again, so
+// that a fault once found stays fixed.
+
+#include "WallinTestSupport.h"
+
+#include "fuzz/entries/FuzzJwwFile.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace WallinTest;
+
+namespace {
+
+QString InputDir()
+{
+    return QStringLiteral(VRD_FUZZ_DATA_DIR "/fuzz_jww_file");
+}
+
+QByteArray Input(const QString& name)
+{
+    QFile file(InputDir() + u'/' + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(FuzzJwwFileReplayTest, EveryKeptInputRunsThroughTheEntry)
+{
+    const QStringList names = QDir(InputDir()).entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        const QByteArray bytes = Input(name);
+        FuzzJwwFile(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
+    }
+}
+
+TEST(FuzzJwwFileReplayTest, KeptDamagesFailWithTheArchiveError)
+{
+    struct Case {
+        const char* name;
+        CArchiveException::Cause cause;
+    };
+    const Case cases[] = {
+        {"bad_magic.jww", CArchiveException::genericException},
+        {"cut_in_second_definition.jww", CArchiveException::endOfFile},
+        {"nested_definitions.jww", CArchiveException::genericException},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = Input(QLatin1String(c.name));
+        ASSERT_FALSE(bytes.isEmpty()) << c.name;
+        EXPECT_EQ(ReadFailure(bytes), c.cause) << c.name;
+    }
+}
