@@ -1,17 +1,24 @@
 # vrd_add_library(NAME DIR [DEPS ...])
-# A shared library made of every .cpp/.h below DIR. Headers are included by
-# their path from the project root ("platform/CArchive.h"), so every library
+# A shared library made of every .cpp/.h below DIR, except the sub-folders
+# that have a CMakeLists.txt of their own: those are libraries of their own
+# (the widgets of a library live in "widgets/" as "<library>_widgets", so
+# the library itself links no Qt Widgets). Headers are included by their
+# path from the project root ("platform/CArchive.h"), so every library
 # exposes the root as its include directory.
 function(vrd_add_library name)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
-  list(FILTER sources INCLUDE REGEX "\\.cpp$")
-  if(NOT sources)
+  file(GLOB_RECURSE own_lists "${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt")
+  foreach(list_file ${own_lists})
+    get_filename_component(own_dir "${list_file}" DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${own_dir}/")
+  endforeach()
+  set(cpp_sources ${sources})
+  list(FILTER cpp_sources INCLUDE REGEX "\\.cpp$")
+  if(NOT cpp_sources)
     return()   # no code yet: no placeholder target
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp" "${CMAKE_CURRENT_SOURCE_DIR}/*.h")
   add_library(${name} SHARED ${sources})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})

@@ -80,7 +80,7 @@ BOOL CDxfBgnBlk::ReadDxfData(CDxfFile* file)
             break;
         }
     } while (file->ReadGroup());
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

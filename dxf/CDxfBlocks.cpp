@@ -66,7 +66,7 @@ BOOL CDxfBlocks::ReadDxfData(CDxfFile* file)
             break;
         }
     }
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

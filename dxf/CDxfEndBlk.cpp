@@ -18,7 +18,7 @@ BOOL CDxfEndBlk::ReadDxfData(CDxfFile* file)
             return 1;
         }
     } while (file->ReadGroup());
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

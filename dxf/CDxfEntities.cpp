@@ -165,7 +165,7 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             break;
         }
     }
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 
@@ -185,7 +185,7 @@ BOOL CDxfEntities::ReadEntity(CDxfFile* file)
         }
         ReadOwnGroup(*file);
     } while (file->ReadGroup());
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

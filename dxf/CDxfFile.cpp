@@ -14,6 +14,8 @@
 
 VRD_IMPLEMENT_DYNAMIC(CDxfFile, CObject)
 
+const QString CDxfFile::kAbortText = QStringLiteral("処理を中止します.");
+
 namespace {
 
 // Reads of 1 MiB: with them bench_dxf_stream reads the groups of a 50 MB
@@ -447,6 +449,7 @@ BOOL CDxfFile::WriteReal(int code, double value)
 
 void CDxfFile::ReportReadError(const QString& tail) const
 {
+    m_readErrorShown = true;
     Messages::ShowMessage(QStringLiteral("読込エラー： ") +
                           QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) + tail);
 }
@@ -455,5 +458,5 @@ void CDxfFile::ReportWriteError() const
 {
     Messages::ShowMessage(QStringLiteral("書込エラー： ") +
                           QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) +
-                          QStringLiteral("処理を中止します."));
+                          kAbortText);
 }

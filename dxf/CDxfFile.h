@@ -78,7 +78,12 @@ public:
     const QByteArray& GetTextEncoding() const { return m_encoding; }
 
     // --- Messages ---
+    // The last line of every read and write error message.
+    static const QString kAbortText;
+    // "読込エラー： <line> 行でエラーが発生しました." and the tail on a second line.
     void ReportReadError(const QString& tail) const;
+    // Whether a read error message has been shown for this stream.
+    bool HasShownReadError() const { return m_readErrorShown; }
     void ReportWriteError() const;
 
     // Group codes and their kinds (exposed for tests and formatters).
@@ -113,5 +118,6 @@ private:
     bool m_atEnd = false;
     bool m_started = false;
     bool m_binary = false;
+    mutable bool m_readErrorShown = false;
     std::string m_writeLine;
 };

@@ -81,7 +81,7 @@ BOOL CDxfHeader::ReadDxfData(CDxfFile* file)
             ReadValue(*file, variable);
         }
     } while (file->ReadGroup());
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

@@ -143,7 +143,7 @@ BOOL CDxfTabItem::ReadRecord(CDxfFile* file)
         }
         ReadOwnGroup(*file);
     }
-    file->ReportReadError(QStringLiteral("処理を中止します."));
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

@@ -4,10 +4,6 @@
 
 VRD_IMPLEMENT_DYNCREATE(CDxfTables, CObject)
 
-namespace {
-const QString kAbort = QStringLiteral("処理を中止します.");
-}
-
 BOOL CDxfTables::Copy(const CDxfTables& source)
 {
     *this = source;
@@ -53,7 +49,7 @@ BOOL CDxfTables::ReadDxfData(CDxfFile* file)
             break;
         }
     }
-    file->ReportReadError(kAbort);
+    file->ReportReadError(CDxfFile::kAbortText);
     return 0;
 }
 

@@ -6,10 +6,6 @@
 #include "dxf/DxfRecordFactory.h"
 #include "dxf/DxfTextEncoding.h"
 
-namespace {
-const QString kAbort = QStringLiteral("処理を中止します.");
-}
-
 bool DxfModelReader::IsEndSection() const
 {
     return m_file.GetGroupCode() == 0 && m_file.IsStringValue("ENDSEC");
@@ -25,11 +21,27 @@ BOOL DxfModelReader::SkipToNextCodeZero()
     return 0;
 }
 
-BOOL DxfModelReader::Read()
+ReadOutcome DxfModelReader::Read()
+{
+    if (ReadAll()) {
+        return ReadOutcome::read;
+    }
+    if (m_file.HasShownReadError()) {
+        return ReadOutcome::failedShown;
+    }
+    // A file without a single group holds no drawing to refuse: it reads as
+    // an empty model, as an empty file opens as an empty drawing.
+    if (m_file.GetLineCount() == 0 && !m_file.IsBinaryDxf()) {
+        return ReadOutcome::read;
+    }
+    return ReadOutcome::failedSilently;
+}
+
+BOOL DxfModelReader::ReadAll()
 {
     if (!m_file.ReadGroup()) {
         if (m_file.IsBinaryDxf()) {
-            m_file.ReportReadError(kAbort);
+            m_file.ReportReadError(CDxfFile::kAbortText);
         }
         return 0;
     }
@@ -38,7 +50,7 @@ BOOL DxfModelReader::Read()
         switch (section) {
         case Section::None:
             if (!SelectSection(section)) {
-                m_file.ReportReadError(kAbort);
+                m_file.ReportReadError(CDxfFile::kAbortText);
                 return 0;
             }
             break;

@@ -7,6 +7,7 @@
 // over and listed in the model, never a reason to fail. A binary DXF file is
 // refused with the read error message.
 
+#include "platform/ReadOutcome.h"
 #include "platform/WinTypes.h"
 
 #include <memory>
@@ -20,12 +21,17 @@ class DxfModelReader {
 public:
     DxfModelReader(CDxfFile& file, DxfModel& model) : m_file(file), m_model(model) {}
 
-    // TRUE when the file was read up to 0/"EOF". After a failure the model
-    // holds what was read so far; the reader of a record that met the end of
-    // the file has shown the read error.
-    BOOL Read();
+    // `read` when the file was read up to 0/"EOF", and for a file without a
+    // whole group (an empty model). `failedShown` when a record reader met the
+    // end of the file or damage and showed the read error (a binary file
+    // too); `failedSilently` when the file ends between records without
+    // 0/"EOF", where nothing was shown and the caller tells the user. After
+    // a failure the model holds what was read so far.
+    ReadOutcome Read();
 
 private:
+    // TRUE when the file was read up to 0/"EOF".
+    BOOL ReadAll();
     enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, Unknown };
 
     BOOL SelectSection(Section& section);

@@ -6,9 +6,36 @@ VRD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf
+  locales
 )
 
+# A locale whose decimal separator is a comma: the tests that prove numbers
+# are read and written with '.' whatever the locale run under it.
+VRD_COMMA_LOCALE=de_DE.UTF-8
+
 vrd_install_packages() {
+  vrd_install_debian_packages
+  vrd_generate_comma_locale
+}
+
+vrd_sudo() {
+  if [ "$(id -u)" -ne 0 ]; then
+    sudo "$@"
+  else
+    "$@"
+  fi
+}
+
+vrd_generate_comma_locale() {
+  # "locale -a" lists de_DE.UTF-8 as "de_DE.utf8".
+  if locale -a 2>/dev/null | grep -qix 'de_DE\.utf-\?8'; then
+    return 0
+  fi
+  echo "Generating the locale $VRD_COMMA_LOCALE"
+  vrd_sudo localedef -i de_DE -c -f UTF-8 "$VRD_COMMA_LOCALE"
+}
+
+vrd_install_debian_packages() {
   local missing=()
   local pkg
   for pkg in "${VRD_PACKAGES[@]}"; do
@@ -20,12 +47,8 @@ vrd_install_packages() {
     return 0
   fi
   echo "Installing missing Debian packages: ${missing[*]}"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    sudo=(sudo)
-  fi
-  "${sudo[@]}" apt-get update -q
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+  vrd_sudo apt-get update -q
+  vrd_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
 vrd_jobs() {

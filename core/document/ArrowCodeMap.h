@@ -49,6 +49,15 @@ public:
     void RemoveAll();
     // The highest data ID that owns an entry, 0 when none.
     UINT HighestOwner() const;
+    // f(id, end, code) for every entry, those beside an occupied key included.
+    template <class F>
+    void ForEach(F&& f) const
+    {
+        m_codes.ForEach([&](DWORD key, UINT code) { f(*m_owners.PLookup(key), static_cast<int>(key >> 16), code); });
+        for (const auto& [owner, code] : m_shared) {
+            f(owner.first, static_cast<int>(owner.second), code);
+        }
+    }
 
     // --- File layout ---
     // The entries a file can carry: under each key the entry of the element

@@ -1,8 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
 #include "core/document/PrinterInfo.h"
-#include "platform/FileSystem.h"
-#include "platform/Messages.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 
@@ -55,17 +53,6 @@ COLORREF ReadColor(const QString& name, int theme, COLORREF defaultColor)
     return static_cast<COLORREF>(Profile::GetProfileInt(QStringLiteral("WindowColor"),
                                                         name + QString::number(theme),
                                                         static_cast<int>(defaultColor)));
-}
-
-const QString kNoConverterText = QStringLiteral("この形式の変換機能は組み込まれていません。");
-
-BOOL ReportMissingConverter(const QString& path, bool opening)
-{
-    const QString name = FileSystem::FileName(path);
-    Messages::ShowMessage(opening ? Messages::OpenFailedText(name, kNoConverterText)
-                                  : Messages::SaveFailedText(name, kNoConverterText),
-                          Messages::Icon::Error);
-    return FALSE;
 }
 
 }  // namespace
@@ -181,15 +168,6 @@ BOOL CVrdDoc::OnAutoSaveDocument(const QString& path)
     // write into the backup instead of the drawing the user opened.
     return WriteNativeFile(path, SavedPath::keep);
 }
-
-BOOL CVrdDoc::DxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
-BOOL CVrdDoc::SxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
-BOOL CVrdDoc::SfcOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
-BOOL CVrdDoc::JwwOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
-BOOL CVrdDoc::DxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
-BOOL CVrdDoc::SxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
-BOOL CVrdDoc::SfcSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
-BOOL CVrdDoc::JwwSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
 
 void CVrdDoc::ResizeDocData(double ratio)
 {

@@ -9,21 +9,23 @@
 // OLE ID array; every data ID in use is below the next data ID; an ID is in
 // the selection set exactly when its element's select flag is set; the
 // document owns every picture in its picture map.
+// The sections below follow the source files, one topic each; each names
+// its file.
 
 #include "core/document/ArrowCodeMap.h"
+#include "core/document/CDocMem.h"
 #include "core/document/COleDocument.h"
+#include "core/document/DrawingContent.h"
 #include "core/document/ElementStores.h"
+#include "core/document/PictureStore.h"
+#include "core/document/PrinterPaper.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CDrawingPaper.h"
 #include "figures/elements/CVrdPicture.h"
 #include "figures/geometry/CDRect.h"
-#include "core/document/PrinterPaper.h"
 #include "platform/CArray.h"
 #include "platform/CObArray.h"
 #include "platform/CPen.h"
-
-#include "core/document/CDocMem.h"
-#include "core/document/PictureStore.h"
 
 #include <deque>
 #include <map>
@@ -32,6 +34,7 @@
 
 class CDC;
 class CJOleData;
+class ContentConverter;
 class PrinterInfo;
 class PropertyPane;
 class ScaleChooser;
@@ -55,12 +58,11 @@ public:
     // The arrow code that draws no arrow.
     static constexpr UINT kNoArrow = 14;
 
+    // ===== Life cycle and the file type by extension (CVrdDoc.cpp) =====
     // Resets the process-wide group and layer tables, reads the profile and
     // copies the code tables.
     CVrdDoc();
     ~CVrdDoc() override;
-
-    // --- Life cycle (file type chosen by extension) ---
     // Paper A3 landscape named after the title.
     BOOL OnNewDocument() override;
     // "vrd" and "$rd" native; "dxf", "p21", "sfc", "jww" through their converters;
@@ -69,7 +71,6 @@ public:
     BOOL OnSaveDocument(const QString& path) override;
     // Native save whatever the extension (backup copies).
     virtual BOOL OnAutoSaveDocument(const QString& path);
-    void Serialize(CArchive& ar) override;
     void SetOpenFlag(BOOL flag) { m_openFlag = flag; }
     BOOL IsOpenFlag() const { return m_openFlag; }
     // Scales every element but compound figures, hatchings, outlines,
@@ -81,7 +82,68 @@ public:
     const CDrawingPaper& DrawingPaper() const { return m_paper; }
     CDrawingPaper& DrawingPaper() { return m_paper; }
 
-    // --- Current attributes (stored as given; the layer also sets the scale) ---
+    // ===== Printers and the scale after an open (CVrdDocLifecycle.cpp) =====
+    // The printer whose papers documents list: empty at start, the system's
+    // default printer once a document has found one; the print setup
+    // replaces it.
+    static QString c_prtName;
+    // The printers documents ask (not owned); none until the application
+    // installs them, and then documents list no papers. Returns the printers
+    // installed before.
+    static PrinterInfo* InstallPrinterInfo(PrinterInfo* printers);
+    static PrinterInfo* InstalledPrinterInfo();
+    // The scale dialog in its after-open form; on OK the elements are scaled
+    // by the new denominator over the old one (as ResizeDocData scales them)
+    // and every layer takes the new scale. A choice that gives no whole
+    // denominator of at least 1 changes nothing, like a cancel.
+    void StartOpenMessage(ScaleChooser& chooser);
+
+    // ===== Native file and the commit of a content (CVrdDocFile.cpp) =====
+    // The marker that opens every native file written since version 1.
+    static const QString kNativeFileMarker;
+    void Serialize(CArchive& ar) override;
+    // Takes a complete content over: paper, scale, counter (raised past the
+    // IDs in use), tables, elements, pictures, embedded objects and arrow
+    // codes replace the drawing's; the selection is emptied. Writes the
+    // pen-type, layer and font tables into the process-wide ones: the only
+    // place an open or an import does so. Path and modified flag stay.
+    void CommitDrawingContent(DrawingContent& content);
+
+    // ===== Exchange-format bridges (CVrdDocBridges.cpp) =====
+    // Opens the path through a converter: reads the file into a content
+    // and commits it, then adopts the path and clears the modified flag.
+    // On any failure the user is told once (by the converter or here), the
+    // result is FALSE and the drawing, its path and flag stay as they were.
+    BOOL OpenWithConverter(const QString& path, ContentConverter& converter);
+
+    // ===== Clipboard content and merging (CVrdDocClipboard.cpp, CVrdDocMerge.cpp) =====
+    // The clipboard content: storing writes the selection; loading adds the
+    // content to this drawing under new data IDs.
+    virtual void SelectedDataSerialize(CArchive& ar);
+    // Adds the content's elements under new data IDs and re-points compound
+    // figure members, hatching frames and islands and arrow codes at them.
+    // A reference to an element of the content that was not stored (empty,
+    // or on a missing layer) is dropped, and a hatching whose frame was not
+    // stored is not stored; a reference to an ID the content does not hold
+    // stays. Returns the new ID of every stored element by its content ID.
+    DataIdMap MergeContent(DrawingContent& content);
+
+    // ===== Undo and redo (CVrdDocUndo.cpp) =====
+    // Snapshot of the element data before a change; drops the oldest one
+    // under memory pressure (see MemoryProbe) and empties the redo list.
+    virtual void SetUndoList();
+    virtual BOOL GetStateUndo() const;
+    virtual BOOL GetStateRedo() const;
+    virtual void DataUndo();
+    virtual void DataRedo();
+    virtual BOOL DeleteSelectedData();
+    // Deletes every element, pictures and embedded objects included, undoably.
+    virtual void EraseAllData();
+    qsizetype UndoCount() const { return static_cast<qsizetype>(m_undoList.size()); }
+    qsizetype RedoCount() const { return static_cast<qsizetype>(m_redoList.size()); }
+
+    // ===== Current attributes and code tables (CVrdDocTables.cpp) =====
+    // Current attributes, stored as given; the layer also sets the scale.
     UINT GroupCode() const { return m_groupCode; }
     void SetGroupCode(UINT code) { m_groupCode = code; }
     UINT LayerCode() const { return m_layerCode; }
@@ -105,8 +167,7 @@ public:
     double DotMkScale() const { return m_dotMarkerScale; }
     void SetDotMkScale(double scale) { m_dotMarkerScale = scale; }
     double ArrowMagnification() const { return m_arrowMagnification; }
-
-    // --- Document code tables ---
+    // The document's code tables.
     void InitializeGroupTable();
     void InitializeLayerTable();
     void InitializeColorTable();
@@ -148,8 +209,10 @@ public:
     const CDrawGroupMap& GroupTable() const { return m_groups; }
     const CDrawPenTypeMap& PenTypeTable() const { return m_penTypes; }
     const CDrawFontMap& FontTable() const { return m_fonts; }
+    const CDrawColorMap& ColorTable() const { return m_colors; }
+    const CDrawPenWidthMap& PenWidthTable() const { return m_penWidths; }
 
-    // --- Data IDs ---
+    // ===== Data IDs and element stores (CVrdDocStores.cpp) =====
     UINT GetDrawDataID() const { return m_nextDataId; }
     void SetDrawDataID(UINT nextId) { m_nextDataId = nextId; }
     // Raises the counter above every data ID in use (stores, OLE elements,
@@ -157,8 +220,6 @@ public:
     // make new elements overwrite old ones. FALSE when no ID is left above.
     BOOL RaiseDrawDataIDPastUsedIDs();
     BOOL IsDataIDInUse(UINT id) const;
-
-    // --- Element stores ---
     // The ID given; the unchanged counter for an empty element (not stored,
     // modified flag set); 0 when the element's layer is missing.
     template <StoredElementKind T>
@@ -176,6 +237,8 @@ public:
     const CFigureData* GetDrawData(UINT id) const;
     // Also drops the ID from the selection; hatchings take their outlines along.
     BOOL DelDrawData(UINT id);
+    // Removes every element on the layer (rounded polylines stay).
+    BOOL RemoveDrawDataInLayer(UINT layer);
     // Replaces a whole store (no draw elements built) and raises the counter
     // past the IDs it brings.
     template <ElementKindClass T>
@@ -188,7 +251,21 @@ public:
     // Rebuilds the draw elements of every element that has them.
     void InitDrawDataElements();
 
-    // --- Pictures (held as heap copies the document owns) ---
+    // ===== Arrow codes of line ends (CVrdDocArrows.cpp) =====
+    DWORD AddArrowCodeOfDrawData(UINT id, UINT code, int end);
+    BOOL ChangeDrawData(DWORD key, UINT code);
+    BOOL ChangeDrawData(UINT id, UINT code, int end);
+    UINT GetArrowCodeOfDrawData(UINT id, int end) const;
+    // The arrow-code map as the native file carries it, and back.
+    ArrowCodeMap::FileMap ArrowCodesForFile() const;
+    void SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file);
+    const ArrowCodeMap& ArrowCodes() const { return m_arrows; }
+    // The start and end arrows of a line, polyline, arc, elliptic arc or spline.
+    void RedrawArrowData(CDC* pDC, UINT id);
+    // A 7-pixel square at the point: red when `isStart`, else green.
+    void RedrawTipPoint(CDC* pDC, const CPoint& point, int isStart);
+
+    // ===== Pictures, held as heap copies the document owns (CVrdDocPictures.cpp) =====
     // The ID given, or the unchanged counter for an empty picture (not
     // stored); the modified flag is set in both cases.
     UINT AddDrawData(const CVrdPicture& picture);
@@ -199,20 +276,41 @@ public:
     // that is neither null nor empty.
     void SetDrawDataMap(const CVrdPicturePtrMap& map);
     const CVrdPicturePtrMap& PictureMap() const { return m_pictures.Raw(); }
+    const PictureStore& Pictures() const { return m_pictures; }
+    PictureStore& Pictures() { return m_pictures; }
     // Deletes every picture and empties the map.
     void EmptyPictureMap();
+    // Heap copies of every picture for the caller, who deletes them; the
+    // pictures the output pointed to before are deleted first.
+    BOOL GetDrawDataMap(CVrdPicturePtrMap& out) const;
+    BOOL SelectOneData(UINT& id, CVrdPicture& out) const;
+    // The single selected picture as stored (the document keeps it), or null.
+    CVrdPicture* SelectOnePicture(UINT& id);
+    BOOL IsSelectedPictData() const;
+    // The selected picture on a visible, unlocked layer whose device
+    // rectangle holds the point (right and bottom edges excluded), or null.
+    CVrdPicture* HitTestPicture(CDC* dc, const CPoint& point);
 
-    // --- Arrow codes ---
-    DWORD AddArrowCodeOfDrawData(UINT id, UINT code, int end);
-    BOOL ChangeDrawData(DWORD key, UINT code);
-    BOOL ChangeDrawData(UINT id, UINT code, int end);
-    UINT GetArrowCodeOfDrawData(UINT id, int end) const;
-    // The arrow-code map as the native file carries it, and back.
-    ArrowCodeMap::FileMap ArrowCodesForFile() const;
-    void SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file);
-    const ArrowCodeMap& ArrowCodes() const { return m_arrows; }
+    // ===== Embedded objects (CVrdDocOle.cpp) =====
+    // Stores the element (not a copy) when it has a rectangle and an item;
+    // the ID given, or the unchanged counter.
+    UINT AddDrawData(CJOleData* element);
+    const CUIntArray& OleDataIds() const { return m_oleIds; }
+    CJOleData* OleData(qsizetype index) const;
+    // The data ID of a stored element, 0 when it is not stored.
+    UINT GetOleDataID(const CJOleData* element) const;
+    // The element (not a copy) takes the place of the one stored under the
+    // ID, which is not deleted; FALSE when the ID has none or it is null.
+    BOOL ChangeDrawData(UINT id, CJOleData* element);
+    // TRUE when an embedded object has the ID; nothing is copied.
+    BOOL GetDrawData(UINT id, CJOleData* element) const;
+    // Replaces the OLE arrays with the pairs of IDs and elements given (an
+    // ID without an element or the reverse is dropped, so the arrays stay in
+    // step) and raises the counter past the IDs.
+    void SetDrawDataMap(const CUIntArray& ids, const CTypedPtrArray<CObArray, CJOleData*>& elements);
 
-    // --- Area and point queries (copies; FALSE for an empty store, the output untouched) ---
+    // ===== Area and point queries (CVrdDocQueries.cpp) =====
+    // Copies; FALSE for an empty store, the output untouched.
     // Without an area every element; with one the elements whose rectangle,
     // scaled by drawing scale / layer scale, meets it.
     template <StoredElementKind T>
@@ -222,11 +320,15 @@ public:
     template <StoredElementKind T>
         requires(ElementKindTraits<T>::pointQuery)
     BOOL GetDrawDataMap(const CDPoint& point, ElementMap<T>& out) const;
-    // Heap copies of every picture for the caller, who deletes them; the
-    // pictures the output pointed to before are deleted first.
-    BOOL GetDrawDataMap(CVrdPicturePtrMap& out) const;
+    // The document's OLE IDs and element pointers (still owned by their
+    // items); both outputs are emptied first, also when FALSE (none held).
+    BOOL GetDrawDataMap(CUIntArray& ids, CTypedPtrArray<CObArray, CJOleData*>& elements) const;
+    // Keeps the IDs whose rectangle meets the area, edges touching included.
+    void SelectShapeInRectArea(CArray<DWORD>& ids, const CArray<CDRect>& rects, const CDRect* area) const;
+    // Keeps the IDs whose rectangle overlaps the visible rectangle.
+    void SelectViewingShape(CUIntArray& ids, const CArray<CDRect>& rects) const;
 
-    // --- Selection set ---
+    // ===== Selection set (CVrdDocSelection.cpp) =====
     BOOL SetSelectDataID(UINT id);
     BOOL DelSelectDataID(UINT id);
     BOOL IsDataSelected(UINT id) const;
@@ -243,15 +345,14 @@ public:
     template <StoredElementKind T>
     BOOL SelectOneData(UINT& id, T& out) const;
     BOOL SelectTwoData(UINT& first, UINT& second) const;
-    BOOL SelectOneData(UINT& id, CVrdPicture& out) const;
-    // The single selected picture as stored (the document keeps it), or null.
-    CVrdPicture* SelectOnePicture(UINT& id);
-    BOOL IsSelectedPictData() const;
-    // The selected picture on a visible, unlocked layer whose device
-    // rectangle holds the point (right and bottom edges excluded), or null.
-    CVrdPicture* HitTestPicture(CDC* dc, const CPoint& point);
+    // The selected OLE elements in set order (not copies); the output is
+    // emptied first, also when FALSE.
+    BOOL SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const;
+    // The single selected OLE element, or null; `id` is written whenever
+    // exactly one ID is selected and the document holds OLE elements.
+    CJOleData* SelectOneOleObj(UINT& id) const;
 
-    // --- Compound figures and hatchings ---
+    // ===== Compound figures and hatchings (CVrdDocCompound.cpp) =====
     // The union of the members' rectangles, nested figures followed; every
     // ID counts once, so a figure that contains itself ends.
     CDRect CalcCompFigCircumRect(const CCompFigure& figure) const;
@@ -262,8 +363,10 @@ public:
     BOOL IsSelectedHatchValue() const;
     // Dissolves the selected compound figures; their members stay as they are.
     virtual void CancelGroupData();
+    // Appends "_<data ID>" to every compound figure name that lacks it.
+    void RenameCompoundData();
 
-    // --- View state ---
+    // ===== View state (CVrdDocViewState.cpp) =====
     void SetDrawCancel(BOOL cancel) { m_drawCancel = cancel; }
     BOOL IsDrawCancel() const { return m_drawCancel; }
     void SetGridShowState(BOOL show) { m_gridShow = show; }
@@ -306,6 +409,8 @@ public:
     double GetFixAngle() const { return m_fixAngle1; }
     const CDRect& GetViewRect() const { return m_viewRect; }
     CSize DrawingPaperSize() const { return m_paper.PaperSize(); }
+    // The visible rectangle from a clip box in logical units over the divisor.
+    void SetViewRect(const CRect* clip, int divisor);
     // The names of the current codes; FALSE and an empty name when there is none.
     BOOL GetCurrentLayCode(QString& name) const;
     BOOL GetCurrentColCode(QString& name) const;
@@ -315,20 +420,22 @@ public:
     BOOL GetCurrentSrtArCode(QString& name) const;
     BOOL GetCurrentEndArCode(QString& name) const;
 
-    // --- Rectangle and layer helpers ---
-    // The visible rectangle from a clip box in logical units over the divisor.
-    void SetViewRect(const CRect* clip, int divisor);
-    // Keeps the IDs whose rectangle meets the area, edges touching included.
-    void SelectShapeInRectArea(CArray<DWORD>& ids, const CArray<CDRect>& rects, const CDRect* area) const;
-    // Keeps the IDs whose rectangle overlaps the visible rectangle.
-    void SelectViewingShape(CUIntArray& ids, const CArray<CDRect>& rects) const;
-    // Removes every element on the layer (rounded polylines stay).
-    BOOL RemoveDrawDataInLayer(UINT layer);
+    // ===== Status texts of the frame's panes (CVrdDocStatus.cpp) =====
+    // The current layer's name; FALSE for a code outside 1 to 256.
+    BOOL GetCurrentLayerName(QString& text) const;
+    // Appends "(pitch x/division x, pitch y/division y)"; FALSE, the text
+    // untouched, when a pitch is not positive.
+    BOOL GetCurrentGridPitch(QString& text) const;
+    // The sheet name; FALSE for an empty paper.
+    BOOL GetCurrentPaperType(QString& text) const;
+    // "S=1/<denominator>"; FALSE, the text untouched, when it is not positive.
+    BOOL GetCurrentDrawScale(QString& text) const;
 
-    // --- Drawing (screen or printer; every selected object is put back) ---
-    // Unselected elements by kind in their own colours, then the selection
-    // set in the selection colour. On a screen with black paper colour 1 is
-    // drawn as colour 8; printing uses the elements' own colours.
+    // ===== Drawing on screen or printer (CVrdDocDraw.cpp) =====
+    // Every selected object is put back. Unselected elements by kind in
+    // their own colours, then the selection set in the selection colour. On
+    // a screen with black paper colour 1 is drawn as colour 8; printing uses
+    // the elements' own colours.
     virtual void RedrawDocData(CDC* pDC, int tipMarkers);
     // One element with the cached pen for its codes; measure mode non-zero
     // for dimensions and leaders (no tip marks).
@@ -338,10 +445,8 @@ public:
     // A placed figure (type flag not 3): members moved to the placement point
     // and scaled by the ratios, on the figure's layer.
     void RedrawCompPlotData(CDC* pDC, const CCompFigure& figure);
-    // The start and end arrows of a line, polyline, arc, elliptic arc or spline.
-    void RedrawArrowData(CDC* pDC, UINT id);
-    // A 7-pixel square at the point: red when `isStart`, else green.
-    void RedrawTipPoint(CDC* pDC, const CPoint& point, int isStart);
+
+    // ===== Pens of the drawing (CVrdDocPens.cpp) =====
     // The pen cached under the key of the six values, made on demand; null
     // when a code is missing from the document's tables. Colour mode 0 takes
     // the colour code's colour; any other mode the given colour. The pen
@@ -351,14 +456,13 @@ public:
     // Colour code in bits 0-7, mode in 8-15, pen type in 16-23, pen width in
     // 24-31 (0 while one-pixel pens are on), OR 0xF0000000 when geometric.
     DWORD DrawPenKey(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric) const;
-    // Appends "_<data ID>" to every compound figure name that lacks it.
-    void RenameCompoundData();
+    qsizetype DrawPenCount() const { return static_cast<qsizetype>(m_drawPens.size()); }
 
-    // --- Properties of the selection (no undo, no modified flag, no redraw) ---
-    // Attribute codes: the setters change every selected element of a kind
-    // that has the code; the getters name the code common to the selection
-    // (FALSE and an empty name when there is none, the name untouched when
-    // nothing is selected).
+    // ===== Attribute codes of the selection and the property pane (CVrdDocProperties.cpp) =====
+    // No undo, no modified flag, no redraw. The setters change every
+    // selected element of a kind that has the code; the getters name the
+    // code common to the selection (FALSE and an empty name when there is
+    // none, the name untouched when nothing is selected).
     void SetObjLayCode(UINT code);
     void SetObjColCode(UINT code);
     void SetObjTypCode(UINT code);
@@ -373,8 +477,17 @@ public:
     BOOL GetObjFonCode(QString& name) const;
     BOOL GetObjSrtArCode(QString& name) const;
     BOOL GetObjEndArCode(QString& name) const;
-    // Measures: only with exactly one selected element of a fitting kind;
-    // otherwise the setters do nothing and the getters give their default.
+    // The pane that shows this document's selection; not owned, may be null.
+    void SetPropertyPane(PropertyPane* pane) { m_propertyPane = pane; }
+    PropertyPane* GetPropertyPane() const { return m_propertyPane; }
+    // Makes this document the pane's document and rebuilds the pane for the
+    // current selection; nothing without a pane.
+    void UpdateProperty();
+
+    // ===== Measures of the selection (CVrdDocMeasures.cpp) =====
+    // Only with exactly one selected element of a fitting kind; otherwise
+    // the setters do nothing and the getters give their default. No undo,
+    // no modified flag, no redraw.
     void SetObjXCoord1(double x);
     void SetObjYCoord1(double y);
     void SetObjXCoord2(double x);
@@ -416,18 +529,15 @@ public:
     BOOL GetObjItalic() const;
     BOOL GetObjUndLn() const;
 
-    // --- Status texts of the frame's panes ---
-    // The current layer's name; FALSE for a code outside 1 to 256.
-    BOOL GetCurrentLayerName(QString& text) const;
-    // Appends "(pitch x/division x, pitch y/division y)"; FALSE, the text
-    // untouched, when a pitch is not positive.
-    BOOL GetCurrentGridPitch(QString& text) const;
-    // The sheet name; FALSE for an empty paper.
-    BOOL GetCurrentPaperType(QString& text) const;
-    // "S=1/<denominator>"; FALSE, the text untouched, when it is not positive.
-    BOOL GetCurrentDrawScale(QString& text) const;
+    // ===== Text sizes of a layer (CVrdDocTextSize.cpp) =====
+    // Scales the texts, and the value texts of dimensions and leaders, about
+    // their own text points: on every layer for layer code 0, else on that
+    // layer; only selected elements unless `selectedOnly` is FALSE. A ratio
+    // that is not a positive finite number changes nothing. No draw
+    // elements are rebuilt and the modified flag stays; the caller does both.
+    void ChangeJCharSize(double ratio, UINT layerCode, BOOL selectedOnly);
 
-    // --- Printer paper ---
+    // ===== Printer paper (CVrdDocPrinterPaper.cpp) =====
     // Reads the papers of the named printer; FALSE, the list kept, when the
     // printer cannot be opened.
     BOOL SearchPrinterPaper(const QString& printerName, const PrinterInfo& printers);
@@ -443,10 +553,7 @@ public:
     const std::vector<PrinterPaper>& PrinterPapers() const { return m_printerPapers; }
 
 protected:
-    // Sets the select flag of the element (and of a hatching's outlines).
-    void ChangeSelectDataState(const UINT& id, BOOL state);
-
-    // --- Exchange formats (each reports its own failure) ---
+    // --- Exchange formats, each reporting its own failure (CVrdDocBridges.cpp) ---
     virtual BOOL DxfOpenDocument(const QString& path);
     virtual BOOL SxfOpenDocument(const QString& path);
     virtual BOOL SfcOpenDocument(const QString& path);
@@ -455,31 +562,95 @@ protected:
     virtual BOOL SxfSaveDocument(const QString& path);
     virtual BOOL SfcSaveDocument(const QString& path);
     virtual BOOL JwwSaveDocument(const QString& path);
-
-protected:
+    // --- Selection flags (CVrdDocSelection.cpp) ---
+    // Sets the select flag of the element (and of a hatching's outlines).
+    void ChangeSelectDataState(const UINT& id, BOOL state);
+    // --- Pens (CVrdDocPens.cpp) ---
     // Makes one pen and stores it under its key; FALSE when a code is missing.
     BOOL AddDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric, COLORREF color);
     // Deletes every cached pen (widths on the device changed).
     void InitializeDrawPen();
 
 private:
+    // --- Life cycle (CVrdDoc.cpp, CVrdDocLifecycle.cpp) ---
     void ReadProfileInfo();
+    // Lists the papers of the system's default printer, once per process.
+    void InitializePrinterPaper();
+    // --- Native file (CVrdDocFile.cpp) ---
+    void StoreNativeFile(CArchive& ar);
+    void LoadNativeFile(CArchive& ar);
+    // The steps after every native read and write.
+    void CloseNativeFileAccess();
+    // Removes the client items that no OLE element refers to.
+    void CheckOleDocItem();
+    // --- Undo and redo (CVrdDocUndo.cpp) ---
+    // Empties the selection set and clears the flags of its elements.
+    void ReleaseSelection();
+    std::unique_ptr<CDocMem> CreateMemento() const;
+    void SetMemento(const CDocMem& memento);
+    // Takes an item out of the item list; it lives on (undo may bring its
+    // element back) until the document goes.
+    void RetireItem(CDocItem* item);
+    void RestoreItem(CDocItem* item);
+    // --- Code tables (CVrdDocTables.cpp) ---
     // The layer record of a code, or null.
     const CDrawLayer* FindLayer(UINT code) const { return m_layers.PLookup(code); }
     // The layer record of a code, or a default record (scale 1).
     CDrawLayer LayerOrDefault(UINT code) const;
+    // --- Element stores (CVrdDocStores.cpp) ---
     template <class T>
     void BuildDrawElements(T& element, const CDrawLayer& layer) const;
     template <class T>
     BOOL ChangeGenerically(ElementMap<T>& map, UINT id, const CFigureData* element);
     // Gives the next free data ID and advances the counter; 0 when none is left.
     UINT TakeDataID();
+    // --- Arrow codes (CVrdDocArrows.cpp) ---
     bool IsArrowOwnerLive(UINT id) const;
     // The element an arrow-code file key belongs to: the lowest ID of an
     // element that carries arrows with these low 16 bits, else the bits.
     ArrowCodeMap::OwnerRule ArrowOwnerRule() const;
+    // --- Embedded objects (CVrdDocOle.cpp) ---
+    std::vector<CJOleData*> OleElementList() const;
+    // The index of the first OLE entry with the ID, or -1 (also when the
+    // element array has no entry at that index).
+    qsizetype OleIndexOf(UINT id) const;
+    // Takes entry `index` out of both OLE arrays and the element's item out
+    // of the item list; both live on, since undo may bring them back.
+    void RemoveOleDataAt(qsizetype index);
+    // FALSE when the OLE arrays are out of step.
+    BOOL RemoveOleDataInLayer(UINT layer);
+    // --- Painting passes of RedrawDocData (CVrdDocDraw.cpp) ---
+    // Pictures and OLE elements on shown layers, before every other kind.
+    void RedrawPictureData(CDC* pDC, int tipMarkers);
+    void RedrawOleData(CDC* pDC, int tipMarkers);
+    // Fills or hatchings of one store, clipped to their outlines.
+    template <class Hatch>
+    void RedrawHatchingData(CDC* pDC, ElementMap<Hatch>& hatchings);
+    // A copy of the marker scaled to the drawing; the stored one is untouched.
+    void RedrawDotMarker(CDC* pDC, int tipMarkers, const CDotMarker& marker);
+    // One element of a kind that has a pass, as that pass draws it.
+    template <class T>
+    void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
 
+    // --- Drawing data ---
     UINT m_fileVersion = 2;
+    CDrawingPaper m_paper;
+    UINT m_scaleIndex = 8;
+    int m_drawScale = 100;
+    UINT m_nextDataId = 1;
+    ElementStores m_stores;
+    PictureStore m_pictures;
+    // OLE elements: IDs and elements index for index; the elements belong to their items.
+    CUIntArray m_oleIds;
+    CTypedPtrArray<CObArray, CJOleData*> m_oleElements;
+    ArrowCodeMap m_arrows;
+    // --- Code tables and current attributes ---
+    CDrawGroupMap m_groups;
+    CDrawLayerMap m_layers;
+    CDrawColorMap m_colors;
+    CDrawPenTypeMap m_penTypes;
+    CDrawPenWidthMap m_penWidths;
+    CDrawFontMap m_fonts;
     UINT m_groupCode = 1;
     UINT m_layerCode = 1;
     UINT m_colorCode = 1;
@@ -491,20 +662,12 @@ private:
     UINT m_endArrowCode = kNoArrow;
     double m_dotMarkerScale = 1.0;
     double m_arrowMagnification = 1.0;
-    CDrawingPaper m_paper;
-    CDrawGroupMap m_groups;
-    CDrawLayerMap m_layers;
-    CDrawColorMap m_colors;
-    CDrawPenTypeMap m_penTypes;
-    CDrawPenWidthMap m_penWidths;
-    CDrawFontMap m_fonts;
-    UINT m_nextDataId = 1;
-    ElementStores m_stores;
-    // OLE elements: IDs and elements index for index; the elements belong to their items.
-    CUIntArray m_oleIds;
-    CTypedPtrArray<CObArray, CJOleData*> m_oleElements;
-    ArrowCodeMap m_arrows;
+    // --- Selection, undo and retired items ---
     CMap<UINT, UINT, UINT, UINT> m_selection;
+    std::deque<std::unique_ptr<CDocMem>> m_undoList;
+    std::deque<std::unique_ptr<CDocMem>> m_redoList;
+    std::vector<std::unique_ptr<CDocItem>> m_retiredItems;
+    // --- View state read from the profile ---
     BOOL m_drawCancel = FALSE;
     CDRect m_extentRect;
     CDRect m_viewRect;
@@ -536,155 +699,12 @@ private:
     BOOL m_openFlag = FALSE;
     BOOL m_allLayersScale = TRUE;
     BOOL m_alwaysOnePixel = FALSE;
-    UINT m_scaleIndex = 8;
-    int m_drawScale = 100;
+    // --- Pens, printer papers and the property pane ---
     // Pens made for drawing, by DrawPenKey.
     std::map<DWORD, std::unique_ptr<CPen>> m_drawPens;
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;
-
-    // ===== Native file, clipboard content, undo and redo, embedded objects =====
-public:
-    // The marker that opens every native file written since version 1.
-    static const QString kNativeFileMarker;
-    // The clipboard content: storing writes the selection; loading adds the
-    // content to this drawing under new data IDs.
-    virtual void SelectedDataSerialize(CArchive& ar);
-    // Snapshot of the element data before a change; drops the oldest one
-    // under memory pressure (see MemoryProbe) and empties the redo list.
-    virtual void SetUndoList();
-    virtual BOOL GetStateUndo() const;
-    virtual BOOL GetStateRedo() const;
-    virtual void DataUndo();
-    virtual void DataRedo();
-    virtual BOOL DeleteSelectedData();
-    // Deletes every element, pictures and embedded objects included, undoably.
-    virtual void EraseAllData();
-    qsizetype UndoCount() const { return static_cast<qsizetype>(m_undoList.size()); }
-    qsizetype RedoCount() const { return static_cast<qsizetype>(m_redoList.size()); }
-
-    // --- Embedded objects ---
-    // Stores the element (not a copy) when it has a rectangle and an item;
-    // the ID given, or the unchanged counter.
-    UINT AddDrawData(CJOleData* element);
-    const CUIntArray& OleDataIds() const { return m_oleIds; }
-    CJOleData* OleData(qsizetype index) const;
-    // The data ID of a stored element, 0 when it is not stored.
-    UINT GetOleDataID(const CJOleData* element) const;
-
-    // --- Pictures and the remaining tables ---
-    const PictureStore& Pictures() const { return m_pictures; }
-    PictureStore& Pictures() { return m_pictures; }
-    const CDrawColorMap& ColorTable() const { return m_colors; }
-    const CDrawPenWidthMap& PenWidthTable() const { return m_penWidths; }
-
-private:
-    struct NativeContent;
-    void StoreNativeFile(CArchive& ar);
-    void LoadNativeFile(CArchive& ar);
-    void CommitNativeContent(NativeContent& content);
-    // The steps after every native read and write.
-    void CloseNativeFileAccess();
-    // Removes the client items that no OLE element refers to.
-    void CheckOleDocItem();
-    // Empties the selection set and clears the flags of its elements.
-    void ReleaseSelection();
-    std::unique_ptr<CDocMem> CreateMemento() const;
-    void SetMemento(const CDocMem& memento);
-    // Takes an item out of the item list; it lives on (undo may bring its
-    // element back) until the document goes.
-    void RetireItem(CDocItem* item);
-    void RestoreItem(CDocItem* item);
-    std::vector<CJOleData*> OleElementList() const;
-
-    PictureStore m_pictures;
-    std::deque<std::unique_ptr<CDocMem>> m_undoList;
-    std::deque<std::unique_ptr<CDocMem>> m_redoList;
-    std::vector<std::unique_ptr<CDocItem>> m_retiredItems;
-
-    // ===== Painting passes of RedrawDocData =====
-private:
-    // Pictures and OLE elements on shown layers, before every other kind.
-    void RedrawPictureData(CDC* pDC, int tipMarkers);
-    void RedrawOleData(CDC* pDC, int tipMarkers);
-    // Fills or hatchings of one store, clipped to their outlines.
-    template <class Hatch>
-    void RedrawHatchingData(CDC* pDC, ElementMap<Hatch>& hatchings);
-    // A copy of the marker scaled to the drawing; the stored one is untouched.
-    void RedrawDotMarker(CDC* pDC, int tipMarkers, const CDotMarker& marker);
-    // One element of a kind that has a pass, as that pass draws it.
-    template <class T>
-    void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
-
-    // ===== Property pane and text sizes of a layer =====
-public:
-    // The pane that shows this document's selection; not owned, may be null.
-    void SetPropertyPane(PropertyPane* pane) { m_propertyPane = pane; }
-    PropertyPane* GetPropertyPane() const { return m_propertyPane; }
-    // Makes this document the pane's document and rebuilds the pane for the
-    // current selection; nothing without a pane.
-    void UpdateProperty();
-    // Scales the texts, and the value texts of dimensions and leaders, about
-    // their own text points: on every layer for layer code 0, else on that
-    // layer; only selected elements unless `selectedOnly` is FALSE. A ratio
-    // that is not a positive finite number changes nothing. No draw
-    // elements are rebuilt and the modified flag stays; the caller does both.
-    void ChangeJCharSize(double ratio, UINT layerCode, BOOL selectedOnly);
-
-private:
     PropertyPane* m_propertyPane = nullptr;
-
-    // ===== Queries and selection of embedded objects =====
-public:
-    // The document's OLE IDs and element pointers (still owned by their
-    // items); both outputs are emptied first, also when FALSE (none held).
-    BOOL GetDrawDataMap(CUIntArray& ids, CTypedPtrArray<CObArray, CJOleData*>& elements) const;
-    // The selected OLE elements in set order (not copies); the output is
-    // emptied first, also when FALSE.
-    BOOL SelectedOelData(CTypedPtrArray<CObArray, CJOleData*>& out) const;
-    // The single selected OLE element, or null; `id` is written whenever
-    // exactly one ID is selected and the document holds OLE elements.
-    CJOleData* SelectOneOleObj(UINT& id) const;
-
-
-    // ===== Life cycle around the printers and the scale, stores of embedded objects =====
-public:
-    // The printer whose papers documents list: empty at start, the system's
-    // default printer once a document has found one; the print setup
-    // replaces it.
-    static QString c_prtName;
-    // The printers documents ask (not owned); none until the application
-    // installs them, and then documents list no papers. Returns the printers
-    // installed before.
-    static PrinterInfo* InstallPrinterInfo(PrinterInfo* printers);
-    static PrinterInfo* InstalledPrinterInfo();
-    // The scale dialog in its after-open form; on OK the elements are scaled
-    // by the new denominator over the old one (as ResizeDocData scales them)
-    // and every layer takes the new scale. A choice that gives no whole
-    // denominator of at least 1 changes nothing, like a cancel.
-    void StartOpenMessage(ScaleChooser& chooser);
-    // The element (not a copy) takes the place of the one stored under the
-    // ID, which is not deleted; FALSE when the ID has none or it is null.
-    BOOL ChangeDrawData(UINT id, CJOleData* element);
-    // TRUE when an embedded object has the ID; nothing is copied.
-    BOOL GetDrawData(UINT id, CJOleData* element) const;
-    // Replaces the OLE arrays with the pairs of IDs and elements given (an
-    // ID without an element or the reverse is dropped, so the arrays stay in
-    // step) and raises the counter past the IDs.
-    void SetDrawDataMap(const CUIntArray& ids, const CTypedPtrArray<CObArray, CJOleData*>& elements);
-    qsizetype DrawPenCount() const { return static_cast<qsizetype>(m_drawPens.size()); }
-
-private:
-    // Lists the papers of the system's default printer, once per process.
-    void InitializePrinterPaper();
-    // The index of the first OLE entry with the ID, or -1 (also when the
-    // element array has no entry at that index).
-    qsizetype OleIndexOf(UINT id) const;
-    // Takes entry `index` out of both OLE arrays and the element's item out
-    // of the item list; both live on, since undo may bring them back.
-    void RemoveOleDataAt(qsizetype index);
-    // FALSE when the OLE arrays are out of step.
-    BOOL RemoveOleDataInLayer(UINT layer);
 };
 
 // Defined here because several of the document's source files build draw
@@ -695,4 +715,3 @@ void CVrdDoc::BuildDrawElements(T& element, const CDrawLayer& layer) const
 {
     element.InitializeDrawElements(kWindowScale, static_cast<UINT>(m_drawScale > 0 ? m_drawScale : 0), layer, nullptr);
 }
-

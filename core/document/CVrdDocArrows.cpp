@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/DocArchive.h"
 #include "core/document/DocumentPainting.h"
 #include "figures/geometry/CGeometry.h"
 #include "platform/CBrush.h"
@@ -142,3 +143,55 @@ void CVrdDoc::RedrawTipPoint(CDC* pDC, const CPoint& point, int isStart)
     }
 }
 
+
+// --- Arrow codes of line ends ---
+
+bool CVrdDoc::IsArrowOwnerLive(UINT id) const
+{
+    return m_stores.Contains(id);
+}
+
+DWORD CVrdDoc::AddArrowCodeOfDrawData(UINT id, UINT code, int end)
+{
+    const DWORD key = m_arrows.Set(id, code, end, [this](UINT owner) { return IsArrowOwnerLive(owner); });
+    SetModifiedFlag();
+    return key;
+}
+
+BOOL CVrdDoc::ChangeDrawData(DWORD key, UINT code)
+{
+    if (!m_arrows.Change(key, code)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
+}
+
+BOOL CVrdDoc::ChangeDrawData(UINT id, UINT code, int end)
+{
+    if (!m_arrows.Change(id, code, end)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
+}
+
+UINT CVrdDoc::GetArrowCodeOfDrawData(UINT id, int end) const
+{
+    return m_arrows.Get(id, end);
+}
+
+ArrowCodeMap::OwnerRule CVrdDoc::ArrowOwnerRule() const
+{
+    return DocArchive::ArrowOwnerRule(m_stores);
+}
+
+ArrowCodeMap::FileMap CVrdDoc::ArrowCodesForFile() const
+{
+    return m_arrows.ToFileMap(ArrowOwnerRule());
+}
+
+void CVrdDoc::SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file)
+{
+    m_arrows.FromFileMap(file, ArrowOwnerRule());
+}

@@ -149,3 +149,13 @@ void CVrdDoc::CancelGroupData()
         SetModifiedFlag();
     }
 }
+
+void CVrdDoc::RenameCompoundData()
+{
+    m_stores.Map<CCompFigure>().ForEach([](UINT id, CCompFigure& figure) {
+        const QString suffix = QStringLiteral("_%1").arg(id);
+        if (!figure.CompoundDataName().contains(suffix)) {
+            figure.RenameCompoundName(figure.CompoundDataName() + suffix);
+        }
+    });
+}

@@ -304,12 +304,3 @@ void CVrdDoc::RedrawCompPlotData(CDC* pDC, const CCompFigure& figure)
 
 // --- Compound names ---
 
-void CVrdDoc::RenameCompoundData()
-{
-    m_stores.Map<CCompFigure>().ForEach([](UINT id, CCompFigure& figure) {
-        const QString suffix = QStringLiteral("_%1").arg(id);
-        if (!figure.CompoundDataName().contains(suffix)) {
-            figure.RenameCompoundName(figure.CompoundDataName() + suffix);
-        }
-    });
-}

@@ -3,10 +3,9 @@
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
 #include "core/document/DocArchive.h"
+#include "core/document/NativeContentReader.h"
 #include "figures/codes/CDrawLayer.h"
 #include "platform/CArchive.h"
-
-#include <unordered_set>
 
 const QString CVrdDoc::kNativeFileMarker = QStringLiteral("CREATED BY TAVREL_CAD");
 
@@ -14,50 +13,8 @@ namespace {
 
 // The version every write produces: major 2, minor 0.
 constexpr UINT kWrittenVersion = 2;
-// Scale index of 1/100, taken when a file names no scale the lists know
-// (0 to 13 the fixed list, 14 and 15 the free forms of the scale dialog).
-constexpr UINT kDefaultScaleIndex = 8;
-constexpr UINT kLastScaleIndex = 15;
-// The smallest record of one OLE item in the trailing list (a 16-bit tag).
-constexpr quint64 kMinItemBytes = 2;
-
-struct VersionWord {
-    UINT major = 0;
-    UINT minor = 0;
-    explicit VersionWord(UINT word) : major(word & 0xFFFFu), minor(word >> 16) {}
-    bool HasScaleDenominator() const { return major == 1 && minor <= 36; }
-    bool HasGroupsAndLayers() const { return major >= 2 || minor >= 3; }
-    bool HasColorsAndPens() const { return major >= 2 || minor >= 31; }
-    bool HasFonts() const { return major >= 2 || minor >= 36; }
-    bool HasPictures() const { return major >= 2; }
-    bool HasArrowCodes() const { return major >= 2 || minor >= 36; }
-    bool HasRectangleMap() const { return major == 1 && minor <= 1; }
-};
 
 }  // namespace
-
-// Everything a native file holds, read apart from the document so that a
-// file that fails half way leaves the document as it was.
-struct CVrdDoc::NativeContent {
-    UINT fileVersion = 0;
-    bool oldLayout = false;
-    CDrawingPaper paper;
-    UINT scaleIndex = kDefaultScaleIndex;
-    bool hasScaleDenominator = false;
-    int scaleDenominator = 100;
-    UINT nextId = 1;
-    CDrawGroupMap groups;
-    CDrawLayerMap layers;
-    CDrawColorMap colors;
-    CDrawPenTypeMap penTypes;
-    CDrawPenWidthMap penWidths;
-    CDrawFontMap fonts;
-    ElementStores stores;
-    CUIntArray oleIds;
-    DocArchive::OleObjects ole;
-    PictureStore pictures;
-    ArrowCodeMap::FileMap arrows;
-};
 
 void CVrdDoc::Serialize(CArchive& ar)
 {
@@ -102,8 +59,7 @@ void CVrdDoc::StoreNativeFile(CArchive& ar)
 
 void CVrdDoc::LoadNativeFile(CArchive& ar)
 {
-    ReleaseSelection();
-    NativeContent content;
+    DrawingContent content;
     // Tables the file lacks keep what this document holds.
     content.groups = m_groups;
     content.layers = m_layers;
@@ -111,124 +67,13 @@ void CVrdDoc::LoadNativeFile(CArchive& ar)
     content.penTypes = m_penTypes;
     content.penWidths = m_penWidths;
     content.fonts = m_fonts;
-
-    const QString first = ar.ReadString();
-    if (first == kNativeFileMarker) {
-        quint32 version = 0;
-        ar >> version;
-        content.fileVersion = version;
-    } else {
-        content.paper.SetOldVersion(first, 1);
-        content.oldLayout = true;
-    }
-    const VersionWord version(content.fileVersion);
-    content.paper.Serialize(ar);
-    quint32 scaleIndex = 0;
-    ar >> scaleIndex;
-    content.scaleIndex = scaleIndex <= kLastScaleIndex ? scaleIndex : kDefaultScaleIndex;
-    if (version.HasScaleDenominator()) {
-        qint32 denominator = 0;
-        ar >> denominator;
-        // A denominator below 1 cannot be divided by; such a file gets the
-        // scale a broken layer gets.
-        content.scaleDenominator =
-            denominator >= 1 ? denominator : static_cast<int>(CDrawLayer::kRepairedLayerScale);
-        content.hasScaleDenominator = true;
-    }
-    quint32 nextId = 0;
-    ar >> nextId;
-    content.nextId = nextId;
-
-    if (version.HasGroupsAndLayers()) {
-        CDrawGroupMap groups;
-        groups.Serialize(ar);
-        groups.ForEach([&](UINT code, const CDrawGroup& group) { content.groups[code] = group; });
-        CDrawLayerMap layers;
-        layers.Serialize(ar);
-        layers.ForEach([&](UINT code, const CDrawLayer& layer) { content.layers[code] = layer; });
-    }
-    if (content.hasScaleDenominator) {
-        content.layers.ForEach(
-            [&](UINT, CDrawLayer& layer) { layer.ChangeLayerScale(static_cast<double>(content.scaleDenominator)); });
-    }
-    if (version.HasColorsAndPens()) {
-        CDrawColorMap colors;
-        colors.Serialize(ar);
-        colors.ForEach([&](UINT code, const CDrawColor& color) { content.colors[code] = color; });
-        CDrawPenTypeMap penTypes;
-        penTypes.Serialize(ar);
-        penTypes.ForEach([&](UINT code, const CDrawPenType& penType) { content.penTypes[code] = penType; });
-        CDrawPenWidthMap penWidths;
-        penWidths.Serialize(ar);
-        penWidths.ForEach([&](UINT code, const CDrawPenWidth& width) { content.penWidths[code] = width; });
-    }
-    if (version.HasFonts()) {
-        CDrawFontMap fonts;
-        fonts.Serialize(ar);
-        fonts.ForEach([&](UINT code, const CDrawFont& font) { content.fonts[code] = font; });
-    }
-
-    DocArchive::SerializeElementMaps(ar, content.stores);
-    content.oleIds.Serialize(ar);
-    content.ole = DocArchive::ReadOleElements(ar);
-    if (static_cast<size_t>(content.oleIds.GetSize()) != content.ole.elements.size()) {
-        ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("embedded object IDs and objects differ in number"));
-    }
-    if (version.HasPictures()) {
-        content.pictures.Serialize(ar);
-    }
-    if (version.HasArrowCodes()) {
-        content.arrows.Serialize(ar);
-    }
-    if (version.HasRectangleMap()) {
-        CMap<UINT, UINT, CDRect, const CDRect&> rectangles;
-        rectangles.Serialize(ar);
-    }
-
-    quint32 itemCount = 0;
-    ar >> itemCount;
-    ar.EnsureAvailable(static_cast<quint64>(itemCount) * kMinItemBytes);
-    for (quint32 i = 0; i < itemCount; ++i) {
-        const quint32 before = ar.RunningIndex();
-        CObject* item = ar.ReadObject(RUNTIME_CLASS(CVrdCntrItem));
-        // An item that no element names would be dropped by the clean-up
-        // after reading anyway.
-        if (item && ar.RunningIndex() != before) {
-            delete item;
-        }
-    }
-
-    // A data ID may live in one place only: two elements under one ID would
-    // be changed and deleted together.
-    std::unordered_set<UINT> ids;
-    bool repeated = false;
-    content.stores.ForEachMap([&](const auto& map) {
-        map.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
-    });
-    for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
-        repeated = !ids.insert(content.oleIds[i]).second || repeated;
-    }
-    content.pictures.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
-    if (repeated) {
-        ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
-    }
-
-    // A record may carry any selected flag; nothing read is selected, as
-    // the selection set is empty.
-    content.stores.ForEachMap(
-        [](auto& map) { map.ForEach([](UINT, auto& element) { element.ChangeSelectState(0); }); });
-    content.pictures.Raw().ForEach([](UINT, CVrdPicture* picture) { picture->ChangeSelectState(0); });
-    for (CJOleData* element : content.ole.elements) {
-        element->ChangeSelectState(0);
-    }
-
-    CommitNativeContent(content);
-    CloseNativeFileAccess();
-    RenameCompoundData();
+    ReadNativeContent(ar, content);
+    CommitDrawingContent(content);
 }
 
-void CVrdDoc::CommitNativeContent(NativeContent& content)
+void CVrdDoc::CommitDrawingContent(DrawingContent& content)
 {
+    ReleaseSelection();
     m_fileVersion = content.fileVersion;
     if (content.oldLayout) {
         m_paper.SetOldVersion(content.paper.DrawingName(), 1);
@@ -259,10 +104,13 @@ void CVrdDoc::CommitNativeContent(NativeContent& content)
         m_oleElements.Add(item->GetOleData());
         AddItem(item.release());
     }
+    content.ole.elements.clear();
     m_pictures = std::move(content.pictures);
-    m_arrows.RemoveAll();
-    SetArrowCodesFromFile(content.arrows);
+    m_arrows = std::move(content.arrows);
     RaiseDrawDataIDPastUsedIDs();
+    // The one place an open or import writes the process-wide code tables.
+    CloseNativeFileAccess();
+    RenameCompoundData();
 }
 
 void CVrdDoc::CloseNativeFileAccess()

@@ -47,8 +47,6 @@ template <class E>
 constexpr bool kIsCircular = kIs<E, CDCircle> || kIs<E, CDArc>;
 template <class E>
 constexpr bool kIsElliptic = kIs<E, CDEllipse> || kIs<E, CDEllipseArc>;
-template <class E>
-constexpr bool kIsRotated = kIs<E, CDotMarker> || kIsElliptic<E> || kIs<E, CJChar>;
 
 // The first point the pane shows: plot, start, centre or insertion point.
 template <class E>
@@ -79,6 +77,33 @@ bool SecondPoint(const E& e, CDPoint& point)
 }
 
 enum class Axis { x, y };
+
+// The value `read` gives for the single selected element when it is one of
+// the Kinds, else `fallback`.
+template <class... Kinds, class Value, class Read>
+Value MeasureOfSelected(const ElementStores& stores, const CVrdDoc& doc, Value fallback, Read&& read)
+{
+    Value value = fallback;
+    VisitSingleSelected(stores, doc, [&](const auto& e) {
+        using E = std::remove_cvref_t<decltype(e)>;
+        if constexpr ((kIs<E, Kinds> || ...)) {
+            value = static_cast<Value>(read(e));
+        }
+    });
+    return value;
+}
+
+// `change` applied to the single selected element when it is one of the Kinds.
+template <class... Kinds, class Change>
+void ChangeSelected(ElementStores& stores, const CVrdDoc& doc, Change&& change)
+{
+    VisitSingleSelected(stores, doc, [&](auto& e) {
+        using E = std::remove_cvref_t<decltype(e)>;
+        if constexpr ((kIs<E, Kinds> || ...)) {
+            change(e);
+        }
+    });
+}
 
 // The radius of a circle or arc; the X radius of an ellipse or elliptic arc.
 template <class E>
@@ -143,38 +168,87 @@ double CVrdDoc::GetObjYCoord2() const
     return value;
 }
 
-// One getter per line: the value of the kinds the condition names, else the default.
-#define VRD_MEASURE_GETTER(Type, Name, Default, Condition, Expression)   \
-    Type CVrdDoc::Name() const                                           \
-    {                                                                    \
-        Type value = Default;                                            \
-        VisitSingleSelected(m_stores, *this, [&](const auto& e) {        \
-            using E = std::remove_cvref_t<decltype(e)>;                  \
-            if constexpr (Condition) {                                   \
-                value = Expression;                                      \
-            }                                                            \
-        });                                                              \
-        return value;                                                    \
-    }
+double CVrdDoc::GetObjRadius1() const
+{
+    return MeasureOfSelected<CDCircle, CDArc, CDEllipse, CDEllipseArc>(m_stores, *this, 0.0,
+                                                                       [](const auto& e) { return RadiusOne(e); });
+}
 
-VRD_MEASURE_GETTER(double, GetObjRadius1, 0.0, kIsCircular<E> || kIsElliptic<E>, RadiusOne(e))
-VRD_MEASURE_GETTER(UINT, GetObjMkCode, 0, (kIs<E, CDotMarker>), e.MarkerCode())
-VRD_MEASURE_GETTER(double, GetObjScale, -1.0, (kIs<E, CDotMarker>), e.Scale())
-VRD_MEASURE_GETTER(double, GetObjRadius2, 0.0, kIsElliptic<E>, e.RadiusY())
-VRD_MEASURE_GETTER(double, GetObjSrtAng, -1.0, (kIs<E, CDArc> || kIs<E, CDEllipseArc>), e.StartAngle())
-VRD_MEASURE_GETTER(double, GetObjSwpAng, -1.0, (kIs<E, CDArc>), e.SweepAngle())
-VRD_MEASURE_GETTER(double, GetObjEndAng, -1.0, (kIs<E, CDEllipseArc>), e.EndAngle())
-VRD_MEASURE_GETTER(double, GetObjRotAng, -1.0, kIsRotated<E>, e.RotAngle())
-VRD_MEASURE_GETTER(double, GetObjHeight, -1.0, (kIs<E, CJChar>), e.Height())
-VRD_MEASURE_GETTER(double, GetObjWidth, -1.0, (kIs<E, CJChar>), e.Width())
-VRD_MEASURE_GETTER(double, GetObjSpace, -1.0, (kIs<E, CJChar>), e.Space())
-VRD_MEASURE_GETTER(UINT, GetObjBasePt, 0, (kIs<E, CJChar>), e.BasePt())
-VRD_MEASURE_GETTER(UINT, GetObjDirect, 0, (kIs<E, CJChar>), e.Direct())
-VRD_MEASURE_GETTER(BOOL, GetObjWeight, FALSE, (kIs<E, CJChar>), e.IsWeight())
-VRD_MEASURE_GETTER(BOOL, GetObjItalic, FALSE, (kIs<E, CJChar>), e.IsItalic())
-VRD_MEASURE_GETTER(BOOL, GetObjUndLn, FALSE, (kIs<E, CJChar>), e.IsUnderline())
+double CVrdDoc::GetObjRadius2() const
+{
+    return MeasureOfSelected<CDEllipse, CDEllipseArc>(m_stores, *this, 0.0, [](const auto& e) { return e.RadiusY(); });
+}
 
-#undef VRD_MEASURE_GETTER
+double CVrdDoc::GetObjSrtAng() const
+{
+    return MeasureOfSelected<CDArc, CDEllipseArc>(m_stores, *this, -1.0, [](const auto& e) { return e.StartAngle(); });
+}
+
+double CVrdDoc::GetObjSwpAng() const
+{
+    return MeasureOfSelected<CDArc>(m_stores, *this, -1.0, [](const CDArc& e) { return e.SweepAngle(); });
+}
+
+double CVrdDoc::GetObjEndAng() const
+{
+    return MeasureOfSelected<CDEllipseArc>(m_stores, *this, -1.0, [](const CDEllipseArc& e) { return e.EndAngle(); });
+}
+
+double CVrdDoc::GetObjRotAng() const
+{
+    return MeasureOfSelected<CDotMarker, CDEllipse, CDEllipseArc, CJChar>(m_stores, *this, -1.0,
+                                                                          [](const auto& e) { return e.RotAngle(); });
+}
+
+UINT CVrdDoc::GetObjMkCode() const
+{
+    return MeasureOfSelected<CDotMarker>(m_stores, *this, UINT{0}, [](const CDotMarker& e) { return e.MarkerCode(); });
+}
+
+double CVrdDoc::GetObjScale() const
+{
+    return MeasureOfSelected<CDotMarker>(m_stores, *this, -1.0, [](const CDotMarker& e) { return e.Scale(); });
+}
+
+double CVrdDoc::GetObjHeight() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, -1.0, [](const CJChar& e) { return e.Height(); });
+}
+
+double CVrdDoc::GetObjWidth() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, -1.0, [](const CJChar& e) { return e.Width(); });
+}
+
+double CVrdDoc::GetObjSpace() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, -1.0, [](const CJChar& e) { return e.Space(); });
+}
+
+UINT CVrdDoc::GetObjBasePt() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, UINT{0}, [](const CJChar& e) { return e.BasePt(); });
+}
+
+UINT CVrdDoc::GetObjDirect() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, UINT{0}, [](const CJChar& e) { return e.Direct(); });
+}
+
+BOOL CVrdDoc::GetObjWeight() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, FALSE, [](const CJChar& e) { return e.IsWeight(); });
+}
+
+BOOL CVrdDoc::GetObjItalic() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, FALSE, [](const CJChar& e) { return e.IsItalic(); });
+}
+
+BOOL CVrdDoc::GetObjUndLn() const
+{
+    return MeasureOfSelected<CJChar>(m_stores, *this, FALSE, [](const CJChar& e) { return e.IsUnderline(); });
+}
 
 BOOL CVrdDoc::GetObjString(QString& text) const
 {
@@ -224,36 +298,86 @@ void CVrdDoc::SetObjYCoord1(double y)
     VisitSingleSelected(m_stores, *this, [y](auto& e) { MoveFirstPoint(e, Axis::y, y); });
 }
 
-// One setter per line: the element operation of the kinds the condition names.
-#define VRD_MEASURE_SETTER(Type, Name, Condition, Statement)             \
-    void CVrdDoc::Name(Type value)                                       \
-    {                                                                    \
-        VisitSingleSelected(m_stores, *this, [&](auto& e) {              \
-            using E = std::remove_cvref_t<decltype(e)>;                  \
-            if constexpr (Condition) {                                   \
-                Statement;                                               \
-            }                                                            \
-        });                                                              \
-    }
+void CVrdDoc::SetObjXCoord2(double value)
+{
+    ChangeSelected<CDSline>(m_stores, *this, [&value](CDSline& e) { e.MoveEndPt(CDPoint(value, e.EndPtY())); });
+}
 
-VRD_MEASURE_SETTER(double, SetObjXCoord2, (kIs<E, CDSline>), e.MoveEndPt(CDPoint(value, e.EndPtY())))
-VRD_MEASURE_SETTER(double, SetObjYCoord2, (kIs<E, CDSline>), e.MoveEndPt(CDPoint(e.EndPtX(), value)))
-VRD_MEASURE_SETTER(double, SetObjRadius2, kIsElliptic<E>, e.ChangeRadiusY(value))
-VRD_MEASURE_SETTER(double, SetObjSrtAng, (kIs<E, CDArc> || kIs<E, CDEllipseArc>), e.ChangeStartAngle(value))
-VRD_MEASURE_SETTER(double, SetObjSwpAng, (kIs<E, CDArc>), e.ChangeSweepAngle(value))
-VRD_MEASURE_SETTER(double, SetObjEndAng, (kIs<E, CDEllipseArc>), e.ChangeEndAngle(value))
-VRD_MEASURE_SETTER(double, SetObjRotAng, kIsRotated<E>, e.ChangeRotAngle(value))
-VRD_MEASURE_SETTER(const QString&, SetObjString, (kIs<E, CJChar>), e.ChangeCharData(value))
-VRD_MEASURE_SETTER(double, SetObjHeight, (kIs<E, CJChar>), e.ChangeHeight(value))
-VRD_MEASURE_SETTER(double, SetObjWidth, (kIs<E, CJChar>), e.ChangeWidth(value))
-VRD_MEASURE_SETTER(double, SetObjSpace, (kIs<E, CJChar>), e.ChangeSpace(value))
-VRD_MEASURE_SETTER(UINT, SetObjBasePt, (kIs<E, CJChar>), e.ChangeBasePt(value))
-VRD_MEASURE_SETTER(UINT, SetObjDirect, (kIs<E, CJChar>), e.ChangeDirect(value))
-VRD_MEASURE_SETTER(BOOL, SetObjWeight, (kIs<E, CJChar>), e.ChangeWeight(value))
-VRD_MEASURE_SETTER(BOOL, SetObjItalic, (kIs<E, CJChar>), e.ChangeItalic(value))
-VRD_MEASURE_SETTER(BOOL, SetObjUndLn, (kIs<E, CJChar>), e.ChangeUnderline(value))
+void CVrdDoc::SetObjYCoord2(double value)
+{
+    ChangeSelected<CDSline>(m_stores, *this, [&value](CDSline& e) { e.MoveEndPt(CDPoint(e.EndPtX(), value)); });
+}
 
-#undef VRD_MEASURE_SETTER
+void CVrdDoc::SetObjRadius2(double value)
+{
+    ChangeSelected<CDEllipse, CDEllipseArc>(m_stores, *this, [&value](auto& e) { e.ChangeRadiusY(value); });
+}
+
+void CVrdDoc::SetObjSrtAng(double value)
+{
+    ChangeSelected<CDArc, CDEllipseArc>(m_stores, *this, [&value](auto& e) { e.ChangeStartAngle(value); });
+}
+
+void CVrdDoc::SetObjSwpAng(double value)
+{
+    ChangeSelected<CDArc>(m_stores, *this, [&value](CDArc& e) { e.ChangeSweepAngle(value); });
+}
+
+void CVrdDoc::SetObjEndAng(double value)
+{
+    ChangeSelected<CDEllipseArc>(m_stores, *this, [&value](CDEllipseArc& e) { e.ChangeEndAngle(value); });
+}
+
+void CVrdDoc::SetObjRotAng(double value)
+{
+    ChangeSelected<CDotMarker, CDEllipse, CDEllipseArc, CJChar>(m_stores, *this,
+                                                                [&value](auto& e) { e.ChangeRotAngle(value); });
+}
+
+void CVrdDoc::SetObjString(const QString& value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeCharData(value); });
+}
+
+void CVrdDoc::SetObjHeight(double value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeHeight(value); });
+}
+
+void CVrdDoc::SetObjWidth(double value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeWidth(value); });
+}
+
+void CVrdDoc::SetObjSpace(double value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeSpace(value); });
+}
+
+void CVrdDoc::SetObjBasePt(UINT value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeBasePt(value); });
+}
+
+void CVrdDoc::SetObjDirect(UINT value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeDirect(value); });
+}
+
+void CVrdDoc::SetObjWeight(BOOL value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeWeight(value); });
+}
+
+void CVrdDoc::SetObjItalic(BOOL value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeItalic(value); });
+}
+
+void CVrdDoc::SetObjUndLn(BOOL value)
+{
+    ChangeSelected<CJChar>(m_stores, *this, [&value](CJChar& e) { e.ChangeUnderline(value); });
+}
 
 void CVrdDoc::SetObjRadius1(double radius)
 {

@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/PropertyPane.h"
 #include "core/document/StoreHolds.h"
 #include "figures/elements/CDotMarker.h"
 #include "figures/elements/CJChar.h"
@@ -294,4 +295,15 @@ BOOL CVrdDoc::GetObjEndArCode(QString& name) const
         return m_arrows.Find(id, kEndArrow, value) != FALSE;
     });
     return NameArrow(code, name);
+}
+
+// --- Property pane ---
+
+void CVrdDoc::UpdateProperty()
+{
+    if (!m_propertyPane) {
+        return;
+    }
+    m_propertyPane->SetActiveDocument(this);
+    m_propertyPane->UpdatePropWnd();
 }

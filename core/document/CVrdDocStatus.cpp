@@ -1,7 +1,5 @@
 #include "core/document/CVrdDoc.h"
 
-#include "core/document/PropertyPane.h"
-
 // --- Status texts of the frame's panes ---
 
 BOOL CVrdDoc::GetCurrentLayerName(QString& text) const
@@ -39,15 +37,4 @@ BOOL CVrdDoc::GetCurrentDrawScale(QString& text) const
     }
     text = QStringLiteral("S=1/%1").arg(m_drawScale);
     return TRUE;
-}
-
-// --- Property pane ---
-
-void CVrdDoc::UpdateProperty()
-{
-    if (!m_propertyPane) {
-        return;
-    }
-    m_propertyPane->SetActiveDocument(this);
-    m_propertyPane->UpdatePropWnd();
 }

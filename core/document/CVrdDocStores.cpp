@@ -4,8 +4,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
-#include <unordered_map>
+#include <vector>
 
 // --- Data IDs ---
 
@@ -251,72 +250,6 @@ void CVrdDoc::InitDrawDataElements()
     });
 }
 
-// --- Arrow codes ---
-
-bool CVrdDoc::IsArrowOwnerLive(UINT id) const
-{
-    return m_stores.Contains(id);
-}
-
-DWORD CVrdDoc::AddArrowCodeOfDrawData(UINT id, UINT code, int end)
-{
-    const DWORD key = m_arrows.Set(id, code, end, [this](UINT owner) { return IsArrowOwnerLive(owner); });
-    SetModifiedFlag();
-    return key;
-}
-
-BOOL CVrdDoc::ChangeDrawData(DWORD key, UINT code)
-{
-    if (!m_arrows.Change(key, code)) {
-        return FALSE;
-    }
-    SetModifiedFlag();
-    return TRUE;
-}
-
-BOOL CVrdDoc::ChangeDrawData(UINT id, UINT code, int end)
-{
-    if (!m_arrows.Change(id, code, end)) {
-        return FALSE;
-    }
-    SetModifiedFlag();
-    return TRUE;
-}
-
-UINT CVrdDoc::GetArrowCodeOfDrawData(UINT id, int end) const
-{
-    return m_arrows.Get(id, end);
-}
-
-ArrowCodeMap::OwnerRule CVrdDoc::ArrowOwnerRule() const
-{
-    auto lowest = std::make_shared<std::unordered_map<UINT, UINT>>();
-    m_stores.ForEachMap([&lowest]<class T>(const ElementMap<T>& map) {
-        if constexpr (ElementKindTraits<T>::carriesArrows) {
-            map.ForEach([&lowest](UINT id, const T&) {
-                auto [entry, added] = lowest->try_emplace(id & 0xFFFFu, id);
-                if (!added && id < entry->second) {
-                    entry->second = id;
-                }
-            });
-        }
-    });
-    return [lowest](UINT lowBits) {
-        const auto found = lowest->find(lowBits);
-        return found == lowest->end() ? lowBits : found->second;
-    };
-}
-
-ArrowCodeMap::FileMap CVrdDoc::ArrowCodesForFile() const
-{
-    return m_arrows.ToFileMap(ArrowOwnerRule());
-}
-
-void CVrdDoc::SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file)
-{
-    m_arrows.FromFileMap(file, ArrowOwnerRule());
-}
-
 #define VRD_INSTANTIATE_STORE_OPERATIONS(T)                          \
     template UINT CVrdDoc::AddDrawData<T>(const T&);                 \
     template BOOL CVrdDoc::ChangeDrawData<T>(UINT, const T&);        \
@@ -324,3 +257,34 @@ void CVrdDoc::SetArrowCodesFromFile(const ArrowCodeMap::FileMap& file)
     template void CVrdDoc::SetDrawDataMap<T>(const ElementMap<T>&);
 VRD_FOR_EACH_STORED_KIND(VRD_INSTANTIATE_STORE_OPERATIONS)
 template void CVrdDoc::SetDrawDataMap<CArcLine>(const ElementMap<CArcLine>&);
+
+BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
+{
+    m_stores.ForEachMap([layer]<class T>(ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::storeOperations) {
+            std::vector<UINT> doomed;
+            map.ForEach([&doomed, layer](UINT id, const T& element) {
+                if (element.LayerCode() == layer) {
+                    doomed.push_back(id);
+                }
+            });
+            for (UINT id : doomed) {
+                map.RemoveKey(id);
+            }
+        }
+    });
+    if (!RemoveOleDataInLayer(layer)) {
+        return FALSE;
+    }
+    std::vector<UINT> doomedPictures;
+    m_pictures.Raw().ForEach([&doomedPictures, layer](UINT id, CVrdPicture* picture) {
+        if (picture && picture->LayerCode() == layer) {
+            doomedPictures.push_back(id);
+        }
+    });
+    for (UINT id : doomedPictures) {
+        delete *m_pictures.Raw().PLookup(id);
+        m_pictures.Raw().RemoveKey(id);
+    }
+    return TRUE;
+}

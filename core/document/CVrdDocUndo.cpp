@@ -15,16 +15,6 @@ constexpr unsigned kMemoryLoadLimit = 90;
 
 }  // namespace
 
-std::vector<CJOleData*> CVrdDoc::OleElementList() const
-{
-    std::vector<CJOleData*> elements;
-    elements.reserve(static_cast<size_t>(m_oleElements.GetSize()));
-    for (qsizetype i = 0; i < m_oleElements.GetSize(); ++i) {
-        elements.push_back(m_oleElements.GetAt(i));
-    }
-    return elements;
-}
-
 void CVrdDoc::RetireItem(CDocItem* item)
 {
     RemoveItem(item);
@@ -230,33 +220,3 @@ void CVrdDoc::EraseAllData()
     m_selection.RemoveAll();
 }
 
-UINT CVrdDoc::AddDrawData(CJOleData* element)
-{
-    const UINT candidate = m_nextDataId;
-    SetModifiedFlag(TRUE);
-    if (element == nullptr || element->IsJOleDataEmpty()) {
-        return candidate;
-    }
-    const UINT id = TakeDataID();
-    if (id == 0) {
-        return 0;
-    }
-    m_oleIds.Add(id);
-    m_oleElements.Add(element);
-    return id;
-}
-
-UINT CVrdDoc::GetOleDataID(const CJOleData* element) const
-{
-    for (qsizetype i = 0; i < m_oleElements.GetSize(); ++i) {
-        if (m_oleElements.GetAt(i) == element) {
-            return m_oleIds[i];
-        }
-    }
-    return 0;
-}
-
-CJOleData* CVrdDoc::OleData(qsizetype index) const
-{
-    return m_oleElements.GetAt(index);
-}

@@ -74,33 +74,3 @@ BOOL CVrdDoc::GetCurrentEndArCode(QString& name) const
                                                                                      : QString());
 }
 
-BOOL CVrdDoc::RemoveDrawDataInLayer(UINT layer)
-{
-    m_stores.ForEachMap([layer]<class T>(ElementMap<T>& map) {
-        if constexpr (ElementKindTraits<T>::storeOperations) {
-            std::vector<UINT> doomed;
-            map.ForEach([&doomed, layer](UINT id, const T& element) {
-                if (element.LayerCode() == layer) {
-                    doomed.push_back(id);
-                }
-            });
-            for (UINT id : doomed) {
-                map.RemoveKey(id);
-            }
-        }
-    });
-    if (!RemoveOleDataInLayer(layer)) {
-        return FALSE;
-    }
-    std::vector<UINT> doomedPictures;
-    m_pictures.Raw().ForEach([&doomedPictures, layer](UINT id, CVrdPicture* picture) {
-        if (picture && picture->LayerCode() == layer) {
-            doomedPictures.push_back(id);
-        }
-    });
-    for (UINT id : doomedPictures) {
-        delete *m_pictures.Raw().PLookup(id);
-        m_pictures.Raw().RemoveKey(id);
-    }
-    return TRUE;
-}

@@ -4,6 +4,9 @@
 #include "core/document/CVrdCntrItem.h"
 #include "platform/CArchive.h"
 
+#include <memory>
+#include <unordered_map>
+
 namespace DocArchive {
 
 namespace {
@@ -62,6 +65,25 @@ OleObjects ReadOleElements(CArchive& ar)
         objects.elements.push_back(element);
     }
     return objects;
+}
+
+ArrowCodeMap::OwnerRule ArrowOwnerRule(const ElementStores& stores)
+{
+    auto lowest = std::make_shared<std::unordered_map<UINT, UINT>>();
+    stores.ForEachMap([&lowest]<class T>(const ElementMap<T>& map) {
+        if constexpr (ElementKindTraits<T>::carriesArrows) {
+            map.ForEach([&lowest](UINT id, const T&) {
+                auto [entry, added] = lowest->try_emplace(id & 0xFFFFu, id);
+                if (!added && id < entry->second) {
+                    entry->second = id;
+                }
+            });
+        }
+    });
+    return [lowest](UINT lowBits) {
+        const auto found = lowest->find(lowBits);
+        return found == lowest->end() ? lowBits : found->second;
+    };
 }
 
 std::vector<qsizetype> CountsByKind(const ElementStores& stores)

@@ -4,6 +4,7 @@
 // whose element class this build lacks is written as an empty map and read
 // only when the file holds none of it.
 
+#include "core/document/ArrowCodeMap.h"
 #include "core/document/ElementStores.h"
 #include "platform/WinTypes.h"
 
@@ -30,6 +31,11 @@ void SerializeElementMaps(CArchive& ar, ElementStores& stores);
 void WriteOleElements(CArchive& ar, const std::vector<CJOleData*>& elements);
 // Every object must be a new CJOleData with an item of its own.
 OleObjects ReadOleElements(CArchive& ar);
+
+// The element a file key of arrow codes belongs to: the lowest ID of an
+// element in `stores` that carries arrows with these low 16 bits, else the
+// bits themselves. Keeps a copy of what it needs, so it outlives `stores`.
+ArrowCodeMap::OwnerRule ArrowOwnerRule(const ElementStores& stores);
 
 // The number of entries per kind, in kind order; 0 for kinds this build lacks.
 std::vector<qsizetype> CountsByKind(const ElementStores& stores);

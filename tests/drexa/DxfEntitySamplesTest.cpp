@@ -163,11 +163,11 @@ TEST(DxfEntitySamples, EntityCountsByKindMatchAnIndependentReader)
         MessageRecorder recorder;
         CDxfFile stream(&file);
         DxfModel model;
-        const BOOL read = DxfModelReader(stream, model).Read();
+        const ReadOutcome read = DxfModelReader(stream, model).Read();
         if (stream.IsBinaryDxf() || !reference.contains(name)) {
             continue;   // refused by us, or unreadable for the reference
         }
-        ASSERT_EQ(read, 1) << name.toStdString();
+        ASSERT_EQ(read, ReadOutcome::read) << name.toStdString();
         const Counts ours = CountModel(model);
         const Counts& theirs = reference[name];
         // Every scope we read; blocks that ezdxf adds on loading (the arrow

@@ -20,10 +20,15 @@ using DxfTest::Reader;
 
 namespace {
 
-BOOL ReadModel(const QByteArray& bytes, DxfModel& model)
+ReadOutcome ReadOutcomeOf(const QByteArray& bytes, DxfModel& model)
 {
     Reader reader(bytes, false);
     return DxfModelReader(*reader.file, model).Read();
+}
+
+BOOL ReadModel(const QByteArray& bytes, DxfModel& model)
+{
+    return ReadOutcomeOf(bytes, model) == ReadOutcome::read ? TRUE : FALSE;
 }
 
 QByteArray LayerFile(const char* version, const char* codePage, const QByteArray& layerName)
@@ -124,26 +129,31 @@ TEST(DxfModelReader, ABlockFirstEntityOfAnUnknownKindStillMarksItsPosition)
     EXPECT_EQ(model.skipped.value("LINE"), 1);   // after ENDBLK: in no block
 }
 
-TEST(DxfModelReader, FailuresAreReportedOnce)
+// The outcome tells a caller whether the user has been told: a cut between
+// records shows nothing, damage inside a record and a binary file show the
+// read error once, and an empty file is an empty drawing.
+TEST(DxfModelReader, OutcomeTellsWhetherTheFailureWasShown)
 {
     struct Case {
         const char* name;
         QByteArray bytes;
+        ReadOutcome outcome;
         QStringList messages;
     };
     const Case cases[] = {
-        {"no EOF", MakeBytes({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}), {}},
-        {"empty file", QByteArray(), {}},
-        {"binary", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22),
+        {"cut before EOF", MakeBytes({{0, "SECTION"}, {2, "ENTITIES"}, {0, "ENDSEC"}}), ReadOutcome::failedSilently,
+         {}},
+        {"empty file", QByteArray(), ReadOutcome::read, {}},
+        {"binary", QByteArray("AutoCAD Binary DXF\r\n\x1a\0", 22), ReadOutcome::failedShown,
          {QStringLiteral("読込エラー： 0 行でエラーが発生しました.\n処理を中止します.")}},
         {"end inside a record", MakeBytes({{0, "SECTION"}, {2, "TABLES"}, {0, "TABLE"}, {2, "LAYER"},
                                            {0, "LAYER"}, {2, "A"}}),
-         {QStringLiteral("読込エラー： 12 行でエラーが発生しました.\n処理を中止します.")}},
+         ReadOutcome::failedShown, {QStringLiteral("読込エラー： 12 行でエラーが発生しました.\n処理を中止します.")}},
     };
     for (const Case& c : cases) {
         MessageRecorder recorder;
         DxfModel model;
-        EXPECT_EQ(ReadModel(c.bytes, model), 0) << c.name;
+        EXPECT_EQ(ReadOutcomeOf(c.bytes, model), c.outcome) << c.name;
         EXPECT_EQ(recorder.Texts(), c.messages) << c.name;
     }
 }
@@ -162,12 +172,12 @@ TEST(DxfModelReader, EverySampleReadsToItsEnd)
         MessageRecorder recorder;
         CDxfFile stream(&file);
         DxfModel model;
-        const BOOL read = DxfModelReader(stream, model).Read();
+        const ReadOutcome read = DxfModelReader(stream, model).Read();
         if (stream.IsBinaryDxf()) {
-            EXPECT_EQ(read, 0) << name.toStdString();
+            EXPECT_EQ(read, ReadOutcome::failedShown) << name.toStdString();
             EXPECT_EQ(recorder.Texts().size(), 1) << name.toStdString();
         } else {
-            EXPECT_EQ(read, 1) << name.toStdString();
+            EXPECT_EQ(read, ReadOutcome::read) << name.toStdString();
             EXPECT_TRUE(recorder.Texts().isEmpty()) << name.toStdString();
         }
     }

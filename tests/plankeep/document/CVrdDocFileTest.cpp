@@ -3,10 +3,12 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
+#include "core/document/NativeContentReader.h"
+#include "platform/CException.h"
 #include "figures/codes/CDrawLayer.h"
 #include "tests/figbase/elements/PictureTestSupport.h"
 
-#include <QElapsedTimer>
+#include <QBuffer>
 #include <QFile>
 
 namespace {
@@ -274,16 +276,13 @@ INSTANTIATE_TEST_SUITE_P(Versions, OldFileTest,
                                            OldFileCase{"3.0", true, 3},
                                            OldFileCase{"1.1", true, 1 | (1u << 16)}));
 
-TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
-{
-    CVrdDoc source;
-    FillDrawing(source);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("whole.vrd");
-    ASSERT_TRUE(source.OnSaveDocument(path));
-    const QByteArray whole = ReadFile(path);
+namespace {
 
-    // The group map (first map) claiming a million entries.
+// Damaged forms of a whole native file: cut in half, cut by one byte, a
+// group map claiming a million entries, and an OLE array holding an object
+// of another class.
+QList<QByteArray> DamagedNativeFiles(const QByteArray& whole)
+{
     QByteArray million = ArchiveBytes([&](CArchive& ar) {
         ar << CVrdDoc::kNativeFileMarker << static_cast<quint32>(2);
         CDrawingPaper(QStringLiteral("x"), 3, 1).Serialize(ar);
@@ -291,7 +290,6 @@ TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
         ar.WriteCount(1000000);
     });
     million += QByteArray(64, '\0');
-    // The OLE array holding an object of another class.
     const QByteArray wrongClass = ArchiveBytes([&](CArchive& ar) {
         ar << QStringLiteral("name");
         CDrawingPaper paper;
@@ -308,18 +306,42 @@ TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
         ar.WriteObject(&line);
         ar << static_cast<quint32>(0);
     });
+    return {whole.left(whole.size() / 2), whole.left(whole.size() - 1), million, wrongClass};
+}
 
-    const QList<QByteArray> damaged{whole.left(whole.size() / 2), whole.left(whole.size() - 1), million,
-                                    wrongClass};
-    for (const QByteArray& bytes : damaged) {
+// A byte block that counts what its reader asks of it.
+class CountingDevice : public QBuffer {
+public:
+    explicit CountingDevice(QByteArray* bytes) : QBuffer(bytes) {}
+    qint64 m_readCalls = 0;
+    qint64 m_bytesDelivered = 0;
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        ++m_readCalls;
+        const qint64 read = QBuffer::readData(data, maxSize);
+        m_bytesDelivered += read > 0 ? read : 0;
+        return read;
+    }
+};
+
+}  // namespace
+
+TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
+{
+    CVrdDoc source;
+    FillDrawing(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.vrd");
+    ASSERT_TRUE(source.OnSaveDocument(path));
+
+    for (const QByteArray& bytes : DamagedNativeFiles(ReadFile(path))) {
         CVrdDoc doc;
         ASSERT_TRUE(doc.OnNewDocument());
         doc.AddDrawData(MakeLine(0, 0, 3, 3));
         m_messages.Clear();
-        QElapsedTimer timer;
-        timer.start();
         EXPECT_FALSE(doc.OnOpenDocument(WriteFile(dir, "bad.vrd", bytes)));
-        EXPECT_LT(timer.elapsed(), 2000);
         ASSERT_EQ(m_messages.Texts().size(), 1);
         EXPECT_TRUE(m_messages.Texts()[0].contains(QStringLiteral("bad.vrd")));
         // The drawing is as it was: one line, no object, its own counter.
@@ -328,6 +350,51 @@ TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
         EXPECT_EQ(doc.GetDrawDataID(), 2u);
         EXPECT_TRUE(doc.Items().empty());
     }
+}
+
+// A damaged file costs no more than its own bytes: every byte is read at
+// most once, each device read delivers at least one of them (a read loop
+// stuck at the end would not), and a count the bytes cannot hold sizes
+// nothing. The time this takes is measured in bench_native_file.
+TEST_F(DocumentTest, ReadingADamagedFileIsBoundedByItsBytes)
+{
+    CVrdDoc source;
+    FillDrawing(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.vrd");
+    ASSERT_TRUE(source.OnSaveDocument(path));
+
+    for (QByteArray bytes : DamagedNativeFiles(ReadFile(path))) {
+        CountingDevice device(&bytes);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        DrawingContent content;
+        EXPECT_THROW(ReadNativeContent(device, content), CException);
+        EXPECT_LE(device.m_bytesDelivered, bytes.size());
+        EXPECT_LE(device.m_readCalls, device.m_bytesDelivered + 2);
+        // A map entry takes at least 5 bytes of the file.
+        EXPECT_LE(content.groups.GetCount(), bytes.size() / 5);
+    }
+}
+
+TEST_F(DocumentTest, NativeFileReadsIntoAContentWithoutADocument)
+{
+    CVrdDoc source;
+    FillDrawing(source);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("whole.vrd");
+    ASSERT_TRUE(source.OnSaveDocument(path));
+    QByteArray bytes = ReadFile(path);
+
+    QBuffer device(&bytes);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    DrawingContent content;
+    ReadNativeContent(device, content);
+    EXPECT_EQ(content.stores.Map<CDSline>().GetCount(), 2);
+    EXPECT_EQ(content.oleIds.GetSize(), 1);
+    EXPECT_EQ(content.pictures.GetCount(), 1);
+    EXPECT_EQ(content.arrows.Get(1, CVrdDoc::kEndArrow), 3u);
+    EXPECT_EQ(content.layers.GetCount(), source.LayerTable().GetCount());
+    EXPECT_EQ(content.nextId, source.GetDrawDataID());
 }
 
 // An item whose record cannot be written, as when the disk fills up.

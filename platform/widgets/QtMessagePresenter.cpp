@@ -1,4 +1,4 @@
-#include "platform/QtMessagePresenter.h"
+#include "platform/widgets/QtMessagePresenter.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,0 +1,155 @@
+#include "core/document/NativeContentReader.h"
+
+#include "core/document/CJOleData.h"
+#include "core/document/CVrdCntrItem.h"
+#include "core/document/CVrdDoc.h"
+#include "platform/CArchive.h"
+
+#include <unordered_set>
+
+namespace {
+
+// The last scale index the lists know (0 to 13 the fixed list, 14 and 15
+// the free forms of the scale dialog); a file naming another gets 1/100.
+constexpr UINT kLastScaleIndex = 15;
+// The smallest record of one OLE item in the trailing list (a 16-bit tag).
+constexpr quint64 kMinItemBytes = 2;
+
+struct VersionWord {
+    UINT major = 0;
+    UINT minor = 0;
+    explicit VersionWord(UINT word) : major(word & 0xFFFFu), minor(word >> 16) {}
+    bool HasScaleDenominator() const { return major == 1 && minor <= 36; }
+    bool HasGroupsAndLayers() const { return major >= 2 || minor >= 3; }
+    bool HasColorsAndPens() const { return major >= 2 || minor >= 31; }
+    bool HasFonts() const { return major >= 2 || minor >= 36; }
+    bool HasPictures() const { return major >= 2; }
+    bool HasArrowCodes() const { return major >= 2 || minor >= 36; }
+    bool HasRectangleMap() const { return major == 1 && minor <= 1; }
+};
+
+// Entries of a table read from the file replace those of the same code;
+// codes the file does not name keep their entry.
+template <class Map>
+void ReadTableOver(CArchive& ar, Map& table)
+{
+    Map read;
+    read.Serialize(ar);
+    read.ForEach([&table](UINT code, const auto& entry) { table[code] = entry; });
+}
+
+}  // namespace
+
+void ReadNativeContent(CArchive& ar, DrawingContent& content)
+{
+    const QString first = ar.ReadString();
+    content.fileVersion = 0;
+    if (first == CVrdDoc::kNativeFileMarker) {
+        quint32 version = 0;
+        ar >> version;
+        content.fileVersion = version;
+    } else {
+        content.paper.SetOldVersion(first, 1);
+        content.oldLayout = true;
+    }
+    const VersionWord version(content.fileVersion);
+    content.paper.Serialize(ar);
+    quint32 scaleIndex = 0;
+    ar >> scaleIndex;
+    content.scaleIndex = scaleIndex <= kLastScaleIndex ? scaleIndex : DrawingContent::kDefaultScaleIndex;
+    if (version.HasScaleDenominator()) {
+        qint32 denominator = 0;
+        ar >> denominator;
+        // A denominator below 1 cannot be divided by; such a file gets the
+        // scale a broken layer gets.
+        content.scaleDenominator =
+            denominator >= 1 ? denominator : static_cast<int>(CDrawLayer::kRepairedLayerScale);
+        content.hasScaleDenominator = true;
+    }
+    quint32 nextId = 0;
+    ar >> nextId;
+    content.nextId = nextId;
+
+    if (version.HasGroupsAndLayers()) {
+        ReadTableOver(ar, content.groups);
+        ReadTableOver(ar, content.layers);
+    }
+    if (content.hasScaleDenominator) {
+        content.layers.ForEach(
+            [&](UINT, CDrawLayer& layer) { layer.ChangeLayerScale(static_cast<double>(content.scaleDenominator)); });
+    }
+    if (version.HasColorsAndPens()) {
+        ReadTableOver(ar, content.colors);
+        ReadTableOver(ar, content.penTypes);
+        ReadTableOver(ar, content.penWidths);
+    }
+    if (version.HasFonts()) {
+        ReadTableOver(ar, content.fonts);
+    }
+
+    DocArchive::SerializeElementMaps(ar, content.stores);
+    content.oleIds.Serialize(ar);
+    content.ole = DocArchive::ReadOleElements(ar);
+    if (static_cast<size_t>(content.oleIds.GetSize()) != content.ole.elements.size()) {
+        ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("embedded object IDs and objects differ in number"));
+    }
+    if (version.HasPictures()) {
+        content.pictures.Serialize(ar);
+    }
+    ArrowCodeMap::FileMap arrows;
+    if (version.HasArrowCodes()) {
+        arrows.Serialize(ar);
+    }
+    if (version.HasRectangleMap()) {
+        CMap<UINT, UINT, CDRect, const CDRect&> rectangles;
+        rectangles.Serialize(ar);
+    }
+
+    quint32 itemCount = 0;
+    ar >> itemCount;
+    ar.EnsureAvailable(static_cast<quint64>(itemCount) * kMinItemBytes);
+    for (quint32 i = 0; i < itemCount; ++i) {
+        const quint32 before = ar.RunningIndex();
+        CObject* item = ar.ReadObject(RUNTIME_CLASS(CVrdCntrItem));
+        // An item that no element names would be dropped by the clean-up
+        // after reading anyway.
+        if (item && ar.RunningIndex() != before) {
+            delete item;
+        }
+    }
+
+    // A data ID may live in one place only: two elements under one ID would
+    // be changed and deleted together.
+    std::unordered_set<UINT> ids;
+    bool repeated = false;
+    content.stores.ForEachMap([&](const auto& map) {
+        map.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
+    });
+    for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
+        repeated = !ids.insert(content.oleIds[i]).second || repeated;
+    }
+    content.pictures.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
+    if (repeated) {
+        ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
+    }
+
+    // A record may carry any selected flag; nothing read is selected, as
+    // the selection set is empty.
+    content.stores.ForEachMap(
+        [](auto& map) { map.ForEach([](UINT, auto& element) { element.ChangeSelectState(0); }); });
+    content.pictures.Raw().ForEach([](UINT, CVrdPicture* picture) { picture->ChangeSelectState(0); });
+    for (CJOleData* element : content.ole.elements) {
+        element->ChangeSelectState(0);
+    }
+    content.arrows.FromFileMap(arrows, DocArchive::ArrowOwnerRule(content.stores));
+}
+
+void ReadNativeContent(QIODevice& device, DrawingContent& content, const QString& fileName)
+{
+    CArchive ar(&device, CArchive::load);
+    if (!fileName.isEmpty()) {
+        ar.SetFileName(fileName);
+    }
+    ReadNativeContent(ar, content);
+    ar.Close();
+}
