@@ -18,6 +18,11 @@ constexpr std::string_view kFigurePrefixes[5] = {"", "$$SXF_FM_", "$$SXF_SF_", "
 // left to right, then baseline, middle line, top line.
 constexpr std::string_view kTextRows[3] = {"baseline", "middleline", "topline"};
 constexpr std::string_view kTextColumns[3] = {"left", "centre", "right"};
+// The record's base point lies this many heights above the placement
+// point of the text, by row; measured on a drawing written in both forms
+// by another program (31 texts of the bottom row, 14 of the middle and 266
+// of the top row agree to the micrometre).
+constexpr double kTextRise[3] = {-0.5, 0.5, 1.0};
 
 // Arrow shape codes 1..11 as AP202 terminator names; "open arrow" is 9 in
 // files of other programs, the others follow the same alphabetical order.

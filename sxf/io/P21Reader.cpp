@@ -767,8 +767,7 @@ private:
         const double cosine = placement.direction.x / length;
         const double sine = placement.direction.y / length;
         block.angle = std::atan2(sine, cosine) * kDegreesPerRadian;
-        // The placement is on the baseline; the record's point is the base point.
-        const double rise = block.height * ((block.b_pnt - 1) / 3) * 0.5;
+        const double rise = block.height * P21Names::kTextRise[(block.b_pnt - 1) / 3];
         block.text_x = placement.origin.x - rise * sine;
         block.text_y = placement.origin.y + rise * cosine;
 
@@ -1006,11 +1005,14 @@ private:
             && item->params[0].text == name;
     }
 
-    // The text flag; the block is read whether shown or not.
+    // The text flag; the block is read whether shown or not. A callout
+    // without a text has font -1, as the SFC form of the same drawing says.
     int CalloutText(const CalloutParts& parts, SxfTextBlock& block) const
     {
-        if (!parts.text)
+        if (!parts.text) {
+            block.font = -1;
             return 0;
+        }
         int colour = 0;
         TextOf(*parts.text, block, colour);
         return parts.textShown ? 1 : 0;

@@ -539,15 +539,15 @@ private:
         });
     }
 
-    // A text on its baseline: the record's point is its base point, which
-    // lies half or a whole height above the baseline for middle and top rows.
+    // A text at its placement point; the record's point is its base point,
+    // which lies kTextRise heights above it.
     uint64_t TextItem(const SxfTextBlock& text, int colour, const QString& name)
     {
         const int basePoint = text.b_pnt >= 1 && text.b_pnt <= 9 ? text.b_pnt : 1;
         const int row = (basePoint - 1) / 3;
         const int column = (basePoint - 1) % 3;
         const double angle = text.angle * kRadiansPerDegree;
-        const double rise = text.height * row * 0.5;
+        const double rise = text.height * P21Names::kTextRise[row];
         const uint64_t extent = Emit("PLANAR_EXTENT(' '," + Len(text.width) + "," + Len(text.height) + ")");
         const uint64_t direction = Direction(std::cos(angle), std::sin(angle));
         const uint64_t origin = Point(text.text_x + rise * std::sin(angle), text.text_y - rise * std::cos(angle));
@@ -664,10 +664,13 @@ private:
         } else {
             textFlag = record.flg;
         }
-        const uint64_t value = TextItem(*text, record.color, Latin(P21Names::kDimensionValue));
-        if (textFlag == 0)
-            m_invisible.push_back(value);
-        parts.push_back(value);
+        uint64_t value = 0;
+        if (!Textless(textFlag, *text)) {
+            value = TextItem(*text, record.color, Latin(P21Names::kDimensionValue));
+            if (textFlag == 0)
+                m_invisible.push_back(value);
+            parts.push_back(value);
+        }
         if constexpr (std::is_same_v<R, RadiusDim_StructDF>) {
             if (const uint64_t arrow = Terminator(record.arr, 1, along1[0], along1[1], record.color, dimensionCurve,
                                                   "DIMENSION_CURVE_TERMINATOR(.ORIGIN.)"))
@@ -680,13 +683,20 @@ private:
                                                   "DIMENSION_CURVE_TERMINATOR(.TARGET.)"))
                 parts.push_back(arrow);
         }
-        const uint64_t structured = Emit(Complex({"DRAUGHTING_CALLOUT((" + Ref(value) + "))", "DRAUGHTING_ELEMENTS()",
+        const uint64_t structured = Emit(Complex({"DRAUGHTING_CALLOUT(" + List(value ? std::vector<uint64_t>{value} : std::vector<uint64_t>{}) + ")", "DRAUGHTING_ELEMENTS()",
                                                   "REPRESENTATION_ITEM(' ')", "STRUCTURED_DIMENSION_CALLOUT()"}));
         const uint64_t directed = Emit(Complex({"DIMENSION_CURVE_DIRECTED_CALLOUT()", "DRAUGHTING_CALLOUT(" + List(parts) + ")",
                                                 "DRAUGHTING_ELEMENTS()", kind, "REPRESENTATION_ITEM(' ')"}));
         Emit("DIMENSION_CALLOUT_RELATIONSHIP('primary',' '," + Ref(directed) + "," + Ref(structured) + ")");
         OnLayer(record.layer, directed);
         return directed;
+    }
+
+    // A callout without a text: hidden, empty and of font -1.
+    static bool Textless(int flag, const SxfTextBlock& text)
+    {
+        return flag == 0 && text.font == -1 && text.str[0] == '\0' && text.text_x == 0 && text.text_y == 0
+            && text.height == 0 && text.width == 0 && text.spc == 0 && text.angle == 0 && text.slant == 0;
     }
 
     // An auxiliary line that is not shown is still written when it holds values.
@@ -714,10 +724,12 @@ private:
             const uint64_t circle = Circle(record.center_x, record.center_y, record.radius);
             parts.push_back(Occurrence({"ANNOTATION_CURVE_OCCURRENCE()"}, Latin(P21Names::kBalloonCircle), style, circle));
         }
-        const uint64_t value = TextItem(record.text, record.color, Latin(P21Names::kDimensionValue));
-        if (record.flg == 0)
-            m_invisible.push_back(value);
-        parts.push_back(value);
+        if (!Textless(record.flg, record.text)) {
+            const uint64_t value = TextItem(record.text, record.color, Latin(P21Names::kDimensionValue));
+            if (record.flg == 0)
+                m_invisible.push_back(value);
+            parts.push_back(value);
+        }
         if (!record.vertex_x.empty()) {
             SxfArrow arrow;
             arrow.code1 = record.arr_code;

@@ -153,3 +153,25 @@ INSTANTIATE_TEST_SUITE_P(BothForms, SampleRead,
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+TEST(SampleForms, ReadToTheSameFeatures)
+{
+    std::optional<SxfDrawing> sfc = ReadThroughLibrary(SxfForm::Sfc, SamplePath("ezsxf_D0LS004Z.SFC"));
+    std::optional<SxfDrawing> p21 = ReadThroughLibrary(SxfForm::P21, SamplePath("ezsxf_D0LS004Z.P21"));
+    ASSERT_TRUE(sfc && p21);
+    // What the P21 form does not hold: the sheet's name, and auxiliary
+    // lines that are not shown, which that file leaves out.
+    for (SxfAssembly& assembly : sfc->assemblies) {
+        assembly.sheet.name[0] = '\0';
+        for (SxfFeature& feature : assembly.features) {
+            if (auto* slot = std::get_if<SxfSlot<LinearDim_StructDF>>(&feature)) {
+                LinearDim_StructDF& dimension = SxfUnbox(*slot);
+                for (SxfAuxLine* aux : {&dimension.ho1, &dimension.ho2}) {
+                    if (aux->flag == 0)
+                        *aux = SxfAuxLine{};
+                }
+            }
+        }
+    }
+    EXPECT_EQ(DifferenceOf(*sfc, *p21), "");
+}

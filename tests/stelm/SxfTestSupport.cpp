@@ -98,7 +98,11 @@ public:
     bool Equal()
     {
         if (m_values[0].ints != m_values[1].ints) {
-            m_out << m_where << ": integers differ";
+            m_out << m_where << ": integers differ:";
+            for (size_t i = 0; i < std::max(m_values[0].ints.size(), m_values[1].ints.size()); ++i) {
+                m_out << ' ' << (i < m_values[0].ints.size() ? m_values[0].ints[i] : -999) << '/'
+                      << (i < m_values[1].ints.size() ? m_values[1].ints[i] : -999);
+            }
             return false;
         }
         if (m_values[0].texts != m_values[1].texts) {
@@ -111,6 +115,7 @@ public:
         }
         for (size_t i = 0; i < m_values[0].reals.size(); ++i) {
             if (std::fabs(m_values[0].reals[i] - m_values[1].reals[i]) > 1e-6) {
+                m_out.precision(12);
                 m_out << m_where << ": number " << i << " differs: " << m_values[0].reals[i] << " / "
                       << m_values[1].reals[i];
                 return false;
