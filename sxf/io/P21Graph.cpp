@@ -6,6 +6,9 @@
 
 P21Graph::P21Graph(std::string_view bytes) : m_reader(bytes)
 {
+    // An instance takes 78 bytes on average in files seen (1.42 MB, 18,150).
+    m_instances.reserve(bytes.size() / 64);
+    m_order.reserve(bytes.size() / 64);
     m_reader.Walk([](std::string_view, bool) {},
         [this](uint64_t id, std::string_view body) {
             if (m_instances.count(id))

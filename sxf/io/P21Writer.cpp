@@ -40,12 +40,19 @@ std::string Ang(double value)
 
 std::string Ref(uint64_t id)
 {
-    return id ? "#" + std::to_string(id) : std::string("$");
+    if (!id)
+        return "$";
+    std::string ref(1, '#');
+    ref += std::to_string(id);
+    return ref;
 }
 
 std::string Quoted(const QString& text)
 {
-    return "'" + EncodeStepString(text) + "'";
+    std::string quoted(1, '\'');
+    quoted += EncodeStepString(text);
+    quoted += '\'';
+    return quoted;
 }
 
 QString Latin(std::string_view ascii)
@@ -65,6 +72,14 @@ std::string Quoted(const char (&field)[N])
                                                  static_cast<qsizetype>(SxfText(field).size()))));
 }
 
+// Adds an item to a comma-separated list.
+void Append(std::string& list, const std::string& item)
+{
+    if (!list.empty())
+        list += ',';
+    list += item;
+}
+
 // A complex instance of the given parts, which P21 lists alphabetically.
 std::string Complex(std::vector<std::string> parts)
 {
@@ -78,9 +93,13 @@ std::string Complex(std::vector<std::string> parts)
 
 class P21Writer {
 public:
-    P21Writer(const SxfDrawing& drawing, const SxfWriteInfo& info) : m_drawing(drawing), m_info(info) {}
+    P21Writer(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink& sink)
+        : m_drawing(drawing), m_info(info), m_sink(sink)
+    {
+        m_out.reserve(kSxfSinkPiece + 64 * 1024);
+    }
 
-    std::string Write()
+    void Write()
     {
         Header();
         m_lengthUnit = Emit("(LENGTH_UNIT()NAMED_UNIT(*)SI_UNIT(.MILLI.,.METRE.))");
@@ -96,11 +115,12 @@ public:
         if (!m_invisible.empty()) {
             std::string list;
             for (const uint64_t id : m_invisible)
-                list += (list.empty() ? "" : ",") + Ref(id);
+                Append(list, Ref(id));
             Emit("INVISIBILITY((" + list + "))");
         }
         m_out += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-        return std::move(m_out);
+        m_sink(m_out);
+        m_out.clear();
     }
 
 private:
@@ -112,6 +132,10 @@ private:
         m_out += '=';
         m_out += body;
         m_out += ";\r\n";
+        if (m_out.size() >= kSxfSinkPiece) {
+            m_sink(m_out);
+            m_out.clear();
+        }
         return m_next;
     }
 
@@ -154,7 +178,7 @@ private:
                 const double gap = i + 1 < pitches ? type.pitch[i + 1] : 0.0;
                 const uint64_t pattern = Emit("CURVE_STYLE_FONT_PATTERN(" + Len(type.pitch[i]) + ","
                                               + Len(gap) + ")");
-                patterns += (patterns.empty() ? "" : ",") + Ref(pattern);
+                Append(patterns, Ref(pattern));
             }
             m_lineTypes[user++] = Emit("CURVE_STYLE_FONT(" + Quoted(type.name) + ",(" + patterns + "))");
         }
@@ -299,7 +323,7 @@ private:
     {
         std::string list;
         for (size_t i = 0; i < xs.size() && i < ys.size(); ++i)
-            list += (list.empty() ? "" : ",") + Ref(Point(xs[i], ys[i]));
+            Append(list, Ref(Point(xs[i], ys[i])));
         return "(" + list + ")";
     }
 
@@ -349,7 +373,7 @@ private:
             if (!curve)
                 continue;
             const uint64_t segment = Emit("COMPOSITE_CURVE_SEGMENT(.CONTINUOUS.,.T.," + Ref(curve) + ")");
-            segments += (segments.empty() ? "" : ",") + Ref(segment);
+            Append(segments, Ref(segment));
         }
         const uint64_t composite = Emit("COMPOSITE_CURVE(' ',(" + segments + "),.T.)");
         m_curves.push_back(composite);
@@ -379,7 +403,7 @@ private:
                 continue;
             }
             if (const uint64_t item = Feature(feature))
-                items += (items.empty() ? "" : ",") + Ref(item);
+                Append(items, Ref(item));
         }
         return items;
     }
@@ -389,7 +413,7 @@ private:
         std::string items = Items(assembly, nullptr);
         const uint64_t context = Context();
         const uint64_t axis = Axis(0.0, 0.0, 0.0);
-        items += (items.empty() ? "" : ",") + Ref(axis);
+        Append(items, Ref(axis));
         const int type = assembly.figure.flag >= 1 && assembly.figure.flag <= 4 ? assembly.figure.flag : 1;
         const QString name = FigureName(assembly.figure.name, type);
         const uint64_t representation = Emit("DRAUGHTING_SUBFIGURE_REPRESENTATION(" + Quoted(name) + ",("
@@ -460,7 +484,7 @@ private:
         auto assign = [&](const QString& name, const std::vector<uint64_t>& items, bool hidden) {
             std::string list;
             for (const uint64_t id : items)
-                list += (list.empty() ? "" : ",") + Ref(id);
+                Append(list, Ref(id));
             const uint64_t assignment = Emit("PRESENTATION_LAYER_ASSIGNMENT(" + Quoted(name) + ",' ',(" + list + "))");
             if (m_sheet)
                 Emit("PRESENTATION_LAYER_USAGE(" + Ref(assignment) + "," + Ref(m_sheet) + ")");
@@ -709,7 +733,7 @@ private:
     {
         std::string list;
         for (const uint64_t id : ids)
-            list += (list.empty() ? "" : ",") + Ref(id);
+            Append(list, Ref(id));
         return "(" + list + ")";
     }
 
@@ -762,7 +786,7 @@ private:
     {
         std::string boundaries = Outline(record.out_id);
         for (const int island : record.in_id)
-            boundaries += "," + Outline(island);
+            Append(boundaries, Outline(island));
         const uint64_t area = Emit("ANNOTATION_FILL_AREA(' ',(" + boundaries + "))");
         std::vector<uint64_t> styles;
         double targetX = 0.0;
@@ -838,6 +862,7 @@ private:
 
     const SxfDrawing& m_drawing;
     const SxfWriteInfo& m_info;
+    const SxfSink& m_sink;
     std::string m_out;
     uint64_t m_next = 0;
     uint64_t m_lengthUnit = 0;
@@ -852,7 +877,7 @@ private:
 
 }  // namespace
 
-std::string WriteP21(const SxfDrawing& drawing, const SxfWriteInfo& info)
+void WriteP21(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink& sink)
 {
-    return P21Writer(drawing, info).Write();
+    P21Writer(drawing, info, sink).Write();
 }

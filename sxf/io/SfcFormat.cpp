@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -258,11 +259,14 @@ void ReadTable(const std::vector<SfcArg>& args, std::vector<R>& table)
 
 int SfcFeatureIndex(std::string_view name)
 {
-    for (int i = 1; i <= kSxfFeatureKinds; ++i) {
-        if (name == kSfcFeatureNames[i])
-            return i;
-    }
-    return 0;
+    static const std::unordered_map<std::string_view, int> indexes = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (int i = 1; i <= kSxfFeatureKinds; ++i)
+            byName.emplace(kSfcFeatureNames[i], i);
+        return byName;
+    }();
+    const auto found = indexes.find(name);
+    return found == indexes.end() ? 0 : found->second;
 }
 
 // ---- writing ----
@@ -375,7 +379,13 @@ private:
 
 class SfcWriter {
 public:
-    explicit SfcWriter(std::string& out) : m_out(out) {}
+    SfcWriter(std::string& out, const SxfSink& sink) : m_out(out), m_sink(sink) {}
+
+    void Flush()
+    {
+        m_sink(m_out);
+        m_out.clear();
+    }
 
     template <class R>
     void Feature(const char* name, const R& record, bool sxf3 = false)
@@ -389,10 +399,13 @@ public:
         ArgWriter writer(m_out);
         VisitFields(writer, record);
         m_out += sxf3 ? ")\r\nSXF3*/\r\n" : ")\r\nSXF*/\r\n";
+        if (m_out.size() >= kSxfSinkPiece)
+            Flush();
     }
 
 private:
     std::string& m_out;
+    const SxfSink& m_sink;
     long long m_number = 0;
 };
 
@@ -505,11 +518,12 @@ SxfDrawing ReadSfc(std::string_view bytes)
     return drawing;
 }
 
-std::string WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info)
+void WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink& sink)
 {
     std::string out = HeaderText(kSfcDescription, HeaderString(info.fileName), info,
                                  HeaderString(info.translator));
-    SfcWriter writer(out);
+    out.reserve(kSxfSinkPiece + 64 * 1024);  // a feature takes well under 64 KB
+    SfcWriter writer(out, sink);
     for (const auto& record : drawing.colours)
         writer.Feature("pre_defined_colour_feature", record);
     for (const auto& record : drawing.userColours)
@@ -547,5 +561,5 @@ std::string WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info)
     for (const auto& record : drawing.layers)
         writer.Feature("layer_feature", record);
     out += "ENDSEC;\r\nEND-ISO-10303-21;\r\n";
-    return out;
+    writer.Flush();
 }

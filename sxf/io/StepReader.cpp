@@ -3,6 +3,7 @@
 #include "sxf/io/SxfError.h"
 
 #include <charconv>
+#include <iterator>
 #include <cmath>
 
 namespace {
@@ -100,17 +101,25 @@ private:
             ++m_pos;
             return items;
         }
+        // Items collect on a shared stack and move into a list of their exact
+        // size: one allocation per list instead of one per doubling.
+        const size_t start = m_stack.size();
         for (;;) {
             SkipSpace();
-            items.push_back(Value(depth));
+            StepValue value = Value(depth);
+            m_stack.push_back(std::move(value));
             SkipSpace();
             const char c = Peek();
             ++m_pos;
             if (c == ')')
-                return items;
+                break;
             if (c != ',')
                 throw SxfSkipFeature();
         }
+        items.reserve(m_stack.size() - start);
+        std::move(m_stack.begin() + static_cast<std::ptrdiff_t>(start), m_stack.end(), std::back_inserter(items));
+        m_stack.resize(start);
+        return items;
     }
 
     StepValue Value(int depth)
@@ -200,6 +209,7 @@ private:
 
     std::string_view m_text;
     size_t m_pos = 0;
+    std::vector<StepValue> m_stack;
 };
 
 // Finds the end of a P21 statement ("...;") from `pos`, outside strings.
@@ -253,7 +263,7 @@ size_t SfcCommentEnd(std::string_view bytes, size_t pos, std::string_view closin
         const char c = bytes[pos];
         switch (quote) {
         case Quote::None:
-            if (bytes.substr(pos, closing.size()) == closing)
+            if (c == closing.front() && bytes.substr(pos, closing.size()) == closing)
                 return pos;
             if (c == '\\' && pos + 1 < bytes.size() && bytes[pos + 1] == '\'') {
                 quote = Quote::Text;

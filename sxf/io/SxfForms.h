@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -22,11 +23,18 @@ constexpr const char* kSxfPreprocessor = "Wendmoor$$3.0";
 constexpr const char* kSfcDescription = "SCADEC level2 feature_mode";
 constexpr const char* kP21Description = "SCADEC level2 AP202_mode";
 
+// Writers hand the file out in pieces of about a megabyte, so that a large
+// drawing is never held twice in memory; the sink may throw to stop.
+using SxfSink = std::function<void(std::string_view)>;
+
 SxfDrawing ReadSfc(std::string_view bytes);
-std::string WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info);
+void WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink& sink);
 
 SxfDrawing ReadP21(std::string_view bytes);
-std::string WriteP21(const SxfDrawing& drawing, const SxfWriteInfo& info);
+void WriteP21(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink& sink);
+
+// Size of the pieces handed to a sink.
+constexpr size_t kSxfSinkPiece = size_t(1) << 20;
 
 // True when the SFC form can carry the text: whole code-page-932
 // characters and no "\'" inside.

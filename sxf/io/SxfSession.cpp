@@ -202,8 +202,16 @@ int SxfSession::Open(const char* path, int mode, int form, char* translator)
         return Fail(SxfFailure::BadFile, "SXFopen",
                     Messages::OpenFailedText(filePath, QStringLiteral("ファイルが大きすぎます。")));
     }
-    const QByteArray bytes = file.readAll();
-    const int result = OpenBytes(bytes);
+    // A mapped file is read in place; where mapping fails, it is read whole.
+    QByteArray copy;
+    std::string_view bytes;
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
+        bytes = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(file.size()));
+    } else {
+        copy = file.readAll();
+        bytes = std::string_view(copy.constData(), static_cast<size_t>(copy.size()));
+    }
+    const int result = OpenView(bytes);
     if (result < 0)
         m_msgDetail = Codepage::ToCp932(Messages::OpenFailedText(filePath, Codepage::FromCp932(QByteArray::fromStdString(m_msgDetail)))).toStdString();
     else
@@ -213,10 +221,14 @@ int SxfSession::Open(const char* path, int mode, int form, char* translator)
 
 int SxfSession::OpenBytes(const QByteArray& bytes)
 {
+    return OpenView(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+}
+
+int SxfSession::OpenView(std::string_view text)
+{
     if (m_state != State::Closed)
         return Fail(SxfFailure::AlreadyOpen, "SXFopen", QStringLiteral("別の SXF ファイルが開いたままです。"));
     Reset();
-    const std::string_view text(bytes.constData(), static_cast<size_t>(bytes.size()));
     try {
         const StepReader header(text);
         const std::string& preprocessor = header.Header().preprocessor;
@@ -555,10 +567,15 @@ int SxfSession::Close()
         info.fileName = FileSystem::FileName(path);
         info.timeStamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-M-dTHH:mm:ss"));
         info.translator = m_translator;
-        const std::string bytes = m_form == SxfForm::Sfc ? WriteSfc(m_drawing, info) : WriteP21(m_drawing, info);
-        FileSystem::SaveAtomically(path, [&bytes](QIODevice& device) {
-            if (device.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()))
-                throw CFileException(CFileException::diskFull, device.errorString());
+        FileSystem::SaveAtomically(path, [&](QIODevice& device) {
+            const SxfSink sink = [&device](std::string_view piece) {
+                if (device.write(piece.data(), static_cast<qint64>(piece.size())) != static_cast<qint64>(piece.size()))
+                    throw CFileException(CFileException::diskFull, device.errorString());
+            };
+            if (m_form == SxfForm::Sfc)
+                WriteSfc(m_drawing, info, sink);
+            else
+                WriteP21(m_drawing, info, sink);
         });
     } catch (const CException& error) {
         result = Fail(SxfFailure::CannotWrite, "SXFclose", Messages::SaveFailedText(path, error.GetErrorMessage()));

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 enum class SxfForm { Sfc = 1, P21 = 2 };
 
@@ -53,6 +54,7 @@ public:
 private:
     enum class State { Closed, Reading, Writing };
 
+    int OpenView(std::string_view bytes);
     int Fail(SxfFailure failure, const char* operation, const QString& detail);
     void Reset();
     int TableNumber(int table, const void* record);
