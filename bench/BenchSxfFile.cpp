@@ -57,6 +57,17 @@ const Api kP21 = {SXFopen_AP202, SXFread_table_AP202, SXFread_assembly_name_AP20
 const Api kSfc = {SXFopen_part21, SXFread_table, SXFread_assembly_name, SXFdelete_assembly, SXFread_next_feature,
                   SXFdelete_feature, SXFclose_part21, 1};
 
+// Reads every entry of one table into a record of that table's layout.
+template <class Record>
+void Drain(const Api& api, int table)
+{
+    int end = 0;
+    while (!end) {
+        Record record;
+        api.readTable(table, &record, &end);
+    }
+}
+
 // Reads every record as the converter does; the number of features.
 long ReadAll(const Api& api, const QString& path)
 {
@@ -65,12 +76,13 @@ long ReadAll(const Api& api, const QString& path)
     if (api.open(file.constData(), 0, 0.001, 0.001, 0.0, 2, api.form, buffers[0], buffers[1], buffers[2], buffers[3]) < 0)
         return -1;
     long features = 0;
-    for (int table = 1; table <= 7; ++table) {
-        Userdefined_Linetype_Struct record;
-        int end = 0;
-        while (!end)
-            api.readTable(table, &record, &end);
-    }
+    Drain<Layer_Struct>(api, 1);
+    Drain<Predefined_Colour_Struct>(api, 2);
+    Drain<Userdefined_Colour_Struct>(api, 3);
+    Drain<Predefined_Linetype_Struct>(api, 4);
+    Drain<Userdefined_Linetype_Struct>(api, 5);
+    Drain<Line_Width_Struct>(api, 6);
+    Drain<Text_Font_Struct>(api, 7);
     for (const int type : {3, 2, 1}) {
         int assemblyEnd = 0;
         while (!assemblyEnd) {

@@ -2,6 +2,21 @@
 
 #include <QByteArray>
 
+namespace {
+
+// Reads every entry of one table into a record of that table's layout.
+template <class Record>
+void Drain(SxfSession& session, int table)
+{
+    int end = 0;
+    while (!end) {
+        Record record;
+        session.ReadTable(table, &record, &end);
+    }
+}
+
+}  // namespace
+
 void FuzzSxfReading(SxfForm form, const uint8_t* data, size_t size)
 {
     SxfSession session(form);
@@ -10,13 +25,13 @@ void FuzzSxfReading(SxfForm form, const uint8_t* data, size_t size)
         return;
     char version[kSxfTextSize] = {};
     session.GetFileVersion(version);
-    for (int table = 1; table <= 7; ++table) {
-        // Room for the largest table record.
-        Userdefined_Linetype_Struct record;
-        int end = 0;
-        while (!end)
-            session.ReadTable(table, &record, &end);
-    }
+    Drain<Layer_Struct>(session, 1);
+    Drain<Predefined_Colour_Struct>(session, 2);
+    Drain<Userdefined_Colour_Struct>(session, 3);
+    Drain<Predefined_Linetype_Struct>(session, 4);
+    Drain<Userdefined_Linetype_Struct>(session, 5);
+    Drain<Line_Width_Struct>(session, 6);
+    Drain<Text_Font_Struct>(session, 7);
     for (const int type : {3, 2, 1}) {
         int assemblyEnd = 0;
         while (!assemblyEnd) {
