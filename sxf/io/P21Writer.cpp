@@ -509,60 +509,6 @@ private:
 
     // ---- features ----
 
-    // Writes one feature; the item that its figure or sheet lists, or 0.
-    uint64_t Feature(const SxfFeature& feature)
-    {
-        return SxfVisit(feature, [&](const auto& record) -> uint64_t {
-            using R = std::decay_t<decltype(record)>;
-            if constexpr (std::is_same_v<R, SkippedFeature> || std::is_same_v<R, Attribute_StructDF>) {
-                return 0;
-            } else if constexpr (std::is_same_v<R, Text_StructDF>) {
-                SxfTextBlock block;
-                block.font = record.font;
-                std::copy(std::begin(record.str), std::end(record.str), block.str);
-                block.text_x = record.text_x;
-                block.text_y = record.text_y;
-                block.height = record.height;
-                block.width = record.width;
-                block.spc = record.spc;
-                block.angle = record.angle;
-                block.slant = record.slant;
-                block.b_pnt = record.b_pnt;
-                block.direct = record.direct;
-                const uint64_t item = TextItem(block, record.color, Latin(" "));
-                OnLayer(record.layer, item);
-                return item;
-            } else if constexpr (std::is_same_v<R, Point_Marker_StructDF>) {
-                return Marker(record);
-            } else if constexpr (std::is_same_v<R, LinearDim_StructDF>) {
-                return Dimension(record, "LINEAR_DIMENSION()");
-            } else if constexpr (std::is_same_v<R, CurveDim_StructDF>) {
-                return Dimension(record, "CURVE_DIMENSION()");
-            } else if constexpr (std::is_same_v<R, AngularDim_StructDF>) {
-                return Dimension(record, "ANGULAR_DIMENSION()");
-            } else if constexpr (std::is_same_v<R, RadiusDim_StructDF>) {
-                return Dimension(record, "RADIUS_DIMENSION()");
-            } else if constexpr (std::is_same_v<R, DiameterDim_StructDF>) {
-                return Dimension(record, "DIAMETER_DIMENSION()");
-            } else if constexpr (std::is_same_v<R, Label_StructDF> || std::is_same_v<R, Balloon_StructDF>) {
-                return Leader(record);
-            } else if constexpr (std::is_same_v<R, Fill_area_style_hatching_StructDF>
-                                 || std::is_same_v<R, Externally_Defined_Hatch_StructDF>
-                                 || std::is_same_v<R, Fill_area_style_colour_StructDF>
-                                 || std::is_same_v<R, Fill_area_style_tiles_Struct>) {
-                return Fill(record);
-            } else if constexpr (std::is_same_v<R, Sfigloc_StructDF>) {
-                return Placement(record);
-            } else {
-                const uint64_t geometry = Geometry(feature);
-                const uint64_t style = CurveStyle(record.color, record.type, record.line_width);
-                const uint64_t item = Occurrence({"ANNOTATION_CURVE_OCCURRENCE()"}, Latin(" "), Assignment(style), geometry);
-                OnLayer(record.layer, item);
-                return item;
-            }
-        });
-    }
-
     // A text at its placement point; the record's point is its base point,
     // which lies kTextRise heights above it.
     uint64_t TextItem(const SxfTextBlock& text, int colour, const QString& name)
@@ -858,6 +804,60 @@ private:
         else
             OnLayer(record.layer, item);
         return item;
+    }
+
+    // Writes one feature; the item that its figure or sheet lists, or 0.
+    uint64_t Feature(const SxfFeature& feature)
+    {
+        return SxfVisit(feature, [&](const auto& record) -> uint64_t {
+            using R = std::decay_t<decltype(record)>;
+            if constexpr (std::is_same_v<R, SkippedFeature> || std::is_same_v<R, Attribute_StructDF>) {
+                return 0;
+            } else if constexpr (std::is_same_v<R, Text_StructDF>) {
+                SxfTextBlock block;
+                block.font = record.font;
+                std::copy(std::begin(record.str), std::end(record.str), block.str);
+                block.text_x = record.text_x;
+                block.text_y = record.text_y;
+                block.height = record.height;
+                block.width = record.width;
+                block.spc = record.spc;
+                block.angle = record.angle;
+                block.slant = record.slant;
+                block.b_pnt = record.b_pnt;
+                block.direct = record.direct;
+                const uint64_t item = TextItem(block, record.color, Latin(" "));
+                OnLayer(record.layer, item);
+                return item;
+            } else if constexpr (std::is_same_v<R, Point_Marker_StructDF>) {
+                return Marker(record);
+            } else if constexpr (std::is_same_v<R, LinearDim_StructDF>) {
+                return Dimension(record, "LINEAR_DIMENSION()");
+            } else if constexpr (std::is_same_v<R, CurveDim_StructDF>) {
+                return Dimension(record, "CURVE_DIMENSION()");
+            } else if constexpr (std::is_same_v<R, AngularDim_StructDF>) {
+                return Dimension(record, "ANGULAR_DIMENSION()");
+            } else if constexpr (std::is_same_v<R, RadiusDim_StructDF>) {
+                return Dimension(record, "RADIUS_DIMENSION()");
+            } else if constexpr (std::is_same_v<R, DiameterDim_StructDF>) {
+                return Dimension(record, "DIAMETER_DIMENSION()");
+            } else if constexpr (std::is_same_v<R, Label_StructDF> || std::is_same_v<R, Balloon_StructDF>) {
+                return Leader(record);
+            } else if constexpr (std::is_same_v<R, Fill_area_style_hatching_StructDF>
+                                 || std::is_same_v<R, Externally_Defined_Hatch_StructDF>
+                                 || std::is_same_v<R, Fill_area_style_colour_StructDF>
+                                 || std::is_same_v<R, Fill_area_style_tiles_Struct>) {
+                return Fill(record);
+            } else if constexpr (std::is_same_v<R, Sfigloc_StructDF>) {
+                return Placement(record);
+            } else {
+                const uint64_t geometry = Geometry(feature);
+                const uint64_t style = CurveStyle(record.color, record.type, record.line_width);
+                const uint64_t item = Occurrence({"ANNOTATION_CURVE_OCCURRENCE()"}, Latin(" "), Assignment(style), geometry);
+                OnLayer(record.layer, item);
+                return item;
+            }
+        });
     }
 
     const SxfDrawing& m_drawing;

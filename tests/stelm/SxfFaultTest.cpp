@@ -271,7 +271,7 @@ protected:
 TEST_P(DamagedSample, TruncatedAnywhereFailsOrSkipsWithoutCrashing)
 {
     const std::string bytes = Bytes();
-    constexpr size_t kCuts = 40;
+    const size_t kCuts = GetParam().form == SxfForm::Sfc ? 200 : 20;
     for (size_t i = 0; i < kCuts; ++i) {
         const size_t length = bytes.size() * i / kCuts + i;
         Read(bytes.substr(0, std::min(length, bytes.size() - 1)));
@@ -286,13 +286,14 @@ TEST_P(DamagedSample, SeededRandomDamagesFailOrSkipWithoutCrashing)
     std::mt19937 random(20240611);
     const char kNasty[] = {'\'', '\\', '(', ')', ',', '#', ';', '*', '/', '$', '.', '0', '9', '\x95', '\0'};
     constexpr int kDamages = 1000;
-    // Each read parses the whole file (0.4 s for the P21 sample in this
-    // sanitizer build); damages are applied twenty at a time to one copy, so
-    // the thousand damages cost fifty reads.
-    constexpr int kPerRead = 20;
-    for (int batch = 0; batch < kDamages / kPerRead; ++batch) {
+    // Each read parses the whole file: 15 ms for the SFC sample and 0.4 s
+    // for the P21 sample in this sanitizer build. SFC damages are read one
+    // by one; P21 damages twenty at a time to one copy, so that the thousand
+    // cost fifty reads.
+    const int perRead = GetParam().form == SxfForm::Sfc ? 1 : 20;
+    for (int batch = 0; batch < kDamages / perRead; ++batch) {
         std::string bytes = original;
-        for (int i = 0; i < kPerRead; ++i) {
+        for (int i = 0; i < perRead; ++i) {
             const size_t at = random() % bytes.size();
             switch (random() % 4) {
             case 0: bytes[at] = kNasty[random() % sizeof kNasty]; break;
