@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-P21Graph::P21Graph(std::string_view bytes) : m_reader(bytes)
+P21Graph::P21Graph(std::string_view bytes) : m_reader(bytes), m_size(bytes.size())
 {
     // An instance takes 78 bytes on average in files seen (1.42 MB, 18,150).
     m_instances.reserve(bytes.size() / 64);

@@ -29,6 +29,8 @@ public:
     explicit P21Graph(std::string_view bytes);
 
     const StepHeader& Header() const { return m_reader.Header(); }
+    // Bytes of the file.
+    size_t Size() const { return m_size; }
     // Instance numbers in file order, broken ones included.
     const std::vector<uint64_t>& Order() const { return m_order; }
     // Null when the instance is missing or broken.
@@ -52,6 +54,7 @@ public:
 
 private:
     StepReader m_reader;
+    size_t m_size = 0;
     std::unordered_map<uint64_t, std::vector<StepEntity>> m_instances;
     std::vector<uint64_t> m_order;
 };

@@ -13,7 +13,9 @@
 
 #include <QStringList>
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <optional>
 #include <unordered_map>
@@ -39,7 +41,7 @@ void SetText(char (&field)[N], const QString& text)
 
 class P21Rebuilder {
 public:
-    explicit P21Rebuilder(const P21Graph& graph) : m_graph(graph) {}
+    explicit P21Rebuilder(const P21Graph& graph) : m_graph(graph), m_pointBudget(graph.Size()) {}
 
     SxfDrawing Rebuild()
     {
@@ -47,6 +49,7 @@ public:
         ReadLayers();
         ReadCompositeCurves();
         ReadFigures();
+        IndexSheets();
         ReadSheets();
         return std::move(m_drawing);
     }
@@ -321,6 +324,12 @@ private:
     void Points(const StepValue& list, std::vector<double>& xs, std::vector<double>& ys) const
     {
         const std::vector<StepValue>& points = P21List(list);
+        // Items may share one curve, so a small file could name a long
+        // polyline a million times; the points rebuilt are held to one per
+        // byte of the file (a point takes 20 bytes or more to write).
+        if (points.size() > m_pointBudget)
+            throw SxfSkipFeature();
+        m_pointBudget -= points.size();
         xs.reserve(points.size());
         ys.reserve(points.size());
         for (const StepValue& point : points) {
@@ -478,6 +487,43 @@ private:
         return {1, full};
     }
 
+    // Who refers to a sheet, a drawing revision or an approval, found in one
+    // pass, so that many sheets cost no more than one pass each.
+    void IndexSheets()
+    {
+        auto reference = [](const StepEntity& entity, size_t index) -> uint64_t {
+            return index < entity.params.size() && entity.params[index].kind == StepValue::Kind::Ref
+                ? entity.params[index].ref : 0;
+        };
+        for (const uint64_t id : m_graph.Order()) {
+            const Instance* instance = m_graph.Find(id);
+            if (!instance)
+                continue;
+            const StepEntity& entity = instance->front();
+            size_t drawings = SIZE_MAX;  // the parameter that lists drawing revisions
+            if (entity.name == "PRESENTATION_SIZE") {
+                m_sizeOf.emplace(reference(entity, 0), id);
+            } else if (entity.name == "DRAWING_SHEET_REVISION_USAGE") {
+                m_revisionOf.emplace(reference(entity, 0), reference(entity, 1));
+            } else if (entity.name == "APPROVAL_DATE_TIME") {
+                m_dateOf.emplace(reference(entity, 1), id);
+            } else if (entity.name == "DRAUGHTING_TITLE") {
+                drawings = 0;
+            } else if (entity.name == "DRAUGHTING_CONTRACT_ASSIGNMENT" || entity.name == "DRAUGHTING_APPROVAL_ASSIGNMENT") {
+                drawings = 1;
+            } else if (entity.name == "DRAUGHTING_ORGANIZATION_ASSIGNMENT") {
+                drawings = 2;
+            }
+            if (drawings < entity.params.size() && entity.params[drawings].kind == StepValue::Kind::List) {
+                std::unordered_set<uint64_t> named;
+                for (const StepValue& item : entity.params[drawings].items) {
+                    if (item.kind == StepValue::Kind::Ref && named.insert(item.ref).second)
+                        m_assignedTo[item.ref].push_back(id);
+                }
+            }
+        }
+    }
+
     void ReadSheets()
     {
         for (const uint64_t id : m_graph.Order()) {
@@ -523,19 +569,13 @@ private:
 
     void SheetSize(uint64_t sheetId, Sheet_Struct& sheet) const
     {
-        for (const uint64_t id : m_graph.Order()) {
-            const Instance* instance = m_graph.Find(id);
-            if (!instance || instance->front().name != "PRESENTATION_SIZE")
-                continue;
-            const StepEntity& size = instance->front();
-            const StepValue& unit = P21Arg(size, 0);
-            if (unit.kind != StepValue::Kind::Ref || unit.ref != sheetId)
-                continue;
-            const StepEntity& box = m_graph.Need(P21Arg(size, 1), "PLANAR_BOX");
-            sheet.x = SizeMm(P21Number(P21Arg(box, 1)));
-            sheet.y = SizeMm(P21Number(P21Arg(box, 2)));
+        const auto found = m_sizeOf.find(sheetId);
+        if (found == m_sizeOf.end())
             return;
-        }
+        const StepEntity& size = m_graph.Find(found->second)->front();
+        const StepEntity& box = m_graph.Need(P21Arg(size, 1), "PLANAR_BOX");
+        sheet.x = SizeMm(P21Number(P21Arg(box, 1)));
+        sheet.y = SizeMm(P21Number(P21Arg(box, 2)));
     }
 
     static int SizeMm(double value)
@@ -549,29 +589,13 @@ private:
     // organisations assigned to the drawing revision that uses the sheet.
     std::optional<Attribute_StructDF> DrawingAttribute(uint64_t sheetId) const
     {
-        uint64_t revision = 0;
-        for (const uint64_t id : m_graph.Order()) {
-            const Instance* instance = m_graph.Find(id);
-            if (!instance || instance->front().name != "DRAWING_SHEET_REVISION_USAGE")
-                continue;
-            const StepEntity& usage = instance->front();
-            if (usage.params.size() >= 2 && usage.params[0].kind == StepValue::Kind::Ref
-                && usage.params[0].ref == sheetId && usage.params[1].kind == StepValue::Kind::Ref) {
-                revision = usage.params[1].ref;
-                break;
-            }
-        }
-        if (revision == 0)
+        const auto usage = m_revisionOf.find(sheetId);
+        if (usage == m_revisionOf.end() || usage->second == 0)
             return std::nullopt;
-        auto names = [revision](const StepValue& list) {
-            if (list.kind != StepValue::Kind::List)
-                return false;
-            for (const StepValue& item : list.items) {
-                if (item.kind == StepValue::Kind::Ref && item.ref == revision)
-                    return true;
-            }
-            return false;
-        };
+        const uint64_t revision = usage->second;
+        const auto assigned = m_assignedTo.find(revision);
+        if (assigned == m_assignedTo.end())
+            return std::nullopt;
         Attribute_StructDF record;
         bool titled = false;
         const Instance* revisionInstance = m_graph.Find(revision);
@@ -582,21 +606,18 @@ private:
         const StepEntity& definition = m_graph.Need(P21Arg(drawingRevision, 1), "DRAWING_DEFINITION");
         SetText(record.d_name, P21String(P21Arg(definition, 0)));
         SetText(record.d_type, P21String(P21Arg(definition, 1)));
-        for (const uint64_t id : m_graph.Order()) {
-            const Instance* instance = m_graph.Find(id);
-            if (!instance)
-                continue;
-            const StepEntity& entity = instance->front();
-            if (entity.name == "DRAUGHTING_TITLE" && names(P21Arg(entity, 0))) {
+        for (const uint64_t id : assigned->second) {
+            const StepEntity& entity = m_graph.Find(id)->front();
+            if (entity.name == "DRAUGHTING_TITLE") {
                 SetText(record.p_name, P21String(P21Arg(entity, 2)));
                 titled = true;
-            } else if (entity.name == "DRAUGHTING_CONTRACT_ASSIGNMENT" && names(P21Arg(entity, 1))) {
+            } else if (entity.name == "DRAUGHTING_CONTRACT_ASSIGNMENT") {
                 const StepEntity& contract = m_graph.Need(P21Arg(entity, 0), "CONTRACT");
                 SetText(record.c_name, P21String(P21Arg(contract, 0)));
                 SetText(record.c_purpose, P21String(P21Arg(contract, 1)));
                 const StepEntity& type = m_graph.Need(P21Arg(contract, 2), "CONTRACT_TYPE");
                 SetText(record.c_type, P21String(P21Arg(type, 0)));
-            } else if (entity.name == "DRAUGHTING_ORGANIZATION_ASSIGNMENT" && names(P21Arg(entity, 2))) {
+            } else if (entity.name == "DRAUGHTING_ORGANIZATION_ASSIGNMENT") {
                 const StepEntity& organization = m_graph.Need(P21Arg(entity, 0), "ORGANIZATION");
                 const StepEntity& role = m_graph.Need(P21Arg(entity, 1), "ORGANIZATION_ROLE");
                 const QString roleName = P21String(P21Arg(role, 0));
@@ -605,7 +626,7 @@ private:
                     SetText(record.c_contractor, name);
                 else if (roleName == QLatin1String("owner"))
                     SetText(record.c_owner, name);
-            } else if (entity.name == "DRAUGHTING_APPROVAL_ASSIGNMENT" && names(P21Arg(entity, 1))) {
+            } else if (entity.name == "DRAUGHTING_APPROVAL_ASSIGNMENT") {
                 const StepValue& approval = P21Arg(entity, 0);
                 if (approval.kind != StepValue::Kind::Ref)
                     throw SxfSkipFeature();
@@ -619,21 +640,15 @@ private:
 
     void ApprovalDate(uint64_t approval, Attribute_StructDF& record) const
     {
-        for (const uint64_t id : m_graph.Order()) {
-            const Instance* instance = m_graph.Find(id);
-            if (!instance || instance->front().name != "APPROVAL_DATE_TIME")
-                continue;
-            const StepEntity& dated = instance->front();
-            const StepValue& target = P21Arg(dated, 1);
-            if (target.kind != StepValue::Kind::Ref || target.ref != approval)
-                continue;
-            const StepEntity& date = m_graph.Need(P21Arg(dated, 0), "CALENDAR_DATE");
-            record.d_year = P21Int(P21Arg(date, 0));
-            // CALENDAR_DATE lists year, day, month.
-            record.d_day = P21Int(P21Arg(date, 1));
-            record.d_month = P21Int(P21Arg(date, 2));
+        const auto found = m_dateOf.find(approval);
+        if (found == m_dateOf.end())
             return;
-        }
+        const StepEntity& dated = m_graph.Find(found->second)->front();
+        const StepEntity& date = m_graph.Need(P21Arg(dated, 0), "CALENDAR_DATE");
+        record.d_year = P21Int(P21Arg(date, 0));
+        // CALENDAR_DATE lists year, day, month.
+        record.d_day = P21Int(P21Arg(date, 1));
+        record.d_month = P21Int(P21Arg(date, 2));
     }
 
     // ---- features of a figure or sheet ----
@@ -1165,8 +1180,13 @@ private:
     std::unordered_map<uint64_t, int> m_colours, m_lineTypes, m_widths, m_fonts, m_layers;
     std::unordered_map<uint64_t, int> m_curveIds;  // COMPOSITE_CURVE instance -> assembly ID
     std::unordered_set<uint64_t> m_invisible;
+    // First PRESENTATION_SIZE of a sheet, drawing revision of a sheet,
+    // APPROVAL_DATE_TIME of an approval, and what is assigned to a revision.
+    std::unordered_map<uint64_t, uint64_t> m_sizeOf, m_revisionOf, m_dateOf;
+    std::unordered_map<uint64_t, std::vector<uint64_t>> m_assignedTo;
     int m_otherWidths = 0;
     size_t m_curveCount = 0;
+    mutable size_t m_pointBudget;
 };
 
 }  // namespace

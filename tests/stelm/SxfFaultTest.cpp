@@ -151,6 +151,25 @@ INSTANTIATE_TEST_SUITE_P(Cases, P21BadItem, ::testing::Values(
                               + std::string(200, ')') + ",#10));\n"}),
     [](const auto& info) { return std::string(info.param.why); });
 
+TEST(P21BadItem, OnePolylineNamedByManyItemsIsRebuiltOnlyWhileTheFileCouldHoldItsPoints)
+{
+    std::string polyline = "#21=POLYLINE(' ',(";
+    for (int i = 0; i < 2000; ++i)
+        polyline += i ? ",#5" : "#5";
+    polyline += "));\n#20=(ANNOTATION_CURVE_OCCURRENCE()STYLED_ITEM((#4),#21));\n";
+    std::string items = "#30=DRAWING_SHEET_REVISION('A1_horizontal',(";
+    for (int i = 0; i < 2000; ++i)
+        items += i ? ",#20" : "#20";
+    items += "),$,'01');\nENDSEC;\nEND-ISO-10303-21;\n";
+    QTemporaryDir folder;
+    const QString path = Save(folder, "shared.p21", kP21Head + polyline + items);
+    const std::vector<std::string> names = SheetFeatureNames(SxfForm::P21, path);
+    ASSERT_EQ(names.size(), 2000u);
+    const auto rebuilt = std::count(names.begin(), names.end(), "POLYLINE");
+    EXPECT_GT(rebuilt, 5);
+    EXPECT_LT(rebuilt, 2000 * 60 / 2000);  // the file has under 60 bytes per point named
+}
+
 TEST(P21BadItem, FiveFamiliesReadAsFourAreRefusedButFourRead)
 {
     QTemporaryDir folder;
