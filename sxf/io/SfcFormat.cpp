@@ -522,7 +522,7 @@ void WriteSfc(const SxfDrawing& drawing, const SxfWriteInfo& info, const SxfSink
 {
     std::string out = HeaderText(kSfcDescription, HeaderString(info.fileName), info,
                                  HeaderString(info.translator));
-    out.reserve(kSxfSinkPiece + 64 * 1024);  // a feature takes well under 64 KB
+    out.reserve(kSxfSinkPiece + 64 * 1024);  // one piece and the feature that ends it, as a rule
     SfcWriter writer(out, sink);
     for (const auto& record : drawing.colours)
         writer.Feature("pre_defined_colour_feature", record);
