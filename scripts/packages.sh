@@ -6,6 +6,8 @@ VRD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf
+  poppler-data
+  fontconfig
 )
 
 vrd_install_packages() {
