@@ -8,6 +8,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <cstring>
 
 #include <vector>
 
@@ -22,32 +23,17 @@ bool IsCMapWhiteSpace(char c)
     return CPdfParse::IsWhiteSpace(c) != FALSE;
 }
 
-// The word begins with the keyword (compared over the keyword's length).
-bool StartsWith(const QByteArray& word, const char* keyword)
+// Digits of "%04X", or of "%02X" in a one-byte map.
+int KeyDigits(unsigned code, bool oneByte)
 {
-    return word.startsWith(keyword);
+    int digits = 1;
+    for (unsigned rest = code >> 4; rest != 0; rest >>= 4) {
+        ++digits;
+    }
+    return std::max(digits, oneByte ? 2 : 4);
 }
 
-// "%04X", or "%02X" in a one-byte map: at least that many upper-case digits.
-QString CodeKey(unsigned code, bool oneByte)
-{
-    static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-    char16_t digits[8];
-    int count = 0;
-    do {
-        digits[count++] = kDigits[code & 0xF];
-        code >>= 4;
-    } while (code != 0);
-    const int width = oneByte ? 2 : 4;
-    while (count < width) {
-        digits[count++] = u'0';
-    }
-    QString key(count, Qt::Uninitialized);
-    for (int i = 0; i < count; ++i) {
-        key[i] = QChar(digits[count - 1 - i]);
-    }
-    return key;
-}
+}  // namespace
 
 // Parses one CMap text; the state of one SetStreamTable call.
 class CMapTextParser {
@@ -56,7 +42,9 @@ public:
 
     qsizetype Parse(const char* text, qsizetype length)
     {
-        QByteArray word;
+        // The word being collected is text[wordStart, i): words never span
+        // a discarded byte, so no copy is made.
+        qsizetype wordStart = 0;
         for (qsizetype i = 0; i < length; ++i) {
             const char c = text[i];
             if (m_section == Section::BfRange) {
@@ -67,39 +55,48 @@ public:
                 }
             }
             if (IsCMapWhiteSpace(c)) {
-                if (m_inArray && m_strings == 0) {
-                    word.clear();   // the later strings of an array destination
-                } else if (!word.isEmpty()) {
-                    Word(word);
-                    word.clear();
+                if (!(m_inArray && m_strings == 0) && i > wordStart) {
+                    Word(text + wordStart, i - wordStart);
                 }
+                // In an array after its first string, the word is discarded.
+                wordStart = i + 1;
                 continue;
             }
-            word.append(c);
             if (i + 1 < length && text[i + 1] == '<') {
-                Word(word);
-                word.clear();
+                Word(text + wordStart, i + 1 - wordStart);
+                wordStart = i + 1;
             }
         }
-        if (!word.isEmpty()) {
-            Word(word);
+        if (length > wordStart) {
+            Word(text + wordStart, length - wordStart);
         }
         return m_entered;
     }
 
 private:
-    void Word(const QByteArray& word)
+    struct WordView {
+        const char* bytes;
+        qsizetype size;
+        bool StartsWith(const char* keyword) const
+        {
+            const size_t keywordLength = std::strlen(keyword);
+            return static_cast<size_t>(size) >= keywordLength && std::memcmp(bytes, keyword, keywordLength) == 0;
+        }
+    };
+
+    void Word(const char* bytes, qsizetype size)
     {
-        if (StartsWith(word, "begincodespacerange")) {
+        const WordView word{bytes, size};
+        if (word.StartsWith("begincodespacerange")) {
             Enter(Section::CodespaceRange);
-        } else if (StartsWith(word, "beginbfchar")) {
+        } else if (word.StartsWith("beginbfchar")) {
             Enter(Section::BfChar);
-        } else if (StartsWith(word, "beginbfrange")) {
+        } else if (word.StartsWith("beginbfrange")) {
             Enter(Section::BfRange);
-        } else if (StartsWith(word, "endcodespacerange") || StartsWith(word, "endbfchar") ||
-                   StartsWith(word, "endbfrange")) {
+        } else if (word.StartsWith("endcodespacerange") || word.StartsWith("endbfchar") ||
+                   word.StartsWith("endbfrange")) {
             m_section = Section::None;
-        } else if (word.size() >= 2 && word[0] == '<' && word[1] != '<' && word.endsWith('>')) {
+        } else if (size >= 2 && bytes[0] == '<' && bytes[1] != '<' && bytes[size - 1] == '>') {
             HexString(word);
         }
     }
@@ -111,25 +108,24 @@ private:
     }
 
     // The numbers of a hexadecimal string word ("<...>").
-    static std::vector<unsigned> Codes(const QByteArray& word)
+    std::vector<unsigned>& Codes(const WordView& word)
     {
-        std::vector<unsigned> codes;
-        const qsizetype digits = word.size() - 2;
-        CPdfParse::HexTextToCodes(word.constData() + 1, static_cast<UINT>(digits + 1), codes);
-        return codes;
+        const qsizetype digits = word.size - 2;
+        CPdfParse::HexTextToCodes(word.bytes + 1, static_cast<UINT>(digits + 1), m_codes);
+        return m_codes;
     }
 
-    static unsigned NeedCode(const QByteArray& word)
+    unsigned NeedCode(const WordView& word)
     {
-        const std::vector<unsigned> codes = Codes(word);
+        const std::vector<unsigned>& codes = Codes(word);
         if (codes.empty()) {
             throw CInvalidArgException(QStringLiteral("CMap の 16 進文字列に符号がありません: ") +
-                                       QString::fromLatin1(word.left(64)));
+                                       QString::fromLatin1(word.bytes, std::min<qsizetype>(word.size, 64)));
         }
         return codes.front();
     }
 
-    void HexString(const QByteArray& word)
+    void HexString(const WordView& word)
     {
         ++m_strings;
         switch (m_section) {
@@ -151,12 +147,19 @@ private:
             if (m_strings == 1) {
                 m_low = NeedCode(word);
             } else if (m_strings == 2) {
-                QString text;
-                for (unsigned unit : Codes(word)) {
-                    text.append(QChar(static_cast<char16_t>(unit)));
+                const std::vector<unsigned>& units = Codes(word);
+                CPdfCMap::Text text;
+                if (units.size() == 1) {
+                    text.single = true;
+                    text.unit = static_cast<char16_t>(units.front());
+                } else {
+                    for (unsigned unit : units) {
+                        text.text.append(QChar(static_cast<char16_t>(unit)));
+                    }
                 }
                 if (m_entered < CPdfCMap::kMaxEntriesPerText) {
-                    m_map.SetTable(CodeKey(m_low, m_oneByte), text);
+                    const int digits = KeyDigits(m_low, m_oneByte);
+                    m_map.SetCode(CPdfCMap::Pack(m_low, digits), digits, text);
                     ++m_entered;
                 }
                 m_strings = 0;
@@ -168,7 +171,7 @@ private:
             } else if (m_strings == 2) {
                 m_high = NeedCode(word);
             } else if (m_strings == 3) {
-                std::vector<unsigned> destination = Codes(word);
+                const std::vector<unsigned>& destination = Codes(word);
                 if (destination.empty()) {
                     NeedCode(word);
                 }
@@ -194,11 +197,18 @@ private:
         if (count > CPdfCMap::kMaxEntriesPerText - m_entered) {
             return;
         }
+        m_map.m_codes.reserve(m_map.m_codes.size() + count);
         unsigned unit = firstUnit;
         for (unsigned code = low;; ++code) {
-            QString text = prefix;
-            text.append(QChar(static_cast<char16_t>(unit & 0xFFFF)));
-            m_map.SetTable(CodeKey(code, m_oneByte), text);
+            CPdfCMap::Text text;
+            if (prefix.isEmpty()) {
+                text.single = true;
+                text.unit = static_cast<char16_t>(unit & 0xFFFF);
+            } else {
+                text.text = prefix + QChar(static_cast<char16_t>(unit & 0xFFFF));
+            }
+            const int digits = KeyDigits(code, m_oneByte);
+            m_map.SetCode(CPdfCMap::Pack(code, digits), digits, std::move(text));
             ++unit;
             if (code == high) {
                 break;
@@ -215,13 +225,43 @@ private:
     unsigned m_low = 0;
     unsigned m_high = 0;
     qsizetype m_entered = 0;
+    std::vector<unsigned> m_codes;   // reused by every hexadecimal string
 };
 
-}  // namespace
-
 CPdfCMap::CPdfCMap(const CPdfCMap& other)
-    : CObject(), m_codeType(other.m_codeType), m_table(other.m_table), m_longestKey(other.m_longestKey)
+    : CObject(),
+      m_codeType(other.m_codeType),
+      m_codes(other.m_codes),
+      m_otherKeys(other.m_otherKeys),
+      m_longestKey(other.m_longestKey)
 {
+}
+
+bool CPdfCMap::PackKey(const QString& key, quint32& packed)
+{
+    if (key.isEmpty() || key.size() > 6) {
+        return false;
+    }
+    unsigned code = 0;
+    for (QChar c : key) {
+        const char16_t u = c.unicode();
+        const int digit = u >= '0' && u <= '9' ? u - '0'
+                          : u >= 'A' && u <= 'F' ? u - 'A' + 10
+                          : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                                                 : -1;
+        if (digit < 0) {
+            return false;
+        }
+        code = code * 16 + static_cast<unsigned>(digit);
+    }
+    packed = Pack(code, static_cast<int>(key.size()));
+    return true;
+}
+
+void CPdfCMap::SetCode(quint32 packed, int digits, Text text)
+{
+    m_codes.insert(packed, std::move(text));
+    m_longestKey = std::max<qsizetype>(m_longestKey, digits);
 }
 
 CPdfCMap& CPdfCMap::operator=(const CPdfCMap& other)
@@ -235,7 +275,19 @@ void CPdfCMap::SetTable(const QString& key, const QString& text)
     if (key.isEmpty()) {
         return;
     }
-    m_table.insert(key, text);
+    quint32 packed = 0;
+    if (PackKey(key, packed)) {
+        Text entry;
+        if (text.size() == 1) {
+            entry.single = true;
+            entry.unit = text.front().unicode();
+        } else {
+            entry.text = text;
+        }
+        SetCode(packed, static_cast<int>(key.size()), std::move(entry));
+        return;
+    }
+    m_otherKeys.insert(key, text);
     m_longestKey = std::max(m_longestKey, key.size());
 }
 
@@ -289,10 +341,20 @@ BOOL CPdfCMap::GetUnicodeChar(const QString& key, QString& text) const
         return FALSE;
     }
     text.clear();
-    auto found = m_table.constFind(key.toUpper());
-    if (found == m_table.constEnd()) {
-        found = m_table.constFind(key.toLower());
-        if (found == m_table.constEnd()) {
+    quint32 packed = 0;
+    if (PackKey(key, packed)) {
+        // The code is the same whatever the case of its digits.
+        const auto found = m_codes.constFind(packed);
+        if (found == m_codes.constEnd()) {
+            return FALSE;
+        }
+        text = found->ToString();
+        return TRUE;
+    }
+    auto found = m_otherKeys.constFind(key.toUpper());
+    if (found == m_otherKeys.constEnd()) {
+        found = m_otherKeys.constFind(key.toLower());
+        if (found == m_otherKeys.constEnd()) {
             return FALSE;
         }
     }
@@ -302,13 +364,14 @@ BOOL CPdfCMap::GetUnicodeChar(const QString& key, QString& text) const
 
 UINT CPdfCMap::GetCidCodeByte() const
 {
-    return m_table.isEmpty() ? 0 : static_cast<UINT>(m_longestKey / 2);
+    return IsEmpty() ? 0 : static_cast<UINT>(m_longestKey / 2);
 }
 
 void CPdfCMap::SetEmpty()
 {
     m_codeType = kToUnicode;
-    m_table.clear();
+    m_codes.clear();
+    m_otherKeys.clear();
     m_longestKey = 0;
 }
 
@@ -319,7 +382,8 @@ void CPdfCMap::Copy(const CPdfCMap& other)
     }
     SetEmpty();
     m_codeType = other.m_codeType;
-    m_table = other.m_table;
+    m_codes = other.m_codes;
+    m_otherKeys = other.m_otherKeys;
     m_longestKey = other.m_longestKey;
 }
 
@@ -328,5 +392,5 @@ BOOL CPdfCMap::Equals(const CPdfCMap& other) const
     if (&other == this) {
         return TRUE;
     }
-    return m_codeType == other.m_codeType && m_table == other.m_table;
+    return m_codeType == other.m_codeType && m_codes == other.m_codes && m_otherKeys == other.m_otherKeys;
 }

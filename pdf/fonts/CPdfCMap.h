@@ -5,9 +5,12 @@
 // bfrange sections are read; every other word is passed over.
 //
 // Keys are the codes in upper-case hexadecimal, four digits ("8140", "0041")
-// or two once a text declared a one-byte codespace ("41"). The table is a
-// plain hash: an Identity-H font holds 65,536 entries, and lookups cost at
-// most two probes.
+// or two once a text declared a one-byte codespace ("41"); lookups accept
+// either case. The table is a plain hash keyed by the code and its number of
+// digits, with one-unit texts held inline: an Identity-H font holds 65,536
+// entries, and building them as string pairs cost two allocations each
+// (60 ms for Adobe-Japan1-UCS2 against a target of 50). Keys that are no
+// hexadecimal code of up to six digits go to a second hash of strings.
 
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
@@ -17,6 +20,7 @@
 
 class CPdfCMap : public CObject {
     VRD_DECLARE_DYNCREATE(CPdfCMap)
+    friend class CMapTextParser;
 public:
     // Kinds of map, set by the creator; the map itself never reads it.
     enum CodeType : UINT {
@@ -55,18 +59,32 @@ public:
     BOOL GetUnicodeChar(const QString& key, QString& text) const;
     // Bytes per code: half the longest key; 0 for an empty table.
     UINT GetCidCodeByte() const;
-    qsizetype GetCount() const { return m_table.size(); }
+    qsizetype GetCount() const { return m_codes.size() + m_otherKeys.size(); }
 
     // --- Whole map ---
     virtual void SetEmpty();
     virtual void Copy(const CPdfCMap& other);
-    virtual BOOL IsEmpty() const { return m_table.isEmpty(); }
+    virtual BOOL IsEmpty() const { return GetCount() == 0; }
     virtual BOOL Equals(const CPdfCMap& other) const;
     bool operator==(const CPdfCMap& other) const { return Equals(other) != FALSE; }
     bool operator!=(const CPdfCMap& other) const { return Equals(other) == FALSE; }
 
 private:
+    // The text of a code: one UTF-16 unit inline, or a whole string.
+    struct Text {
+        bool single = false;
+        char16_t unit = 0;
+        QString text;
+        bool operator==(const Text& other) const = default;
+        QString ToString() const { return single ? QString(QChar(unit)) : text; }
+    };
+    // A hexadecimal key of one to six digits as (digits << 24) | code.
+    static bool PackKey(const QString& key, quint32& packed);
+    static quint32 Pack(unsigned code, int digits) { return (static_cast<quint32>(digits) << 24) | code; }
+    void SetCode(quint32 packed, int digits, Text text);
+
     UINT m_codeType = kToUnicode;
-    QHash<QString, QString> m_table;
+    QHash<quint32, Text> m_codes;
+    QHash<QString, QString> m_otherKeys;
     qsizetype m_longestKey = 0;   // keys only grow the table, so the longest never shrinks
 };

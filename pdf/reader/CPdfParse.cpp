@@ -168,6 +168,27 @@ QByteArray HexBody(const QByteArray& text)
 // blanks and prefixes inside the digits make the conversion fail.
 bool HexGroupToInt(const char* digits, qsizetype count, int& value)
 {
+    // Fast path for one to four plain digits (every CMap code): the same
+    // value the conversion below gives, without building a text.
+    if (count > 0 && count <= 4) {
+        int number = 0;
+        qsizetype i = 0;
+        for (; i < count; ++i) {
+            const char c = digits[i];
+            const int digit = c >= '0' && c <= '9' ? c - '0'
+                              : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                     : -1;
+            if (digit < 0) {
+                break;
+            }
+            number = number * 16 + digit;
+        }
+        if (i == count) {
+            value = number;
+            return true;
+        }
+    }
     std::string text = "0x";
     text.append(digits, static_cast<size_t>(count));
     return CPdfParse::TextToInteger(text.c_str(), 16, value) != FALSE;

@@ -119,6 +119,15 @@ TEST(CPdfCMap, CopyAndCompare)
     EXPECT_TRUE(copy.IsEmpty());
     EXPECT_EQ(copy.GetCodeType(), static_cast<UINT>(CPdfCMap::kToUnicode));
     EXPECT_EQ(copy.GetCidCodeByte(), 0u);
+    // Keys that are no hexadecimal codes are kept as given and found in
+    // upper or lower case; hexadecimal keys in any case.
+    map.SetTable(QStringLiteral("g1x"), QStringLiteral("y"));
+    EXPECT_EQ(Lookup(map, "G1X"), QStringLiteral("y"));
+    EXPECT_EQ(Lookup(map, "G1x"), QStringLiteral("y"));
+    EXPECT_EQ(Lookup(map, "0041"), QStringLiteral("A"));
+    map.SetTable(QStringLiteral("00ab"), QStringLiteral("xy"));
+    EXPECT_EQ(Lookup(map, "00Ab"), QStringLiteral("xy"));
+    EXPECT_EQ(map.GetCount(), 3);
     QString text = QStringLiteral("kept");
     EXPECT_FALSE(map.GetUnicodeChar(QString(), text));
     EXPECT_EQ(text, QStringLiteral("kept"));
