@@ -80,7 +80,8 @@ public:
     int GetObjectNumber() const { return m_objectNumber; }
     int GetGenerationNumber() const { return m_generationNumber; }
 
-private:
+protected:
+    // The scan state; scanners derived from this class read it.
     int m_escape = 0;            // 1 while the last byte examined was an escaping backslash
     int m_openString = 0;        // 1 after "(", 2 after "<", 0 once it was closed
     int m_objectNumber = 0;
