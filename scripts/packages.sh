@@ -7,6 +7,8 @@ VRD_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf
   locales
+  poppler-data
+  fontconfig
 )
 
 # A locale whose decimal separator is a comma: the tests that prove numbers

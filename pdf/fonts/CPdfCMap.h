@@ -1,0 +1,90 @@
+#pragma once
+// Maps the character codes of a PDF font's text to UTF-16 text: built from a
+// ToUnicode CMap text or from one of the predefined CMap files in
+// "Resource/CMap/" beside the program. Only codespacerange, bfchar and
+// bfrange sections are read; every other word is passed over.
+//
+// Keys are the codes in upper-case hexadecimal, four digits ("8140", "0041")
+// or two once a text declared a one-byte codespace ("41"); lookups accept
+// either case. The table is a plain hash keyed by the code and its number of
+// digits, with one-unit texts held inline: an Identity-H font holds 65,536
+// entries, and building them as string pairs cost two allocations each
+// (60 ms for Adobe-Japan1-UCS2 against a target of 50). Keys that are no
+// hexadecimal code of up to six digits go to a second hash of strings.
+
+#include "platform/CObject.h"
+#include "platform/WinTypes.h"
+
+#include <QHash>
+#include <QString>
+
+class CPdfCMap : public CObject {
+    VRD_DECLARE_DYNCREATE(CPdfCMap)
+    friend class CMapTextParser;
+public:
+    // Kinds of map, set by the creator; the map itself never reads it.
+    enum CodeType : UINT {
+        kToUnicode = 0,       // the font's own ToUnicode stream
+        k90msRksj = 1,        // "90ms-RKSJ-UCS2": Shift_JIS codes
+        kAdobeJapan1 = 2,     // "Adobe-Japan1-UCS2": CIDs of Identity-H and Identity-V fonts
+    };
+
+    // Entries one text may enter: 16 whole two-byte codespaces. A hostile
+    // ToUnicode stream could otherwise ask for billions (65,536 per range).
+    static constexpr qsizetype kMaxEntriesPerText = 1 << 20;
+
+    CPdfCMap() = default;
+    CPdfCMap(const CPdfCMap& other);
+    CPdfCMap& operator=(const CPdfCMap& other);
+    ~CPdfCMap() override = default;
+
+    // --- Building ---
+    void SetCodeType(UINT codeType) { m_codeType = codeType; }
+    UINT GetCodeType() const { return m_codeType; }
+    // Stores one entry; nothing for an empty key.
+    void SetTable(const QString& key, const QString& text);
+    // Parses a CMap text into the table; entries add to those present and
+    // later ones replace earlier ones under the same key. Ranges that would
+    // take the text past kMaxEntriesPerText entries are passed over. A
+    // hexadecimal string that yields no number where a code is needed throws
+    // CInvalidArgException; the entries made so far stay. Returns the number
+    // of entries the text entered.
+    qsizetype SetStreamTable(const char* text, qsizetype length);
+    // Reads a predefined CMap file of "Resource/CMap/" beside the program.
+    // A missing or unreadable file shows a message and gives 0.
+    BOOL ReadToUnicodeCMap(const QString& name);
+
+    // --- Lookups ---
+    // The text of a code key, looked up in upper case and then in lower case.
+    BOOL GetUnicodeChar(const QString& key, QString& text) const;
+    // Bytes per code: half the longest key; 0 for an empty table.
+    UINT GetCidCodeByte() const;
+    qsizetype GetCount() const { return m_codes.size() + m_otherKeys.size(); }
+
+    // --- Whole map ---
+    virtual void SetEmpty();
+    virtual void Copy(const CPdfCMap& other);
+    virtual BOOL IsEmpty() const { return GetCount() == 0; }
+    virtual BOOL Equals(const CPdfCMap& other) const;
+    bool operator==(const CPdfCMap& other) const { return Equals(other) != FALSE; }
+    bool operator!=(const CPdfCMap& other) const { return Equals(other) == FALSE; }
+
+private:
+    // The text of a code: one UTF-16 unit inline, or a whole string.
+    struct Text {
+        bool single = false;
+        char16_t unit = 0;
+        QString text;
+        bool operator==(const Text& other) const = default;
+        QString ToString() const { return single ? QString(QChar(unit)) : text; }
+    };
+    // A hexadecimal key of one to six digits as (digits << 24) | code.
+    static bool PackKey(const QString& key, quint32& packed);
+    static quint32 Pack(unsigned code, int digits) { return (static_cast<quint32>(digits) << 24) | code; }
+    void SetCode(quint32 packed, int digits, Text text);
+
+    UINT m_codeType = kToUnicode;
+    QHash<quint32, Text> m_codes;
+    QHash<QString, QString> m_otherKeys;
+    qsizetype m_longestKey = 0;   // keys only grow the table, so the longest never shrinks
+};
