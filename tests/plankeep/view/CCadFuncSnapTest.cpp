@@ -36,9 +36,9 @@ CDCircle Circle(double x, double y, double radius)
     return CDCircle(x, y, radius, kElementLayer, 1, 1, 1, 0);
 }
 
-CDArc Arc(double radius, double start, double sweep)
+CDArc Arc(double radius, double start, double sweep, double centreX = 0.0)
 {
-    return CDArc(0.0, 0.0, radius, 0, start, sweep, kElementLayer, 1, 1, 1, 0);
+    return CDArc(centreX, 0.0, radius, 0, start, sweep, kElementLayer, 1, 1, 1, 0);
 }
 
 void ChangeLayer(CVrdDoc& doc, UINT code, const std::function<void(CDrawLayer&)>& change)
@@ -71,6 +71,8 @@ struct SnapCase {
 };
 
 const double kTangentY = 300.0 * std::sqrt(1.0 - 0.09);   // circle r 300, datum 1000 away
+// Where circles of radius 100 about (0, 0) and (150, 0) meet above the axis.
+const CDPoint kUpperCrossing(75.0, std::sqrt(100.0 * 100.0 - 75.0 * 75.0));
 
 const std::vector<SnapCase>& SnapCases()
 {
@@ -101,6 +103,22 @@ const std::vector<SnapCase>& SnapCases()
              doc.AddDrawData(Line(-300, 0, 0, 0));
              doc.AddDrawData(Circle(0, 0, 100));
          }, {6}, false, {}, CDPoint(-90, 10), CDPoint(-100, 0), 6},
+        {"two circles", [](CVrdDoc& doc) {
+             doc.AddDrawData(Circle(0, 0, 100));
+             doc.AddDrawData(Circle(150, 0, 100));
+         }, {6}, false, {}, CDPoint(70, 60), kUpperCrossing, 6},
+        {"circle and arc", [](CVrdDoc& doc) {
+             doc.AddDrawData(Circle(0, 0, 100));
+             doc.AddDrawData(Arc(100, 90, 90, 150));
+         }, {6}, false, {}, CDPoint(70, 60), kUpperCrossing, 6},
+        {"two arcs", [](CVrdDoc& doc) {
+             doc.AddDrawData(Arc(100, 0, 90));
+             doc.AddDrawData(Arc(100, 90, 90, 150));
+         }, {6}, false, {}, CDPoint(70, 60), kUpperCrossing, 6},
+        {"arcs that do not reach the crossing", [](CVrdDoc& doc) {
+             doc.AddDrawData(Arc(100, 270, 90));
+             doc.AddDrawData(Arc(100, 90, 90, 150));
+         }, {6}, false, {}, CDPoint(70, 60), CDPoint(70, 60), 0},
         {"tangent points seen from a datum outside the circle",
          [](CVrdDoc& doc) { doc.AddDrawData(Circle(0, 0, 300)); }, {7}, true, CDPoint(1000, 0), CDPoint(90, 280),
          CDPoint(90, kTangentY), 7},
