@@ -1,0 +1,3 @@
+#include "core/view/CVrdGrid.h"
+
+VRD_IMPLEMENT_DYNAMIC(CVrdGrid, CObject)
