@@ -294,6 +294,20 @@ void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDr
         return;
     }
     const double factor = LayerFactor(drwScale, layer);
+    if (m_typeCode == 1 && lineElements.GetSize() >= 2) {
+        // A solid pen draws the polyline itself: scaled and rounded straight
+        // into the one device polyline, the same points the general path
+        // below gives without its four intermediate arrays (a circle's 91
+        // points were copied five times).
+        std::vector<CPoint> devicePoints;
+        devicePoints.reserve(static_cast<size_t>(lineElements.GetSize()));
+        for (const CDPoint& p : lineElements) {
+            devicePoints.push_back(RealSizeToWndSize(wndScale, CDPoint(p.X() * factor, p.Y() * factor)));
+        }
+        const DWORD count = static_cast<DWORD>(devicePoints.size());
+        StoreDrawElements(std::move(devicePoints), &count, 1);
+        return;
+    }
     CDPointArray scaled;
     scaled.SetSize(lineElements.GetSize());
     for (qsizetype i = 0; i < lineElements.GetSize(); ++i) {
