@@ -1,20 +1,27 @@
 // Reads the group-code stream of a generated DXF file and prints the
-// throughput and the process's peak memory. Usage: bench_dxf_stream [MB]
-// (default 50). The file is written with CDxfFile into a temporary folder.
+// throughput and the process's peak memory, then reads the file into a
+// DxfModel and prints its time beside the stream's and the memory the model
+// holds beside the file size. Usage: bench_dxf_stream [MB] (default 50). The
+// file is written with CDxfFile into a temporary folder.
 
 #include "dxf/CDxfFile.h"
+#include "dxf/DxfModel.h"
+#include "dxf/DxfModelReader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <cstdio>
+#include <memory>
 #include <cstring>
 
 namespace {
 
-long PeakRssKb()
+long StatusKb(const char* key)
 {
     std::FILE* status = std::fopen("/proc/self/status", "r");
     if (status == nullptr) {
@@ -22,13 +29,44 @@ long PeakRssKb()
     }
     char line[256];
     long kb = -1;
+    const size_t length = std::strlen(key);
     while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, "VmHWM:", 6) == 0) {
-            kb = std::strtol(line + 6, nullptr, 10);
+        if (std::strncmp(line, key, length) == 0) {
+            kb = std::strtol(line + length, nullptr, 10);
         }
     }
     std::fclose(status);
     return kb;
+}
+
+long PeakRssKb() { return StatusKb("VmHWM:"); }
+
+// Reads the file into a model; the time in seconds, the entities read and
+// the resident memory the model holds in KiB.
+struct ModelPass {
+    double seconds = 0;
+    size_t entities = 0;
+    long heldKb = 0;
+};
+
+ModelPass ReadModel(const QString& path)
+{
+    ModelPass pass;
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        return pass;
+    }
+    malloc_trim(0);
+    const long before = StatusKb("VmRSS:");
+    QElapsedTimer timer;
+    timer.start();
+    auto model = std::make_unique<DxfModel>();
+    CDxfFile file(&in);
+    DxfModelReader(file, *model).Read();
+    pass.seconds = static_cast<double>(timer.nsecsElapsed()) / 1e9;
+    pass.entities = model->entities.size();
+    pass.heldKb = StatusKb("VmRSS:") - before;
+    return pass;
 }
 
 // A drawing of lines, circles and texts, as an exporter writes them.
@@ -122,11 +160,18 @@ int main(int argc, char** argv)
     std::printf("file: %.1f MB, written in %.2f s (%.0f MB/s)\n", mb, writeSeconds, mb / writeSeconds);
     const long rssBeforeKb = PeakRssKb();
     const char* names[] = {"groups only", "groups and values"};
+    double streamSeconds = 0;
     for (int kind = 0; kind < 2; ++kind) {
         const Pass pass = ReadAll(path, kind);
+        streamSeconds = pass.seconds;
         std::printf("read (%s): %lld groups in %.3f s = %.0f MB/s (checksum %.0f)\n", names[kind],
                     static_cast<long long>(pass.groups), pass.seconds, mb / pass.seconds, pass.checksum);
     }
+    const ModelPass model = ReadModel(path);
+    std::printf("model: %zu entities in %.3f s = %.2f x the stream's time (target < 2); holds %.1f MB = %.2f x "
+                "file size (target < 1.5)\n",
+                model.entities, model.seconds, model.seconds / streamSeconds, model.heldKb / 1024.0,
+                (model.heldKb / 1024.0) / mb);
     const long peakKb = PeakRssKb();
     std::printf("peak RSS (VmHWM): %.1f MB (%.1f MB before reading); %.2f x file size\n", peakKb / 1024.0,
                 rssBeforeKb / 1024.0, (peakKb / 1024.0) / mb);

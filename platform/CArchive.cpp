@@ -447,8 +447,13 @@ quint64 CArchive::ReadCountChecked(quint64 minBytesPerItem)
 void CArchive::EnsureAvailable(quint64 bytes)
 {
     CheckMode(load);
-    const qint64 left = BytesLeft();
+    qint64 left = BytesLeft();
     if (left >= 0) {
+        if (bytes > static_cast<quint64>(left)) {
+            // The device may have grown since its size was learned.
+            m_deviceSize = -1;
+            left = BytesLeft();
+        }
         if (bytes > static_cast<quint64>(left)) {
             ThrowArchive(CArchiveException::endOfFile,
                          QStringLiteral("%1 bytes claimed, %2 left").arg(bytes).arg(left));
@@ -470,7 +475,10 @@ qint64 CArchive::BytesLeft() const
     if (m_device->isSequential()) {
         return -1;
     }
-    return BufferedBytes() + std::max<qint64>(0, m_device->size() - m_device->pos());
+    if (m_deviceSize < 0) {
+        m_deviceSize = m_device->size();
+    }
+    return BufferedBytes() + std::max<qint64>(0, m_deviceSize - m_device->pos());
 }
 
 // --- Objects ---

@@ -92,7 +92,9 @@ public:
     // Throws endOfFile unless at least `bytes` are left (sequential devices of
     // unknown size pass the check and fail when the bytes run out).
     void EnsureAvailable(quint64 bytes);
-    // Bytes left to read, or -1 when the device cannot tell.
+    // Bytes left to read, or -1 when the device cannot tell. The device's
+    // size is learned once; it is asked again only when a claim exceeds it,
+    // in case the device has grown since.
     qint64 BytesLeft() const;
 
     // --- Objects (class tags, schemas, back-references) ---
@@ -153,6 +155,10 @@ private:
     // Loading reads the device in blocks; bytes before m_readPos are consumed.
     QByteArray m_readBuffer;
     qsizetype m_readPos = 0;
+    // Size of a random-access device as last asked (-1 before asking):
+    // asking a file costs a system call, and loading checks a count or a
+    // length before nearly every read.
+    mutable qint64 m_deviceSize = -1;
 
     // Storing: index of each class and object written so far.
     QHash<const void*, quint32> m_storeIndex;
@@ -195,6 +201,8 @@ constexpr quint64 MinArchivedSize()
 {
     if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
         return sizeof(T);
+    } else if constexpr (requires { T::kMinArchivedBytes; }) {
+        return T::kMinArchivedBytes;
     } else {
         return 1;
     }

@@ -215,6 +215,7 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
     CPen* previousPen = pen ? pDC->SelectObject(pen) : nullptr;
     UINT windowScale = kWindowScale;
     UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    element->EnsureDrawElements(windowScale, drawScale, *layer);
     if (measureMode == 0) {
         element->DrawShape(pDC, windowScale, drawScale, layerScale, tipMarkers, overrideColor, 0, 0);
     } else {

@@ -1,6 +1,7 @@
 #include "core/document/CVrdDoc.h"
 
 #include "core/document/CJOleData.h"
+#include "core/document/DocumentPainting.h"
 
 #include <algorithm>
 #include <limits>
@@ -187,6 +188,12 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
 const CFigureData* CVrdDoc::GetDrawData(UINT id) const
 {
     if (const CFigureData* element = m_stores.FindFigure(id)) {
+        if (element->DrawElementsStale()) {
+            // A query sees the draw elements the painting would: built now.
+            // Building them changes no value of the stored element.
+            const_cast<CFigureData*>(element)->EnsureDrawElements(
+                kWindowScale, DocumentPainting::DeviceDrawScale(m_drawScale), LayerOrDefault(element->LayerCode()));
+        }
         return element;
     }
     if (CVrdPicture* const* picture = m_pictures.Raw().PLookup(id)) {
@@ -245,7 +252,14 @@ void CVrdDoc::InitDrawDataElements()
 {
     m_stores.ForEachMap([this]<class T>(ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::storeOperations && ElementKindTraits<T>::hasDrawElements) {
-            map.ForEach([this](UINT, T& element) { BuildDrawElements(element, LayerOrDefault(element.LayerCode())); });
+            if constexpr (DocumentPainting::DrawElementsOnDemand<T>()) {
+                // Built by the painting: a loaded drawing of a million
+                // elements would otherwise lay out every one at once.
+                map.ForEach([](UINT, T& element) { element.MarkDrawElementsStale(); });
+            } else {
+                map.ForEach(
+                    [this](UINT, T& element) { BuildDrawElements(element, LayerOrDefault(element.LayerCode())); });
+            }
         }
     });
 }

@@ -32,6 +32,16 @@ public:
         }
     }
 
+    // Kinds whose draw elements the painting builds when it first needs
+    // them: their layout changes nothing but the draw elements. A text lays
+    // out its outline and rectangle too, which picking reads, and a dot
+    // marker is painted through a scaled copy, so both are built at once.
+    template <class T>
+    static constexpr bool DrawElementsOnDemand()
+    {
+        return PassOf<T>() == PaintPass::curve && !std::is_same_v<T, CJChar>;
+    }
+
     // A layer scale as the elements' drawing takes it: truncated, kept within
     // UINT (a scale read from a file may be huge or not a number).
     static UINT TruncatedLayerScale(double scale);

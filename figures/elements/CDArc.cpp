@@ -162,7 +162,7 @@ BOOL CDArc::ChangeStartAngle(double angle)
         return FALSE;
     }
     m_start = angle;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -172,7 +172,7 @@ BOOL CDArc::ChangeSweepAngle(double angle)
         return FALSE;
     }
     m_sweep = angle;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -192,7 +192,7 @@ BOOL CDArc::NormalizeArc()
 CDArc& CDArc::operator+=(const CDSize& d)
 {
     CentreRef() += d;
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsArcEmpty()) {
         MoveRect(d.CX(), d.CY());
     }
@@ -296,7 +296,7 @@ void CDArc::RotatePoint(const CDPoint& centre, double angle)
     CDPoint newCentre = CenterPt();
     CGeometry().RotatePoint(angle, centre, newCentre);
     SetGeometry(newCentre, Radius());
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsCircleEmpty()) {
         SetCircumRect();
     }
@@ -317,7 +317,7 @@ void CDArc::ReversalPoint(const CDPoint& a, const CDPoint& b)
     }
     geo.RotatePoint(180.0, foot, newCentre);
     SetGeometry(newCentre, Radius());
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsCircleEmpty()) {
         SetCircumRect();
     }
@@ -379,7 +379,7 @@ void CDArc::Serialize(CArchive& ar)
     if (!(m_sweep >= 0.0 && m_sweep <= 360.0)) {
         m_sweep = 0.0;
     }
-    InitializeLineElements();
+    LineElementsChanged();
 }
 
 void CDArc::SetCircumRect()
@@ -418,7 +418,7 @@ void CDArc::SetCircumRect()
 
 void CDArc::RebuildArc()
 {
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsArcEmpty()) {
         SetCircumRect();
     }

@@ -149,7 +149,7 @@ BOOL CDCircle::ChangeCenterPoint(const CDPoint& centre)
         return FALSE;
     }
     m_centre = centre;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -159,7 +159,7 @@ BOOL CDCircle::ChangeRadius(double radius)
         return FALSE;
     }
     m_radius = radius;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -178,7 +178,7 @@ void CDCircle::MoveRect(double dx, double dy)
 CDCircle& CDCircle::operator+=(const CDSize& d)
 {
     m_centre += d;
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsCircleEmpty()) {
         MoveRect(d.CX(), d.CY());
     }
@@ -275,7 +275,7 @@ void CDCircle::ModifySize(const CDPoint& base, double ratio)
     if (IsCircleEmpty()) {
         return;
     }
-    InitializeLineElements();
+    LineElementsChanged();
     if (GetCircumRect().IsDRectEmpty()) {
         SetCircumRect();
         return;
@@ -294,7 +294,7 @@ void CDCircle::Resize(const CDPoint& base, double ratioX, double ratioY)
     if (IsCircleEmpty()) {
         return;
     }
-    InitializeLineElements();
+    LineElementsChanged();
     SetCircumRect();
 }
 
@@ -346,7 +346,7 @@ void CDCircle::Serialize(CArchive& ar)
         ar << m_radius;
     } else {
         ar >> m_radius;
-        InitializeLineElements();
+        LineElementsChanged();
     }
 }
 
@@ -372,7 +372,7 @@ void CDCircle::SetCircumRect()
 
 void CDCircle::Rebuild()
 {
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsCircleEmpty()) {
         SetCircumRect();
     }

@@ -56,7 +56,7 @@ void CDCline::TakePoints(const CDPointArray& points)
         }
     }
     m_number = static_cast<int>(m_points.GetSize());
-    InitializeLineElements();
+    LineElementsChanged();
     SetCircumRect();
 }
 
@@ -229,7 +229,7 @@ BOOL CDCline::ChangeLinePts(const CDPointArray& points)
     }
     m_points = points;
     m_number = static_cast<int>(m_points.GetSize());
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -238,7 +238,7 @@ int CDCline::AddPoint(const CDPoint& q)
     if (m_points.IsEmpty() || q != EndPt()) {
         m_points.Add(q);
         m_number = static_cast<int>(m_points.GetSize());
-        InitializeLineElements();
+        LineElementsChanged();
     }
     if (!IsClineEmpty()) {
         SetCircumRect();
@@ -278,7 +278,7 @@ void CDCline::MovePoints(double dx, double dy)
     for (CDPoint& p : m_points) {
         p.Offset(dx, dy);
     }
-    InitializeLineElements();
+    LineElementsChanged();
     if (IsClineEmpty()) {
         return;
     }
@@ -398,7 +398,7 @@ void CDCline::ModifySize(const CDPoint& base, double ratio)
     for (CDPoint& p : m_points) {
         geo.MovePtMagnif(ratio, base, p);
     }
-    InitializeLineElements();
+    LineElementsChanged();
     ScaleRect(base, ratio, ratio);
 }
 
@@ -409,7 +409,7 @@ void CDCline::Resize(const CDPoint& base, double ratioX, double ratioY)
     for (CDPoint& p : m_points) {
         geo.MovePtMagnif(ratios, base, p);
     }
-    InitializeLineElements();
+    LineElementsChanged();
     ScaleRect(base, ratioX, ratioY);
 }
 
@@ -491,7 +491,7 @@ void CDCline::Serialize(CArchive& ar)
     // The stored point count is only a claim: the array holds what was read,
     // so a count that disagrees is replaced and nothing indexes past it.
     m_number = static_cast<int>(m_points.GetSize());
-    InitializeLineElements();
+    LineElementsChanged();
 }
 
 void CDCline::InitializeLineElements() { LineElementsRef() = m_points; }
@@ -501,7 +501,7 @@ void CDCline::SetCircumRect() { SetCircumRectValue(PointChain::CircumRect(m_poin
 void CDCline::PointsChanged()
 {
     m_number = static_cast<int>(m_points.GetSize());
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsClineEmpty()) {
         SetCircumRect();
     }

@@ -119,7 +119,7 @@ BOOL CDEllipse::ChangeShapeValue(T& field, const T& value)
         return FALSE;
     }
     field = value;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -286,7 +286,7 @@ void CDEllipse::NormalizeEllipse()
 CDEllipse& CDEllipse::operator+=(const CDSize& d)
 {
     m_centre += d;
-    InitializeLineElements();
+    LineElementsChanged();
     MoveCircumRect(d);
     return *this;
 }
@@ -356,7 +356,7 @@ void CDEllipse::Resize(const CDPoint& base, double ratioX, double ratioY)
     if (IsEllipseEmpty()) {
         return;
     }
-    InitializeLineElements();
+    LineElementsChanged();
     if (GetCircumRect().IsDRectEmpty()) {
         SetCircumRect();
         return;
@@ -399,7 +399,7 @@ void CDEllipse::Serialize(CArchive& ar)
 {
     SerializeEllipseFields(ar);
     if (ar.IsLoading()) {
-        InitializeLineElements();
+        LineElementsChanged();
     }
 }
 
@@ -465,7 +465,7 @@ void CDEllipse::SerializeEllipseFields(CArchive& ar)
 
 void CDEllipse::RebuildEllipse()
 {
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsEllipseEmpty()) {
         SetCircumRect();
     }

@@ -124,7 +124,7 @@ BOOL CDEllipseArc::ChangeStartAngle(double angle)
         return FALSE;
     }
     m_start = angle;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -134,7 +134,7 @@ BOOL CDEllipseArc::ChangeEndAngle(double angle)
         return FALSE;
     }
     m_end = angle;
-    InitializeLineElements();
+    LineElementsChanged();
     return TRUE;
 }
 
@@ -198,7 +198,7 @@ void CDEllipseArc::NormalizeEllipseArc()
 CDEllipseArc& CDEllipseArc::operator+=(const CDSize& d)
 {
     SetEllipseFields(CenterPt() + d, RadiusX(), RadiusY(), RotAngle());
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsEllipseArcEmpty()) {
         MoveCircumRect(d);
     }
@@ -316,7 +316,7 @@ void CDEllipseArc::Serialize(CArchive& ar)
     m_direction = direction;
     m_start = AngleInTurn(m_start);
     m_end = AngleInTurn(m_end);
-    InitializeLineElements();
+    LineElementsChanged();
 }
 
 // --- Protected ---
@@ -377,7 +377,7 @@ void CDEllipseArc::SetCircumRect()
 
 void CDEllipseArc::RebuildArc()
 {
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsEllipseArcEmpty()) {
         SetCircumRect();
     }

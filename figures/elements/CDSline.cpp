@@ -296,7 +296,7 @@ void CDSline::Serialize(CArchive& ar)
     m_start.Serialize(ar);
     m_end.Serialize(ar);
     if (ar.IsLoading()) {
-        InitializeLineElements();
+        LineElementsChanged();
     }
 }
 
@@ -335,7 +335,7 @@ void CDSline::SetCircumRect()
 
 void CDSline::Rebuild()
 {
-    InitializeLineElements();
+    LineElementsChanged();
     if (!IsSlineEmpty()) {
         SetCircumRect();
     }

@@ -79,6 +79,7 @@ void CFigureData::CopyBase(const CFigureData& other)
     m_select = other.m_select;
     m_circumRect = other.m_circumRect;
     m_shapes = other.m_shapes;
+    m_derivedFlags = other.m_derivedFlags;
 }
 
 UINT CFigureData::ChangeLayerCode(UINT code) { return ChangeInRange<UINT>(m_layerCode, code, 1, 256); }
@@ -86,7 +87,14 @@ UINT CFigureData::ChangeColorCode(UINT code) { return ChangeInRange<UINT>(m_colo
 UINT CFigureData::ChangeTypeCode(UINT code) { return ChangeInRange<UINT>(m_typeCode, code, 1, 32); }
 UINT CFigureData::ChangeWidthCode(UINT code) { return ChangeInRange<UINT>(m_widthCode, code, 1, 16); }
 UINT CFigureData::ChangeFontCode(UINT code) { return ChangeInRange<UINT>(m_fontCode, code, 1, 1024); }
-int CFigureData::ChangeSelectState(int state) { return ChangeInRange<int>(m_select, state, 0, 1); }
+int CFigureData::ChangeSelectState(int state)
+{
+    const int old = m_select;
+    if (state != old && (state == 0 || state == 1)) {
+        m_select = static_cast<std::int16_t>(state);
+    }
+    return old;
+}
 
 void CFigureData::SetAllAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select)
 {
@@ -95,7 +103,7 @@ void CFigureData::SetAllAttribute(UINT layer, UINT color, UINT penType, UINT pen
     m_typeCode = penType;
     m_widthCode = penWidth;
     m_fontCode = font;
-    m_select = select;
+    m_select = static_cast<std::int16_t>(select);
 }
 
 void CFigureData::SetLineAttribute(UINT layer, UINT color, UINT penType, UINT penWidth, int select)
@@ -155,7 +163,7 @@ void CFigureData::Serialize(CArchive& ar)
     } else {
         std::int32_t select = 0;
         ar >> m_layerCode >> m_colorCode >> m_typeCode >> m_widthCode >> m_fontCode >> select;
-        m_select = select;
+        m_select = static_cast<std::int16_t>(select);
     }
     m_circumRect.Serialize(ar);
 }
@@ -176,6 +184,31 @@ CFigureData::DerivedShapes& CFigureData::OwnShapes()
         m_shapes = std::make_shared<DerivedShapes>(*m_shapes);
     }
     return *m_shapes;
+}
+
+const CDPointArray& CFigureData::LineElements() const
+{
+    if (m_derivedFlags & kLinesStale) {
+        // Building the derived form changes no value of the element; no
+        // element is defined const, so the cast only reaches the builder.
+        auto* self = const_cast<CFigureData*>(this);
+        self->m_derivedFlags &= ~kLinesStale;
+        self->InitializeLineElements();
+    }
+    return Shapes().lineElements;
+}
+
+void CFigureData::EnsureDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer)
+{
+    if (!(m_derivedFlags & kDrawStale)) {
+        return;
+    }
+    InitializeDrawElements(wndScale, drwScale, layer, nullptr);
+    m_derivedFlags &= ~kDrawStale;
+    if ((m_derivedFlags & kLinesOnDemand) && m_shapes && !m_shapes->lineElements.IsEmpty()) {
+        OwnShapes().lineElements = CDPointArray();
+        m_derivedFlags |= kLinesStale;
+    }
 }
 
 std::vector<DWORD> CFigureData::PointCounts() const
@@ -204,7 +237,11 @@ void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* cou
     }
 }
 
-void CFigureData::SetDrawElementsEmpty() { m_shapes.reset(); }
+void CFigureData::SetDrawElementsEmpty()
+{
+    m_shapes.reset();
+    m_derivedFlags &= ~kLinesStale;
+}
 
 BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
                                        CUIntArray& outCounts) const
@@ -251,11 +288,26 @@ double CFigureData::LayerFactor(UINT drwScale, const CDrawLayer& layer)
 
 void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
 {
+    m_derivedFlags &= ~kDrawStale;
     const CDPointArray& lineElements = LineElements();
     if (lineElements.IsEmpty()) {
         return;
     }
     const double factor = LayerFactor(drwScale, layer);
+    if (m_typeCode == 1 && lineElements.GetSize() >= 2) {
+        // A solid pen draws the polyline itself: scaled and rounded straight
+        // into the one device polyline, the same points the general path
+        // below gives without its four intermediate arrays (a circle's 91
+        // points were copied five times).
+        std::vector<CPoint> devicePoints;
+        devicePoints.reserve(static_cast<size_t>(lineElements.GetSize()));
+        for (const CDPoint& p : lineElements) {
+            devicePoints.push_back(RealSizeToWndSize(wndScale, CDPoint(p.X() * factor, p.Y() * factor)));
+        }
+        const DWORD count = static_cast<DWORD>(devicePoints.size());
+        StoreDrawElements(std::move(devicePoints), &count, 1);
+        return;
+    }
     CDPointArray scaled;
     scaled.SetSize(lineElements.GetSize());
     for (qsizetype i = 0; i < lineElements.GetSize(); ++i) {

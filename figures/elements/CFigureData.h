@@ -8,6 +8,11 @@
 // Copies of an element share the derived forms until one of them changes its
 // own (copy on write): undo snapshots copy whole drawings, and a shared copy
 // costs only the element's record.
+// Both derived forms can be built on demand: kinds whose line elements follow
+// from the record alone mark them changed and build them when first read,
+// and the document marks draw elements for rebuilding, which its painting
+// then builds (EnsureDrawElements). A loaded drawing thus holds no derived
+// form until it is painted: a circle's line elements are 91 points.
 
 #include "figures/geometry/CDPoint.h"
 #include "figures/geometry/CDRect.h"
@@ -15,6 +20,7 @@
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -28,6 +34,11 @@ using CDRectArray = CArray<CDRect, const CDRect&>;
 class CFigureData : public CObject {
     VRD_DECLARE_SERIAL(CFigureData)
 public:
+    // The base record every element's archived form begins with: five codes,
+    // the select state and the rectangle. A count of elements is checked
+    // against it before anything is sized from the count.
+    static constexpr quint64 kMinArchivedBytes = 6 * 4 + 4 * 8;
+
     CFigureData() = default;
     // Stores the six values as passed, without range checks.
     CFigureData(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select);
@@ -65,6 +76,14 @@ public:
     // composite elements and otherwise ignored.
     virtual void InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer,
                                         const CDRectArray* rects = nullptr);
+    // Marks the draw elements for rebuilding; they stay as they are until
+    // EnsureDrawElements builds them.
+    void MarkDrawElementsStale() { m_derivedFlags |= kDrawStale; }
+    bool DrawElementsStale() const { return (m_derivedFlags & kDrawStale) != 0; }
+    // Builds the draw elements when they are marked for rebuilding. Line
+    // elements built on demand for them are dropped again afterwards: they
+    // are only read again when the element changes or is scaled anew.
+    void EnsureDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer);
 
     // --- Whole-element operations ---
     // Copies the base part (codes, select state, rectangle, line and draw elements).
@@ -95,7 +114,8 @@ public:
                            int tipMarkers, COLORREF penColor, int fill, COLORREF fillColor);
 
     // --- Derived data, read only (composite elements and tests) ---
-    const CDPointArray& LineElements() const { return Shapes().lineElements; }
+    // Built here when the record changed since they were last built.
+    const CDPointArray& LineElements() const;
     const std::vector<CPoint>& DevicePoints() const { return Shapes().devicePoints; }
     // The point count of each device polyline.
     std::vector<DWORD> PointCounts() const;
@@ -112,7 +132,11 @@ public:
     static CPoint RealSizeToPaperSize(UINT wndScale, UINT drwScale, const CDPoint& point);
 
 protected:
+    // Builds the line elements from the record (through LineElementsRef).
     virtual void InitializeLineElements() {}
+    // The record changed: the line elements are rebuilt when next read. For
+    // kinds whose line elements depend on the record alone.
+    void LineElementsChanged() { m_derivedFlags |= kLinesStale | kLinesOnDemand; }
     virtual void SetCircumRect() {}
 
     // Removes the line elements and the draw elements.
@@ -151,7 +175,8 @@ protected:
     BOOL CircumRectInRect(const CDRect& rect) const;
     void SetCircumRectValue(const CDRect& rect) { m_circumRect = rect; }
     CDRect& CircumRect() { return m_circumRect; }
-    // Unshares the derived forms first, so other copies keep theirs.
+    // Unshares the derived forms first, so other copies keep theirs. For the
+    // element's own builder: the line elements as they are, not rebuilt.
     CDPointArray& LineElementsRef() { return OwnShapes().lineElements; }
 
 private:
@@ -175,7 +200,15 @@ private:
     UINT m_typeCode = 1;
     UINT m_widthCode = 1;
     UINT m_fontCode = 1;
-    int m_select = 0;
+    // 0 or 1; with the flags it takes the place of one 32-bit field, so the
+    // base record stays at 80 bytes.
+    std::int16_t m_select = 0;
+    enum : std::uint16_t {
+        kLinesStale = 1,      // line elements to be rebuilt before they are read
+        kLinesOnDemand = 2,   // line elements follow from the record alone
+        kDrawStale = 4,       // draw elements to be rebuilt before painting
+    };
+    std::uint16_t m_derivedFlags = 0;
     CDRect m_circumRect;
     // Null while every derived form is empty.
     std::shared_ptr<DerivedShapes> m_shapes;

@@ -319,6 +319,31 @@ TEST(CArchiveBuffering, CloseLeavesTheDeviceAfterTheLastByteConsumed)
     EXPECT_EQ(second.BytesLeft(), 988);
 }
 
+// The archive asks a device for its size once, and again only when a claim
+// exceeds what it learned: a file that has grown meanwhile still loads.
+TEST(CArchiveBuffering, AClaimBeyondTheLearnedSizeSeesTheDeviceGrown)
+{
+    QByteArray bytes = ArchiveBytes::Hex("07 00 00 00");
+    QBuffer device(&bytes);
+    device.open(QIODevice::ReadOnly);
+    CArchive ar(&device, CArchive::load);
+    std::int32_t first = 0;
+    ar >> first;
+    EXPECT_EQ(ar.BytesLeft(), 0);
+    bytes += ArchiveBytes::Hex("00 00 00 00 00 00 F8 3F");
+    EXPECT_NO_THROW(ar.EnsureAvailable(8));
+    double second = 0.0;
+    ar >> second;
+    EXPECT_EQ(first, 7);
+    EXPECT_EQ(second, 1.5);
+    try {
+        ar.EnsureAvailable(1);
+        ADD_FAILURE() << "a claim past the grown device passed";
+    } catch (const CArchiveException& error) {
+        EXPECT_EQ(error.m_cause, CArchiveException::endOfFile);
+    }
+}
+
 TEST(CArchiveBuffering, ReadAvailableStopsAtTheEnd)
 {
     char out[16];

@@ -111,3 +111,34 @@ TEST(CMapArchive, AMillionEntriesClaimedInTenBytesFailBeforeAllocating)
               CArchiveException::endOfFile);
     EXPECT_TRUE(map.IsEmpty());
 }
+
+namespace {
+
+// A record of at least 16 bytes, as element classes declare theirs.
+struct SixteenByteRecord {
+    static constexpr quint64 kMinArchivedBytes = 16;
+    static inline int s_loaded = 0;
+    double first = 0.0;
+    double second = 0.0;
+    void Serialize(CArchive& ar)
+    {
+        ar >> first >> second;
+        ++s_loaded;
+    }
+};
+
+}  // namespace
+
+TEST(CMapArchive, ACountTheRecordsCannotFillFailsBeforeAnyRecordIsRead)
+{
+    // Ten entries claimed in 120 bytes: enough for ten keys and a byte each,
+    // not for ten keys and ten 16-byte records.
+    QByteArray bytes = ArchiveBytes::Hex("0A 00");
+    bytes += QByteArray(120, '\0');
+    CMap<UINT, UINT, SixteenByteRecord, const SixteenByteRecord&> map;
+    SixteenByteRecord::s_loaded = 0;
+    EXPECT_EQ(ArchiveBytes::LoadFailure(bytes, [&](CArchive& ar) { map.Serialize(ar); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(SixteenByteRecord::s_loaded, 0);
+    EXPECT_TRUE(map.IsEmpty());
+}

@@ -3,6 +3,11 @@
 #include "platform/CDC.h"
 #include "platform/RecordingBackend.h"
 
+#include <QTemporaryDir>
+
+#include <string>
+#include <vector>
+
 namespace {
 
 COLORREF TableColor(UINT code)
@@ -234,4 +239,62 @@ TEST_F(DocumentDrawTest, PaintingLeavesADotMarkerWhereItIsStored)
         EXPECT_EQ(stored.PlotPt().X(), 0.1) << "selected " << selected;
         EXPECT_EQ(stored.PlotPt().Y(), 0.2) << "selected " << selected;
     }
+}
+
+namespace {
+
+// The drawing calls of one whole paint, as text.
+std::vector<std::string> PaintCalls(CVrdDoc& doc)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    doc.RedrawDocData(&dc, 0);
+    std::vector<std::string> calls;
+    for (const DcRecord& record : recorder->GetRecords()) {
+        calls.push_back(record.ToString().toStdString());
+    }
+    return calls;
+}
+
+}  // namespace
+
+// Invariant: an opened drawing lays out its draw elements only when it is
+// painted, and paints exactly what the drawing that was saved paints, also
+// after an undo step brings the elements back.
+TEST_F(DocumentDrawTest, OpenedDrawingPaintsAsTheSavedOneAlsoAfterUndo)
+{
+    CVrdDoc source;
+    source.AddDrawData(MakeLine(0, 0, 120, 40));
+    source.AddDrawData(CDSline(10, 80, 200, 80, 1, 2, 3, 1, 0));   // dashed
+    source.AddDrawData(CDCircle(CDPoint(60, 60), 25.0, 1, 3, 1, 1, 0));
+    source.AddDrawData(CDArc(CDPoint(150, 30), 18.0, 0, 30.0, 200.0, 1, 4, 2, 1, 0));
+    CDPointArray corners;
+    for (const CDPoint& p : {CDPoint(0, 0), CDPoint(30, 10), CDPoint(50, 60), CDPoint(90, 20)}) {
+        corners.Add(p);
+    }
+    source.AddDrawData(CDCline(corners, 1, 5, 1, 1, 0));
+    const std::vector<std::string> saved = PaintCalls(source);
+    ASSERT_GE(saved.size(), 5u);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("painted.vrd"));
+    ASSERT_TRUE(source.OnSaveDocument(path));
+    CVrdDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(path));
+    const CDCircle* circle = nullptr;
+    UINT circleId = 0;
+    opened.DrawDataMap<CDCircle>().ForEach([&](UINT id, const CDCircle& element) {
+        circle = &element;
+        circleId = id;
+    });
+    ASSERT_NE(circle, nullptr);
+    EXPECT_TRUE(circle->DrawElementsStale());
+    EXPECT_EQ(PaintCalls(opened), saved);
+    EXPECT_FALSE(circle->DrawElementsStale());
+    EXPECT_EQ(PaintCalls(opened), saved);
+
+    opened.SetUndoList();
+    ASSERT_TRUE(opened.DelDrawData(circleId));
+    opened.DataUndo();
+    EXPECT_EQ(PaintCalls(opened), saved);
 }
