@@ -1,5 +1,5 @@
 # Debian packages the build, the program and the tests need.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/fuzz.
 VRD_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
@@ -7,11 +7,21 @@ VRD_PACKAGES=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   python3 python3-ezdxf
 )
+# The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
+# sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,
+# libclang-rt-14-dev on Debian 12).
+VRD_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
+# vrd_install_packages [PACKAGE...]: installs those missing of the given
+# packages, of VRD_PACKAGES when none are given.
 vrd_install_packages() {
+  local wanted=("$@")
+  if [ ${#wanted[@]} -eq 0 ]; then
+    wanted=("${VRD_PACKAGES[@]}")
+  fi
   local missing=()
   local pkg
-  for pkg in "${VRD_PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi
