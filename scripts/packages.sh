@@ -1,5 +1,5 @@
 # Debian packages the build, the program and the tests need.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/fuzz.
 VRD_PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev zlib1g-dev
@@ -10,14 +10,24 @@ VRD_PACKAGES=(
   poppler-data
   fontconfig
 )
+# The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
+# sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,
+# libclang-rt-14-dev on Debian 12).
+VRD_FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 # A locale whose decimal separator is a comma: the tests that prove numbers
 # are read and written with '.' whatever the locale run under it.
 VRD_COMMA_LOCALE=de_DE.UTF-8
 
+# vrd_install_packages [PACKAGE...]: installs those missing of the given
+# packages, of VRD_PACKAGES (and the comma locale) when none are given.
 vrd_install_packages() {
-  vrd_install_debian_packages
-  vrd_generate_comma_locale
+  if [ $# -eq 0 ]; then
+    vrd_install_debian_packages "${VRD_PACKAGES[@]}"
+    vrd_generate_comma_locale
+  else
+    vrd_install_debian_packages "$@"
+  fi
 }
 
 vrd_sudo() {
@@ -38,9 +48,10 @@ vrd_generate_comma_locale() {
 }
 
 vrd_install_debian_packages() {
+  local wanted=("$@")
   local missing=()
   local pkg
-  for pkg in "${VRD_PACKAGES[@]}"; do
+  for pkg in "${wanted[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
       missing+=("$pkg")
     fi

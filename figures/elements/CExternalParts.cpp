@@ -421,16 +421,30 @@ void CExternalParts::Serialize(CArchive& ar)
 
 void CExternalParts::LoadFigures(CArchive& ar)
 {
+    // The part owns each figure once. A file may refer to one object twice
+    // (an object reference to an earlier figure); keeping both entries would
+    // delete that figure twice, so such a file is refused, and a failed read
+    // deletes what it read once each.
+    auto deleteEachOnce = [this]() {
+        QSet<const CFigureData*> figures;
+        for (const CFigureDataArray* array : {&m_parts, &m_envelope}) {
+            for (qsizetype i = 0; i < array->GetSize(); ++i) {
+                figures.insert(array->GetAt(i));
+            }
+        }
+        m_parts.RemoveAll();
+        m_envelope.RemoveAll();
+        for (const CFigureData* figure : figures) {
+            delete figure;
+        }
+    };
     m_parts.Serialize(ar);
     try {
         m_envelope.Serialize(ar);
     } catch (...) {
-        EmptyFigures(m_parts);
+        deleteEachOnce();
         throw;
     }
-    // The part owns each figure once. A file may refer to one object twice
-    // (an object reference to an earlier figure); keeping both entries would
-    // delete that figure twice, so such a file is refused.
     QSet<const CFigureData*> seen;
     bool shared = false;
     for (const CFigureDataArray* figures : {&m_parts, &m_envelope}) {
@@ -448,11 +462,7 @@ void CExternalParts::LoadFigures(CArchive& ar)
     if (!shared) {
         return;
     }
-    for (const CFigureData* figure : seen) {
-        delete figure;
-    }
-    m_parts.RemoveAll();
-    m_envelope.RemoveAll();
+    deleteEachOnce();
     ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a figure of the part is referred to twice"));
 }
 

@@ -154,14 +154,22 @@ TEST(CExternalPartsRecord, FigureReferredToTwiceIsRefused)
         CFigureDataArray().Serialize(ar);
         ar.Close();
     }
-    CExternalParts loaded;
-    try {
-        LoadFrom(bytes, QStringLiteral("twice.kpx"), loaded);
-        ADD_FAILURE() << "loaded";
-    } catch (const CArchiveException& e) {
-        EXPECT_EQ(e.m_cause, CArchiveException::badIndex);
+    // Whole, the record is refused for the shared figure; cut inside the
+    // envelope, the failed read deletes the shared figure once.
+    const std::pair<QByteArray, CArchiveException::Cause> cases[] = {
+        {bytes, CArchiveException::badIndex},
+        {bytes.left(bytes.size() - 1), CArchiveException::endOfFile},
+    };
+    for (const auto& [record, cause] : cases) {
+        CExternalParts loaded;
+        try {
+            LoadFrom(record, QStringLiteral("twice.kpx"), loaded);
+            ADD_FAILURE() << "loaded";
+        } catch (const CArchiveException& e) {
+            EXPECT_EQ(e.m_cause, cause);
+        }
+        EXPECT_TRUE(loaded.GetParts().IsEmpty());
     }
-    EXPECT_TRUE(loaded.GetParts().IsEmpty());
 }
 
 TEST(CExternalPartsPlacing, StepsThroughTheInsertionPointsInACycle)
