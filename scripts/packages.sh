@@ -8,6 +8,7 @@ VRD_PACKAGES=(
   python3 python3-ezdxf
   poppler-data
   fontconfig
+  qpdf mupdf-tools
 )
 
 vrd_install_packages() {
