@@ -1,9 +1,12 @@
 #include "pdf/reader/CPagoraert.h"
 
 #include "PdfFixture.h"
+#include "platform/Codepage.h"
+#include "platform/FileSystem.h"
 #include "platform/MessageRecorder.h"
 
 #include <QBuffer>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -221,4 +224,35 @@ TEST(CPagoraert, GettersCopyTheMapsAndGiveZeroWhenEmpty)
     CVrdPicture* copy = nullptr;
     ASSERT_TRUE(pictures.Lookup(4, copy));
     delete copy;
+}
+
+namespace {
+
+// Opens the protected reading of the program folder's text files.
+class TextTableConverter : public CPagoraert {
+public:
+    using CPagoraert::OpenCMapTable;
+};
+
+}  // namespace
+
+TEST(CPagoraert, TextTablesComeFromTheProgramFolderWithoutCommentLines)
+{
+    const QString folder = FileSystem::KnownFolderPath(FileSystem::KnownFolder::ProgramFolder);
+    const QString name = QStringLiteral("pagora-text-table-test.txt");
+    QFile file(folder + QLatin1Char('/') + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%!PS comment\r\n<0020> 0020\r\n\r\n" + Codepage::ToCp932(QStringLiteral("図面")) + "\n");
+    file.close();
+    TextTableConverter converter;
+    QStringList lines;
+    const int result = converter.OpenCMapTable(name, lines);
+    file.remove();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("<0020> 0020"), QString(), QStringLiteral("図面")}));
+    MessageRecorder messages;
+    EXPECT_EQ(converter.OpenCMapTable(QStringLiteral("../") + name, lines), 0);
+    EXPECT_EQ(converter.OpenCMapTable(name, lines), 0);
+    ASSERT_EQ(messages.Texts().size(), 2);
+    EXPECT_TRUE(messages.Texts().at(1).startsWith(QStringLiteral("エラーのためファイルをオープンできません: ")));
 }

@@ -178,16 +178,21 @@ TEST(CPdfXreference, TooFewIndexOrWidthNumbersRaiseInvalidArgument)
     }
 }
 
-TEST(CPdfXreference, ATrailerOfTwentyThousandBytesOnOneLineIsReadWhole)
+TEST(CPdfXreference, TrailersAndStreamDictionariesOfTwentyThousandBytesOnOneLineAreReadWhole)
 {
     const QByteArray padding = "/Pad (" + QByteArray(20000, 'a') + ")";
-    QByteArray bytes = "%PDF-1.4\nxref\n0 1\n0000000000 65535 f \ntrailer << " + padding +
-                       " /Root 3 0 R >>\nstartxref\n9\n%%EOF\n";
-    QBuffer buffer(&bytes);
-    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
-    CPdfXreference section;
-    ASSERT_EQ(section.ReverseRead(&buffer), 1);
-    EXPECT_EQ(section.GetCatalogDictionary(), 3U);
+    const QByteArray files[] = {
+        "%PDF-1.4\nxref\n0 1\n0000000000 65535 f \ntrailer << " + padding + " /Root 3 0 R >>\nstartxref\n9\n%%EOF\n",
+        StreamFile("/Size 1 /W [1 2 1] /Root 3 0 R " + padding, Field(1, 1) + Field(15, 2) + Field(0, 1)),
+    };
+    for (const QByteArray& file : files) {
+        QByteArray bytes = file;
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        CPdfXreference section;
+        ASSERT_EQ(section.ReverseRead(&buffer), 1);
+        EXPECT_EQ(section.GetCatalogDictionary(), 3U);
+    }
 }
 
 TEST(CPdfXreference, AStreamThatInflatesFiveHundredFoldIsReadWhole)
