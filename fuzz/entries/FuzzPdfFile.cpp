@@ -23,7 +23,7 @@ public:
             UINT stream = 0;
             UINT index = 0;
             if (!m_converter.IsObjectStreams(root, stream, index)) {
-                m_converter.FileSeekObject(file, root);
+                m_converter.FileSeek(file, root);
             }
             QString id;
             section->GetID(0, id);

@@ -156,7 +156,7 @@ int CPagoraert::ParseFileStructure(QIODevice* file)
         if (!visited.insert(previous).second) {
             return 1;
         }
-        if (!FileSeek(file, previous)) {
+        if (!FileSeek(file, static_cast<int64_t>(previous))) {
             return 0;
         }
         auto section = std::make_unique<CPdfXreference>();
@@ -215,7 +215,7 @@ int CPagoraert::ParseLinearizeDictionary(QIODevice* file)
         }
         if (restLength > 0) {
             const qint64 content = lineStart + line.size() - (static_cast<qint64>(restLength) - 1);
-            if (!FileSeek(file, content)) {
+            if (!FileSeek(file, static_cast<int64_t>(content))) {
                 return 0;
             }
         }
@@ -267,14 +267,14 @@ int CPagoraert::FileSeek(QIODevice* file, int64_t offset)
     return 1;
 }
 
-int CPagoraert::FileSeekObject(QIODevice* file, UINT objectNumber)
+int CPagoraert::FileSeek(QIODevice* file, UINT objectNumber)
 {
     if (file == nullptr) {
         return 0;
     }
     for (const auto& section : m_sections) {
         _XENTRY entry;
-        if (section->SearchEntryData(objectNumber, &entry) && FileSeek(file, entry.value)) {
+        if (section->SearchEntryData(objectNumber, &entry) && FileSeek(file, static_cast<int64_t>(entry.value))) {
             return 1;
         }
     }

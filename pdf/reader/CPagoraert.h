@@ -88,8 +88,10 @@ public:
     int IsObjectStreams(UINT objectNumber, UINT& streamNumber, UINT& index) const;
     // To a byte offset from the start; 0 for a null device or a failed seek.
     int FileSeek(QIODevice* file, int64_t offset);
-    // To the offset of the first section listing the object that seeks.
-    int FileSeekObject(QIODevice* file, UINT objectNumber);
+    // To the offset of the first section listing the object that seeks; the
+    // entry's type is not looked at (ask IsObjectStreams first). Offsets go
+    // through the other form, so pass them as int64_t.
+    int FileSeek(QIODevice* file, UINT objectNumber);
 
     // --- State the page manager reads and writes ---
     UINT GetVersion() const { return m_version; }

@@ -256,3 +256,36 @@ TEST(CPagoraert, TextTablesComeFromTheProgramFolderWithoutCommentLines)
     ASSERT_EQ(messages.Texts().size(), 2);
     EXPECT_TRUE(messages.Texts().at(1).startsWith(QStringLiteral("エラーのためファイルをオープンできません: ")));
 }
+
+TEST(CPagoraert, ObjectsAreLocatedByOffsetOrObjectStream)
+{
+    // Object 1 at offset 9; object 2 in object stream 1 at index 4.
+    QByteArray rows = PdfFixture::Field(0, 1) + PdfFixture::Field(0, 2) + PdfFixture::Field(0, 1);
+    rows += PdfFixture::Field(1, 1) + PdfFixture::Field(9, 2) + PdfFixture::Field(0, 1);
+    rows += PdfFixture::Field(2, 1) + PdfFixture::Field(1, 2) + PdfFixture::Field(4, 1);
+    const QByteArray data = PdfFixture::Deflate(rows);
+    QByteArray bytes = "%PDF-1.5\n1 0 obj\n<< /Type /ObjStm /N 5 /First 0 /Length 0 >>\nstream\n\nendstream\nendobj\n";
+    const qsizetype xref = bytes.size();
+    bytes += "3 0 obj\n<< /Type /XRef /Size 3 /W [1 2 1] /Root 2 0 R /Filter /FlateDecode /Length " +
+             QByteArray::number(data.size()) + " >>\nstream\n" + data + "\nendstream\nendobj\nstartxref\n" +
+             QByteArray::number(xref) + "\n%%EOF\n";
+    QBuffer buffer(&bytes);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    MessageRecorder messages;
+    CPagoraert converter;
+    converter.SetFontNameTable(new FontNameMap);
+    converter.ReadPdfFile(&buffer);
+    ASSERT_EQ(converter.GetSections().size(), 1U);
+    UINT stream = 0;
+    UINT index = 0;
+    EXPECT_EQ(converter.IsObjectStreams(1, stream, index), 0);
+    ASSERT_EQ(converter.IsObjectStreams(2, stream, index), 1);
+    EXPECT_EQ(stream, 1U);
+    EXPECT_EQ(index, 4U);
+    EXPECT_EQ(converter.IsObjectStreams(7, stream, index), 0);
+    ASSERT_EQ(converter.FileSeek(&buffer, 1U), 1);
+    EXPECT_EQ(buffer.pos(), 9);
+    EXPECT_EQ(converter.FileSeek(&buffer, 7U), 0);
+    EXPECT_EQ(converter.FileSeek(&buffer, int64_t{bytes.size() + 1}), 0);
+    EXPECT_EQ(messages.Texts().size(), 1);
+}
