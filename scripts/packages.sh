@@ -9,6 +9,7 @@ VRD_PACKAGES=(
   locales
   poppler-data
   fontconfig
+  qpdf mupdf-tools
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
 # sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,

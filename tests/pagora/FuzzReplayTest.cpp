@@ -1,5 +1,6 @@
 #include "fuzz/entries/FuzzFontFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
+#include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 
 #include <QDir>
@@ -41,4 +42,9 @@ TEST(FuzzReplay, PdfCMapInputs)
 TEST(FuzzReplay, FontFileInputs)
 {
     Replay("fuzz_font_file", FuzzFontFile);
+}
+
+TEST(FuzzReplay, PdfFileInputs)
+{
+    Replay("fuzz_pdf_file", FuzzPdfFile);
 }

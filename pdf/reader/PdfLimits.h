@@ -1,0 +1,30 @@
+#pragma once
+// The limits of one PDF import. Every size a PDF file states is checked
+// against these before anything is allocated or read: past a limit the
+// object or stream fails the way an unreadable one does.
+
+#include <QtGlobal>
+
+namespace PdfLimits {
+
+// An object's text, a line, a trailer or a stream dictionary: 16 MiB. Real
+// files keep these under a few kilobytes; the limit only stops a file from
+// making the reader gather its whole size as one object.
+inline constexpr qsizetype kMaxObjectText = 16 * 1024 * 1024;
+
+// The decoded data of one stream: 256 MiB. Flate reaches ratios above 1000:1
+// on the repetitive data CAD programs write, so the output grows with the
+// data instead of being sized from the input.
+inline constexpr qsizetype kMaxDecodedStream = 256 * 1024 * 1024;
+
+// A raw read of `wanted` bytes at `position` of a file of `fileSize` bytes:
+// never longer than the bytes left. Negative values give 0.
+inline qint64 BytesToRead(qint64 wanted, qint64 position, qint64 fileSize)
+{
+    if (wanted <= 0 || position < 0 || position >= fileSize) {
+        return 0;
+    }
+    return qMin(wanted, fileSize - position);
+}
+
+}  // namespace PdfLimits
