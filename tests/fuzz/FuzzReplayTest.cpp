@@ -10,6 +10,7 @@
 #include "fuzz/entries/FuzzNativeFile.h"
 #include "fuzz/entries/FuzzPartsFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
+#include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 #include "fuzz/entries/FuzzSxfP21.h"
 #include "fuzz/entries/FuzzSxfSfc.h"
@@ -38,6 +39,7 @@ const Target kTargets[] = {
     {"fuzz_pdf_object", FuzzPdfObject},
     {"fuzz_pdf_cmap", FuzzPdfCMap},
     {"fuzz_font_file", FuzzFontFile},
+    {"fuzz_pdf_file", FuzzPdfFile},
 };
 
 const QDir kInputs(QStringLiteral(VRD_FUZZ_INPUTS_DIR));
