@@ -47,14 +47,14 @@ void AddPolylineCrossings(const CDCline& polyline, const CDSline& line, CDPointA
     }
 }
 
-// TRUE when the line meets the circle.
-bool AddCircleCrossings(const CDPoint& centre, double radius, const CDSline& line, CDPointArray& into)
+// TRUE when the line meets the circle (an arc counts as its whole circle).
+bool AddCircleCrossings(const CDCircle& circle, const CDSline& line, CDPointArray& into)
 {
-    if (!LineNearCircle(line, centre, radius)) {
+    if (!LineNearCircle(line, circle.CenterPt(), circle.Radius())) {
         return false;
     }
     CDPointArray points;
-    if (!CGeoCircle().PtIntersection(CDCircle(centre, radius), line, points)) {
+    if (!CGeoCircle().PtIntersection(circle, line, points)) {
         return false;
     }
     Append(points, into);
@@ -66,7 +66,7 @@ bool AddCircleCrossings(const CDPoint& centre, double radius, const CDSline& lin
 // drops the surplus pieces.
 void AddArcCrossings(const CDArc& arc, const CDSline& line, CDPointArray& into)
 {
-    if (!AddCircleCrossings(arc.CenterPt(), arc.Radius(), line, into)) {
+    if (!AddCircleCrossings(arc, line, into)) {
         return;
     }
     const CDSline chord(arc.StartPt(), arc.EndPt());
@@ -243,7 +243,7 @@ void CHatchSeparate::SetInfiniteLine(const CVrdDoc& doc, const CDSline& base, do
         if (frame.kind == kPolylineOutline) {
             AddPolylineCrossings(frame.polyline, line, crossings);
         } else if (frame.kind == kCircleOutline) {
-            AddCircleCrossings(frame.circle.CenterPt(), frame.circle.Radius(), line, crossings);
+            AddCircleCrossings(frame.circle, line, crossings);
         } else if (frame.kind == kArcOutline) {
             AddArcCrossings(frame.arc, line, crossings);
         } else if (frame.kind == kCompositeOutline) {
@@ -257,7 +257,7 @@ void CHatchSeparate::SetInfiniteLine(const CVrdDoc& doc, const CDSline& base, do
             AddPolylineCrossings(polyline, line, crossings);
         }
         for (const CDCircle& circle : islands.circles) {
-            AddCircleCrossings(circle.CenterPt(), circle.Radius(), line, crossings);
+            AddCircleCrossings(circle, line, crossings);
         }
         for (const CDArc& arc : islands.arcs) {
             AddArcCrossings(arc, line, crossings);
