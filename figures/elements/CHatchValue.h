@@ -81,10 +81,6 @@ public:
 
     void Serialize(CArchive& ar) override;
 
-    // Most lines one family draws; a denser family (a spacing far below the
-    // visible extent) draws nothing rather than flooding the device.
-    static constexpr double kMaxLinesPerFamily = 100000.0;
-
 protected:
     void InitializeLineElements() override;
     // Draws the members of one family that cross the clip box of the
