@@ -340,3 +340,36 @@ TEST_F(DrexaertTest, TextsTakeTheirSizeAlignmentAndMTextLinesRunDown)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrexaertTest, ByBlockTakesTheInsertsValuesAndBlackSolidAtTheTop)
+{
+    const Groups byBlockLine = {{0, "LINE"}, {8, "0"}, {62, "0"}, {6, "BYBLOCK"}, {10, "0"}, {20, "0"},
+                                {11, "1"},   {21, "0"}};
+    // Common groups come before the INSERT's own, as the reader expects.
+    Groups insert = Insert("B", 0, 0);
+    insert.insert(insert.begin() + 2, {{62, "1"}, {6, "DASHED"}});
+    Imported inBlock(File({}, Block("B", 0, 0, byBlockLine), insert));
+    const CDSline& placed = Imported::Only(inBlock.lines);
+    EXPECT_EQ(placed.ColorCode(), 2u);
+    EXPECT_EQ(placed.TypeCode(), 2u);
+
+    Imported top(File({}, {}, byBlockLine));
+    const CDSline& line = Imported::Only(top.lines);
+    EXPECT_EQ(line.ColorCode(), 1u);
+    EXPECT_EQ(line.TypeCode(), 1u);
+}
+
+TEST_F(DrexaertTest, LeadersInBlocksArePlaced)
+{
+    const Groups leader = {{0, "LEADER"}, {8, "0"}, {76, "2"}, {10, "0"}, {20, "0"}, {30, "0"},
+                           {10, "10"},    {20, "0"}, {30, "0"}};
+    Imported result(File({}, Block("B", 0, 0, leader), Insert("B", 100, 50)));
+    const CDrawerLine& placed = Imported::Only(result.leaders);
+    CDPoint start = placed.DrawerLine().Points()[0];
+    EXPECT_NEAR(start.X(), 100, 1e-9);
+    EXPECT_NEAR(start.Y(), 50, 1e-9);
+}
+
+}  // namespace
