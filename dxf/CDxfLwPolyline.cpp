@@ -130,7 +130,13 @@ void CDxfLwPolyline::BeginOwnGroups()
     EmptyIfPresent(m_beginWidths);
     EmptyIfPresent(m_endWidths);
     EmptyIfPresent(m_bulges);
+    m_bulgesByPosition.RemoveAll();
     m_pendingVertex.SetDPoint(0.0, 0.0);
+}
+
+double CDxfLwPolyline::GetBulgeAt(qsizetype index) const
+{
+    return index >= 0 && index < m_bulgesByPosition.GetSize() ? m_bulgesByPosition[index] : 0.0;
 }
 
 void CDxfLwPolyline::StoreVertexValue(std::optional<VertexValueMap>& map, double value)
@@ -165,9 +171,18 @@ void CDxfLwPolyline::ReadOwnGroup(CDxfFile& file)
     case 41:
         StoreVertexValue(m_endWidths, RealOf(file));
         break;
-    case 42:
-        StoreVertexValue(m_bulges, RealOf(file));
+    case 42: {
+        const double bulge = RealOf(file);
+        StoreVertexValue(m_bulges, bulge);
+        // One slot per vertex read, so the array never outgrows the vertices.
+        if (!m_vertices.IsEmpty()) {
+            while (m_bulgesByPosition.GetSize() < m_vertices.GetSize()) {
+                m_bulgesByPosition.Add(0.0);
+            }
+            m_bulgesByPosition[m_vertices.GetUpperBound()] = bulge;
+        }
         break;
+    }
     case 38:
         m_elevation = RealOf(file);
         break;

@@ -57,6 +57,9 @@ public:
     double GetBeginWidth(LONG vertexId) const;
     double GetEndWidth(LONG vertexId) const;
     double GetBulge(LONG vertexId) const;
+    // The bulge read after the vertex at this position (0 when none): files
+    // before 2010 carry no 91 groups, so a bulge has no identifier to hang on.
+    double GetBulgeAt(qsizetype index) const;
     qsizetype GetVertexCount() const { return m_vertices.GetSize(); }
 
 protected:
@@ -76,5 +79,6 @@ private:
     std::optional<VertexValueMap> m_beginWidths;   // 40, absent until a 40 group
     std::optional<VertexValueMap> m_endWidths;     // 41
     std::optional<VertexValueMap> m_bulges;        // 42
+    CArray<double> m_bulgesByPosition; // 42, by the position of the vertex before it
     CDPoint m_pendingVertex;       // while reading: x waiting for its y
 };

@@ -99,6 +99,10 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
     case 100:
         m_marker3 = TextOf(file);
         break;
+    case 11:
+        m_hasPositionPoint = true;
+        ReadPointGroup(file, 11, m_positionPoint);
+        break;
     default:
         ReadPointGroup(file, 10, m_textPoint) || ReadPointGroup(file, 11, m_positionPoint) ||
             ReadVectorGroup(file);
@@ -195,4 +199,5 @@ BOOL CDxfText::ChangeVerticalPos(LONG position)
 void CDxfText::ChangePositionPoint(const CTriDPoint& point)
 {
     m_positionPoint = point;
+    m_hasPositionPoint = true;
 }

@@ -51,6 +51,8 @@ public:
     LONG GetCharFlag() const { return m_charFlag; }
     LONG GetHorizonPos() const { return m_horizonPos; }
     const CTriDPoint& GetPositionPoint() const { return m_positionPoint; }
+    // Whether the file gave the second alignment point (group 11).
+    bool HasPositionPoint() const { return m_hasPositionPoint; }
     const QString& GetSubClassMarker3() const { return m_marker3; }
     LONG GetVerticalPos() const { return m_verticalPos; }
 
@@ -69,6 +71,7 @@ private:
     LONG m_charFlag = 0;           // 71
     LONG m_horizonPos = 0;         // 72
     CTriDPoint m_positionPoint;    // 11, 21, 31
+    bool m_hasPositionPoint = false;
     QString m_marker3 = QStringLiteral("AcDbText");    // the 100 before 73
     LONG m_verticalPos = 0;        // 73
 };

@@ -2,6 +2,7 @@
 
 #include "core/document/ContentConverter.h"
 #include "core/document/DrawingContent.h"
+#include "dxf/CDrexaert.h"
 #include "platform/CException.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
@@ -23,9 +24,41 @@ BOOL ReportMissingConverter(const QString& path, bool opening)
     return FALSE;
 }
 
+// Reads a DXF file into the content: the paper, the file's layers over the
+// drawing's table (keeping its layer scales) and the converted entities.
+class DxfContentConverter : public ContentConverter {
+public:
+    ReadOutcome ReadContent(QIODevice& stream, DrawingContent& content) override
+    {
+        // An empty file opens as an empty drawing.
+        if (stream.size() == 0) {
+            return ReadOutcome::read;
+        }
+        CDrexaert converter(stream);
+        if (!converter.ReadDxfFile()) {
+            return converter.ReadResult();
+        }
+        converter.SetDrawingPaper(&content.paper);
+        converter.SetDrawScale(content.scaleDenominator);
+        converter.SetDrawDataID(&content.nextId);
+        converter.SetLayerTable(&content.layers);
+        content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
+            if constexpr (CDrexaert::kTakesMap<T>) {
+                converter.SetDrawDataMap(&map);
+            }
+        });
+        converter.ConvertDxfToVrd();
+        return ReadOutcome::read;
+    }
+};
+
 }  // namespace
 
-BOOL CVrdDoc::DxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
+BOOL CVrdDoc::DxfOpenDocument(const QString& path)
+{
+    DxfContentConverter converter;
+    return OpenWithConverter(path, converter);
+}
 BOOL CVrdDoc::SxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
 BOOL CVrdDoc::SfcOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
 BOOL CVrdDoc::JwwOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }

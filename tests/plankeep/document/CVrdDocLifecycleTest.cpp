@@ -132,8 +132,9 @@ TEST_P(OpenDispatchTest, ExtensionChoosesTheReader)
 
 INSTANTIATE_TEST_SUITE_P(Paths, OpenDispatchTest,
                          ::testing::Values(OpenCase{"A.VRD", TRUE, 1, 0}, OpenCase{"a.$RD", TRUE, 1, 0},
-                                           // No converter is built in yet: the standard prompt.
-                                           OpenCase{"b.DxF", FALSE, 0, 1}, OpenCase{"c.pdf", FALSE, 0, 0},
+                                           // The DXF reader, not the native one: an empty DXF file
+                                           // opens as an empty drawing.
+                                           OpenCase{"b.DxF", TRUE, 0, 0}, OpenCase{"c.pdf", FALSE, 0, 0},
                                            OpenCase{"noextension", FALSE, 0, 0},
                                            OpenCase{"d.vrd.bak", FALSE, 0, 0}));
 

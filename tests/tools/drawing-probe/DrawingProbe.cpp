@@ -159,6 +159,9 @@ int main(int argc, char** argv)
             ok = doc.OnSaveDocument(options.saveTo) != FALSE;
         }
         if (ok && !options.pngTo.isEmpty()) {
+            // As a view does when it shows the drawing: elements that only
+            // get draw elements from the current layer's scale get them now.
+            doc.SetLayerCode(doc.LayerCode());
             const QImage image = PaperPainter::Paint(doc, options.dpi);
             ok = !image.isNull() && image.save(options.pngTo, "PNG");
             if (!ok) {

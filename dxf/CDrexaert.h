@@ -1,0 +1,145 @@
+#pragma once
+// The DXF converter of one import: made on the caller's open stream, it owns
+// the group-code stream and the file's model (DxfModel), reads the whole file
+// and converts its layers and entities into the element maps and code tables
+// the caller hands over. It borrows those maps, the paper, the layer table
+// and the data ID counter; they must outlive the conversion. It writes no
+// process-wide table: the caller commits what it filled.
+
+#include "dxf/DxfModel.h"
+#include "figures/codes/CDrawLayer.h"
+#include "figures/codes/CDrawingPaper.h"
+#include "figures/elements/CCompFigure.h"
+#include "figures/elements/CCompoundCurve.h"
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCircle.h"
+#include "figures/elements/CDCline.h"
+#include "figures/elements/CDEllipse.h"
+#include "figures/elements/CDEllipseArc.h"
+#include "figures/elements/CDSline.h"
+#include "figures/elements/CDotMarker.h"
+#include "figures/elements/CDrawerLine.h"
+#include "figures/elements/CHatchPaint.h"
+#include "figures/elements/CJChar.h"
+#include "platform/CMap.h"
+#include "platform/CObject.h"
+#include "platform/ReadOutcome.h"
+
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <tuple>
+#include <type_traits>
+
+class CDxfFile;
+class CDxfLayer;
+class QIODevice;
+
+class CDrexaert : public CObject {
+    VRD_DECLARE_DYNAMIC(CDrexaert)
+    // The element maps an import fills, by kind.
+    using Maps = std::tuple<CMap<UINT, UINT, CDotMarker, const CDotMarker&>*,
+                            CMap<UINT, UINT, CDSline, const CDSline&>*, CMap<UINT, UINT, CDCline, const CDCline&>*,
+                            CMap<UINT, UINT, CDCircle, const CDCircle&>*, CMap<UINT, UINT, CDArc, const CDArc&>*,
+                            CMap<UINT, UINT, CDEllipse, const CDEllipse&>*,
+                            CMap<UINT, UINT, CDEllipseArc, const CDEllipseArc&>*,
+                            CMap<UINT, UINT, CJChar, const CJChar&>*,
+                            CMap<UINT, UINT, CCompFigure, const CCompFigure&>*,
+                            CMap<UINT, UINT, CDrawerLine, const CDrawerLine&>*,
+                            CMap<UINT, UINT, CHatchPaint, const CHatchPaint&>*,
+                            CMap<UINT, UINT, CCompoundCurve, const CCompoundCurve&>*>;
+
+    template <class T, class Tuple>
+    struct HasMap;
+    template <class T, class... Pointers>
+    struct HasMap<T, std::tuple<Pointers...>>
+        : std::disjunction<std::is_same<CMap<UINT, UINT, T, const T&>*, Pointers>...> {};
+
+public:
+    // Whether the import fills a map of elements of this kind.
+    template <class T>
+    static constexpr bool kTakesMap = HasMap<T, Maps>::value;
+
+    // Elements one import's block expansions may create before they stop.
+    static constexpr qsizetype kMaxExpandedElements = 2000000;
+    // INSERTs nested deeper than this are not expanded.
+    static constexpr int kMaxInsertDepth = 32;
+    // Shown once when an import's expansions reach the element limit.
+    static const QString kExpansionLimitText;
+
+    explicit CDrexaert(QIODevice& stream);
+    ~CDrexaert() override;
+    CDrexaert(const CDrexaert&) = delete;
+    CDrexaert& operator=(const CDrexaert&) = delete;
+
+    // --- Reading ---
+    // Reads the whole file into the model; TRUE when it was read to 0/"EOF"
+    // (or held no group at all). ReadResult tells whether a failure was shown.
+    BOOL ReadDxfFile();
+    ReadOutcome ReadResult() const { return m_readOutcome; }
+    const DxfModel& Model() const { return m_model; }
+
+    // --- Hand-over (borrowed until the converter is deleted) ---
+    void SetDrawingPaper(CDrawingPaper* paper) { m_paper = paper; }
+    void SetDrawScale(int scale) { m_drawScale = scale; }
+    int GetDrawScale() const { return m_drawScale; }
+    // A counter holding 0 is set to 1: data ID 0 names no element.
+    void SetDrawDataID(UINT* nextId);
+    // The layer table the imported LAYER records go into and entity layers
+    // are looked up in.
+    void SetLayerTable(CDrawLayerMap* layers) { m_layers = layers; }
+    template <class T>
+        requires kTakesMap<T>
+    void SetDrawDataMap(CMap<UINT, UINT, T, const T&>* map)
+    {
+        std::get<CMap<UINT, UINT, T, const T&>*>(m_maps) = map;
+    }
+    // Test hook: a lower element limit for the expansions.
+    void SetExpansionLimit(qsizetype limit) { m_expansionLimit = limit; }
+
+    // --- Conversion ---
+    // Paper "新規図面" A3 landscape, scale 100, the LAYER records into layer
+    // codes 1..256 of the borrowed table, then every entity of the ENTITIES
+    // section with the blocks its INSERTs and DIMENSIONs name expanded.
+    void ConvertDxfToVrd();
+
+    // --- Attribute mappings (fixed tables, names looked up in the
+    // process-wide code tables) ---
+    static void HandleNumberToString(UINT number, QString& text);
+    static LONG VrdColorToDxfColor(UINT colorCode);
+    static void VrdPenTypeToDxfLtype(UINT penTypeCode, QString& name);
+    static UINT DxfColorToVrdColor(LONG colorNumber);
+    static UINT DxfLtypeToVrdPenType(const QString& name);
+    // Swaps the top and bottom rows of the keypad numbering; its own inverse.
+    static UINT DxfAttachPtToVrdBasePos(UINT position);
+    static UINT VrdBasePosToDxfAttachPt(UINT position) { return DxfAttachPtToVrdBasePos(position); }
+    BOOL SearchDxfLayerName(const CFigureData* figure, QString& name) const;
+    static BOOL SearchDxfColorNumber(const CFigureData* figure, LONG& colorNumber);
+    static BOOL SearchDxfLtypeName(const CFigureData* figure, QString& name);
+
+private:
+    struct Attributes {
+        UINT layer = 1;
+        UINT color = 1;
+        UINT penType = 1;
+    };
+    class Placement;
+    class Import;
+    friend class Import;
+
+
+    void ConvertVrdDrawPaper();
+    void ConvertVrdDrawLayer();
+
+    std::unique_ptr<CDxfFile> m_file;
+    DxfModel m_model;
+    ReadOutcome m_readOutcome = ReadOutcome::failedSilently;
+
+    CDrawingPaper* m_paper = nullptr;
+    int m_drawScale = 100;
+    UINT* m_nextId = nullptr;
+    CDrawLayerMap* m_layers = nullptr;
+    Maps m_maps{};
+    qsizetype m_expansionLimit = kMaxExpandedElements;
+};

@@ -1,0 +1,731 @@
+// The import conversion of CDrexaert: the paper, the layers and every entity
+// of the ENTITIES section, with INSERTs and DIMENSIONs expanded from the
+// block entities the model holds. Held records are never changed: every
+// INSERT of a block reads the same list.
+
+#include "dxf/CDrexaert.h"
+
+#include "dxf/CDxfArc.h"
+#include "dxf/CDxfBgnBlk.h"
+#include "dxf/CDxfCircle.h"
+#include "dxf/CDxfDimension.h"
+#include "dxf/CDxfEllipse.h"
+#include "dxf/CDxfInsert.h"
+#include "dxf/CDxfLayer.h"
+#include "dxf/CDxfLeader.h"
+#include "dxf/CDxfLine.h"
+#include "dxf/CDxfLwPolyline.h"
+#include "dxf/CDxfMText.h"
+#include "dxf/CDxfPoint.h"
+#include "dxf/CDxfPolyline.h"
+#include "dxf/CDxfRay.h"
+#include "dxf/CDxfText.h"
+#include "dxf/CDxfTolerance.h"
+#include "dxf/CDxfTrace.h"
+#include "dxf/CDxfVertex.h"
+#include "dxf/CDxfXLine.h"
+#include "figures/codes/CDrawCode.h"
+#include "platform/Messages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kAngleTolerance = 0.0001;
+// A bulge below this is a straight segment.
+constexpr double kStraightBulge = 1e-12;
+
+double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
+
+// Brings an angle in degrees into [0, 360); values within the tolerance of 0
+// or 360 become 0.
+double NormalizedAngle(double degrees)
+{
+    if (!std::isfinite(degrees)) {
+        return 0.0;
+    }
+    double angle = std::fmod(degrees, 360.0);
+    if (angle < 0.0) {
+        angle += 360.0;
+    }
+    if (angle < kAngleTolerance || 360.0 - angle < kAngleTolerance) {
+        angle = 0.0;
+    }
+    return angle;
+}
+
+CDPoint XY(const CTriDPoint& point) { return CDPoint(point.X(), point.Y()); }
+
+bool IsKeyword(const QString& text, const char* keyword) { return text.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+// One block reference's transform: a block point e lands at R(S(e - base)) + point.
+struct PlacementStage {
+    CDPoint base;
+    double scaleX = 1.0;
+    double scaleY = 1.0;
+    double rotation = 0.0;
+    CDPoint point;
+};
+
+// The transforms from a block's coordinates to the drawing, innermost first.
+class CDrexaert::Placement {
+public:
+    std::vector<PlacementStage> stages;
+
+    template <class T>
+    void Apply(T& element) const
+    {
+        const CDPoint origin(0.0, 0.0);
+        for (const PlacementStage& stage : stages) {
+            element += CDSize(-stage.base.X(), -stage.base.Y());
+            if (stage.scaleX != 1.0 || stage.scaleY != 1.0) {
+                element.Resize(origin, stage.scaleX, stage.scaleY);
+            }
+            if (stage.rotation != 0.0) {
+                element.RotatePoint(origin, stage.rotation);
+            }
+            element += CDSize(stage.point.X(), stage.point.Y());
+        }
+    }
+};
+
+class CDrexaert::Import {
+public:
+    explicit Import(CDrexaert& converter) : m_converter(converter), m_model(converter.m_model)
+    {
+        if (m_converter.m_layers != nullptr) {
+            // The lowest code wins for a name held twice, as a walk in code order finds it.
+            for (UINT code = static_cast<UINT>(CDrawCode::kMaxLayers); code >= 1; --code) {
+                const CDrawLayer* layer = m_converter.m_layers->PLookup(code);
+                if (layer != nullptr) {
+                    m_layerCodes.insert(layer->LayerName(), code);
+                }
+            }
+        }
+        for (const std::unique_ptr<CDxfTabItem>& item : m_model.tableItems) {
+            if (const auto* layer = dynamic_cast<const CDxfLayer*>(item.get())) {
+                if (!m_layerRecords.contains(layer->GetParticularName())) {
+                    m_layerRecords.insert(layer->GetParticularName(), layer);
+                }
+            }
+        }
+        for (const std::unique_ptr<CDxfBlocks>& block : m_model.blocks) {
+            if (const auto* begin = dynamic_cast<const CDxfBgnBlk*>(block.get())) {
+                if (!m_blockBases.contains(begin->GetBlockName())) {
+                    m_blockBases.insert(begin->GetBlockName(), XY(begin->GetPtInsertBase()));
+                }
+            }
+        }
+    }
+
+    void Run()
+    {
+        Context top;
+        top.byBlock.color = Color(7);
+        top.byBlock.penType = PenType(QStringLiteral("CONTINUOUS"));
+        ConvertList(m_model.entities, top);
+    }
+
+private:
+    struct Context {
+        const Placement* placement = nullptr;
+        // The layer every entity of an expanded block takes (the outermost INSERT's).
+        QString layerName;
+        bool hasLayerName = false;
+        // What BYBLOCK means here: the INSERT's resolved values; black and solid at the top.
+        Attributes byBlock;
+        // Member IDs of the compound figure being filled; null at the top level.
+        CUIntArray* members = nullptr;
+        // Block names from the outermost INSERT in.
+        std::vector<QString> chain;
+    };
+
+    // --- Attributes, each distinct name resolved once ---
+    UINT Color(LONG number)
+    {
+        auto found = m_colors.constFind(number);
+        if (found != m_colors.constEnd()) {
+            return *found;
+        }
+        UINT code = DxfColorToVrdColor(number);
+        code = code == 0 ? 1 : code;
+        m_colors.insert(number, code);
+        return code;
+    }
+    UINT PenType(const QString& name)
+    {
+        auto found = m_penTypes.constFind(name);
+        if (found != m_penTypes.constEnd()) {
+            return *found;
+        }
+        UINT code = DxfLtypeToVrdPenType(name);
+        code = code == 0 ? 1 : code;
+        m_penTypes.insert(name, code);
+        return code;
+    }
+    Attributes Resolve(const CDxfEntities& entity, const Context& context)
+    {
+        const QString& layerName = context.hasLayerName ? context.layerName : entity.GetLayerName();
+        Attributes attributes;
+        attributes.layer = m_layerCodes.value(layerName, 1);
+        const CDxfLayer* layer = m_layerRecords.value(layerName, nullptr);
+        const LONG number = entity.GetColorNumber();
+        if (number == 0) {
+            attributes.color = context.byBlock.color;
+        } else if (number == 256) {
+            // A layer's colour is negative while the layer is off.
+            attributes.color = layer != nullptr ? Color(std::labs(layer->GetColorNumber())) : Color(7);
+        } else {
+            attributes.color = Color(number);
+        }
+        const QString& lineType = entity.GetPenTypeName();
+        if (IsKeyword(lineType, "BYBLOCK")) {
+            attributes.penType = context.byBlock.penType;
+        } else if (lineType.isEmpty() || IsKeyword(lineType, "BYLAYER")) {
+            attributes.penType = layer != nullptr ? PenType(layer->GetLineType()) : PenType(QString());
+        } else {
+            attributes.penType = PenType(lineType);
+        }
+        return attributes;
+    }
+
+    // --- Storing ---
+    bool LimitReached(const Context& context)
+    {
+        if (context.members == nullptr) {
+            return false;
+        }
+        if (m_expanded >= m_converter.m_expansionLimit) {
+            ShowLimit();
+            return true;
+        }
+        return false;
+    }
+    void ShowLimit()
+    {
+        if (!m_limitShown) {
+            m_limitShown = true;
+            Messages::ShowMessage(kExpansionLimitText.arg(m_converter.m_expansionLimit), Messages::Icon::Warning);
+        }
+    }
+    // Stores the element under the counter's next ID; 0 when the map was not
+    // handed over or the expansion limit is reached.
+    template <class T>
+    UINT Store(const T& element, const Context& context, bool member = true)
+    {
+        auto* map = std::get<CMap<UINT, UINT, T, const T&>*>(m_converter.m_maps);
+        if (map == nullptr || m_converter.m_nextId == nullptr || LimitReached(context)) {
+            return 0;
+        }
+        UINT& counter = *m_converter.m_nextId;
+        if (counter == 0xFFFFFFFFu) {
+            return 0;
+        }
+        const UINT id = counter++;
+        map->SetAt(id, element);
+        if (context.members != nullptr) {
+            ++m_expanded;
+            if (member) {
+                context.members->Add(id);
+            }
+        }
+        return id;
+    }
+    template <class T>
+    UINT PlaceAndStore(T& element, const Context& context)
+    {
+        if (context.placement != nullptr) {
+            context.placement->Apply(element);
+        }
+        return Store(element, context);
+    }
+
+    // --- Lists ---
+    void ConvertList(const std::vector<std::unique_ptr<CDxfEntities>>& list, const Context& context)
+    {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (m_limitShown && context.members != nullptr) {
+                return;
+            }
+            const CDxfEntities& entity = *list[i];
+            if (const auto* polyline = dynamic_cast<const CDxfPolyline*>(&entity)) {
+                // The vertices follow as records of their own, up to SEQEND.
+                CDPointArray points;
+                std::vector<double> bulges;
+                size_t next = i + 1;
+                for (; next < list.size(); ++next) {
+                    const auto* vertex = dynamic_cast<const CDxfVertex*>(list[next].get());
+                    if (vertex == nullptr) {
+                        break;
+                    }
+                    points.Add(XY(vertex->GetVertexPoint()));
+                    bulges.push_back(vertex->GetBulge());
+                }
+                if (next < list.size() && IsKeyword(list[next]->GetEntityType(), "SEQEND")) {
+                    ++next;
+                }
+                i = next - 1;
+                // Polyface and polygon meshes are surfaces, not outlines.
+                if ((polyline->GetPolylineFlag() & (16 | 64)) == 0) {
+                    ConvertPath(*polyline, points, bulges, (polyline->GetPolylineFlag() & 1) != 0, context);
+                }
+                continue;
+            }
+            ConvertEntity(entity, context);
+        }
+    }
+
+    void ConvertEntity(const CDxfEntities& entity, const Context& context)
+    {
+        const QString& keyword = entity.GetEntityType();
+        if (const auto* point = dynamic_cast<const CDxfPoint*>(&entity)) {
+            const Attributes a = Resolve(entity, context);
+            CDotMarker marker;
+            marker.SetDotMarker(XY(point->GetPoint()), 3, 0.0, 1.0, a.layer, a.color, 0);
+            PlaceAndStore(marker, context);
+        } else if (const auto* line = dynamic_cast<const CDxfLine*>(&entity)) {
+            ConvertLine(*line, Resolve(entity, context), context);
+        } else if (const auto* ray = dynamic_cast<const CDxfRay*>(&entity)) {
+            CDxfLine segment;
+            ray->ChangeLineSegment(segment);
+            ConvertLine(segment, Resolve(entity, context), context);
+        } else if (const auto* xline = dynamic_cast<const CDxfXLine*>(&entity)) {
+            CDxfLine segment;
+            xline->ChangeLineSegment(segment);
+            ConvertLine(segment, Resolve(entity, context), context);
+        } else if (const auto* lwpolyline = dynamic_cast<const CDxfLwPolyline*>(&entity)) {
+            ConvertLwPolyline(*lwpolyline, context);
+        } else if (const auto* arc = dynamic_cast<const CDxfArc*>(&entity)) {
+            ConvertArc(*arc, context);
+        } else if (const auto* circle = dynamic_cast<const CDxfCircle*>(&entity)) {
+            const Attributes a = Resolve(entity, context);
+            CDCircle element;
+            element.SetDCircle(XY(circle->GetCenterPoint()), circle->GetRadius(), a.layer, a.color, a.penType, 1, 0);
+            PlaceAndStore(element, context);
+        } else if (const auto* ellipse = dynamic_cast<const CDxfEllipse*>(&entity)) {
+            ConvertEllipse(*ellipse, context);
+        } else if (const auto* text = dynamic_cast<const CDxfText*>(&entity)) {
+            if (IsKeyword(keyword, "TEXT")) {
+                ConvertText(*text, context);
+            }
+        } else if (const auto* tolerance = dynamic_cast<const CDxfTolerance*>(&entity)) {
+            const Attributes a = Resolve(entity, context);
+            CJChar element;
+            element.SetChar(tolerance->GetToleranceString(), XY(tolerance->GetInsertPoint()), 3.0, 3.0, 0.0, 0.0,
+                            0.0, 0.0, 1, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
+            PlaceAndStore(element, context);
+        } else if (const auto* mtext = dynamic_cast<const CDxfMText*>(&entity)) {
+            ConvertMText(*mtext, context);
+        } else if (const auto* insert = dynamic_cast<const CDxfInsert*>(&entity)) {
+            PlacementStage stage;
+            stage.point = XY(insert->GetInsertPoint());
+            stage.scaleX = insert->GetXScale();
+            stage.scaleY = insert->GetYScale();
+            stage.rotation = insert->GetRotationAngle();
+            Expand(insert->GetBlockName(), stage, entity, context);
+        } else if (const auto* dimension = dynamic_cast<const CDxfDimension*>(&entity)) {
+            // Drawn by its block, placed at the origin of the space it stands in.
+            Expand(dimension->GetBlockName(), PlacementStage(), entity, context);
+        } else if (const auto* leader = dynamic_cast<const CDxfLeader*>(&entity)) {
+            ConvertLeader(*leader, context);
+        } else if (const auto* trace = dynamic_cast<const CDxfTrace*>(&entity)) {
+            ConvertTrace(*trace, IsKeyword(keyword, "SOLID"), context);
+        }
+        // ATTDEF, ATTRIB, SPLINE, HATCH and stray VERTEX or SEQEND records store nothing.
+    }
+
+    // --- Kinds ---
+    void ConvertLine(const CDxfLine& line, const Attributes& a, const Context& context)
+    {
+        CDSline element;
+        element.SetDSline(XY(line.GetStartPoint()), XY(line.GetEndPoint()), a.layer, a.color, a.penType, 1, 0);
+        PlaceAndStore(element, context);
+    }
+
+    void ConvertLwPolyline(const CDxfLwPolyline& polyline, const Context& context)
+    {
+        const qsizetype count = std::min<qsizetype>(std::max<LONG>(polyline.GetNumberOfVertices(), 0),
+                                                    polyline.GetVertexCount());
+        CDPointArray points;
+        std::vector<double> bulges;
+        for (qsizetype i = 0; i < count; ++i) {
+            CDPoint vertex;
+            polyline.GetVertex(i, vertex);
+            points.Add(vertex);
+            bulges.push_back(polyline.GetBulgeAt(i));
+        }
+        ConvertPath(polyline, points, bulges, (polyline.GetPolylineFlag() & 1) != 0, context);
+    }
+
+    // In path order, each straight run becomes a polyline and each bulged
+    // segment a counter-clockwise arc, all with the entity's attributes.
+    void ConvertPath(const CDxfEntities& entity, const CDPointArray& points, const std::vector<double>& bulges,
+                     bool closed, const Context& context)
+    {
+        const qsizetype count = points.GetSize();
+        if (count < 2) {
+            return;
+        }
+        const Attributes a = Resolve(entity, context);
+        CDPointArray run;
+        auto flush = [&]() {
+            if (run.GetSize() >= 2) {
+                CDCline element;
+                element.SetDCline(run, a.layer, a.color, a.penType, 1, 0);
+                PlaceAndStore(element, context);
+            }
+            run.RemoveAll();
+        };
+        const qsizetype segments = closed ? count : count - 1;
+        for (qsizetype i = 0; i < segments; ++i) {
+            const CDPoint& from = points[i];
+            const CDPoint& to = points[(i + 1) % count];
+            const double bulge = static_cast<size_t>(i) < bulges.size() ? bulges[i] : 0.0;
+            if (std::isfinite(bulge) && std::fabs(bulge) > kStraightBulge) {
+                flush();
+                ConvertBulge(from, to, bulge, a, context);
+                continue;
+            }
+            if (run.IsEmpty()) {
+                run.Add(from);
+            }
+            run.Add(to);
+        }
+        flush();
+    }
+
+    void ConvertBulge(CDPoint from, CDPoint to, double bulge, const Attributes& a, const Context& context)
+    {
+        if (bulge < 0.0) {
+            std::swap(from, to);
+            bulge = -bulge;
+        }
+        const double dx = to.X() - from.X();
+        const double dy = to.Y() - from.Y();
+        const double chord = std::hypot(dx, dy);
+        if (chord <= 0.0) {
+            return;
+        }
+        const double included = 4.0 * std::atan(bulge);
+        const double radius = chord / (2.0 * std::sin(included / 2.0));
+        // Distance from the chord's midpoint to the centre, left of the chord for a counter-clockwise arc.
+        const double offset = chord * (1.0 - bulge * bulge) / (4.0 * bulge);
+        const CDPoint centre((from.X() + to.X()) / 2.0 - offset * dy / chord,
+                             (from.Y() + to.Y()) / 2.0 + offset * dx / chord);
+        const double start = NormalizedAngle(Degrees(std::atan2(from.Y() - centre.Y(), from.X() - centre.X())));
+        CDArc element;
+        element.SetDArc(centre, std::fabs(radius), 0, start, Degrees(included), a.layer, a.color, a.penType, 1, 0);
+        PlaceAndStore(element, context);
+    }
+
+    void ConvertArc(const CDxfArc& arc, const Context& context)
+    {
+        const Attributes a = Resolve(arc, context);
+        const double start = NormalizedAngle(arc.GetBeginAngle());
+        double sweep = NormalizedAngle(arc.GetEndAngle()) - start;
+        if (sweep < 0.0) {
+            sweep += 360.0;
+        }
+        if (std::fabs(sweep) < kAngleTolerance) {
+            // Equal start and end (0 to 360 among them) is the whole circle.
+            CDCircle circle;
+            circle.SetDCircle(XY(arc.GetCenterPoint()), arc.GetRadius(), a.layer, a.color, a.penType, 1, 0);
+            PlaceAndStore(circle, context);
+            return;
+        }
+        CDArc element;
+        element.SetDArc(XY(arc.GetCenterPoint()), arc.GetRadius(), 0, start, sweep, a.layer, a.color, a.penType, 1, 0);
+        PlaceAndStore(element, context);
+    }
+
+    void ConvertEllipse(const CDxfEllipse& ellipse, const Context& context)
+    {
+        const Attributes a = Resolve(ellipse, context);
+        const CTriDPoint& axis = ellipse.GetBasePoint();
+        const double radiusX = std::hypot(axis.X(), axis.Y());
+        const double radiusY = radiusX * ellipse.GetRatio();
+        const double rotation = NormalizedAngle(Degrees(std::atan2(axis.Y(), axis.X())));
+        const CDPoint centre = XY(ellipse.GetCenterPoint());
+        if (ellipse.IsEllipseArc()) {
+            CDEllipseArc element;
+            element.SetDEllipseArc(centre, radiusX, radiusY, rotation, 0, NormalizedAngle(Degrees(ellipse.GetBeginAngle())),
+                                   NormalizedAngle(Degrees(ellipse.GetEndAngle())), a.layer, a.color, a.penType, 1, 0);
+            PlaceAndStore(element, context);
+            return;
+        }
+        CDEllipse element;
+        element.SetDEllipse(centre, radiusX, radiusY, rotation, a.layer, a.color, a.penType, 1, 0);
+        PlaceAndStore(element, context);
+    }
+
+    void ConvertText(const CDxfText& text, const Context& context)
+    {
+        const Attributes a = Resolve(text, context);
+        const double height = text.GetHeight() / 100.0;
+        const LONG horizontal = text.GetHorizonPos();
+        const LONG vertical = text.GetVerticalPos();
+        CDPoint position = XY(text.GetTextPoint());
+        UINT basePoint = 1;
+        // Aligned (3) and fit (5) texts stretch between their two points: they stay at the first.
+        if ((horizontal != 0 || vertical != 0) && horizontal != 3 && horizontal != 5) {
+            if (text.HasPositionPoint()) {
+                position = XY(text.GetPositionPoint());
+            }
+            UINT column = horizontal == 1 || horizontal == 4 ? 1 : (horizontal == 2 ? 2 : 0);
+            UINT row = vertical == 2 ? 1 : (vertical == 3 ? 2 : 0);
+            if (horizontal == 4) {
+                row = 1;
+            }
+            basePoint = row * 3 + column + 1;
+        }
+        CJChar element;
+        element.SetChar(text.GetValue(), position, height, height * text.GetScaleX(), 0.0, 0.0, text.GetRotAngle(),
+                        text.GetSlant(), basePoint, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
+        PlaceAndStore(element, context);
+    }
+
+    // Lines run downward along the text direction, 5/3 of the nominal height
+    // apart; the attachment row says which line stands at the insertion point.
+    void ConvertMText(const CDxfMText& mtext, const Context& context)
+    {
+        QStringList lines;
+        if (!mtext.PickOutStrings(lines) || lines.isEmpty()) {
+            return;
+        }
+        const Attributes a = Resolve(mtext, context);
+        const double height = mtext.GetHeight() / 100.0;
+        const CTriDPoint& direction = mtext.GetBaseVector();
+        const double rotation =
+            direction.X() == 0.0 && direction.Y() == 0.0 ? 0.0 : Degrees(std::atan2(direction.Y(), direction.X()));
+        const LONG attach = mtext.GetAttachPoint();
+        const UINT basePoint = DxfAttachPtToVrdBasePos(static_cast<UINT>(std::clamp<LONG>(attach, 0, 10)));
+        const int row = attach >= 1 && attach <= 9 ? (attach - 1) / 3 : 0;
+        const qsizetype count = lines.size();
+        const double firstLine = row == 0 ? 0.0 : (row == 1 ? (count - 1) / 2.0 : static_cast<double>(count - 1));
+        const double spacing = mtext.GetHeight() * 5.0 / 3.0;
+        const double radians = rotation * std::numbers::pi / 180.0;
+        const double downX = std::sin(radians) * spacing;
+        const double downY = -std::cos(radians) * spacing;
+        const CDPoint origin = XY(mtext.GetInsertPoint());
+        for (qsizetype i = 0; i < count; ++i) {
+            const double steps = static_cast<double>(i) - firstLine;
+            CJChar element;
+            element.SetChar(lines[i], CDPoint(origin.X() + downX * steps, origin.Y() + downY * steps), height, height,
+                            0.0, 0.0, rotation, 0.0, basePoint, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128,
+                            FALSE);
+            PlaceAndStore(element, context);
+        }
+    }
+
+    void ConvertLeader(const CDxfLeader& leader, const Context& context)
+    {
+        const Attributes a = Resolve(leader, context);
+        const qsizetype count = std::min<qsizetype>(std::max<LONG>(leader.GetNumberOfVertices(), 0),
+                                                    leader.GetVertexCount());
+        CDPointArray points;
+        for (qsizetype i = 0; i < count; ++i) {
+            CTriDPoint vertex;
+            leader.GetVertex(i, vertex);
+            points.Add(XY(vertex));
+        }
+        CDCline path(points, a.layer, a.color, a.penType, 1, 0);
+        CDrawerLine element;
+        element.SetDrawerLine(path, 9, 50.0, FALSE, CJChar(), a.layer, a.color, a.penType, 1, 1, FALSE);
+        PlaceAndStore(element, context);
+    }
+
+    void ConvertTrace(const CDxfTrace& trace, bool solid, const Context& context)
+    {
+        const Attributes a = Resolve(trace, context);
+        const CTriDPoint& c3 = trace.GetThirdPoint();
+        const CTriDPoint& c4 = trace.GetFourthPoint();
+        CDPointArray outline;
+        outline.Add(XY(trace.GetFirstPoint()));
+        outline.Add(XY(trace.GetSecondPoint()));
+        const bool triangle = solid && std::fabs(c3.X() - c4.X()) < kAngleTolerance &&
+                              std::fabs(c3.Y() - c4.Y()) < kAngleTolerance && std::fabs(c3.Z() - c4.Z()) < kAngleTolerance;
+        if (!triangle) {
+            outline.Add(XY(c4));
+        }
+        outline.Add(XY(c3));
+        outline.Add(XY(trace.GetFirstPoint()));
+        CCompoundCurve frame;
+        frame.SetCompoundCurve(CDCline(outline, a.layer, a.color, a.penType, 1, 0), 0);
+        if (context.placement != nullptr) {
+            context.placement->Apply(frame);
+        }
+        const UINT frameId = Store(frame, context, false);
+        if (frameId == 0) {
+            return;
+        }
+        CHatchPaint fill;
+        fill.SetHatchingPaintEmpty();
+        fill.SetHatchingPaint(frameId, 0, CUIntArray(), a.layer, a.color, 0);
+        Store(fill, context);
+    }
+
+    // --- Blocks ---
+    struct Pending {
+        QString blockName;
+        Placement placement;
+        Attributes byBlock;
+        std::vector<QString> chain;
+    };
+
+    // Expands the block into one compound figure; its members carry the
+    // whole placement. An INSERT of a block already on its own insertion
+    // chain, or nested past the depth limit, is left out.
+    void Expand(const QString& blockName, PlacementStage stage, const CDxfEntities& reference, const Context& outer)
+    {
+        if (m_model.blocks.empty() || LimitReached(outer)) {
+            return;
+        }
+        auto base = m_blockBases.constFind(blockName);
+        if (base == m_blockBases.constEnd() || !Enterable(blockName, outer.chain)) {
+            return;
+        }
+        stage.base = *base;
+        const Attributes resolved = Resolve(reference, outer);
+        Context context;
+        context.layerName = outer.hasLayerName ? outer.layerName : reference.GetLayerName();
+        context.hasLayerName = !context.layerName.isEmpty();
+        CUIntArray members;
+        context.members = &members;
+
+        std::deque<Pending> queue;
+        Pending first;
+        first.blockName = blockName;
+        first.placement.stages.push_back(stage);
+        if (outer.placement != nullptr) {
+            first.placement.stages.insert(first.placement.stages.end(), outer.placement->stages.begin(),
+                                          outer.placement->stages.end());
+        }
+        first.byBlock = resolved;
+        first.chain = outer.chain;
+        first.chain.push_back(blockName);
+        queue.push_back(std::move(first));
+        while (!queue.empty() && !m_limitShown) {
+            Pending entry = std::move(queue.front());
+            queue.pop_front();
+            auto list = m_model.blockEntities.find(entry.blockName);
+            if (list == m_model.blockEntities.end()) {
+                continue;
+            }
+            context.placement = &entry.placement;
+            context.byBlock = entry.byBlock;
+            context.chain = entry.chain;
+            for (const std::unique_ptr<CDxfEntities>& held : list->second) {
+                const auto* nested = dynamic_cast<const CDxfInsert*>(held.get());
+                if (nested == nullptr) {
+                    continue;
+                }
+                auto nestedBase = m_blockBases.constFind(nested->GetBlockName());
+                if (nestedBase == m_blockBases.constEnd() || !Enterable(nested->GetBlockName(), entry.chain)) {
+                    continue;
+                }
+                // Pending expansions count against the limit too: nested
+                // INSERTs multiply, and the queue would otherwise grow past
+                // memory before the first element is stored.
+                if (m_expanded + static_cast<qsizetype>(queue.size()) >= m_converter.m_expansionLimit) {
+                    ShowLimit();
+                    break;
+                }
+                Pending inner;
+                inner.blockName = nested->GetBlockName();
+                PlacementStage innerStage;
+                innerStage.base = *nestedBase;
+                innerStage.point = XY(nested->GetInsertPoint());
+                innerStage.scaleX = nested->GetXScale();
+                innerStage.scaleY = nested->GetYScale();
+                innerStage.rotation = nested->GetRotationAngle();
+                inner.placement.stages.push_back(innerStage);
+                inner.placement.stages.insert(inner.placement.stages.end(), entry.placement.stages.begin(),
+                                              entry.placement.stages.end());
+                inner.byBlock = Resolve(*nested, context);
+                inner.chain = entry.chain;
+                inner.chain.push_back(inner.blockName);
+                queue.push_back(std::move(inner));
+            }
+            ConvertBlockList(list->second, context);
+        }
+        if (members.IsEmpty()) {
+            return;
+        }
+        CCompFigure figure;
+        figure.SetCompFigure(blockName, members, 3, resolved.layer, FALSE, CDPoint(0.0, 0.0), 0.0, 1.0, 1.0);
+        Store(figure, outer);
+    }
+
+    // The block's own entities; nested INSERTs were queued by the caller.
+    void ConvertBlockList(const std::vector<std::unique_ptr<CDxfEntities>>& list, const Context& context)
+    {
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (m_limitShown) {
+                return;
+            }
+            if (dynamic_cast<const CDxfInsert*>(list[i].get()) != nullptr) {
+                continue;
+            }
+            if (dynamic_cast<const CDxfPolyline*>(list[i].get()) != nullptr) {
+                // Hand the polyline with its vertices to the list walk.
+                size_t end = i + 1;
+                while (end < list.size() && dynamic_cast<const CDxfVertex*>(list[end].get()) != nullptr) {
+                    ++end;
+                }
+                ConvertRange(list, i, end, context);
+                i = end - 1;
+                continue;
+            }
+            ConvertEntity(*list[i], context);
+        }
+    }
+
+    void ConvertRange(const std::vector<std::unique_ptr<CDxfEntities>>& list, size_t begin, size_t end,
+                      const Context& context)
+    {
+        const auto* polyline = static_cast<const CDxfPolyline*>(list[begin].get());
+        CDPointArray points;
+        std::vector<double> bulges;
+        for (size_t i = begin + 1; i < end; ++i) {
+            const auto* vertex = static_cast<const CDxfVertex*>(list[i].get());
+            points.Add(XY(vertex->GetVertexPoint()));
+            bulges.push_back(vertex->GetBulge());
+        }
+        if ((polyline->GetPolylineFlag() & (16 | 64)) == 0) {
+            ConvertPath(*polyline, points, bulges, (polyline->GetPolylineFlag() & 1) != 0, context);
+        }
+    }
+
+    static bool Enterable(const QString& blockName, const std::vector<QString>& chain)
+    {
+        if (chain.size() >= static_cast<size_t>(kMaxInsertDepth)) {
+            return false;
+        }
+        return std::find(chain.begin(), chain.end(), blockName) == chain.end();
+    }
+
+    CDrexaert& m_converter;
+    const DxfModel& m_model;
+    QHash<QString, UINT> m_layerCodes;
+    QHash<QString, const CDxfLayer*> m_layerRecords;
+    QHash<QString, CDPoint> m_blockBases;
+    QHash<LONG, UINT> m_colors;
+    QHash<QString, UINT> m_penTypes;
+    qsizetype m_expanded = 0;
+    bool m_limitShown = false;
+};
+
+void CDrexaert::ConvertDxfToVrd()
+{
+    ConvertVrdDrawPaper();
+    if (!m_model.tableItems.empty()) {
+        ConvertVrdDrawLayer();
+    }
+    Import(*this).Run();
+}

@@ -1,0 +1,43 @@
+#include "fuzz/entries/FuzzDxfImport.h"
+
+#include "core/document/DrawingContent.h"
+#include "dxf/CDrexaert.h"
+#include "figures/codes/CDrawCode.h"
+#include "platform/CException.h"
+#include "platform/MessageRecorder.h"
+
+#include <QBuffer>
+#include <QByteArray>
+
+#include <new>
+
+// A damaged file ends in the reader's failure or a CException; anything else
+// escaping, a crash or a hang is a fault the fuzzer should report.
+void FuzzDxfImport(const uint8_t* data, size_t size)
+{
+    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    MessageRecorder messages;
+    try {
+        DrawingContent content;
+        CDrawCode::c_pCode->LayerTable(content.layers);
+        CDrexaert converter(buffer);
+        if (!converter.ReadDxfFile()) {
+            return;
+        }
+        converter.SetDrawingPaper(&content.paper);
+        converter.SetDrawDataID(&content.nextId);
+        converter.SetLayerTable(&content.layers);
+        content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
+            if constexpr (CDrexaert::kTakesMap<T>) {
+                converter.SetDrawDataMap(&map);
+            }
+        });
+        converter.ConvertDxfToVrd();
+    } catch (const CException&) {
+    } catch (const std::bad_alloc&) {
+    }
+}

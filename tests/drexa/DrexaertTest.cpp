@@ -1,0 +1,375 @@
+// The converter's attribute mappings and the import of inline DXF records
+// into element maps.
+
+#include "DxfTestSupport.h"
+#include "dxf/CDrexaert.h"
+#include "figures/codes/CDrawCode.h"
+#include "figures/codes/CodeTablesGuard.h"
+#include "platform/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace {
+
+using DxfTest::Groups;
+
+// The maps, layer table, paper and counter of one import, as a document hands them over.
+struct Imported {
+    CMap<UINT, UINT, CDotMarker, const CDotMarker&> dots;
+    CMap<UINT, UINT, CDSline, const CDSline&> lines;
+    CMap<UINT, UINT, CDCline, const CDCline&> polylines;
+    CMap<UINT, UINT, CDCircle, const CDCircle&> circles;
+    CMap<UINT, UINT, CDArc, const CDArc&> arcs;
+    CMap<UINT, UINT, CDEllipse, const CDEllipse&> ellipses;
+    CMap<UINT, UINT, CDEllipseArc, const CDEllipseArc&> ellipseArcs;
+    CMap<UINT, UINT, CJChar, const CJChar&> texts;
+    CMap<UINT, UINT, CCompFigure, const CCompFigure&> figures;
+    CMap<UINT, UINT, CDrawerLine, const CDrawerLine&> leaders;
+    CMap<UINT, UINT, CHatchPaint, const CHatchPaint&> fills;
+    CMap<UINT, UINT, CCompoundCurve, const CCompoundCurve&> outlines;
+    CDrawLayerMap layers;
+    CDrawingPaper paper;
+    UINT nextId = 1;
+    bool read = false;
+
+    explicit Imported(const Groups& groups, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements)
+    {
+        CDrawCode::c_pCode->LayerTable(layers);
+        QByteArray bytes = DxfTest::MakeBytes(groups);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        CDrexaert converter(buffer);
+        read = converter.ReadDxfFile() != FALSE;
+        if (!read) {
+            return;
+        }
+        converter.SetDrawingPaper(&paper);
+        converter.SetDrawDataID(&nextId);
+        converter.SetLayerTable(&layers);
+        converter.SetDrawDataMap(&dots);
+        converter.SetDrawDataMap(&lines);
+        converter.SetDrawDataMap(&polylines);
+        converter.SetDrawDataMap(&circles);
+        converter.SetDrawDataMap(&arcs);
+        converter.SetDrawDataMap(&ellipses);
+        converter.SetDrawDataMap(&ellipseArcs);
+        converter.SetDrawDataMap(&texts);
+        converter.SetDrawDataMap(&figures);
+        converter.SetDrawDataMap(&leaders);
+        converter.SetDrawDataMap(&fills);
+        converter.SetDrawDataMap(&outlines);
+        converter.SetExpansionLimit(expansionLimit);
+        converter.ConvertDxfToVrd();
+    }
+
+    template <class T>
+    static const T& Only(const CMap<UINT, UINT, T, const T&>& map)
+    {
+        EXPECT_EQ(map.GetCount(), 1);
+        static T none;
+        const T* found = nullptr;
+        map.ForEach([&found](UINT, const T& element) { found = found == nullptr ? &element : found; });
+        return found != nullptr ? *found : none;
+    }
+};
+
+Groups Section(const char* name, const Groups& body)
+{
+    Groups groups = {{0, "SECTION"}, {2, name}};
+    groups.insert(groups.end(), body.begin(), body.end());
+    groups.push_back({0, "ENDSEC"});
+    return groups;
+}
+
+Groups File(const Groups& tables, const Groups& blocks, const Groups& entities)
+{
+    Groups groups;
+    for (const Groups& part : {tables.empty() ? Groups() : Section("TABLES", tables),
+                               blocks.empty() ? Groups() : Section("BLOCKS", blocks), Section("ENTITIES", entities)}) {
+        groups.insert(groups.end(), part.begin(), part.end());
+    }
+    groups.push_back({0, "EOF"});
+    return groups;
+}
+
+Groups Layers(const Groups& records)
+{
+    Groups groups = {{0, "TABLE"}, {2, "LAYER"}, {70, "1"}};
+    groups.insert(groups.end(), records.begin(), records.end());
+    groups.push_back({0, "ENDTAB"});
+    return groups;
+}
+
+Groups Block(const QString& name, double baseX, double baseY, const Groups& entities)
+{
+    Groups groups = {{0, "BLOCK"}, {8, "0"}, {2, name}, {70, "0"}, {10, QString::number(baseX)},
+                     {20, QString::number(baseY)}, {30, "0"}};
+    groups.insert(groups.end(), entities.begin(), entities.end());
+    groups.push_back({0, "ENDBLK"});
+    return groups;
+}
+
+Groups Insert(const QString& name, double x, double y, double scaleX = 1.0, double rotation = 0.0)
+{
+    return {{0, "INSERT"}, {8, "0"}, {2, name}, {10, QString::number(x)}, {20, QString::number(y)}, {30, "0"},
+            {41, QString::number(scaleX)}, {50, QString::number(rotation)}};
+}
+
+Groups Line(double x1, double y1, double x2, double y2)
+{
+    return {{0, "LINE"},       {8, "0"}, {10, QString::number(x1)}, {20, QString::number(y1)}, {30, "0"},
+            {11, QString::number(x2)}, {21, QString::number(y2)}, {31, "0"}};
+}
+
+Groups Join(std::initializer_list<Groups> parts)
+{
+    Groups groups;
+    for (const Groups& part : parts) {
+        groups.insert(groups.end(), part.begin(), part.end());
+    }
+    return groups;
+}
+
+class DrexaertTest : public ::testing::Test {
+protected:
+    // The tables as start-up builds them.
+    void SetUp() override
+    {
+        CDrawCode::c_pCode->InitializeGroupTable();
+        CDrawCode::c_pCode->InitializeLayerTable();
+        CDrawCode::c_pCode->InitializeColorTable();
+        CDrawCode::c_pCode->InitializePnTypTable();
+        CDrawCode::c_pCode->InitializePnWdtTable();
+    }
+    CodeTablesGuard m_tables;
+    MessageRecorder m_messages;
+};
+
+TEST_F(DrexaertTest, AttributeMappingsFollowTheFixedTables)
+{
+    EXPECT_EQ(CDrexaert::VrdColorToDxfColor(1), 8);
+    EXPECT_EQ(CDrexaert::DxfColorToVrdColor(8), 1u);
+    EXPECT_EQ(CDrexaert::DxfColorToVrdColor(7), 1u);
+    EXPECT_EQ(CDrexaert::VrdColorToDxfColor(9), 14);
+    EXPECT_EQ(CDrexaert::DxfColorToVrdColor(14), 1u);
+    EXPECT_EQ(CDrexaert::VrdColorToDxfColor(8), 7);
+    EXPECT_EQ(CDrexaert::DxfColorToVrdColor(2), CDrawCode::c_pCode->SearchColorCode(QStringLiteral("黄色")));
+    EXPECT_EQ(CDrexaert::DxfColorToVrdColor(2), 5u);
+    EXPECT_EQ(CDrexaert::DxfLtypeToVrdPenType(QStringLiteral("dashed")), 1u);
+    EXPECT_EQ(CDrexaert::DxfLtypeToVrdPenType(QStringLiteral("DASHED2")), 2u);
+    for (const char* name : {"BORDER", "BORDER2", "BORDERX2", "ACAD_ISO11W100"}) {
+        EXPECT_EQ(CDrexaert::DxfLtypeToVrdPenType(QLatin1String(name)), 11u) << name;
+    }
+    QString name;
+    CDrexaert::VrdPenTypeToDxfLtype(11, name);
+    EXPECT_EQ(name, QStringLiteral("BORDER"));
+    for (UINT code : {1u, 16u, 17u, 32u}) {
+        CDrexaert::VrdPenTypeToDxfLtype(code, name);
+        EXPECT_EQ(name, QStringLiteral("CONTINUOUS")) << code;
+    }
+    for (UINT code = 1; code <= 15; ++code) {
+        CDrexaert::VrdPenTypeToDxfLtype(code, name);
+        EXPECT_EQ(CDrexaert::DxfLtypeToVrdPenType(name), code) << code;
+    }
+    EXPECT_EQ(CDrexaert::DxfAttachPtToVrdBasePos(7), 1u);
+    EXPECT_EQ(CDrexaert::VrdBasePosToDxfAttachPt(1), 7u);
+    EXPECT_EQ(CDrexaert::DxfAttachPtToVrdBasePos(0), 1u);
+    EXPECT_EQ(CDrexaert::DxfAttachPtToVrdBasePos(10), 1u);
+    EXPECT_EQ(CDrexaert::DxfAttachPtToVrdBasePos(5), 5u);
+    QString handle;
+    CDrexaert::HandleNumberToString(0xFFFFFFFFu, handle);
+    EXPECT_EQ(handle, QStringLiteral("FFFFFFFF"));
+    CDrexaert::HandleNumberToString(255, handle);
+    EXPECT_EQ(handle, QStringLiteral("FF"));
+}
+
+TEST_F(DrexaertTest, BlockPointsArePlacedAboutTheBaseAndNestedTransformsCompose)
+{
+    struct Case {
+        double baseX;
+        CDPoint start;
+        CDPoint end;
+    };
+    for (const Case& c : {Case{5.0, CDPoint(100, 90), CDPoint(100, 110)},
+                          Case{0.0, CDPoint(100, 100), CDPoint(100, 120)}}) {
+        Imported result(File({}, Block("B", c.baseX, 0, Line(0, 0, 10, 0)), Insert("B", 100, 100, 2, 90)));
+        ASSERT_TRUE(result.read);
+        const CDSline& line = Imported::Only(result.lines);
+        EXPECT_NEAR(line.StartPt().X(), c.start.X(), 1e-9) << c.baseX;
+        EXPECT_NEAR(line.StartPt().Y(), c.start.Y(), 1e-9) << c.baseX;
+        EXPECT_NEAR(line.EndPt().X(), c.end.X(), 1e-9) << c.baseX;
+        EXPECT_NEAR(line.EndPt().Y(), c.end.Y(), 1e-9) << c.baseX;
+        CUIntArray members;
+        Imported::Only(result.figures).ElementDataID(members);
+        ASSERT_EQ(members.GetSize(), 1);
+        EXPECT_EQ(members[0], 1u);
+    }
+    // The inner block, rotated 90 inside the outer one, then stretched along X by 2 there.
+    Imported nested(File({}, Join({Block("IN", 0, 0, Line(0, 0, 1, 0)), Block("OUT", 0, 0, Insert("IN", 10, 0, 1, 90))}),
+                         Insert("OUT", 0, 0, 2, 0)));
+    const CDSline& line = Imported::Only(nested.lines);
+    EXPECT_NEAR(line.StartPt().X(), 20, 1e-9);
+    EXPECT_NEAR(line.EndPt().X(), 20, 1e-9);
+    EXPECT_NEAR(line.EndPt().Y(), 1, 1e-9);
+}
+
+TEST_F(DrexaertTest, InsertCyclesEndAndTheElementLimitStopsWithOneMessage)
+{
+    Imported self(File({}, Join({Block("S", 0, 0, Join({Line(0, 0, 1, 0), Insert("S", 1, 0)}))}), Insert("S", 0, 0)));
+    EXPECT_EQ(self.lines.GetCount(), 1);
+    Imported pair(File({}, Join({Block("A", 0, 0, Join({Line(0, 0, 1, 0), Insert("B", 1, 0)})),
+                                 Block("B", 0, 0, Join({Line(0, 0, 1, 0), Insert("A", 1, 0)}))}),
+                       Insert("A", 0, 0)));
+    EXPECT_EQ(pair.lines.GetCount(), 2);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+
+    // Ten levels of ten INSERTs: 10^10 lines unless the limit stops them.
+    Groups blocks = Block("L0", 0, 0, Line(0, 0, 1, 0));
+    for (int level = 1; level <= 10; ++level) {
+        Groups inserts;
+        for (int i = 0; i < 10; ++i) {
+            inserts = Join({inserts, Insert(QStringLiteral("L%1").arg(level - 1), i, 0)});
+        }
+        blocks = Join({blocks, Block(QStringLiteral("L%1").arg(level), 0, 0, inserts)});
+    }
+    Imported deep(File({}, blocks, Insert("L10", 0, 0)), 1000);
+    EXPECT_LE(deep.lines.GetCount(), 1000);
+    EXPECT_EQ(m_messages.Texts().size(), 1);
+    EXPECT_EQ(m_messages.Texts().value(0), CDrexaert::kExpansionLimitText.arg(1000));
+}
+
+TEST_F(DrexaertTest, ClosedPolylinesKeepTheirClosingEdgeAndBulgesBecomeArcs)
+{
+    Imported square(File({}, {},
+                         {{0, "LWPOLYLINE"}, {8, "0"}, {90, "4"}, {70, "1"}, {10, "0"}, {20, "0"}, {10, "10"},
+                          {20, "0"}, {10, "10"}, {20, "10"}, {10, "0"}, {20, "10"}}));
+    EXPECT_EQ(Imported::Only(square.polylines).Points().GetSize(), 5);
+
+    Imported old(File({}, {},
+                      {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "3"}, {0, "VERTEX"}, {8, "0"}, {10, "0"},
+                       {20, "0"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"}, {0, "VERTEX"}, {8, "0"},
+                       {10, "10"}, {20, "10"}, {0, "SEQEND"}, {8, "0"}}));
+    EXPECT_EQ(Imported::Only(old.polylines).Points().GetSize(), 4);
+
+    Imported bulged(File({}, {},
+                         {{0, "LWPOLYLINE"}, {8, "0"}, {90, "2"}, {70, "0"}, {10, "0"}, {20, "0"}, {42, "1"},
+                          {10, "10"}, {20, "0"}}));
+    EXPECT_EQ(bulged.polylines.GetCount(), 0);
+    const CDArc& arc = Imported::Only(bulged.arcs);
+    EXPECT_NEAR(arc.CenterPt().X(), 5, 1e-9);
+    EXPECT_NEAR(arc.CenterPt().Y(), 0, 1e-9);
+    EXPECT_NEAR(arc.Radius(), 5, 1e-9);
+    EXPECT_NEAR(arc.StartAngle(), 180, 1e-9);
+    EXPECT_NEAR(arc.SweepAngle(), 180, 1e-9);
+}
+
+TEST_F(DrexaertTest, ByLayerTakesTheLayerAndLayerStatesImport)
+{
+    Imported result(File(Layers({{0, "LAYER"}, {2, "RED"}, {70, "0"}, {62, "1"}, {6, "CONTINUOUS"},
+                                 {0, "LAYER"}, {2, "DASH"}, {70, "0"}, {62, "7"}, {6, "DASHED"},
+                                 {0, "LAYER"}, {2, "OFF"}, {70, "4"}, {62, "-7"}, {6, "CONTINUOUS"},
+                                 {0, "LAYER"}, {2, "FIVE"}, {70, "5"}, {62, "7"}, {6, "CONTINUOUS"}}),
+                         {},
+                         Join({{{0, "LINE"}, {8, "RED"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}},
+                               {{0, "LINE"}, {8, "DASH"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}}})));
+    ASSERT_EQ(result.lines.GetCount(), 2);
+    EXPECT_EQ(result.lines[1].ColorCode(), 2u);
+    EXPECT_EQ(result.lines[1].LayerCode(), 1u);
+    EXPECT_EQ(result.lines[2].TypeCode(), 2u);
+    EXPECT_EQ(result.lines[2].LayerCode(), 2u);
+    EXPECT_EQ(result.layers[1].LayerName(), QStringLiteral("RED"));
+    EXPECT_FALSE(result.layers[3].IsLayerShow());
+    EXPECT_TRUE(result.layers[3].IsLayerLock());
+    EXPECT_FALSE(result.layers[4].IsLayerLock());
+    EXPECT_TRUE(result.layers[4].IsLayerShow());
+    EXPECT_EQ(result.paper.DrawingName(), QStringLiteral("新規図面"));
+}
+
+TEST_F(DrexaertTest, ArcAnglesComeIntoRange)
+{
+    struct Case {
+        double start, end, wantStart, wantSweep;
+    };
+    for (const Case& c : {Case{350, 10, 350, 20}, Case{-30, 30, 330, 60}}) {
+        Imported result(File({}, {},
+                             {{0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "5"}, {50, QString::number(c.start)},
+                              {51, QString::number(c.end)}}));
+        const CDArc& arc = Imported::Only(result.arcs);
+        EXPECT_NEAR(arc.StartAngle(), c.wantStart, 1e-9) << c.start;
+        EXPECT_NEAR(arc.SweepAngle(), c.wantSweep, 1e-9) << c.start;
+    }
+    Imported full(File({}, {}, {{0, "ARC"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "5"}, {50, "0"}, {51, "360"}}));
+    EXPECT_EQ(full.arcs.GetCount(), 0);
+    EXPECT_EQ(full.circles.GetCount(), 1);
+    Imported half(File({}, {},
+                       {{0, "ELLIPSE"}, {8, "0"}, {10, "0"}, {20, "0"}, {11, "10"}, {21, "0"}, {40, "0.5"},
+                        {41, "0"}, {42, QString::number(M_PI, 'g', 17)}}));
+    const CDEllipseArc& arc = Imported::Only(half.ellipseArcs);
+    EXPECT_NEAR(arc.StartAngle(), 0, 1e-9);
+    EXPECT_NEAR(arc.EndAngle(), 180, 1e-9);
+}
+
+TEST_F(DrexaertTest, TextsTakeTheirSizeAlignmentAndMTextLinesRunDown)
+{
+    Imported plain(File({}, {}, {{0, "TEXT"}, {8, "0"}, {10, "1"}, {20, "2"}, {40, "250"}, {41, "0.8"}, {1, "A"}}));
+    const CJChar& text = Imported::Only(plain.texts);
+    EXPECT_NEAR(text.Height(), 2.5, 1e-9);
+    EXPECT_NEAR(text.Width(), 2.0, 1e-9);
+
+    Imported justified(File({}, {},
+                            {{0, "TEXT"}, {8, "0"}, {10, "1"}, {20, "2"}, {40, "250"}, {1, "A"}, {72, "1"},
+                             {11, "50"}, {21, "50"}}));
+    const CJChar& centred = Imported::Only(justified.texts);
+    EXPECT_EQ(centred.BasePt(), 2u);
+    EXPECT_NEAR(centred.PtText().X(), 50, 1e-9);
+    EXPECT_NEAR(centred.PtText().Y(), 50, 1e-9);
+
+    Imported mtext(File({}, {},
+                        {{0, "MTEXT"}, {8, "0"}, {10, "0"}, {20, "0"}, {40, "250"}, {71, "1"}, {1, "A\\PB"}}));
+    ASSERT_EQ(mtext.texts.GetCount(), 2);
+    EXPECT_EQ(mtext.texts[1].CharData(), QStringLiteral("A"));
+    EXPECT_NEAR(mtext.texts[1].PtText().Y(), 0, 1e-9);
+    EXPECT_EQ(mtext.texts[2].CharData(), QStringLiteral("B"));
+    EXPECT_NEAR(mtext.texts[2].PtText().X(), 0, 1e-9);
+    EXPECT_NEAR(mtext.texts[2].PtText().Y(), -416.667, 1e-3);
+    EXPECT_EQ(mtext.texts[2].BasePt(), 7u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DrexaertTest, ByBlockTakesTheInsertsValuesAndBlackSolidAtTheTop)
+{
+    const Groups byBlockLine = {{0, "LINE"}, {8, "0"}, {62, "0"}, {6, "BYBLOCK"}, {10, "0"}, {20, "0"},
+                                {11, "1"},   {21, "0"}};
+    // Common groups come before the INSERT's own, as the reader expects.
+    Groups insert = Insert("B", 0, 0);
+    insert.insert(insert.begin() + 2, {{62, "1"}, {6, "DASHED"}});
+    Imported inBlock(File({}, Block("B", 0, 0, byBlockLine), insert));
+    const CDSline& placed = Imported::Only(inBlock.lines);
+    EXPECT_EQ(placed.ColorCode(), 2u);
+    EXPECT_EQ(placed.TypeCode(), 2u);
+
+    Imported top(File({}, {}, byBlockLine));
+    const CDSline& line = Imported::Only(top.lines);
+    EXPECT_EQ(line.ColorCode(), 1u);
+    EXPECT_EQ(line.TypeCode(), 1u);
+}
+
+TEST_F(DrexaertTest, LeadersInBlocksArePlaced)
+{
+    const Groups leader = {{0, "LEADER"}, {8, "0"}, {76, "2"}, {10, "0"}, {20, "0"}, {30, "0"},
+                           {10, "10"},    {20, "0"}, {30, "0"}};
+    Imported result(File({}, Block("B", 0, 0, leader), Insert("B", 100, 50)));
+    const CDrawerLine& placed = Imported::Only(result.leaders);
+    CDPoint start = placed.DrawerLine().Points()[0];
+    EXPECT_NEAR(start.X(), 100, 1e-9);
+    EXPECT_NEAR(start.Y(), 50, 1e-9);
+}
+
+}  // namespace
