@@ -3,8 +3,8 @@
 #include "core/document/DrawingContent.h"
 #include "dxf/CDrexaert.h"
 #include "figures/codes/CDrawCode.h"
+#include "fuzz/entries/FuzzEnvironment.h"
 #include "platform/CException.h"
-#include "platform/MessageRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -15,12 +15,13 @@
 // escaping, a crash or a hang is a fault the fuzzer should report.
 void FuzzDxfImport(const uint8_t* data, size_t size)
 {
-    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FuzzEnvironment::InputScope scope;
+    FuzzEnvironment::StartupTablesScope tables;
+    QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) {
         return;
     }
-    MessageRecorder messages;
     try {
         DrawingContent content;
         CDrawCode::c_pCode->LayerTable(content.layers);

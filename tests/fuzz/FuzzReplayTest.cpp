@@ -5,6 +5,7 @@
 
 #include "fuzz/entries/FuzzClipboard.h"
 #include "fuzz/entries/FuzzDxf.h"
+#include "fuzz/entries/FuzzDxfImport.h"
 #include "fuzz/entries/FuzzFontFile.h"
 #include "fuzz/entries/FuzzJwwFile.h"
 #include "fuzz/entries/FuzzNativeFile.h"
@@ -33,6 +34,7 @@ const Target kTargets[] = {
     {"fuzz_parts_file", FuzzPartsFile},
     {"fuzz_clipboard", FuzzClipboard},
     {"fuzz_dxf", FuzzDxf},
+    {"fuzz_dxf_import", FuzzDxfImport},
     {"fuzz_jww_file", FuzzJwwFile},
     {"fuzz_sxf_p21", FuzzSxfP21},
     {"fuzz_sxf_sfc", FuzzSxfSfc},
