@@ -24,6 +24,7 @@
 #include "figures/elements/CJChar.h"
 #include "platform/CDC.h"
 #include "platform/Profile.h"
+#include "bench/ProcStatus.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -49,24 +50,6 @@ constexpr double kSheetWidthMm = 42000.0;
 constexpr double kSheetHeightMm = 29700.0;
 constexpr int kImageWidth = 1600;
 constexpr int kImageHeight = 1000;
-
-long StatusKb(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
 double CpuSeconds()
 {

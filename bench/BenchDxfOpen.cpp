@@ -12,6 +12,7 @@
 #include "dxf/CDrexaert.h"
 #include "figures/codes/CDrawCode.h"
 #include "platform/Profile.h"
+#include "bench/ProcStatus.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,28 +21,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-long StatusKb(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -7,6 +7,7 @@
 #include "dxf/CDxfFile.h"
 #include "dxf/DxfModel.h"
 #include "dxf/DxfModelReader.h"
+#include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -20,24 +21,6 @@
 #include <cstring>
 
 namespace {
-
-long StatusKb(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
 long PeakRssKb() { return StatusKb("VmHWM:"); }
 

@@ -12,6 +12,7 @@
 #include "jww/records/CDataMoji.h"
 #include "jww/records/CDataSen.h"
 #include "platform/CArchive.h"
+#include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -27,24 +28,6 @@
 #include <memory>
 
 namespace {
-
-long StatusKb(const char* field)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status) {
-        return -1;
-    }
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(field);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, field, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
 
 void ResetPeak()
 {

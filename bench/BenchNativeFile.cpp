@@ -8,6 +8,7 @@
 #include "core/document/CVrdDoc.h"
 #include "figures/elements/CDSline.h"
 #include "platform/Profile.h"
+#include "bench/ProcStatus.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -19,28 +20,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-
-namespace {
-
-long StatusKb(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (status == nullptr) {
-        return -1;
-    }
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status) != nullptr) {
-        if (std::strncmp(line, key, length) == 0) {
-            kb = std::strtol(line + length, nullptr, 10);
-        }
-    }
-    std::fclose(status);
-    return kb;
-}
-
-}  // namespace
 
 int main(int argc, char** argv)
 {

@@ -9,6 +9,7 @@
 #include "platform/Codepage.h"
 #include "sxf/io/SxfLibrary.h"
 #include "sxf/io/SxfRecords.h"
+#include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,22 +25,6 @@
 #include <functional>
 
 namespace {
-
-long StatusKb(const char* key)
-{
-    std::FILE* status = std::fopen("/proc/self/status", "r");
-    if (!status)
-        return -1;
-    char line[256];
-    long kb = -1;
-    const size_t length = std::strlen(key);
-    while (std::fgets(line, sizeof line, status)) {
-        if (std::strncmp(line, key, length) == 0)
-            kb = std::strtol(line + length, nullptr, 10);
-    }
-    std::fclose(status);
-    return kb;
-}
 
 struct Api {
     int (*open)(const char*, int, double, double, double, int, int, char*, char*, char*, char*);
