@@ -135,7 +135,9 @@ QImage DibDecoder::Decode(const BITMAPINFO* info, const void* bits, std::size_t 
         return {};
     }
     BITMAPINFOHEADER header;
-    std::memcpy(&header, info, sizeof header);
+    // The header is plain data but has default member values, so the copy
+    // goes through bytes.
+    std::memcpy(static_cast<void*>(&header), info, sizeof header);
     if (!HeaderIsSound(header, error)) {
         return {};
     }

@@ -118,7 +118,7 @@ void CVrdDoc::SetDrawDataMap(const ElementMap<T>& map)
 {
     ElementMap<T>& store = m_stores.Map<T>();
     store.RemoveAll();
-    map.ForEach([this, &store](UINT id, const T& element) {
+    map.ForEach([&](UINT id, const T& element) {
         store[id] = element;
         if constexpr (ElementKindTraits<T>::isCompound) {
             store[id].SetCircumRect(CalcCompFigCircumRect(element));
