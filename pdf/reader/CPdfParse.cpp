@@ -9,6 +9,7 @@
 #include <cstring>
 #include <locale.h>
 #include <string>
+#include <vector>
 
 VRD_IMPLEMENT_DYNCREATE(CPdfParse, CObject)
 
@@ -192,6 +193,26 @@ bool HexGroupToInt(const char* digits, qsizetype count, int& value)
     std::string text = "0x";
     text.append(digits, static_cast<size_t>(count));
     return CPdfParse::TextToInteger(text.c_str(), 16, value) != FALSE;
+}
+
+// The values of the hexadecimal groups of `width` digits in `body`; a short
+// last group gets one "0" digit, as a PDF hex string's odd final digit does.
+// False when a group is not hexadecimal.
+bool HexGroupValues(const QByteArray& body, qsizetype width, std::vector<int>& values)
+{
+    values.reserve(static_cast<size_t>(body.size() / width + 1));
+    for (qsizetype i = 0; i < body.size(); i += width) {
+        QByteArray group = body.mid(i, width);
+        if (group.size() < width) {
+            group.append('0');
+        }
+        int value = 0;
+        if (!HexGroupToInt(group.constData(), group.size(), value)) {
+            return false;
+        }
+        values.push_back(value);
+    }
+    return true;
 }
 
 }  // namespace
@@ -538,18 +559,13 @@ BOOL CPdfParse::DecodeHexString(const QByteArray& text, QString& decoded)
     if (text.isEmpty()) {
         return FALSE;
     }
-    const QByteArray body = HexBody(text);
+    std::vector<int> values;
+    if (!HexGroupValues(HexBody(text), 2, values)) {
+        return FALSE;
+    }
     QByteArray bytes;
-    bytes.reserve(body.size() / 2 + 1);
-    for (qsizetype i = 0; i < body.size(); i += 2) {
-        QByteArray group = body.mid(i, 2);
-        if (group.size() < 2) {
-            group.append('0');
-        }
-        int value = 0;
-        if (!HexGroupToInt(group.constData(), group.size(), value)) {
-            return FALSE;
-        }
+    bytes.reserve(static_cast<qsizetype>(values.size()));
+    for (const int value : values) {
         bytes.append(static_cast<char>(value));
     }
     const qsizetype nul = bytes.indexOf('\0');
@@ -565,18 +581,13 @@ BOOL CPdfParse::DecodeHexUnicodeString(const QByteArray& text, QString& decoded)
     if (text.isEmpty()) {
         return FALSE;
     }
-    const QByteArray body = HexBody(text);
+    std::vector<int> values;
+    if (!HexGroupValues(HexBody(text), 4, values)) {
+        return FALSE;
+    }
     QString units;
-    units.reserve(body.size() / 4 + 1);
-    for (qsizetype i = 0; i < body.size(); i += 4) {
-        QByteArray group = body.mid(i, 4);
-        if (group.size() < 4) {
-            group.append('0');
-        }
-        int value = 0;
-        if (!HexGroupToInt(group.constData(), group.size(), value)) {
-            return FALSE;
-        }
+    units.reserve(static_cast<qsizetype>(values.size()));
+    for (const int value : values) {
         units.append(QChar(static_cast<char16_t>(value & 0xFFFF)));
     }
     decoded = units;
