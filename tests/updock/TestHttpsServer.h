@@ -22,6 +22,14 @@ struct TestResponse {
     int pieceBytes = 0;        // 0: the body in one write
     qsizetype dropAfter = -1;  // close after this many body bytes (the length still claims all)
     bool stall = false;        // send the headers, then nothing
+
+    static TestResponse Plain(int status, QByteArray body)
+    {
+        TestResponse response;
+        response.status = status;
+        response.body = std::move(body);
+        return response;
+    }
 };
 
 struct LoggedRequest {
