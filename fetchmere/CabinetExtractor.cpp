@@ -1,6 +1,6 @@
 #include "fetchmere/CabinetExtractor.h"
 
-#include "fetchmere/CabinetEntryNames.h"
+#include "update/CabinetEntryNames.h"
 
 #include <mspack.h>
 

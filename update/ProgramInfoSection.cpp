@@ -61,7 +61,7 @@ struct Layout {
 bool ReadSection(QIODevice& file, const Layout& layout, quint64 index, SectionHeader& header)
 {
     QByteArray bytes;
-    // index < count <= kMaxSections and entrySize <= 256: no overflow.
+    // index < count <= kMaxSections and entrySize < 65536: no overflow.
     if (!ReadAt(file, layout.tableOffset + index * layout.entrySize, layout.entrySize, bytes)) {
         return false;
     }
@@ -131,7 +131,12 @@ bool ReadLayout(QIODevice& file, Layout& layout)
             layout.namesIndex = first.link;
         }
     }
-    return layout.count > 0 && layout.count <= kMaxSections && layout.namesIndex < layout.count;
+    if (layout.count == 0 || layout.count > kMaxSections || layout.namesIndex >= layout.count) {
+        return false;
+    }
+    // The whole table lies in the file (count <= 65535 and entrySize <= 65535: no overflow).
+    const quint64 fileSize = static_cast<quint64>(qMax<qint64>(file.size(), 0));
+    return layout.tableOffset <= fileSize && layout.count * layout.entrySize <= fileSize - layout.tableOffset;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "fetchmere/CabinetEntryNames.h"
+#include "update/CabinetEntryNames.h"
 
 #include "platform/Codepage.h"
 
