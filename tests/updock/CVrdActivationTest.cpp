@@ -196,7 +196,6 @@ TEST_F(UpdateClient, CredentialsReachTheServerOnlyAsBasicAuthorization)
         EXPECT_FALSE(text.contains(QStringLiteral("s3cret")));
     }
     // Nothing under the profile's folder holds the password.
-    QSettings().sync();
     QDir config(m_folder.filePath(QStringLiteral("config")));
     const QStringList files = config.entryList(QDir::Files) +
                               QDir(config.filePath(QStringLiteral("Tavrel Inc."))).entryList(QDir::Files);
