@@ -10,6 +10,7 @@ VRD_PACKAGES=(
   poppler-data
   fontconfig
   qpdf mupdf-tools
+  libmspack-dev gcab qtkeychain-qt6-dev openssl
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
 # sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,

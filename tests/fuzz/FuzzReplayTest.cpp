@@ -3,6 +3,7 @@
 // entry function its target uses, and must be refused or read cleanly:
 // no sanitizer report, no exception leaving the entry.
 
+#include "fuzz/entries/FuzzCabinetNames.h"
 #include "fuzz/entries/FuzzClipboard.h"
 #include "fuzz/entries/FuzzDxf.h"
 #include "fuzz/entries/FuzzDxfImport.h"
@@ -13,8 +14,10 @@
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfObject.h"
+#include "fuzz/entries/FuzzProgramInfo.h"
 #include "fuzz/entries/FuzzSxfP21.h"
 #include "fuzz/entries/FuzzSxfSfc.h"
+#include "fuzz/entries/FuzzVersionFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +45,9 @@ const Target kTargets[] = {
     {"fuzz_pdf_cmap", FuzzPdfCMap},
     {"fuzz_font_file", FuzzFontFile},
     {"fuzz_pdf_file", FuzzPdfFile},
+    {"fuzz_version_file", FuzzVersionFile},
+    {"fuzz_program_info", FuzzProgramInfo},
+    {"fuzz_cabinet_names", FuzzCabinetNames},
 };
 
 const QDir kInputs(QStringLiteral(VRD_FUZZ_INPUTS_DIR));

@@ -1,0 +1,60 @@
+#include "fetchmere/CFetchmereDlg.h"
+
+#include "fetchmere/CAboutDlg.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+CFetchmereDlg::CFetchmereDlg(std::function<bool()> work, QWidget* parent)
+    : QDialog(parent), m_work(std::move(work))
+{
+    setWindowTitle(QStringLiteral("Fetchmere"));
+    setWindowIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    m_ctrlProgress = new QProgressBar(this);
+    m_ctrlProgress->setRange(0, 100);
+    m_ctrlProgress->setValue(0);
+    m_ctrlProgress->setTextVisible(false);
+    m_cancel = new QPushButton(QStringLiteral("キャンセル"), this);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_ctrlProgress);
+    layout->addLayout(buttons);
+    setMinimumWidth(360);
+
+    auto* about = new QAction(QStringLiteral("バージョン情報 Fetchmere(&A)..."), this);
+    connect(about, &QAction::triggered, this, &CFetchmereDlg::ShowAbout);
+    addAction(about);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CFetchmereDlg::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (!m_started) {
+        m_started = true;
+        // After the window has appeared: the work blocks until it ends.
+        QTimer::singleShot(0, this, &CFetchmereDlg::RunWork);
+    }
+}
+
+void CFetchmereDlg::RunWork()
+{
+    const bool started = m_work ? m_work() : false;
+    done(started ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CFetchmereDlg::ShowAbout()
+{
+    CAboutDlg about(this);
+    about.exec();
+}

@@ -1,0 +1,57 @@
+#include "fetchmere/FetchmereRun.h"
+
+#include "fetchmere/CabinetExtractor.h"
+#include "fetchmere/ProgramLauncher.h"
+#include "platform/CException.h"
+#include "platform/FileSystem.h"
+#include "platform/Messages.h"
+#include "update/AppInfoFile.h"
+#include "update/CVrdActivation.h"
+
+#include <QDir>
+
+#include <cassert>
+#include <cstdio>
+
+bool FetchmereRun::Run() const
+{
+    assert(client != nullptr && launcher != nullptr);
+    const QString localFolder = QDir(FileSystem::KnownFolderPath(FileSystem::KnownFolder::LocalAppData))
+                                    .filePath(QStringLiteral("Tavrel/Pondera"));
+    if (!FileSystem::EnsureFolder(localFolder)) {
+        Messages::ShowMessage(CFileException(CFileException::badPath, localFolder).GetErrorMessage());
+        return false;
+    }
+    // Without the size and the digest of the cabinet nothing fetched could
+    // be trusted, so nothing is installed.
+    if (!client->CheckInternetData(QLatin1String(AppInfoFile::kFileName))) {
+        return false;
+    }
+    UpdateCabinetFacts facts;
+    if (!client->GetUpdateCabinetFacts(facts)) {
+        return false;
+    }
+    const QString cabinetPath = QDir(localFolder).filePath(QLatin1String(kCabinetName));
+    if (!client->DownloadUpdateFile(QLatin1String(kCabinetName), cabinetPath, facts.length, facts.sha256)) {
+        return false;   // a cabinet left from before is never extracted
+    }
+    const QString programFolder = FileSystem::KnownFolderPath(FileSystem::KnownFolder::ProgramFolder);
+    const CabinetExtractor::Result extraction = CabinetExtractor::Extract(cabinetPath, programFolder);
+    if (!extraction.extracted) {
+        Messages::ShowMessage({extraction.errorText, QLatin1String(kErrorCaption), Messages::Icon::Warning,
+                               Messages::Buttons::Ok});
+        return false;
+    }
+    for (const QString& path : extraction.placedPaths) {
+        if (report) {
+            report(QStringLiteral("Extracted %1\n").arg(path));
+        }
+    }
+    return launcher->Start(QDir(programFolder).absoluteFilePath(QLatin1String(kProgramName)));
+}
+
+void FetchmereRun::PrintToStandardOutput(const QString& line)
+{
+    std::fputs(line.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
