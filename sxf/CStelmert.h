@@ -222,6 +222,9 @@ private:
     SxfLibraryCalls* m_pCalls = nullptr;
     ReadOutcome m_readOutcome = ReadOutcome::failedSilently;
     bool m_sheetRead = false;
+    // Name of a drawing whose sheet has none: the file's name without its
+    // extension.
+    QString m_fileTitle;
     // Composite figures placed once, with their copies as read; the figures
     // made for further placements (never found by name).
     std::map<UINT, std::unique_ptr<FigureCopy>> m_placedFigures;

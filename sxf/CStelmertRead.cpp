@@ -12,6 +12,8 @@
 #include "sxf/SxfLibraryCalls.h"
 #include "sxf/io/SxfRecords.h"
 
+#include <QFileInfo>
+
 #include <cstring>
 #include <exception>
 #include <string_view>
@@ -146,6 +148,7 @@ BOOL CStelmert::ReadSxfFile(SxfLibraryCalls& calls, const QString& path, int for
         return 0;
     }
     m_nDrawScale = 1;
+    m_fileTitle = QFileInfo(path).completeBaseName();
     CodeMap libraryIds;
     ReadSxfTable(calls);
     ReadSxfCompCurve(calls, libraryIds);
@@ -349,7 +352,12 @@ void CStelmert::ReadSxfShape(SxfLibraryCalls& calls, const CodeMap& libraryIds)
         }
         if (assembly) {
             const auto* sheet = static_cast<const Sheet_Struct*>(assembly);
-            const QString name = TextOf(sheet->name);
+            // The P21 form keeps no sheet name: such a drawing is named
+            // after its file, as a paper without a name counts as none.
+            QString name = TextOf(sheet->name);
+            if (name.isEmpty()) {
+                name = m_fileTitle;
+            }
             CDrawingPaper paper;
             // A type without a standard size is a free size of the sheet's
             // width and height.

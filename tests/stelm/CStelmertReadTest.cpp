@@ -465,6 +465,15 @@ TEST(SxfReadingMends, SheetTypeWithoutStandardSizeIsFreeSize)
     EXPECT_EQ(paper.PaperSize().cy, 300);
 }
 
+TEST(SxfReadingMends, UnnamedSheetIsNamedAfterTheFile)
+{
+    Reading reading({SxfStandIn::Sheet("", 1, 1, 0, 0)});
+    ASSERT_EQ(reading.Read(), 1);
+    CDrawingPaper paper;
+    ASSERT_EQ(reading.converter.GetDrawingPaper(paper), 1);
+    EXPECT_EQ(paper.DrawingName(), QStringLiteral("drawing"));
+}
+
 TEST(SxfReadingMends, LayerOutsideTheTableBecomesLayer1)
 {
     Reading reading({A1Sheet({Line(0, 0, 1, 1, 0), Line(0, 0, 2, 2, 300)})});
