@@ -510,3 +510,27 @@ TEST(SxfReadingMends, HugeAnglesEndTheirNormalisation)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SxfReadingFile, RepeatedNestedPlacementsOfARealFileStaySeparate)
+{
+    // "P" holds one line and is placed inside "Q"; "Q" is placed twice and
+    // "P" once more on the sheet.
+    CStelmert converter;
+    MessageRecorder recorder;
+    ASSERT_EQ(converter.ReadSfcFile(QStringLiteral(VRD_FUZZ_DATA_DIR "/fuzz_sxf_import/repeated_nested_placements.sfc")),
+              1)
+        << recorder.Texts().join(u'\n').toStdString();
+    CStelmert::Map<CDSline> lines;
+    converter.GetDrawDataMap(lines);
+    std::vector<double> ys;
+    lines.ForEach([&ys](UINT, const CDSline& line) { ys.push_back(line.StartPtY()); });
+    std::sort(ys.begin(), ys.end());
+    EXPECT_EQ(ys, (std::vector<double>{100.0, 200.0, 300.0}));
+    CStelmert::Map<CCompFigure> figures;
+    converter.GetDrawDataMap(figures);
+    EXPECT_EQ(figures.GetCount(), 5);
+}
+
+}  // namespace
