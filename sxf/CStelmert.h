@@ -201,7 +201,6 @@ private:
     bool KeepFigureCopy(UINT figureId, FigureCopy& copy);
     UINT CopyPlacedFigure(const FigureCopy& copy, UINT id);
 
-    int m_bLayerScale = 1;
     std::unique_ptr<CDrawingPaper> m_pDrawingPaper;
     int m_nDrawScale = 1;
     CDrawLayerMap* m_pLayTable = nullptr;

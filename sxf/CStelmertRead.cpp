@@ -9,7 +9,7 @@
 #include "platform/Codepage.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
-#include "sxf/SxfLibraryCalls.h"
+#include "sxf/SxfLibraryBinding.h"
 #include "sxf/io/SxfRecords.h"
 
 #include <QFileInfo>

@@ -5,8 +5,6 @@
 // are those of sxf/io/SxfLibrary.h; records handed out through a record
 // pointer belong to the library until DeleteAssembly / DeleteFeature.
 
-#include "sxf/io/SxfSession.h"
-
 class SxfLibraryCalls {
 public:
     virtual ~SxfLibraryCalls() = default;
@@ -22,27 +20,4 @@ public:
     virtual int DeleteFeature(const char* typeName, void** record) = 0;
     virtual int Close() = 0;
     virtual void PopMsg(char* text, int* number, char* detail) = 0;
-};
-
-// The library itself under the name set of one form: "_AP202" for P21,
-// "_part21" and the plain names for SFC.
-class SxfLibraryBinding : public SxfLibraryCalls {
-public:
-    explicit SxfLibraryBinding(SxfForm form) : m_form(form) {}
-
-    int Open(const char* path, int mode, double tolerance, double divisionTolerance, double angleTolerance,
-             int level, int form, char* author, char* organization, char* translator, char* version) override;
-    int GetFileVersion(char* version) override;
-    int ReadTable(int table, void* record, int* end) override;
-    int ReadAssemblyName(int type, void** record, int* end) override;
-    int DeleteAssembly(int type, void** record) override;
-    int ReadNextFeature(char* typeName, void** record, int* end) override;
-    int DeleteFeature(const char* typeName, void** record) override;
-    int Close() override;
-    void PopMsg(char* text, int* number, char* detail) override;
-
-private:
-    bool IsP21() const { return m_form == SxfForm::P21; }
-
-    SxfForm m_form;
 };

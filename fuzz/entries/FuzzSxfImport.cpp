@@ -3,6 +3,7 @@
 #include "fuzz/entries/FuzzEnvironment.h"
 #include "sxf/CStelmert.h"
 #include "sxf/SxfLibraryCalls.h"
+#include "sxf/io/SxfSession.h"
 
 #include <QByteArray>
 

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -531,6 +534,36 @@ TEST(SxfReadingFile, RepeatedNestedPlacementsOfARealFileStaySeparate)
     CStelmert::Map<CCompFigure> figures;
     converter.GetDrawDataMap(figures);
     EXPECT_EQ(figures.GetCount(), 5);
+}
+
+}  // namespace
+
+namespace {
+
+// Every cut of the sample files reads to a result, whatever the library
+// makes of the damaged end.
+TEST(SxfReadingFile, CutSamplesReadWithoutFault)
+{
+    QTemporaryDir dir;
+    for (const char* name : {"ezsxf_D0LS004Z.SFC", "ezsxf_D0LS004Z.P21"}) {
+        QFile source(QStringLiteral(VRD_SAMPLES_DIR "/sxf/") + QLatin1String(name));
+        if (!source.open(QIODevice::ReadOnly)) {
+            GTEST_SKIP() << "sample missing: " << name;
+        }
+        const QByteArray bytes = source.readAll();
+        const bool p21 = QByteArray(name).endsWith("P21");
+        for (int step = 1; step < 12; ++step) {
+            const QString path = dir.filePath(p21 ? QStringLiteral("cut.p21") : QStringLiteral("cut.sfc"));
+            QFile cut(path);
+            ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+            cut.write(bytes.left(bytes.size() * step / 12));
+            cut.close();
+            MessageRecorder recorder;
+            CStelmert converter;
+            const BOOL read = p21 ? converter.ReadSxfFile(path) : converter.ReadSfcFile(path);
+            EXPECT_EQ(read == 0, converter.ReadResult() != ReadOutcome::read) << name << " cut " << step;
+        }
+    }
 }
 
 }  // namespace

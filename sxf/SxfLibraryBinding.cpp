@@ -1,4 +1,4 @@
-#include "sxf/SxfLibraryCalls.h"
+#include "sxf/SxfLibraryBinding.h"
 
 #include "sxf/io/SxfLibrary.h"
 
