@@ -96,7 +96,8 @@ public:
     CStelmert(const CStelmert&) = delete;
     CStelmert& operator=(const CStelmert&) = delete;
 
-    // --- Hand-over (borrowed until the converter is deleted) ---
+    // --- Hand-over (the paper is copied; tables, maps and the counter are
+    // borrowed until the converter is deleted) ---
     void SetDrawingPaper(const CDrawingPaper& paper) { m_pDrawingPaper = std::make_unique<CDrawingPaper>(paper); }
     void SetDrawScale(int scale) { m_nDrawScale = scale; }
     // Reading gives each layer of the table the name and shown state of the

@@ -14,7 +14,6 @@ ReadOutcome SxfContentConverter::ReadContent(QIODevice& stream, DrawingContent& 
         return ReadOutcome::failedSilently;
     }
     CStelmert converter;
-    converter.SetLibraryCalls(m_calls);
     converter.SetLayTable(&content.layers);
     converter.SetDrawDataID(&content.nextId);
     content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {

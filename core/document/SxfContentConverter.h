@@ -9,8 +9,6 @@
 #include "core/document/ContentConverter.h"
 #include "sxf/io/SxfSession.h"
 
-class SxfLibraryCalls;
-
 class SxfContentConverter : public ContentConverter {
 public:
     explicit SxfContentConverter(SxfForm form) : m_form(form) {}
@@ -18,10 +16,6 @@ public:
     // The library reads the file by its path: the stream must be a file.
     ReadOutcome ReadContent(QIODevice& stream, DrawingContent& content) override;
 
-    // Test hook: the library calls the reads go through (not owned).
-    void SetLibraryCalls(SxfLibraryCalls* calls) { m_calls = calls; }
-
 private:
     SxfForm m_form;
-    SxfLibraryCalls* m_calls = nullptr;
 };
