@@ -15,6 +15,7 @@
 #include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 #include "fuzz/entries/FuzzProgramInfo.h"
+#include "fuzz/entries/FuzzSxfImport.h"
 #include "fuzz/entries/FuzzSxfP21.h"
 #include "fuzz/entries/FuzzSxfSfc.h"
 #include "fuzz/entries/FuzzVersionFile.h"
@@ -41,6 +42,7 @@ const Target kTargets[] = {
     {"fuzz_jww_file", FuzzJwwFile},
     {"fuzz_sxf_p21", FuzzSxfP21},
     {"fuzz_sxf_sfc", FuzzSxfSfc},
+    {"fuzz_sxf_import", FuzzSxfImport},
     {"fuzz_pdf_object", FuzzPdfObject},
     {"fuzz_pdf_cmap", FuzzPdfCMap},
     {"fuzz_font_file", FuzzFontFile},
