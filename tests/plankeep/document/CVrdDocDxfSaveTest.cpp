@@ -109,7 +109,7 @@ TEST_F(DxfSaveTest, FailedWriteLeavesThePreviousFileAndTheModifiedFlag)
         old.write("previous contents\r\n");
     }
     const QByteArray before = ReadAll(path);
-    // The header of an export is about 400 bytes: the device breaks in the tables.
+    // The HEADER section of an export takes 561 bytes: the device breaks in the tables.
     DxfSaveSeam::SetDeviceWrapper([](QIODevice& target) { return std::make_unique<BreakingDevice>(target, 600); });
     CVrdDoc doc;
     doc.AddDrawData(MakeLine(0, 0, 100, 50));
