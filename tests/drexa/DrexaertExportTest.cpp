@@ -471,6 +471,39 @@ TEST_F(DxfExportTest, ElementOnAMissingLayerUsesNoHandle)
     EXPECT_EQ(points[0].First(5).toUInt(nullptr, 16) + 1, objects.at(0).First(5).toUInt(nullptr, 16));
 }
 
+TEST_F(DxfExportTest, FillsBecomeSolidTilesAndLeadersALeaderWithItsText)
+{
+    ExportInput input;
+    CCompoundCurve frame;
+    frame.SetCompoundCurve(CDCircle(0, 0, 10), 1);
+    input.outlines.SetAt(1, frame);
+    CHatchPaint fill;
+    fill.SetHatchingPaint(1, 0, CUIntArray(), 1, 2, FALSE);
+    input.fills.SetAt(2, fill);
+    CDPointArray path;
+    path.Add(CDPoint(0, 0));
+    path.Add(CDPoint(10, 10));
+    const CJChar label(QStringLiteral("注記"), CDPoint(10, 10), 2.5, 2.5, 0, 0, 0, 0, 1, 0, FALSE, FALSE, FALSE,
+                       FALSE);
+    CDrawerLine leader;
+    leader.SetDrawerLine(CDCline(path, 1, 1, 1, 1, 0), 1, 1.0, TRUE, label, 1, 1, 1, 1, 1, FALSE);
+    input.leaders.SetAt(3, leader);
+    // Neither a spline nor a line hatching is written: hatchings reach the
+    // file as the lines the document hands over.
+    input.hatchings.SetAt(4, CHatchValue());
+    const std::vector<Record> entities = Section(input.Write(), "ENTITIES");
+    const std::vector<Record> solids = OfKind(entities, "SOLID");
+    ASSERT_EQ(solids.size(), 18u);
+    for (size_t i = 1; i < solids.size(); ++i) {
+        EXPECT_EQ(solids[i].First(5).toUInt(nullptr, 16), solids[i - 1].First(5).toUInt(nullptr, 16) + 1);
+    }
+    ASSERT_EQ(OfKind(entities, "LEADER").size(), 1u);
+    const std::vector<Record> texts = OfKind(entities, "MTEXT");
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].First(1), QStringLiteral("注記"));
+    EXPECT_EQ(entities.size(), 20u);
+}
+
 // A device that accepts a number of bytes and then fails every write.
 class FailingDevice : public QIODevice {
 public:
