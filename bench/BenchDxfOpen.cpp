@@ -1,10 +1,11 @@
 // Opens a DXF drawing through the document's own open path, as the program
 // and drawing-probe do, and prints the time to a drawing ready to paint
 // (draw elements built), the model read alone, the conversion into a
-// content alone, the commit (the rest) and the peak resident memory. The drawing comes from
+// content alone, the commit (the rest), the peak resident memory and the
+// time to save the opened drawing as DXF again. The drawing comes from
 // bench/make_dxf_bench.py (200,000 entities, about 32 MB).
 // Usage: bench_dxf_open FILE.dxf. Targets (release): total under 0.5 s, peak
-// under 500 MiB.
+// under 500 MiB, save under 0.5 s.
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocArchive.h"
@@ -17,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +47,11 @@ int main(int argc, char** argv)
     for (qsizetype count : DocArchive::CountsByKind(doc->Stores())) {
         elements += count;
     }
+    // Saved as DXF through the document, as Save As does.
+    QTemporaryDir saveDir;
+    timer.restart();
+    const bool saved = opened && doc->OnSaveDocument(saveDir.filePath(QStringLiteral("saved.dxf")));
+    const double saveSeconds = timer.nsecsElapsed() / 1e9;
     delete doc;
 
     // The model read alone, then read and converted into a content, both
@@ -79,5 +86,6 @@ int main(int argc, char** argv)
                 totalSeconds - readSeconds - convertSeconds);
     std::printf("total    %.3f s (target < 0.5)\n", totalSeconds);
     std::printf("peak     %.1f MiB (target < 500)\n", peakKb / 1024.0);
-    return opened ? 0 : 1;
+    std::printf("save     %.3f s (saved %d, target < 0.5)\n", saveSeconds, saved);
+    return opened && saved ? 0 : 1;
 }

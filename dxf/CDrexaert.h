@@ -1,14 +1,18 @@
 #pragma once
-// The DXF converter of one import: made on the caller's open stream, it owns
-// the group-code stream and the file's model (DxfModel), reads the whole file
-// and converts its layers and entities into the element maps and code tables
-// the caller hands over. It borrows those maps, the paper, the layer table
-// and the data ID counter; they must outlive the conversion. It writes no
-// process-wide table: the caller commits what it filled.
+// The DXF converter of one import or one export: made on the caller's open
+// stream, it owns the group-code stream and the file's model (DxfModel). An
+// import reads the whole file and converts its layers and entities into the
+// element maps and code tables the caller hands over; an export converts the
+// borrowed maps and tables into the model and writes it. It borrows those
+// maps, the paper, the tables and the data ID counter; they must outlive the
+// conversion. It writes no process-wide table: the caller commits what it
+// filled.
 
 #include "dxf/DxfModel.h"
 #include "figures/codes/CDrawLayer.h"
 #include "figures/codes/CDrawingPaper.h"
+#include "figures/codes/CDrawPenType.h"
+#include "figures/elements/CAngleMeasure.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CCompoundCurve.h"
 #include "figures/elements/CDArc.h"
@@ -17,10 +21,15 @@
 #include "figures/elements/CDEllipse.h"
 #include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
+#include "figures/elements/CDSpline.h"
+#include "figures/elements/CDiametMeasure.h"
 #include "figures/elements/CDotMarker.h"
 #include "figures/elements/CDrawerLine.h"
 #include "figures/elements/CHatchPaint.h"
+#include "figures/elements/CHatchValue.h"
 #include "figures/elements/CJChar.h"
+#include "figures/elements/CLineMeasure.h"
+#include "figures/elements/CRadiusMeasure.h"
 #include "platform/CMap.h"
 #include "platform/CObject.h"
 #include "platform/ReadOutcome.h"
@@ -50,16 +59,34 @@ class CDrexaert : public CObject {
                             CMap<UINT, UINT, CHatchPaint, const CHatchPaint&>*,
                             CMap<UINT, UINT, CCompoundCurve, const CCompoundCurve&>*>;
 
+    // The element maps an export reads, by kind (line hatchings arrive as
+    // lines in the line map and are not read themselves).
+    template <class T>
+    using ConstMap = const CMap<UINT, UINT, T, const T&>*;
+    using ExportMaps = std::tuple<ConstMap<CDotMarker>, ConstMap<CDSline>, ConstMap<CDCline>, ConstMap<CDCircle>,
+                                  ConstMap<CDArc>, ConstMap<CDEllipse>, ConstMap<CDEllipseArc>, ConstMap<CDSpline>,
+                                  ConstMap<CJChar>, ConstMap<CCompFigure>, ConstMap<CLineMeasure>,
+                                  ConstMap<CAngleMeasure>, ConstMap<CRadiusMeasure>, ConstMap<CDiametMeasure>,
+                                  ConstMap<CDrawerLine>, ConstMap<CHatchPaint>, ConstMap<CHatchValue>,
+                                  ConstMap<CCompoundCurve>>;
+
     template <class T, class Tuple>
     struct HasMap;
     template <class T, class... Pointers>
     struct HasMap<T, std::tuple<Pointers...>>
         : std::disjunction<std::is_same<CMap<UINT, UINT, T, const T&>*, Pointers>...> {};
+    template <class T, class Tuple>
+    struct HasConstMap;
+    template <class T, class... Pointers>
+    struct HasConstMap<T, std::tuple<Pointers...>> : std::disjunction<std::is_same<ConstMap<T>, Pointers>...> {};
 
 public:
     // Whether the import fills a map of elements of this kind.
     template <class T>
     static constexpr bool kTakesMap = HasMap<T, Maps>::value;
+    // Whether an export reads a map of elements of this kind.
+    template <class T>
+    static constexpr bool kExportsMap = HasConstMap<T, ExportMaps>::value;
 
     // Elements one import's block expansions may create before they stop.
     static constexpr qsizetype kMaxExpandedElements = 2000000;
@@ -89,12 +116,23 @@ public:
     // The layer table the imported LAYER records go into and entity layers
     // are looked up in.
     void SetLayerTable(CDrawLayerMap* layers) { m_layers = layers; }
+    // An import fills the map; an export reads it too.
     template <class T>
         requires kTakesMap<T>
     void SetDrawDataMap(CMap<UINT, UINT, T, const T&>* map)
     {
         std::get<CMap<UINT, UINT, T, const T&>*>(m_maps) = map;
+        std::get<ConstMap<T>>(m_exportMaps) = map;
     }
+    // The maps an export only reads.
+    template <class T>
+        requires kExportsMap<T>
+    void SetDrawDataMap(const CMap<UINT, UINT, T, const T&>* map)
+    {
+        std::get<ConstMap<T>>(m_exportMaps) = map;
+    }
+    // The pen types whose line types an export writes.
+    void SetTypeTable(const CDrawPenTypeMap* penTypes) { m_penTypes = penTypes; }
     // Test hook: a lower element limit for the expansions.
     void SetExpansionLimit(qsizetype limit) { m_expansionLimit = limit; }
 
@@ -103,6 +141,18 @@ public:
     // codes 1..256 of the borrowed table, then every entity of the ENTITIES
     // section with the blocks its INSERTs and DIMENSIONs name expanded.
     void ConvertDxfToVrd();
+
+    // --- Writing (export) ---
+    // Turns the borrowed paper, scale, tables and element maps into the
+    // model: header, tables, blocks, entities and objects, with handles from
+    // 20 upwards. Reads the borrowed data only; shows no message.
+    void ConvertVrdToDxf();
+    // Writes the model as an AC1014 file in code page 932 with CR LF lines.
+    // TRUE only when every group was written; a value the stream cannot hold
+    // (a line break) gives FALSE, a failing device throws CFileException.
+    BOOL WriteDxfFile();
+    // The handle the next record would take (the header's $HANDSEED).
+    int NextHandleNumber() const { return m_nextHandle; }
 
     // --- Attribute mappings (fixed tables, names looked up in the
     // process-wide code tables) ---
@@ -127,6 +177,8 @@ private:
     class Placement;
     class Import;
     friend class Import;
+    class Export;
+    friend class Export;
 
 
     void ConvertVrdDrawPaper();
@@ -141,5 +193,8 @@ private:
     UINT* m_nextId = nullptr;
     CDrawLayerMap* m_layers = nullptr;
     Maps m_maps{};
+    ExportMaps m_exportMaps{};
+    const CDrawPenTypeMap* m_penTypes = nullptr;
+    int m_nextHandle = 0;
     qsizetype m_expansionLimit = kMaxExpandedElements;
 };

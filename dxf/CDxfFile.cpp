@@ -264,6 +264,12 @@ BOOL CDxfFile::WriteGroup()
         return 0;
     }
     EnsureBytes();
+    // A line break inside a value would end the value line early and turn
+    // the rest into groups of their own: the file would read as different
+    // records, so such a value is a write error.
+    if (m_valueBytes.find_first_of("\r\n") != std::string::npos) {
+        return 0;
+    }
     m_writeLine.clear();
     AppendInteger(m_writeLine, m_groupCode, m_groupCode >= 1000 ? 4 : 3);
     m_writeLine.append("\r\n");

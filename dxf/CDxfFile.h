@@ -35,7 +35,8 @@ public:
     // --- Reading and writing groups ---
     // Reads the next two lines as the current group; 0 at the end of the file.
     BOOL ReadGroup();
-    // Writes the current group; a failing device raises CFileException.
+    // Writes the current group; a failing device raises CFileException. A
+    // value holding CR or LF is refused: 0, nothing written.
     BOOL WriteGroup();
     // Moves to a byte position from the beginning of the file; the next
     // ReadGroup reads the group that starts there. The current group stays.

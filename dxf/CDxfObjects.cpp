@@ -47,7 +47,11 @@ BOOL CDxfObjects::WriteDxfData(CDxfFile* file)
           file->WriteString(102, QStringLiteral("}")))) {
         return 0;
     }
-    return file->WriteString(100, m_marker);
+    // The owner proper follows the reactors: readers take the owner from
+    // this group (ezdxf's audit repairs every object without it); "0" for
+    // the root dictionary, which nothing owns.
+    return file->WriteString(330, m_owner.isEmpty() ? QStringLiteral("0") : m_owner) &&
+           file->WriteString(100, m_marker);
 }
 
 void CDxfObjects::SetDxfObjects(const QString& handle, const QString& owner)

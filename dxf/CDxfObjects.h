@@ -23,7 +23,8 @@ public:
     virtual BOOL Equals(const CDxfObjects& other) const;
     // The section is passed over on import: reads nothing, returns TRUE.
     virtual BOOL ReadDxfData(CDxfFile* file);
-    // 0 type, 5 handle, the reactor group when there is an owner, 100 marker.
+    // 0 type, 5 handle, the reactor group when there is an owner, 330 owner
+    // ("0" when none), 100 marker.
     virtual BOOL WriteDxfData(CDxfFile* file);
 
     // --- Values ---

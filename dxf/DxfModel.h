@@ -1,12 +1,14 @@
 #pragma once
-// The DXF file model of one import: header, TABLE headers, table records,
-// BLOCK/ENDBLK records, the entities of each block (and where they start in
-// the file) and the entities of the ENTITIES section. Owns every record;
-// filled by DxfModelReader.
+// The DXF file model of one import or export: header, TABLE headers, table
+// records, BLOCK/ENDBLK records, the entities of each block (and where they
+// start in the file), the entities of the ENTITIES section and, on export,
+// the OBJECTS records. Owns every record; filled by DxfModelReader or by the
+// export conversion.
 
 #include "dxf/CDxfBlocks.h"
 #include "dxf/CDxfEntities.h"
 #include "dxf/CDxfHeader.h"
+#include "dxf/CDxfObjects.h"
 #include "dxf/CDxfTabItem.h"
 #include "dxf/CDxfTables.h"
 
@@ -30,6 +32,8 @@ struct DxfModel {
     std::map<QString, std::vector<std::unique_ptr<CDxfEntities>>> blockEntities;
     // The ENTITIES section in file order.
     std::vector<std::unique_ptr<CDxfEntities>> entities;
+    // The OBJECTS section, written on export only.
+    std::vector<std::unique_ptr<CDxfObjects>> objects;
     // What the reader passed over to read the rest (section names, record and
     // entity keywords), for the import report; not an error.
     QMap<QString, int> skipped;

@@ -62,7 +62,6 @@ BOOL CVrdDoc::DxfOpenDocument(const QString& path)
 BOOL CVrdDoc::SxfOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
 BOOL CVrdDoc::SfcOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
 BOOL CVrdDoc::JwwOpenDocument(const QString& path) { return ReportMissingConverter(path, true); }
-BOOL CVrdDoc::DxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
 BOOL CVrdDoc::SxfSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
 BOOL CVrdDoc::SfcSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }
 BOOL CVrdDoc::JwwSaveDocument(const QString& path) { return ReportMissingConverter(path, false); }

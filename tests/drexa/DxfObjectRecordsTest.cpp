@@ -18,7 +18,7 @@ TEST(DxfObjectRecords, DictionaryWritesEntriesAfterTheCommonPart)
     EXPECT_EQ(dictionary.GetEntries().GetCount(), 1);
     Writer writer;
     ASSERT_EQ(dictionary.WriteDxfData(writer.file.get()), 1);
-    EXPECT_EQ(writer.Written(), (Groups{{0, "DICTIONARY"}, {5, "C"}, {100, "AcDbDictionary"},
+    EXPECT_EQ(writer.Written(), (Groups{{0, "DICTIONARY"}, {5, "C"}, {330, "0"}, {100, "AcDbDictionary"},
                                         {3, "ACAD_MLINESTYLE"}, {350, "2"}}));
     CDxfDictionary copy(dictionary);
     EXPECT_TRUE(copy == dictionary);
@@ -36,7 +36,7 @@ TEST(DxfObjectRecords, MlineStyleWritesItsElements)
     ASSERT_EQ(style.WriteDxfData(writer.file.get()), 1);
     EXPECT_EQ(writer.Written(),
               (Groups{{0, "MLINESTYLE"}, {5, "1C"}, {102, "{ACAD_REACTORS"}, {330, "1B"}, {102, "}"},
-                      {100, "AcDbMlineStyle"}, {2, "Standard"}, {70, "     0"}, {3, ""}, {62, "     0"},
+                      {330, "1B"}, {100, "AcDbMlineStyle"}, {2, "Standard"}, {70, "     0"}, {3, ""}, {62, "     0"},
                       {51, "90.0000000000"}, {52, "90.0000000000"}, {71, "     2"}, {49, "0.50000000000000"},
                       {62, "   256"}, {6, "ByLayer"}, {49, "-0.5000000000000"}, {62, "   256"}, {6, "ByLayer"}}));
 }
@@ -55,5 +55,5 @@ TEST(DxfObjectRecords, MlineStyleEqualityComparesEveryElement)
     CDxfMlineStyle bare;
     ASSERT_EQ(bare.WriteDxfData(writer.file.get()), 1);
     EXPECT_EQ(writer.Codes().back(), 71);
-    EXPECT_EQ(writer.Codes().size(), 10u);   // no owner: no reactor group
+    EXPECT_EQ(writer.Codes().size(), 11u);   // no owner: no reactor group, owner "0"
 }
