@@ -1,261 +1,19 @@
-// The selection tool's hit tests, its decisions for one element, one
-// compound figure and one hatching, and the passes and releases by kind.
-// Stores are walked in map order over the IDs taken before the walk, since
-// the decisions change elements of the store being walked.
+// The selection tool's passes and releases by kind. Stores are walked in
+// map order over the IDs taken before the walk, since the decisions change
+// elements of the store being walked.
 #include "core/view/CSelectData.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/view/SelectionWalk.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
-#include "figures/geometry/CGeoLine.h"
 
-#include <deque>
 #include <unordered_set>
 #include <vector>
 
-namespace {
+using namespace SelectionWalk;
 
-// A layer missing from the table counts as a default record: shown,
-// unlocked, scale 1.
-bool IsLayerPickable(const CVrdDoc& doc, UINT layerCode)
-{
-    const CDrawLayer* layer = doc.LayerTable().PLookup(layerCode);
-    return !layer || (layer->IsLayerShow() && !layer->IsLayerLock());
-}
-
-// Ratios within the tolerance of 1 leave an element as it is.
-bool NeedsScaling(double ratio)
-{
-    return CGeometry().DiscrimSub(ratio, 1.0) != 0.0;
-}
-
-CDRect ScaledAboutOrigin(const CDRect& rect, double ratio)
-{
-    CDRect scaled(rect.Left() * ratio, rect.Top() * ratio, rect.Right() * ratio, rect.Bottom() * ratio);
-    scaled.NormalizeDRect();
-    return scaled;
-}
-
-// The document's visible area at the scale of a layer: elements are stored
-// at their layer's scale.
-CDRect VisibleAreaForLayer(const CVrdDoc& doc, UINT layerCode)
-{
-    return ScaledAboutOrigin(doc.GetViewRect(), ToolScales::DocumentToLayerRatio(doc, layerCode));
-}
-
-// Whether a compound figure's rectangle overlaps the visible area. The
-// overlap test of areas counts a rectangle without area as outside
-// everything, which would make a figure of collinear horizontal or vertical
-// members unselectable: such a rectangle meets the area when it touches it.
-bool FigureMeetsArea(const CDRect& bounds, const CDRect& visible)
-{
-    if (!bounds.IsDRectEmpty()) {
-        return CGeoLine().IsOverlapRegion(bounds, visible) != FALSE;
-    }
-    return bounds.Left() <= visible.Right() && bounds.Right() >= visible.Left() && bounds.Top() <= visible.Bottom()
-        && bounds.Bottom() >= visible.Top();
-}
-
-template <class T>
-std::vector<UINT> IdsInMapOrder(const ElementMap<T>& map)
-{
-    std::vector<UINT> ids;
-    ids.reserve(static_cast<size_t>(map.GetCount()));
-    map.ForEach([&ids](UINT id, const T&) { ids.push_back(id); });
-    return ids;
-}
-
-std::vector<UINT> ToVector(const CUIntArray& array)
-{
-    std::vector<UINT> out;
-    for (qsizetype i = 0; i < array.GetSize(); ++i) {
-        out.push_back(array[i]);
-    }
-    return out;
-}
-
-std::vector<UINT> ToVector(const CCompFigure& figure)
-{
-    CUIntArray members;
-    figure.ElementDataID(members);
-    return ToVector(members);
-}
-
-// Whether a member or a nested member (each ID once) is selected: a pick on
-// a member of a nested figure selects that member first, and its figures
-// must then follow it as they follow a direct member.
-bool AnyMemberSelected(const CVrdDoc& doc, UINT figureId, const CUIntArray& members)
-{
-    std::vector<UINT> walk = ToVector(members);
-    std::unordered_set<UINT> visited{figureId};
-    for (size_t i = 0; i < walk.size(); ++i) {
-        const UINT id = walk[i];
-        if (!visited.insert(id).second) {
-            continue;
-        }
-        if (doc.IsDataSelected(id)) {
-            return true;
-        }
-        if (const CCompFigure* nested = doc.DrawDataMap<CCompFigure>().PLookup(id)) {
-            const std::vector<UINT> inner = ToVector(*nested);
-            walk.insert(walk.end(), inner.begin(), inner.end());
-        }
-    }
-    return false;
-}
-
-// A copy of the stored element with the select state, stored back through
-// the document (which rebuilds it and sets the modified flag).
-template <class T>
-void StoreWithState(CVrdDoc& doc, UINT id, const T& stored, BOOL state)
-{
-    T copy;
-    copy = stored;
-    copy.ChangeSelectState(state ? 1 : 0);
-    doc.ChangeDrawData(id, copy);
-}
-
-// The ID's entry in the set made to match the state.
-void ApplySetState(CVrdDoc& doc, UINT id, BOOL state)
-{
-    if (state) {
-        doc.SetSelectDataID(id);
-    } else {
-        doc.DelSelectDataID(id);
-    }
-}
-
-}  // namespace
-
-// --- Hit tests ---
-
-BOOL CSelectData::IsSelectedElement(const CFigureData* element, const CDRect& area) const
-{
-    if (!element) {
-        return FALSE;
-    }
-    if (m_mode == SELECT_WINDOW || m_mode == SELECT_ALL) {
-        return element->LineInRect(area);
-    }
-    return element->LineOnRect(area);
-}
-
-BOOL CSelectData::IsSelectedElement(ToolView* view, UINT figureId, const CCompFigure& figure,
-                                    const CDRect& area) const
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CUIntArray members;
-    if (!doc || !figure.ElementDataID(members)) {
-        return FALSE;
-    }
-    const double ratio = ToolScales::LayerToDocumentRatio(*doc, figure.LayerCode());
-    const bool scale = NeedsScaling(ratio);
-    std::deque<UINT> work;
-    for (UINT id : ToVector(members)) {
-        work.push_back(id);
-    }
-    // Each ID once: a figure that contains itself through others ends.
-    std::unordered_set<UINT> visited{figureId};
-    const auto hitScaled = [&]<class T>(const T* element) -> bool {
-        if (!element) {
-            return false;
-        }
-        if (!scale) {
-            return IsSelectedElement(element, area) != FALSE;
-        }
-        T copy;
-        copy = *element;
-        copy.ModifySize(CDPoint(0.0, 0.0), ratio);
-        return IsSelectedElement(&copy, area) != FALSE;
-    };
-    while (!work.empty()) {
-        const UINT id = work.front();
-        work.pop_front();
-        if (!visited.insert(id).second) {
-            continue;
-        }
-        if (const CCompFigure* nested = doc->DrawDataMap<CCompFigure>().PLookup(id)) {
-            CUIntArray nestedMembers;
-            nested->ElementDataID(nestedMembers);
-            for (UINT member : ToVector(nestedMembers)) {
-                if (member != figureId) {
-                    work.push_back(member);
-                }
-            }
-            continue;
-        }
-        bool found = false;
-        bool hit = false;
-        const auto tryKind = [&]<class T>() {
-            if (found) {
-                return;
-            }
-            if (const T* element = doc->DrawDataMap<T>().PLookup(id)) {
-                found = true;
-                hit = hitScaled(element);
-            }
-        };
-        tryKind.template operator()<CDotMarker>();
-        tryKind.template operator()<CDSline>();
-        tryKind.template operator()<CDCline>();
-        tryKind.template operator()<CDCircle>();
-        tryKind.template operator()<CDArc>();
-        tryKind.template operator()<CDEllipse>();
-        tryKind.template operator()<CDEllipseArc>();
-        tryKind.template operator()<CDSpline>();
-        tryKind.template operator()<CJChar>();
-        tryKind.template operator()<CDrawerLine>();
-        if (!found) {
-            if (const CHatchPaint* paint = doc->DrawDataMap<CHatchPaint>().PLookup(id)) {
-                found = true;
-                hit = IsSelectedElement(view, paint, area) != FALSE;
-            } else if (const CHatchValue* value = doc->DrawDataMap<CHatchValue>().PLookup(id)) {
-                found = true;
-                hit = IsSelectedElement(view, value, area) != FALSE;
-            }
-        }
-        if (hit) {
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
-BOOL CSelectData::IsSelectedElement(ToolView* view, const CHatching* hatching, const CDRect& area) const
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc || !hatching) {
-        return FALSE;
-    }
-    const ElementMap<CCompoundCurve>& outlines = doc->DrawDataMap<CCompoundCurve>();
-    const double ratio = ToolScales::LayerToDocumentRatio(*doc, hatching->LayerCode());
-    const auto hitOutline = [&](UINT id) {
-        const CCompoundCurve* outline = outlines.PLookup(id);
-        if (!outline) {
-            return false;
-        }
-        CCompoundCurve copy;
-        copy = *outline;
-        copy.ModifySize(CDPoint(0.0, 0.0), ratio);
-        return IsSelectedElement(&copy, area) != FALSE;
-    };
-    if (!outlines.PLookup(hatching->GetFrameShapeID())) {
-        return FALSE;
-    }
-    if (hitOutline(hatching->GetFrameShapeID())) {
-        return TRUE;
-    }
-    CUIntArray islands;
-    hatching->GetHollowOutShapeID(islands);
-    for (UINT island : ToVector(islands)) {
-        if (hitOutline(island)) {
-            return TRUE;
-        }
-    }
-    return FALSE;
-}
-
-// --- Decisions ---
+// --- The decision for one element ---
 
 template <class T>
 int CSelectData::DataSelectProcess(ToolView* view, const T& element, UINT flags, const CDRect& area) const
@@ -282,175 +40,6 @@ int CSelectData::DataSelectProcess(ToolView* view, const T& element, UINT flags,
         return hit == control ? kDeselect : kKeep;
     }
     return hit && !m_oneElement ? kSelect : kKeep;
-}
-
-int CSelectData::DataSelectProcComp(ToolView* view, UINT figureId, const CCompFigure& figure, UINT flags,
-                                    const CDRect& area) const
-{
-    CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CUIntArray members;
-    if (!doc || !figure.ElementDataID(members) || members.IsEmpty()) {
-        return kKeep;
-    }
-    const bool memberSelected = AnyMemberSelected(*doc, figureId, members);
-    if (!IsLayerPickable(*doc, figure.LayerCode())) {
-        return kKeep;
-    }
-    const bool selected = figure.IsDataSelect() != 0;
-    const bool hit = IsSelectedElement(view, figureId, figure, area) != FALSE;
-    const bool control = (flags & kControlKey) != 0;
-    const bool select = (selected && hit && !control) || (selected && !hit && control) || (!selected && hit);
-    if (select) {
-        if (!memberSelected && m_oneElement) {
-            return kKeep;
-        }
-        ChangeCompDataState(view, figureId, members, TRUE);
-        return kSelect;
-    }
-    ChangeCompDataState(view, figureId, members, FALSE);
-    return kDeselect;
-}
-
-int CSelectData::DataSelectProcHatch(ToolView* view, const CHatching& hatching, UINT flags,
-                                     const CDRect& area) const
-{
-    CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    const UINT frameId = hatching.GetFrameShapeID();
-    if (!doc || frameId == 0 || !IsLayerPickable(*doc, hatching.LayerCode())) {
-        return kKeep;
-    }
-    const bool selected = hatching.IsDataSelect() != 0;
-    const bool hit = IsSelectedElement(view, &hatching, area) != FALSE;
-    const bool control = (flags & kControlKey) != 0;
-    BOOL state = FALSE;
-    int decision = kKeep;
-    if (!selected && hit && !m_oneElement) {
-        state = TRUE;
-        decision = kSelect;
-    } else if (selected && hit == control) {
-        decision = kDeselect;
-    } else {
-        return kKeep;
-    }
-    CUIntArray islands;
-    hatching.GetHollowOutShapeID(islands);
-    std::vector<UINT> outlines{frameId};
-    for (UINT island : ToVector(islands)) {
-        outlines.push_back(island);
-    }
-    for (UINT id : outlines) {
-        const CCompoundCurve* outline = doc->DrawDataMap<CCompoundCurve>().PLookup(id);
-        if (!outline) {
-            continue;
-        }
-        StoreWithState(*doc, id, *outline, state);
-        ApplySetState(*doc, id, state);
-    }
-    return decision;
-}
-
-void CSelectData::ChangeCompDataState(ToolView* view, UINT figureId, const CUIntArray& members, BOOL state) const
-{
-    CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc) {
-        return;
-    }
-    const int wanted = state ? 1 : 0;
-    std::deque<UINT> work;
-    for (UINT id : ToVector(members)) {
-        work.push_back(id);
-    }
-    // The figure itself is its caller's; every other ID is visited once.
-    std::unordered_set<UINT> visited{figureId};
-    while (!work.empty()) {
-        const UINT id = work.front();
-        work.pop_front();
-        if (!visited.insert(id).second) {
-            continue;
-        }
-        if (const CCompFigure* nested = doc->DrawDataMap<CCompFigure>().PLookup(id)) {
-            if (nested->IsDataSelect() == wanted) {
-                continue;
-            }
-            CUIntArray nestedMembers;
-            nested->ElementDataID(nestedMembers);
-            for (UINT member : ToVector(nestedMembers)) {
-                if (member != figureId) {
-                    work.push_back(member);
-                }
-            }
-            StoreWithState(*doc, id, *nested, state);
-            ApplySetState(*doc, id, state);
-            continue;
-        }
-        bool found = false;
-        bool skipped = false;
-        const auto tryKind = [&]<class T>() {
-            if (found) {
-                return;
-            }
-            const T* element = doc->DrawDataMap<T>().PLookup(id);
-            if (!element) {
-                return;
-            }
-            found = true;
-            if (element->IsDataSelect() == wanted) {
-                skipped = true;
-                return;
-            }
-            if constexpr (ElementKindTraits<T>::isHatching) {
-                const UINT frameId = element->GetFrameShapeID();
-                if (const CCompoundCurve* frame = doc->DrawDataMap<CCompoundCurve>().PLookup(frameId)) {
-                    StoreWithState(*doc, frameId, *frame, state);
-                }
-            }
-            StoreWithState(*doc, id, *element, state);
-        };
-        tryKind.template operator()<CDotMarker>();
-        tryKind.template operator()<CDSline>();
-        tryKind.template operator()<CDCline>();
-        tryKind.template operator()<CDCircle>();
-        tryKind.template operator()<CDArc>();
-        tryKind.template operator()<CDEllipse>();
-        tryKind.template operator()<CDEllipseArc>();
-        tryKind.template operator()<CDSpline>();
-        tryKind.template operator()<CJChar>();
-        tryKind.template operator()<CDrawerLine>();
-        tryKind.template operator()<CHatchPaint>();
-        tryKind.template operator()<CHatchValue>();
-        if (skipped) {
-            continue;
-        }
-        // Dimensions and pictures change through the set alone; an ID that
-        // no store holds is not listed.
-        if (found || doc->Stores().Contains(id) || doc->Pictures().Contains(id)) {
-            ApplySetState(*doc, id, state);
-        }
-    }
-}
-
-BOOL CSelectData::InitializeCompDataElement(ToolView* view, const CCompFigure& figure)
-{
-    if (m_otherFilter) {
-        return TRUE;
-    }
-    CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CUIntArray members;
-    if (!doc || !figure.ElementDataID(members)) {
-        return FALSE;
-    }
-    const auto isSelectedIn = [doc]<class T>(UINT id) {
-        const T* element = doc->DrawDataMap<T>().PLookup(id);
-        return element && element->IsDataSelect();
-    };
-    for (UINT id : ToVector(members)) {
-        const bool line = isSelectedIn.template operator()<CDSline>(id) || isSelectedIn.template operator()<CDCline>(id);
-        const bool text = isSelectedIn.template operator()<CJChar>(id);
-        if ((m_lineFilter && line) || (m_textFilter && text)) {
-            doc->DelSelectDataID(id);
-        }
-    }
-    return FALSE;
 }
 
 // --- Passes and releases of the plain kinds ---
@@ -508,35 +97,119 @@ BOOL CSelectData::SelectSimpleData(ToolView* view, UINT flags, const CDRect& are
     return TRUE;
 }
 
-BOOL CSelectData::SelectDotMarkerData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDotMarker>(v, f, a, 0); }
-BOOL CSelectData::SelectSlineData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDSline>(v, f, a, SELECT_SLINE); }
-BOOL CSelectData::SelectClineData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDCline>(v, f, a, SELECT_CLINE); }
-BOOL CSelectData::SelectCircleData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDCircle>(v, f, a, SELECT_CIRCLE); }
-BOOL CSelectData::SelectArcData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDArc>(v, f, a, SELECT_ARC); }
-BOOL CSelectData::SelectEllipseData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDEllipse>(v, f, a, SELECT_ELLIPSE); }
-BOOL CSelectData::SelectEllipseArcData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDEllipseArc>(v, f, a, SELECT_ELLIPSEARC); }
-BOOL CSelectData::SelectSplineData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDSpline>(v, f, a, SELECT_SPLINE); }
-BOOL CSelectData::SelectJCharData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CJChar>(v, f, a, SELECT_JCHAR); }
-BOOL CSelectData::SelectLineMeasureData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CLineMeasure>(v, f, a, SELECT_LINEMEASURE); }
-BOOL CSelectData::SelectAngleMeasureData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CAngleMeasure>(v, f, a, SELECT_ANGLEMEASURE); }
-BOOL CSelectData::SelectRadiusMeasureData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CRadiusMeasure>(v, f, a, SELECT_RADIUSMEASURE); }
-BOOL CSelectData::SelectDiametMeasureData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDiametMeasure>(v, f, a, SELECT_DIAMETMEASURE); }
-BOOL CSelectData::SelectDrawerLineData(ToolView* v, UINT f, const CDRect& a) { return SelectSimpleData<CDrawerLine>(v, f, a, SELECT_DRAWERLINE); }
+BOOL CSelectData::SelectDotMarkerData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDotMarker>(v, f, a, 0);
+}
+BOOL CSelectData::SelectSlineData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDSline>(v, f, a, SELECT_SLINE);
+}
+BOOL CSelectData::SelectClineData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDCline>(v, f, a, SELECT_CLINE);
+}
+BOOL CSelectData::SelectCircleData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDCircle>(v, f, a, SELECT_CIRCLE);
+}
+BOOL CSelectData::SelectArcData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDArc>(v, f, a, SELECT_ARC);
+}
+BOOL CSelectData::SelectEllipseData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDEllipse>(v, f, a, SELECT_ELLIPSE);
+}
+BOOL CSelectData::SelectEllipseArcData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDEllipseArc>(v, f, a, SELECT_ELLIPSEARC);
+}
+BOOL CSelectData::SelectSplineData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDSpline>(v, f, a, SELECT_SPLINE);
+}
+BOOL CSelectData::SelectJCharData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CJChar>(v, f, a, SELECT_JCHAR);
+}
+BOOL CSelectData::SelectLineMeasureData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CLineMeasure>(v, f, a, SELECT_LINEMEASURE);
+}
+BOOL CSelectData::SelectAngleMeasureData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CAngleMeasure>(v, f, a, SELECT_ANGLEMEASURE);
+}
+BOOL CSelectData::SelectRadiusMeasureData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CRadiusMeasure>(v, f, a, SELECT_RADIUSMEASURE);
+}
+BOOL CSelectData::SelectDiametMeasureData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDiametMeasure>(v, f, a, SELECT_DIAMETMEASURE);
+}
+BOOL CSelectData::SelectDrawerLineData(ToolView* v, UINT f, const CDRect& a)
+{
+    return SelectSimpleData<CDrawerLine>(v, f, a, SELECT_DRAWERLINE);
+}
 
-BOOL CSelectData::CancelDotMarkerData(ToolView* v) const { return CancelSimpleData<CDotMarker>(v); }
-BOOL CSelectData::CancelSlineData(ToolView* v) const { return CancelSimpleData<CDSline>(v); }
-BOOL CSelectData::CancelClineData(ToolView* v) const { return CancelSimpleData<CDCline>(v); }
-BOOL CSelectData::CancelCircleData(ToolView* v) const { return CancelSimpleData<CDCircle>(v); }
-BOOL CSelectData::CancelArcData(ToolView* v) const { return CancelSimpleData<CDArc>(v); }
-BOOL CSelectData::CancelEllipseData(ToolView* v) const { return CancelSimpleData<CDEllipse>(v); }
-BOOL CSelectData::CancelEllipseArcData(ToolView* v) const { return CancelSimpleData<CDEllipseArc>(v); }
-BOOL CSelectData::CancelSplineData(ToolView* v) const { return CancelSimpleData<CDSpline>(v); }
-BOOL CSelectData::CancelJCharData(ToolView* v) const { return CancelSimpleData<CJChar>(v); }
-BOOL CSelectData::CancelLineMeasureData(ToolView* v) const { return CancelSimpleData<CLineMeasure>(v); }
-BOOL CSelectData::CancelAngleMeasureData(ToolView* v) const { return CancelSimpleData<CAngleMeasure>(v); }
-BOOL CSelectData::CancelRadiusMeasureData(ToolView* v) const { return CancelSimpleData<CRadiusMeasure>(v); }
-BOOL CSelectData::CancelDiametMeasureData(ToolView* v) const { return CancelSimpleData<CDiametMeasure>(v); }
-BOOL CSelectData::CancelDrawerLineData(ToolView* v) const { return CancelSimpleData<CDrawerLine>(v); }
+BOOL CSelectData::CancelDotMarkerData(ToolView* v) const
+{
+    return CancelSimpleData<CDotMarker>(v);
+}
+BOOL CSelectData::CancelSlineData(ToolView* v) const
+{
+    return CancelSimpleData<CDSline>(v);
+}
+BOOL CSelectData::CancelClineData(ToolView* v) const
+{
+    return CancelSimpleData<CDCline>(v);
+}
+BOOL CSelectData::CancelCircleData(ToolView* v) const
+{
+    return CancelSimpleData<CDCircle>(v);
+}
+BOOL CSelectData::CancelArcData(ToolView* v) const
+{
+    return CancelSimpleData<CDArc>(v);
+}
+BOOL CSelectData::CancelEllipseData(ToolView* v) const
+{
+    return CancelSimpleData<CDEllipse>(v);
+}
+BOOL CSelectData::CancelEllipseArcData(ToolView* v) const
+{
+    return CancelSimpleData<CDEllipseArc>(v);
+}
+BOOL CSelectData::CancelSplineData(ToolView* v) const
+{
+    return CancelSimpleData<CDSpline>(v);
+}
+BOOL CSelectData::CancelJCharData(ToolView* v) const
+{
+    return CancelSimpleData<CJChar>(v);
+}
+BOOL CSelectData::CancelLineMeasureData(ToolView* v) const
+{
+    return CancelSimpleData<CLineMeasure>(v);
+}
+BOOL CSelectData::CancelAngleMeasureData(ToolView* v) const
+{
+    return CancelSimpleData<CAngleMeasure>(v);
+}
+BOOL CSelectData::CancelRadiusMeasureData(ToolView* v) const
+{
+    return CancelSimpleData<CRadiusMeasure>(v);
+}
+BOOL CSelectData::CancelDiametMeasureData(ToolView* v) const
+{
+    return CancelSimpleData<CDiametMeasure>(v);
+}
+BOOL CSelectData::CancelDrawerLineData(ToolView* v) const
+{
+    return CancelSimpleData<CDrawerLine>(v);
+}
 
 // --- Hatchings ---
 
@@ -660,8 +333,8 @@ BOOL CSelectData::SelectPictureData(ToolView* view, UINT flags, const CDRect& ar
             continue;
         }
         const CVrdPicture& picture = **stored;
-        const CDRect visible =
-            ScaledAboutOrigin(viewPaper, ToolScales::DocumentToLayerRatio(*doc, picture.LayerCode()));
+        const CDRect visible
+            = ScaledAboutOrigin(viewPaper, ToolScales::DocumentToLayerRatio(*doc, picture.LayerCode()));
         if (!picture.LineOnRect(visible)) {
             continue;
         }

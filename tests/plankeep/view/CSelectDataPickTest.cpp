@@ -2,6 +2,8 @@
 // a drag selects by its direction, Ctrl, layers and filters.
 #include "tests/plankeep/view/SelectToolTestSupport.h"
 
+#include "tests/figbase/elements/PictureTestSupport.h"
+
 #include <cstring>
 #include <vector>
 
@@ -284,4 +286,25 @@ TEST_F(SelectToolTest, LastSelectedDotMarkerIsTakenBack)
     EXPECT_FALSE(Selected(lastDot));
     EXPECT_TRUE(Selected(lastDot == a ? b : a));
     EXPECT_TRUE(Selected(line));
+}
+
+// Pictures keep paper units: a pick is divided by the scale denominator
+// before it meets the picture, which is therefore hit where it is shown.
+TEST_F(SelectToolTest, PictureIsPickedWhereItIsShown)
+{
+    CVrdPicture placed = picturetest::MakePicture(40, 40, 24, 1000);
+    placed += CDSize(100, 100);
+    const UINT picture = Doc().AddDrawData(placed);
+    ASSERT_NE(picture, 0u);
+    CDRect paper;
+    ASSERT_TRUE((*Doc().PictureMap().PLookup(picture))->GetDrawRect(paper));
+    const CDPoint shown(paper.CenterPoint().X() * TestToolView::kDrawScale,
+                        paper.CenterPoint().Y() * TestToolView::kDrawScale);
+    Click(paper.CenterPoint());
+    EXPECT_FALSE(Selected(picture));
+    Click(shown);
+    EXPECT_TRUE(Selected(picture));
+    Click(kEmptySpace);
+    EXPECT_FALSE(Selected(picture));
+    EXPECT_EQ((*Doc().PictureMap().PLookup(picture))->IsDataSelect(), 0);
 }
