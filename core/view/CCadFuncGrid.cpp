@@ -2,6 +2,7 @@
 #include "core/view/CCadFunc.h"
 
 #include "figures/codes/CDrawingPaper.h"
+#include "figures/geometry/Tolerance.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 
@@ -108,6 +109,11 @@ CDPoint CCadFunc::GetGridPoint(ToolView*, const CDPoint& point) const
     const double angle1 = m_grid->Angle1() * kPi / 180.0;
     const double angle2 = m_grid->Angle2() * kPi / 180.0;
     const double sine = std::sin(angle1 + angle2);
+    // Axes along one line (angles summing to 0 or 180 degrees) span no
+    // grid: dividing by their sine would give an infinite or NaN point.
+    if (!(std::fabs(sine) >= Geo::kTolerance)) {
+        return point;
+    }
     // Grid coordinates: steps along (cos A1, -sin A1) and (cos A2, sin A2).
     double u = (point.X() * std::sin(angle2) - point.Y() * std::cos(angle2)) / sine;
     double v = (point.X() * std::sin(angle1) + point.Y() * std::cos(angle1)) / sine;

@@ -64,6 +64,20 @@ TEST_F(GridTest, ObliqueGridKeepsItsNodes)
     EXPECT_EQ(m_tool.DrawingMousePoint(&m_view, nearby), twoSteps);
 }
 
+// Axes whose angles sum to 0 or 180 degrees lie along one line and span no
+// grid: the point stays as it is instead of becoming infinite.
+TEST_F(GridTest, GridWithParallelAxesLeavesThePointAlone)
+{
+    m_tool.SetGridState(10.0, 10.0, 1, 1);
+    const double angles[][2] = {{0.0, 0.0}, {30.0, 150.0}, {90.0, 90.0}, {45.0, 315.0}};
+    for (const auto& pair : angles) {
+        m_tool.SetGridAngle(pair[0], pair[1]);
+        const CDPoint point = m_tool.DrawingMousePoint(&m_view, CDPoint(13.0, 27.0));
+        EXPECT_TRUE(std::isfinite(point.X()) && std::isfinite(point.Y())) << pair[0] << ", " << pair[1];
+        EXPECT_EQ(point, CDPoint(13.0, 27.0)) << pair[0] << ", " << pair[1];
+    }
+}
+
 TEST_F(GridTest, ToolBuiltBeforeTheApplicationWaitsForTheView)
 {
     EXPECT_EQ(g_toolBuiltAtLoad.GridPitchX(), 0.0);

@@ -52,6 +52,9 @@ public:
     std::unique_ptr<CDC> PreparedRecorder();
 
     int Repaints() const { return m_repaints; }
+    // The last prompt a tool showed, and how often the default command ran.
+    const QString& Prompt() const { return m_prompt; }
+    int DefaultCommands() const { return m_defaultCommands; }
 
 private:
     CVrdDoc* m_doc = nullptr;
