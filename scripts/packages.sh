@@ -9,7 +9,7 @@ VRD_PACKAGES=(
   locales
   poppler-data
   fontconfig
-  qpdf mupdf-tools
+  qpdf mupdf-tools img2pdf
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
 # sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,

@@ -12,6 +12,8 @@
 #include "fuzz/entries/FuzzPartsFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
+#include "fuzz/entries/FuzzPdfImage.h"
+#include "fuzz/entries/FuzzPdfPages.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 #include "fuzz/entries/FuzzSxfP21.h"
 #include "fuzz/entries/FuzzSxfSfc.h"
@@ -42,6 +44,8 @@ const Target kTargets[] = {
     {"fuzz_pdf_cmap", FuzzPdfCMap},
     {"fuzz_font_file", FuzzFontFile},
     {"fuzz_pdf_file", FuzzPdfFile},
+    {"fuzz_pdf_pages", FuzzPdfPages},
+    {"fuzz_pdf_image", FuzzPdfImage},
 };
 
 const QDir kInputs(QStringLiteral(VRD_FUZZ_INPUTS_DIR));
