@@ -1,8 +1,8 @@
 #include "fuzz/entries/FuzzPdfImage.h"
 
 #include "figures/elements/CVrdPicture.h"
+#include "fuzz/entries/FuzzEnvironment.h"
 #include "pdf/pages/PdfImageDecode.h"
-#include "platform/MessageRecorder.h"
 
 #include <QByteArray>
 
@@ -12,15 +12,20 @@ void FuzzPdfImage(const uint8_t* data, size_t size)
     if (size < kHead) {
         return;
     }
-    MessageRecorder messages;
-    // Sides up to 65,535 and 255 columns of predictor: the limits are reached
-    // by the larger of them.
+    FuzzEnvironment::InputScope scope;
+    // Sides up to 65,535: the pixel limit is reached by the larger of them.
     const int width = data[0] | (data[1] << 8);
     const int height = data[2] | (data[3] << 8);
     const int colours = data[4] % 6;
     const int bits = data[5] % 17;
     const int highest = data[6];
     const int mode = data[7] % 4;
+    // Pictures the limits allow but that cost only memory (2^22 pixels and
+    // more) are left out; larger claims still test the refusal.
+    const long long pixels = static_cast<long long>(width) * height;
+    if (pixels >= (1LL << 22) && pixels <= (1LL << 27)) {
+        return;
+    }
     QByteArray body(reinterpret_cast<const char*>(data + kHead), static_cast<qsizetype>(size - kHead));
     CVrdPicture picture;
     switch (mode) {

@@ -1,18 +1,17 @@
 #include "fuzz/entries/FuzzPdfPages.h"
 
-#include "figures/codes/CodeTablesGuard.h"
+#include "fuzz/entries/FuzzEnvironment.h"
 #include "pdf/reader/CPagoraert.h"
 #include "platform/CException.h"
-#include "platform/MessageRecorder.h"
 
 #include <QBuffer>
 #include <QByteArray>
 
 void FuzzPdfPages(const uint8_t* data, size_t size)
 {
-    MessageRecorder messages;
-    CodeTablesGuard tables;   // fonts the import adds stay out of the next run
-    QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    FuzzEnvironment::InputScope scope;
+    FuzzEnvironment::StartupTablesScope tables;   // fonts the import adds stay out of the next input
+    QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     CDrawLayerMap layers;

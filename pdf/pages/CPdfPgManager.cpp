@@ -164,15 +164,22 @@ int CPdfPgManager::ReadCompressedObject(QIODevice* file, UINT streamNumber, UINT
         found->second = std::move(stream);
     }
     const ObjectStream& stream = found->second;
-    if (!stream.usable || index >= stream.offsets.size()) {
-        return 0;
+    if (stream.usable && index < stream.offsets.size()) {
+        const qsizetype start = stream.offsets[index];
+        const qsizetype end = index + 1 < stream.offsets.size() ? stream.offsets[index + 1] : stream.data.size();
+        if (end - start <= PdfLimits::kMaxObjectText) {
+            text = stream.data.mid(start, end - start);
+        }
     }
-    const qsizetype start = stream.offsets[index];
-    const qsizetype end = index + 1 < stream.offsets.size() ? stream.offsets[index + 1] : stream.data.size();
-    if (end - start > PdfLimits::kMaxObjectText) {
-        return 0;
+    // Decoded streams are kept up to a total; one past it is dropped after use.
+    if (stream.usable && !stream.counted) {
+        if (m_keptStreamBytes + stream.data.size() > PdfLimits::kMaxKeptObjectStreams) {
+            m_objectStreams.erase(found);
+        } else {
+            m_keptStreamBytes += stream.data.size();
+            found->second.counted = true;
+        }
     }
-    text = stream.data.mid(start, end - start);
     return text.trimmed().isEmpty() ? 0 : static_cast<int>(text.size());
 }
 

@@ -120,6 +120,7 @@ public:
 private:
     struct ObjectStream {
         bool usable = false;
+        bool counted = false;   // its bytes are in m_keptStreamBytes
         std::vector<UINT> offsets;
         QByteArray data;
     };
@@ -143,6 +144,7 @@ private:
     PdfFormMap m_forms;
     PdfFontCodeMap m_fontCodes;
     std::map<UINT, ObjectStream> m_objectStreams;   // inflated once per import
+    qsizetype m_keptStreamBytes = 0;
     std::set<UINT> m_formsReading;                   // forms being read, for cycles
     std::map<UINT, PdfForm> m_formsByObject;         // forms read, by object number
     std::set<UINT> m_formsFailed;                    // forms that gave no content

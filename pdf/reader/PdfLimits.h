@@ -29,6 +29,10 @@ inline constexpr long long kMaxPredictorRow = kMaxImageSide * 4 * 2;
 // The objects of one object stream (/N and the pairs of its header).
 inline constexpr long long kMaxObjectStreamObjects = 1 << 20;
 
+// The decoded object streams one import keeps: 256 MiB in all. A stream
+// past it is read for the object asked and not kept.
+inline constexpr qsizetype kMaxKeptObjectStreams = 256 * 1024 * 1024;
+
 // Forms drawn inside forms: deeper nesting is not read.
 inline constexpr int kMaxFormNesting = 32;
 

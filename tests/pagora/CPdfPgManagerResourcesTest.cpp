@@ -38,6 +38,7 @@ private:
 
 int Probe(QIODevice& device, const ProbePages::Body& body, FontNameMap* fonts = nullptr)
 {
+    CodeTablesGuard tables;   // installed faces an import adds stay out of the next test
     CPagoraert converter;
     converter.SetFontNameTable(fonts != nullptr ? fonts : new FontNameMap);
     converter.SetPageReaderFactory([&](CPagoraert& owner) { return std::make_unique<ProbePages>(owner, body); });
@@ -79,6 +80,7 @@ struct ImageResult {
     int count = 0;
     int width = 0;
     int height = 0;
+    int pelsPerMeter = 0;
     std::vector<unsigned char> pixels;   // blue, green, red, fourth byte; top row first
 };
 
@@ -95,6 +97,7 @@ ImageResult ReadImages(QIODevice& device)
             manager.Images().GetNextAssoc(pos, name, picture);
             result.width = picture->GetWidth();
             result.height = std::abs(picture->GetHeight());
+            result.pelsPerMeter = picture->GetPelsPerMeterX();
             const auto* bytes = picture->GetPixelData();
             if (bytes != nullptr) {
                 result.pixels.assign(bytes, bytes + picture->CalcImageSize());
@@ -187,6 +190,7 @@ TEST(CPdfPgManagerImages, MasksAndIndexedStreamsAndPredictors)
         {Stream("/Type /XObject /Subtype /Image /Width 10 /Height 2 /ImageMask true /Filter /FlateDecode",
                 PdfFixture::Deflate(maskBits))}));
     ASSERT_EQ(mask.count, 1);
+    EXPECT_EQ(mask.pelsPerMeter, 3780);   // 96 dpi
     EXPECT_EQ(Pixel(mask, 0, 0), (std::vector<unsigned char>{255, 255, 255, 0}));
     EXPECT_EQ(Pixel(mask, 0, 1), (std::vector<unsigned char>{0, 0, 0, 0}));
     EXPECT_EQ(Pixel(mask, 0, 2), (std::vector<unsigned char>{255, 255, 255, 0}));
@@ -349,6 +353,30 @@ TEST(CPdfPgManagerFonts, SamplesGetTheirPredefinedCMaps)
               const int read = manager.ReadPages(device);
               EXPECT_EQ(manager.CMaps().GetCount(), 0);
               EXPECT_EQ(manager.FontCodes().GetCount(), 0);
+              return read;
+          });
+    InstalledFaceList::InstallSource(previous);
+}
+
+TEST(CPdfPgManagerFonts, DescendantFontsGivenByReferenceAreRead)
+{
+    CodeTablesGuard guard;
+    const auto previous = InstalledFaceList::InstallSource([] {
+        std::vector<EnumeratedFont> entries(1);
+        entries[0].font.SetFaceName(QStringLiteral("DescFace"));
+        entries[0].font.lfCharSet = 128;
+        return entries;
+    });
+    MessageRecorder messages;
+    Probe(OnePage("<< /Font << /F1 4 0 R >> >>",
+                  {"<< /Type /Font /Subtype /Type0 /BaseFont /Other /Encoding /Identity-H /DescendantFonts 5 0 R >>",
+                   "[6 0 R]", "<< /Type /Font /Subtype /CIDFontType0 /BaseFont /ABCDEF+DescFace >>"}),
+          [](CPdfPgManager& manager, QIODevice* device) {
+              const int read = manager.ReadPages(device);
+              const UINT* code = manager.FontCodes().PLookup(QStringLiteral("/F1"));
+              EXPECT_TRUE(code != nullptr && *code == CDrawCode::c_pCode->SearchFontsCode(QStringLiteral("DescFace")));
+              CPdfCMap* cmap = nullptr;
+              EXPECT_TRUE(manager.CMaps().Lookup(QStringLiteral("/F1"), cmap) && cmap->GetCodeType() == 2);
               return read;
           });
     InstalledFaceList::InstallSource(previous);

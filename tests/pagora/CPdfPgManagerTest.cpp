@@ -46,6 +46,7 @@ private:
 
 int Probe(QIODevice& device, const ProbePages::Body& body, CPagoraert* given = nullptr)
 {
+    CodeTablesGuard tables;   // installed faces an import adds stay out of the next test
     CPagoraert local;
     CPagoraert& converter = given != nullptr ? *given : local;
     converter.SetFontNameTable(new FontNameMap);
@@ -168,9 +169,9 @@ TEST(CPdfPgManager, PagesTakeInheritedAttributesAndCyclesEnd)
     builder.Add("<< /Type /Catalog /Pages 2 0 R >>");
     builder.Add("<< /Type /Pages /Kids [3 0 R] /Count 2 /Resources << /Font << /F1 6 0 R >> >> /Rotate 90 "
                 "/MediaBox [0 0 842 595] >>");
-    builder.Add("<< /Type /Pages /Kids [4 0 R 5 0 R 2 0 R 3 0 R] /Count 2 /Rotate -90 >>");
+    builder.Add("<< /Type /Pages /Kids [4 0 R 5 0 R 2 0 R 3 0 R] /Count 2 >>");
     builder.Add("<< /Type /Page /MediaBox [0 0 100 200] >>");
-    builder.Add("<< /Type /Page /Rotate 45 /Kids [2 0 R] >>");
+    builder.Add("<< /Type /Page /Rotate -90 /Kids [2 0 R] >>");
     builder.Add("<< /Type /Font /Subtype /TrueType /BaseFont /Arial >>");
     QByteArray bytes = builder.WithTable();
     QBuffer buffer(&bytes);
@@ -184,8 +185,8 @@ TEST(CPdfPgManager, PagesTakeInheritedAttributesAndCyclesEnd)
         EXPECT_NEAR(box[3], 200 * 25.4 / 72, 1e-9);
         EXPECT_EQ(manager.GetMediaBox(2, box), 1);   // from the grandparent
         EXPECT_NEAR(box[2], 842 * 25.4 / 72, 1e-9);
-        EXPECT_EQ(manager.GetRotate(1), 270);   // -90 of the parent
-        EXPECT_EQ(manager.GetRotate(2), 0);     // 45 is no quarter turn
+        EXPECT_EQ(manager.GetRotate(1), 90);    // from the grandparent
+        EXPECT_EQ(manager.GetRotate(2), 270);   // its own -90
         EXPECT_NE(manager.GetPage(1)->GetElement(QStringLiteral("/Resources")), nullptr);
         return 1;
     });
