@@ -9,7 +9,7 @@ VRD_PACKAGES=(
   locales
   poppler-data
   fontconfig
-  qpdf mupdf-tools
+  qpdf mupdf-tools img2pdf
   libmspack-dev gcab qtkeychain-qt6-dev openssl
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and

@@ -1,5 +1,7 @@
 #include "pdf/reader/CPagoraert.h"
 
+#include "pdf/pages/CPdfPgManager.h"
+
 #include "pdf/reader/CPdfParse.h"
 #include "pdf/reader/CPdfioFile.h"
 #include "pdf/reader/PdfLines.h"
@@ -56,6 +58,24 @@ CPagoraert::~CPagoraert()
     }
 }
 
+namespace {
+
+PageSelector* g_pageSelector = nullptr;
+
+}  // namespace
+
+PageSelector* CPagoraert::InstallPageSelector(PageSelector* selector)
+{
+    PageSelector* previous = g_pageSelector;
+    g_pageSelector = selector;
+    return previous;
+}
+
+PageSelector* CPagoraert::InstalledPageSelector()
+{
+    return g_pageSelector;
+}
+
 void CPagoraert::SetLayerCode(UINT* layerCode)
 {
     if (layerCode != nullptr) {
@@ -97,10 +117,8 @@ int CPagoraert::ReadPdfFile(QIODevice* file)
     if (m_fontNames == nullptr) {
         ReadFontInfo();
     }
-    if (!m_pageReaderFactory) {
-        return 0;
-    }
-    std::unique_ptr<PdfPageReader> pages = m_pageReaderFactory(*this);
+    std::unique_ptr<PdfPageReader> pages =
+        m_pageReaderFactory ? m_pageReaderFactory(*this) : std::make_unique<CPdfPgManager>(this);
     if (pages == nullptr || !pages->ReadPages(file)) {
         return 0;
     }

@@ -28,6 +28,7 @@
 #include <memory>
 
 class CPdfCMap;
+class PageSelector;
 class QIODevice;
 
 using PdfSlineMap = CMap<UINT, UINT, CDSline, const CDSline&>;
@@ -48,9 +49,15 @@ public:
     // --- Set-up (null pointers are ignored) ---
     void SetLayerCode(UINT* layerCode);
     void SetLayerTable(CDrawLayerMap* layers);
-    // Creates the page manager of each ReadPdfFile; without one the file's
-    // structure is read and no page is imported.
+    // Creates the page manager of each ReadPdfFile; without one the
+    // converter's own page manager (CPdfPgManager) reads the pages.
     void SetPageReaderFactory(PdfPageReaderFactory factory) { m_pageReaderFactory = std::move(factory); }
+
+    // The selector every import asks for its pages, layers and scales
+    // (borrowed; null asks nobody and takes the defaults). Returns the one
+    // installed before.
+    static PageSelector* InstallPageSelector(PageSelector* selector);
+    static PageSelector* InstalledPageSelector();
 
     // --- Reading (1 when pages were read) ---
     // The device is open for reading, random access, at its start; borrowed.

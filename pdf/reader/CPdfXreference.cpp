@@ -61,11 +61,14 @@ bool IntegerElements(const CPdfObj* object, std::vector<int64_t>& numbers)
         return false;
     }
     const auto* array = static_cast<const CPdfArray*>(object);
+    // An element that is no integer (a real, or a number beyond 32 bits)
+    // refuses the whole array: skipping it would shift the pairs after it.
     for (qsizetype i = 0; i < array->GetSize(); ++i) {
         int64_t value = 0;
-        if (DirectInteger(array->GetElement(i), value)) {
-            numbers.push_back(value);
+        if (!DirectInteger(array->GetElement(i), value)) {
+            return false;
         }
+        numbers.push_back(value);
     }
     return true;
 }

@@ -209,7 +209,13 @@ void Parse(const char* text, UINT length, CPdfObj* container)
             case CPdfParse::kName:
             case CPdfParse::kReference: {
                 CPdfObj* object = CPdfObj::CreatePdfObj(tokenType);
-                object->SetValue(at, tokenLength + 1);
+                if (!object->SetValue(at, tokenLength + 1) && tokenType == CPdfParse::kInteger) {
+                    // An integer beyond 32 bits is no integer: kept as a real,
+                    // so no reader takes the clamped value for the number.
+                    delete object;
+                    object = CPdfObj::CreatePdfObj(CPdfParse::kReal);
+                    object->SetValue(at, tokenLength + 1);
+                }
                 place(object);
                 pos = start + tokenLength;
                 break;

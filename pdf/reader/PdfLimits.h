@@ -17,6 +17,25 @@ inline constexpr qsizetype kMaxObjectText = 16 * 1024 * 1024;
 // data instead of being sized from the input.
 inline constexpr qsizetype kMaxDecodedStream = 256 * 1024 * 1024;
 
+// An image's sides and pixel count: those of a picture the figure library
+// saves and reads back (65,536 a side, 2^27 pixels), in 64 bits.
+inline constexpr long long kMaxImageSide = 1LL << 16;
+inline constexpr long long kMaxImagePixels = 1LL << 27;
+
+// Bytes of one unfiltered predictor row: a side of the largest image at
+// four 16-bit components.
+inline constexpr long long kMaxPredictorRow = kMaxImageSide * 4 * 2;
+
+// The objects of one object stream (/N and the pairs of its header).
+inline constexpr long long kMaxObjectStreamObjects = 1 << 20;
+
+// The decoded object streams one import keeps: 256 MiB in all. A stream
+// past it is read for the object asked and not kept.
+inline constexpr qsizetype kMaxKeptObjectStreams = 256 * 1024 * 1024;
+
+// Forms drawn inside forms: deeper nesting is not read.
+inline constexpr int kMaxFormNesting = 32;
+
 // A raw read of `wanted` bytes at `position` of a file of `fileSize` bytes:
 // never longer than the bytes left. Negative values give 0.
 inline qint64 BytesToRead(qint64 wanted, qint64 position, qint64 fileSize)

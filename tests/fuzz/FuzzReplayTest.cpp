@@ -13,6 +13,8 @@
 #include "fuzz/entries/FuzzPartsFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
+#include "fuzz/entries/FuzzPdfImage.h"
+#include "fuzz/entries/FuzzPdfPages.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 #include "fuzz/entries/FuzzProgramInfo.h"
 #include "fuzz/entries/FuzzSxfImport.h"
@@ -50,6 +52,8 @@ const Target kTargets[] = {
     {"fuzz_version_file", FuzzVersionFile},
     {"fuzz_program_info", FuzzProgramInfo},
     {"fuzz_cabinet_names", FuzzCabinetNames},
+    {"fuzz_pdf_pages", FuzzPdfPages},
+    {"fuzz_pdf_image", FuzzPdfImage},
 };
 
 const QDir kInputs(QStringLiteral(VRD_FUZZ_INPUTS_DIR));

@@ -157,6 +157,18 @@ TEST(CPdfObj, DictionaryWithNameAndArrayOfReferences)
     EXPECT_EQ(dictionary.GetElement(QString()), nullptr);
 }
 
+TEST(CPdfObj, IntegersBeyondThirtyTwoBitsAreNoIntegers)
+{
+    CPdfArray array;
+    ASSERT_TRUE(Parse(array, "[4294967295 2 -2147483649 2147483647]"));
+    ASSERT_EQ(array.GetSize(), 4);
+    const int expected[] = {CPdfParse::kReal, CPdfParse::kInteger, CPdfParse::kReal, CPdfParse::kInteger};
+    for (qsizetype i = 0; i < 4; ++i) {
+        EXPECT_EQ(array.GetElement(i)->GetType(), expected[i]) << i;
+    }
+    EXPECT_EQ(dynamic_cast<const CPdfInteger*>(array.GetElement(3))->GetElement(), 2147483647);
+}
+
 TEST(CPdfObj, NestedArraysAreFilledBreadthFirst)
 {
     CPdfArray array;

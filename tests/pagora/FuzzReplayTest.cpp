@@ -1,6 +1,8 @@
 #include "fuzz/entries/FuzzFontFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
+#include "fuzz/entries/FuzzPdfImage.h"
+#include "fuzz/entries/FuzzPdfPages.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 
 #include <QDir>
@@ -47,4 +49,14 @@ TEST(FuzzReplay, FontFileInputs)
 TEST(FuzzReplay, PdfFileInputs)
 {
     Replay("fuzz_pdf_file", FuzzPdfFile);
+}
+
+TEST(FuzzReplay, PdfPagesInputs)
+{
+    Replay("fuzz_pdf_pages", FuzzPdfPages);
+}
+
+TEST(FuzzReplay, PdfImageInputs)
+{
+    Replay("fuzz_pdf_image", FuzzPdfImage);
 }

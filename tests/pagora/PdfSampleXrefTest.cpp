@@ -92,6 +92,7 @@ void CompareWithQpdf(const QString& path, const QStringList& extra, size_t secti
     MessageRecorder messages;
     CPagoraert converter;
     converter.SetFontNameTable(new FontNameMap);
+    converter.SetPageReaderFactory([](CPagoraert&) { return std::unique_ptr<PdfPageReader>(); });
     converter.ReadPdfFile(&file);
     EXPECT_TRUE(messages.Texts().isEmpty()) << messages.Texts().join(QLatin1Char('\n')).toStdString();
     if (sections != 0) {

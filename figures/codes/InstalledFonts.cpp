@@ -1,6 +1,7 @@
-#include "figures/widgets/InstalledFonts.h"
+#include "figures/codes/InstalledFonts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 
 namespace {
 
@@ -30,6 +31,9 @@ const WritingSystemCharset kCharsets[] = {
 std::vector<EnumeratedFont> InstalledFonts::Enumerate()
 {
     std::vector<EnumeratedFont> entries;
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+        return entries;   // the font database needs the GUI application
+    }
     const QStringList families = QFontDatabase::families();
     for (const QString& family : families) {
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);

@@ -1,7 +1,8 @@
 #pragma once
 // The installed fonts as a font enumeration: one entry per family and
 // character set (from the writing systems the family supports), families
-// in the font database's order. Needs a GUI application object.
+// in the font database's order. Without a GUI application object (a
+// command-line tool) the enumeration is empty.
 
 #include "figures/codes/FontFaceCollector.h"
 
