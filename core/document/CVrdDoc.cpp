@@ -138,10 +138,14 @@ BOOL CVrdDoc::OnOpenDocument(const QString& path)
     if (kind == FileKind::native) {
         return COleDocument::OnOpenDocument(path);
     }
+    if (kind == FileKind::unknown) {
+        return FALSE;
+    }
     // Every converter works under the wait cursor.
     WaitCursor::Scope busy;
     switch (kind) {
     case FileKind::native:
+    case FileKind::unknown:
         break;
     case FileKind::dxf:
         return DxfOpenDocument(path);
@@ -151,8 +155,6 @@ BOOL CVrdDoc::OnOpenDocument(const QString& path)
         return SfcOpenDocument(path);
     case FileKind::jww:
         return JwwOpenDocument(path);
-    case FileKind::unknown:
-        break;
     }
     return FALSE;
 }
@@ -163,9 +165,13 @@ BOOL CVrdDoc::OnSaveDocument(const QString& path)
     if (kind == FileKind::native) {
         return COleDocument::OnSaveDocument(path);
     }
+    if (kind == FileKind::unknown) {
+        return FALSE;
+    }
     WaitCursor::Scope busy;
     switch (kind) {
     case FileKind::native:
+    case FileKind::unknown:
         break;
     case FileKind::dxf:
         return DxfSaveDocument(path);
@@ -175,8 +181,6 @@ BOOL CVrdDoc::OnSaveDocument(const QString& path)
         return SfcSaveDocument(path);
     case FileKind::jww:
         return JwwSaveDocument(path);
-    case FileKind::unknown:
-        break;
     }
     return FALSE;
 }

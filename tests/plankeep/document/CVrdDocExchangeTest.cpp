@@ -78,7 +78,7 @@ TEST_F(ExchangeTest, AFailedReadTakesNeitherElementsNorThePath)
 {
     RegisteredReader jww(ExchangeFormat::jww, [](QIODevice&, DrawingContent& content) -> ReadOutcome {
         content.stores.Map<CDSline>().SetAt(1, MakeLine(0, 0, 10, 0));
-        throw CArchiveException(CArchiveException::badClass, QString(), QStringLiteral("JWW 以外のファイルです。"));
+        throw CArchiveException(CArchiveException::genericException, QString(), QStringLiteral("not a JWW file"));
     });
     // An SXF file without a sheet: the converter reads, but names no paper.
     RegisteredReader sxf(ExchangeFormat::p21, [](QIODevice&, DrawingContent& content) {
