@@ -8,7 +8,11 @@
 #include "core/view/CCadFunc.h"
 #include "figures/elements/CHatchPaint.h"
 #include "platform/CCmdUI.h"
+#include "tests/plankeep/document/ExchangeTestSupport.h"
 #include "tests/plankeep/document/PropertySamples.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <optional>
 
@@ -318,6 +322,27 @@ TEST_F(CommandsTest, TheOptionsCommandReloadsTheValuesItsSheetWrote)
     EXPECT_EQ(m_doc.DotMkCode(), 4u);
     EXPECT_TRUE(m_doc.IsAlwaysOnePixel());
     EXPECT_EQ(m_views.updates, 1);
+}
+
+TEST_F(CommandsTest, ImportPdfAddsTheChosenFileAndTellsTheViews)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("plan.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    RegisteredReader pdf(ExchangeFormat::pdf, [](QIODevice&, DrawingContent& content) {
+        content.stores.Map<CDSline>().SetAt(1, MakeLine(0, 0, 10, 0));
+        return ReadOutcome::read;
+    });
+    const UINT kept = m_doc.AddDrawData(MakeLine(5, 5, 6, 6));
+    m_dialogs.pdfPath = path;
+    m_doc.OnFileImportPdf();
+    EXPECT_EQ(m_doc.DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_NE(m_doc.DrawDataMap<CDSline>().PLookup(kept), nullptr);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_GE(m_views.updates, 1);
 }
 
 TEST_F(CommandsTest, PrintSetupRemembersThePrinter)
