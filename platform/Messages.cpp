@@ -79,4 +79,10 @@ QString SaveFailedText(const QString& fileName, const QString& cause)
     return WithCause(QStringLiteral("ファイル「%1」を保存できませんでした。").arg(fileName), cause);
 }
 
+QString InvalidFileNameText(const QString& fileName, const QString& cause)
+{
+    return WithCause(QStringLiteral("ファイル「%1」を作成できませんでした。ファイル名が正しくありません。").arg(fileName),
+                     cause);
+}
+
 }  // namespace Messages

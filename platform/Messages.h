@@ -40,5 +40,7 @@ Answer DefaultAnswer(Buttons buttons);
 // The program's own prompts for a failed open or save; they name the file and the cause.
 QString OpenFailedText(const QString& fileName, const QString& cause);
 QString SaveFailedText(const QString& fileName, const QString& cause);
+// The prompt for a save target that cannot be created (an invalid file name).
+QString InvalidFileNameText(const QString& fileName, const QString& cause);
 
 }  // namespace Messages

@@ -1,6 +1,7 @@
 #include "core/document/CVrdDoc.h"
 
 #include "core/document/PrinterInfo.h"
+#include "core/document/WaitCursor.h"
 #include "platform/Numbers.h"
 #include "platform/Profile.h"
 
@@ -80,9 +81,7 @@ CVrdDoc::~CVrdDoc()
 
 void CVrdDoc::ReadProfileInfo()
 {
-    const QString dotMarker = QStringLiteral("DotMarker Style");
-    m_dotMarkerCode = static_cast<UINT>(Profile::GetProfileInt(dotMarker, QStringLiteral("DotMarkerCode"), 1));
-    m_dotMarkerScale = Profile::GetProfileDouble(dotMarker, QStringLiteral("DotMarkerScale"), 1.0);
+    ReadOptionProfile();
 
     const QString grid = QStringLiteral("Grid Style");
     m_gridShow = ReadSwitchText(grid, QStringLiteral("GridView"), QStringLiteral("ON"));
@@ -91,6 +90,20 @@ void CVrdDoc::ReadProfileInfo()
     m_gridLinked = ReadSwitchText(grid, QStringLiteral("XyLinked"), QStringLiteral("OFF"));
     m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideX"), 1));
     m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideY"), 1));
+
+    const QString pen = QStringLiteral("PenDefaultStyle");
+    m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));
+    m_penTypeCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenType"), 1));
+    m_penWidthCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenWidth"), 1));
+    m_startArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("StartArrow"), kNoArrow));
+    m_endArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("EndArrow"), kNoArrow));
+}
+
+void CVrdDoc::ReadOptionProfile()
+{
+    const QString dotMarker = QStringLiteral("DotMarker Style");
+    m_dotMarkerCode = static_cast<UINT>(Profile::GetProfileInt(dotMarker, QStringLiteral("DotMarkerCode"), 1));
+    m_dotMarkerScale = Profile::GetProfileDouble(dotMarker, QStringLiteral("DotMarkerScale"), 1.0);
 
     const int theme = Profile::GetProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 0);
     m_colorBackground = ReadColor(QStringLiteral("Background"), theme, 0xBFBFBF);
@@ -103,11 +116,6 @@ void CVrdDoc::ReadProfileInfo()
     m_colorSelection = ReadColor(QStringLiteral("Selection"), theme, 0x0000FF);
 
     const QString pen = QStringLiteral("PenDefaultStyle");
-    m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));
-    m_penTypeCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenType"), 1));
-    m_penWidthCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenWidth"), 1));
-    m_startArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("StartArrow"), kNoArrow));
-    m_endArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("EndArrow"), kNoArrow));
     m_arrowMagnification = Profile::GetProfileDouble(pen, QStringLiteral("ArrowMag"), 50.0);
     m_alwaysOnePixel = Profile::GetProfileInt(pen, QStringLiteral("AlwaysOnePixel"), 0) != 0 ? TRUE : FALSE;
 }
@@ -126,9 +134,19 @@ BOOL CVrdDoc::OnNewDocument()
 
 BOOL CVrdDoc::OnOpenDocument(const QString& path)
 {
-    switch (KindOfPath(path)) {
-    case FileKind::native:
+    const FileKind kind = KindOfPath(path);
+    if (kind == FileKind::native) {
         return COleDocument::OnOpenDocument(path);
+    }
+    if (kind == FileKind::unknown) {
+        return FALSE;
+    }
+    // Every converter works under the wait cursor.
+    WaitCursor::Scope busy;
+    switch (kind) {
+    case FileKind::native:
+    case FileKind::unknown:
+        break;
     case FileKind::dxf:
         return DxfOpenDocument(path);
     case FileKind::p21:
@@ -137,17 +155,24 @@ BOOL CVrdDoc::OnOpenDocument(const QString& path)
         return SfcOpenDocument(path);
     case FileKind::jww:
         return JwwOpenDocument(path);
-    case FileKind::unknown:
-        break;
     }
     return FALSE;
 }
 
 BOOL CVrdDoc::OnSaveDocument(const QString& path)
 {
-    switch (KindOfPath(path)) {
-    case FileKind::native:
+    const FileKind kind = KindOfPath(path);
+    if (kind == FileKind::native) {
         return COleDocument::OnSaveDocument(path);
+    }
+    if (kind == FileKind::unknown) {
+        return FALSE;
+    }
+    WaitCursor::Scope busy;
+    switch (kind) {
+    case FileKind::native:
+    case FileKind::unknown:
+        break;
     case FileKind::dxf:
         return DxfSaveDocument(path);
     case FileKind::p21:
@@ -156,8 +181,6 @@ BOOL CVrdDoc::OnSaveDocument(const QString& path)
         return SfcSaveDocument(path);
     case FileKind::jww:
         return JwwSaveDocument(path);
-    case FileKind::unknown:
-        break;
     }
     return FALSE;
 }

@@ -34,7 +34,10 @@
 
 class CDC;
 class CJOleData;
+class CCmdUI;
 class ContentConverter;
+class DocumentDialogs;
+enum class ExchangeFormat;
 class PrinterInfo;
 class PropertyPane;
 class ScaleChooser;
@@ -98,6 +101,57 @@ public:
     // denominator of at least 1 changes nothing, like a cancel.
     void StartOpenMessage(ScaleChooser& chooser);
 
+    // ===== Document commands (CVrdDocCommands.cpp, CVrdDocScaleCommand.cpp, CVrdDocSnapCommands.cpp) =====
+    // The dialogs the commands show (not owned); without them the commands
+    // that need a dialog do nothing. Returns the dialogs installed before.
+    static DocumentDialogs* InstallDocumentDialogs(DocumentDialogs* dialogs);
+    static DocumentDialogs* InstalledDocumentDialogs();
+    // The scale command's text-proportional switch: 1 at start, then the
+    // last choice in the scale dialog, for every document.
+    static BOOL c_textProportional;
+    // Each command tells the views through UpdateAllViews when it changed
+    // what they show; Cancel leaves the document as it was.
+    void OnFileImportPdf();
+    void OnFilePrintSetup();
+    void OnFileDataInfo();
+    void OnSetupLayer();
+    void OnSetupGrid();
+    void OnSetupPapersize();
+    void OnSetupScale();
+    // The scale command with the given dialog: the chosen scale for all
+    // layers or a range of layers, texts resized with it when asked.
+    void SetupScale(ScaleChooser& chooser);
+    void OnSetupCharacter();
+    void OnSetupOption();
+    void OnSetupMeasure();
+    void OnSetupRectangular();
+    void OnUpdateSetupRectangular(CCmdUI* cmdUI) const;
+    // The snap switches of the profile section "SnapModeProperty", type 0
+    // to 8: point, end point, middle, centre, quadrant, intersection,
+    // tangent, on line, perpendicular foot.
+    static constexpr int kSnapModeCount = 9;
+    void OnSnapMode(int type);
+    void OnUpdateSnapMode(CCmdUI* cmdUI, int type) const;
+    void OnSnapDot() { OnSnapMode(0); }
+    void OnSnapTip() { OnSnapMode(1); }
+    void OnSnapMid() { OnSnapMode(2); }
+    void OnSnapCent() { OnSnapMode(3); }
+    void OnSnapQuart() { OnSnapMode(4); }
+    void OnSnapInter() { OnSnapMode(5); }
+    void OnSnapTang() { OnSnapMode(6); }
+    void OnSnapOnlin() { OnSnapMode(7); }
+    void OnSnapPerp() { OnSnapMode(8); }
+    void OnUpdateSnapDot(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 0); }
+    void OnUpdateSnapTip(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 1); }
+    void OnUpdateSnapMid(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 2); }
+    void OnUpdateSnapCent(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 3); }
+    void OnUpdateSnapQuart(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 4); }
+    void OnUpdateSnapInter(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 5); }
+    void OnUpdateSnapTang(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 6); }
+    void OnUpdateSnapOnlin(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 7); }
+    void OnUpdateSnapPerp(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 8); }
+    BOOL IsAllLayersScale() const { return m_allLayersScale; }
+
     // ===== Native file and the commit of a content (CVrdDocFile.cpp) =====
     // The marker that opens every native file written since version 1.
     static const QString kNativeFileMarker;
@@ -115,6 +169,31 @@ public:
     // On any failure the user is told once (by the converter or here), the
     // result is FALSE and the drawing, its path and flag stay as they were.
     BOOL OpenWithConverter(const QString& path, ContentConverter& converter);
+    // Adds the chosen pages of a PDF file to this drawing through the
+    // registered PDF converter (ExchangeConverters.h), keeping its elements,
+    // path and embedded objects; the modified flag is cleared after a
+    // successful import. FALSE, nothing taken over, after a failed read or a
+    // cancelled page selection.
+    BOOL PdfOpenDocument(const QString& path);
+
+    // ===== Import hand-over and hatch separation (CVrdDocHandOver.cpp) =====
+    // The explode: every selected line hatching whose region yields lines is
+    // replaced by them (new IDs, not selected) after one undo snapshot; it
+    // leaves the store and the selection with its outlines. Nothing without a
+    // selected line hatching. The caller redraws.
+    void SeparateHatchValue();
+    // The line store of an export to a format without line hatchings: the
+    // document's lines under their IDs plus the hatch lines of every line
+    // hatching, keyed from the next data ID upward (the counter stays). Hatch
+    // lines on a layer missing from the layer table are dropped.
+    void SeparateHatchValue(ElementMap<CDSline>& lines) const;
+    // The scale index from the ratio of the extent rectangle to the paper,
+    // rounded to one significant step (1..7, 10..90, 100..900, ...); the
+    // index changes only when the rounded value is one of the listed
+    // denominators. Returns the rounded value; the denominator stays.
+    double SetupDrawScale();
+    const CDRect& ExtentRect() const { return m_extentRect; }
+    void SetExtentRect(const CDRect& rect) { m_extentRect = rect; }
 
     // ===== Clipboard content and merging (CVrdDocClipboard.cpp, CVrdDocMerge.cpp) =====
     // The clipboard content: storing writes the selection; loading adds the
@@ -574,8 +653,30 @@ protected:
 private:
     // --- Life cycle (CVrdDoc.cpp, CVrdDocLifecycle.cpp) ---
     void ReadProfileInfo();
+    // The values the options sheet edits: dot marker, window colours, arrow
+    // magnification and the one-pixel switch.
+    void ReadOptionProfile();
+    // --- Scale command (CVrdDocScaleCommand.cpp) ---
+    // Gives the layer the scale, in the document's and the process-wide
+    // table, and resizes its texts by old / new when asked.
+    void ApplyLayerScale(UINT code, double scale, BOOL textProportional);
+    // The drawing scale denominator; the pen cache is rebuilt when it changes.
+    void ChangeDrawScale(int scale);
     // Lists the papers of the system's default printer, once per process.
     void InitializePrinterPaper();
+    // --- Exchange bridges and their hand-over (CVrdDocBridges.cpp, CVrdDocHandOver.cpp) ---
+    // The document's scale index and code tables into a content a converter starts from.
+    void PrepareContent(DrawingContent& content) const;
+    // Reads the file through the format's registered converter and takes the
+    // content over; FALSE, the drawing untouched, on any failure (told once).
+    BOOL OpenExchangeFile(const QString& path, ExchangeFormat format);
+    // Writes through the format's registered exporter into an atomic save.
+    BOOL SaveExchangeFile(const QString& path, ExchangeFormat format);
+    // Paper, layers, scale and fonts of a converted JWW, SXF or PDF content,
+    // then its elements under new data IDs (MergeContent).
+    void TakeOverJwwContent(DrawingContent& content);
+    void TakeOverSxfContent(DrawingContent& content);
+    void TakeOverPdfContent(DrawingContent& content);
     // --- Native file (CVrdDocFile.cpp) ---
     void StoreNativeFile(CArchive& ar);
     void LoadNativeFile(CArchive& ar);

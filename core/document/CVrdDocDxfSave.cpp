@@ -21,12 +21,16 @@ DxfSaveSeam::DeviceWrapper& Wrapper()
     return wrapper;
 }
 
-// The lines the DXF file carries: the drawing's own lines. `scratch` is the
-// place for a temporary map when lines must be added for the export.
+// The lines the DXF file carries: the drawing's own lines, plus the lines of
+// every line hatching when there is one (DXF gets line hatchings as lines).
+// `scratch` holds that combined map.
 const ElementMap<CDSline>& DxfExportLineMap(const CVrdDoc& doc, ElementMap<CDSline>& scratch)
 {
-    (void)scratch;
-    return doc.Stores().Map<CDSline>();
+    if (doc.Stores().Map<CHatchValue>().IsEmpty()) {
+        return doc.Stores().Map<CDSline>();
+    }
+    doc.SeparateHatchValue(scratch);
+    return scratch;
 }
 
 // Hands the document's paper, scale, tables and element maps to the

@@ -45,6 +45,12 @@ struct DrawingContent {
     int scaleDenominator = 100;
     // The next data ID the source hands out (raised past the IDs in use on commit).
     UINT nextId = 1;
+    // The layer the source makes current (a PDF import: the first chosen
+    // page's layer); 0 keeps the drawing's.
+    UINT layerCode = 0;
+    // The rotation of the source's page in degrees (PDF /Rotate: 0, 90, 180
+    // or 270); the import turns the elements back onto the paper.
+    int pageRotation = 0;
 
     // --- Code tables (a table the source lacks keeps what the caller put in) ---
     CDrawGroupMap groups;

@@ -26,6 +26,11 @@ struct ScaleChoice {
     BOOL textProportional = FALSE;
     UINT scaleIndex = 8;
     double scaleValue = 100.0;
+    // The layers the scale applies to: all, or the codes between the two
+    // ends of the range (in either order). The after-open form ignores them.
+    BOOL allLayers = TRUE;
+    UINT layerFrom = 1;
+    UINT layerTo = 1;
 };
 
 class ScaleChooser {

@@ -84,6 +84,8 @@ TEST(Messages, FailedOpenAndSavePromptsNameTheFileAndTheCause)
         // A file name holding "%2" is shown as it is, not filled with the cause.
         {Messages::SaveFailedText, QStringLiteral("a%2.vrd"), QStringLiteral("原因"),
          QStringLiteral("ファイル「a%2.vrd」を保存できませんでした。\n原因")},
+        {Messages::InvalidFileNameText, QStringLiteral("a.jww"), QStringLiteral("アクセスが拒否されました。"),
+         QStringLiteral("ファイル「a.jww」を作成できませんでした。ファイル名が正しくありません。\nアクセスが拒否されました。")},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.make(c.fileName, c.cause), c.expected);

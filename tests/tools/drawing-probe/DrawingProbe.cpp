@@ -1,5 +1,6 @@
 // drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]]
-// Opens FILE through the document's own open path, prints one line of JSON
+// Opens FILE through the document's own open path (a ".pdf" FILE is
+// imported into a new drawing), prints one line of JSON
 // that sums the drawing up, saves through the document's own save path when
 // --save is given, paints the whole paper through the document's own
 // painting into a PNG when --png is given (96 dpi unless --dpi says), and
@@ -154,7 +155,15 @@ int main(int argc, char** argv)
     int status = 1;
     {
         CVrdDoc doc;
-        bool ok = doc.OnOpenDocument(options.file) != FALSE;
+        bool ok = false;
+        if (options.file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            // A PDF file is imported into a new drawing; with no page
+            // selection installed every page comes in, on the layer of its
+            // page number at 1/100.
+            ok = doc.OnNewDocument() != FALSE && doc.PdfOpenDocument(options.file) != FALSE;
+        } else {
+            ok = doc.OnOpenDocument(options.file) != FALSE;
+        }
         if (ok && !options.saveTo.isEmpty()) {
             ok = doc.OnSaveDocument(options.saveTo) != FALSE;
         }

@@ -1,0 +1,220 @@
+#include "core/document/CVrdDoc.h"
+
+#include "core/document/DocumentDialogs.h"
+#include "core/document/PrinterInfo.h"
+#include "core/document/WaitCursor.h"
+#include "platform/Numbers.h"
+#include "platform/Profile.h"
+
+namespace {
+
+DocumentDialogs* g_dialogs = nullptr;
+
+const QString kStringStyle = QStringLiteral("String Style");
+// The paper type of a free size.
+constexpr UINT kFreePaperType = 9;
+
+QString SwitchText(BOOL on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); }
+
+// A decimal of the profile; one that does not parse gives 0.
+double ReadDecimal(const QString& entry, const char* defaultText)
+{
+    return Numbers::ParseDouble(Profile::GetProfileString(kStringStyle, entry, QString::fromLatin1(defaultText)));
+}
+
+void WriteDecimal(const QString& entry, double value)
+{
+    Profile::WriteProfileString(kStringStyle, entry, Numbers::FormatDouble(value, "%.6f"));
+}
+
+BOOL ReadSwitch(const QString& entry)
+{
+    return Profile::GetProfileString(kStringStyle, entry, QStringLiteral("OFF")) == QLatin1String("ON") ? TRUE
+                                                                                                      : FALSE;
+}
+
+}  // namespace
+
+DocumentDialogs* CVrdDoc::InstallDocumentDialogs(DocumentDialogs* dialogs)
+{
+    DocumentDialogs* previous = g_dialogs;
+    g_dialogs = dialogs;
+    return previous;
+}
+
+DocumentDialogs* CVrdDoc::InstalledDocumentDialogs()
+{
+    return g_dialogs;
+}
+
+void CVrdDoc::OnFileImportPdf()
+{
+    QString path;
+    if (!g_dialogs || !g_dialogs->ChoosePdfFile(path)) {
+        return;
+    }
+    BOOL imported = FALSE;
+    {
+        WaitCursor::Scope busy;
+        imported = PdfOpenDocument(path);
+    }
+    if (imported) {
+        UpdateAllViews(nullptr);
+    }
+}
+
+void CVrdDoc::OnFilePrintSetup()
+{
+    QString printerName;
+    if (!g_dialogs || !g_dialogs->ChoosePrinter(printerName)) {
+        return;
+    }
+    c_prtName = printerName;
+    if (PrinterInfo* printers = InstalledPrinterInfo()) {
+        SearchPrinterPaper(printerName, *printers);
+    }
+}
+
+void CVrdDoc::OnFileDataInfo()
+{
+    if (!g_dialogs) {
+        return;
+    }
+    auto count = [this]<class... Kinds>() { return (m_stores.Map<Kinds>().GetCount() + ...); };
+    DataStatistics counts{};
+    auto row = [&counts](StatisticsRow which) -> qsizetype& { return counts[static_cast<size_t>(which)]; };
+    row(StatisticsRow::dots) = count.operator()<CDotMarker>();
+    row(StatisticsRow::linesAndPolylines) = count.operator()<CDSline, CDCline>();
+    row(StatisticsRow::circlesAndArcs) = count.operator()<CDCircle, CDArc>();
+    row(StatisticsRow::ellipsesAndEllipticArcs) = count.operator()<CDEllipse, CDEllipseArc>();
+    row(StatisticsRow::splines) = count.operator()<CDSpline>();
+    row(StatisticsRow::texts) = count.operator()<CJChar>();
+    row(StatisticsRow::compoundFigures) = count.operator()<CCompFigure>();
+    row(StatisticsRow::dimensionsAndLeaders) =
+        count.operator()<CLineMeasure, CAngleMeasure, CRadiusMeasure, CDiametMeasure, CDrawerLine>();
+    // The outlines of hatchings and the rounded polylines are not counted.
+    row(StatisticsRow::hatchings) = count.operator()<CHatchPaint, CHatchValue>();
+    row(StatisticsRow::picturesAndOle) = m_pictures.GetCount() + m_oleIds.GetSize();
+    g_dialogs->ShowDataStatistics(counts);
+}
+
+void CVrdDoc::OnSetupLayer()
+{
+    UINT layer = m_layerCode;
+    if (!g_dialogs || !g_dialogs->EditLayers(*this, m_paper.PaperSize(), layer)) {
+        return;
+    }
+    // The drawing scale follows the new current layer; the views refill
+    // their layer panes from the update.
+    SetLayerCode(layer);
+    UpdateAllViews(nullptr);
+}
+
+void CVrdDoc::OnSetupGrid()
+{
+    GridDialogValues values;
+    values.shown = m_gridShow;
+    values.linked = m_gridLinked;
+    values.pitchX = m_gridPitchX;
+    values.pitchY = m_gridPitchY;
+    values.divisionsX = static_cast<int>(m_gridDivX);
+    values.divisionsY = static_cast<int>(m_gridDivY);
+    if (!g_dialogs || !g_dialogs->EditGrid(values)) {
+        return;
+    }
+    m_gridShow = values.shown;
+    m_gridLinked = values.linked;
+    // The grid pitches are whole millimetres.
+    m_gridPitchX = Numbers::RoundHalfUp(values.pitchX);
+    m_gridPitchY = Numbers::RoundHalfUp(values.pitchY);
+    m_gridDivX = static_cast<UINT>(values.divisionsX);
+    m_gridDivY = static_cast<UINT>(values.divisionsY);
+    UpdateAllViews(nullptr);
+}
+
+void CVrdDoc::OnSetupPapersize()
+{
+    const QString drawingName = m_paper.DrawingName();
+    PaperDialogValues values;
+    values.paperType = m_paper.PaperType();
+    values.orient = m_paper.PaperOrient();
+    values.width = m_paper.PaperSize().cx;
+    values.height = m_paper.PaperSize().cy;
+    if (!g_dialogs || !g_dialogs->EditPaper(values)) {
+        return;
+    }
+    if (values.paperType == kFreePaperType) {
+        // A free size is whole millimetres.
+        m_paper.SetDrawingPaper(
+            drawingName, CSize(Numbers::RoundHalfUp(values.width), Numbers::RoundHalfUp(values.height)),
+            kFreePaperType);
+    } else {
+        m_paper.SetDrawingPaper(drawingName, values.paperType, values.orient);
+    }
+    if (PrinterInfo* printers = InstalledPrinterInfo()) {
+        SetupPrinterPaperSize(*printers);
+    }
+    UpdateAllViews(nullptr);
+}
+
+void CVrdDoc::OnSetupCharacter()
+{
+    if (!g_dialogs) {
+        return;
+    }
+    TextStyleValues values;
+    values.height = ReadDecimal(QStringLiteral("Height"), "5.000000");
+    values.width = ReadDecimal(QStringLiteral("Width"), "3.000000");
+    values.spacing = ReadDecimal(QStringLiteral("Space"), "0.000000");
+    values.lineSpacing = ReadDecimal(QStringLiteral("LineSpace"), "0.000000");
+    values.italic = ReadSwitch(QStringLiteral("Italic"));
+    values.bold = ReadSwitch(QStringLiteral("Weight"));
+    values.underline = ReadSwitch(QStringLiteral("Underline"));
+    values.direction = Profile::GetProfileInt(kStringStyle, QStringLiteral("Direct"), 1);
+    values.basePoint = Profile::GetProfileInt(kStringStyle, QStringLiteral("BasePoint"), 1);
+    values.fontCode = CDrawCode::c_pCode->SearchFontsCode(
+        Profile::GetProfileString(kStringStyle, QStringLiteral("FontFaceName"), QStringLiteral("ＭＳ ゴシック")));
+    values.charset = Profile::GetProfileInt(kStringStyle, QStringLiteral("FontCharset"), 128);
+    values.colorCode = CDrawCode::c_pCode->SearchColorCode(
+        Profile::GetProfileString(kStringStyle, QStringLiteral("ColorName"), QStringLiteral("黒")));
+    if (!g_dialogs->EditTextStyle(values)) {
+        return;
+    }
+    WriteDecimal(QStringLiteral("Height"), values.height);
+    WriteDecimal(QStringLiteral("Width"), values.width);
+    WriteDecimal(QStringLiteral("Space"), values.spacing);
+    WriteDecimal(QStringLiteral("LineSpace"), values.lineSpacing);
+    Profile::WriteProfileString(kStringStyle, QStringLiteral("Italic"), SwitchText(values.italic));
+    Profile::WriteProfileString(kStringStyle, QStringLiteral("Weight"), SwitchText(values.bold));
+    Profile::WriteProfileString(kStringStyle, QStringLiteral("Underline"), SwitchText(values.underline));
+    Profile::WriteProfileInt(kStringStyle, QStringLiteral("Direct"), values.direction);
+    Profile::WriteProfileInt(kStringStyle, QStringLiteral("BasePoint"), values.basePoint);
+    CDrawFont font;
+    CDrawCode::c_pCode->SearchFontsData(values.fontCode, font);
+    Profile::WriteProfileString(kStringStyle, QStringLiteral("FontFaceName"), font.FontFaceName());
+    Profile::WriteProfileInt(kStringStyle, QStringLiteral("FontCharset"), values.charset & 0xFF);
+    CDrawColor color;
+    CDrawCode::c_pCode->SearchColorData(values.colorCode, color);
+    Profile::WriteProfileString(kStringStyle, QStringLiteral("ColorName"), color.ColorShowName());
+    // The dialog may have added a font to the process-wide table.
+    UpdateFontsTableGlobalToDoc();
+}
+
+void CVrdDoc::OnSetupOption()
+{
+    if (!g_dialogs || !g_dialogs->EditOptions()) {
+        return;
+    }
+    ReadOptionProfile();
+    // The user pen types may have changed on their page.
+    UpdatePnTypData2();
+    UpdateAllViews(nullptr);
+}
+
+void CVrdDoc::OnSetupMeasure()
+{
+    // The sheet's pages write the profile; the tools read it when they start.
+    if (g_dialogs) {
+        g_dialogs->EditMeasureStyle();
+    }
+}
