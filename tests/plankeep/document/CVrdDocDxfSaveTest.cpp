@@ -85,6 +85,25 @@ TEST_F(DxfSaveTest, SaveTakesThePathAndClearsTheModifiedFlag)
     });
 }
 
+// DXF has no line hatching: its lines reach the file as lines, with no
+// view open, and the document keeps its hatching.
+TEST_F(DxfSaveTest, LineHatchingIsSavedAsItsLines)
+{
+    CVrdDoc doc;
+    doc.AddDrawData(MakeLine(50, 50, 60, 50));
+    const UINT frame = doc.AddDrawData(MakeOutline(10));
+    doc.AddDrawData(MakeLineHatching(frame));
+    const QString path = PathOf("hatched.dxf");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 1);
+    EXPECT_EQ(doc.DrawDataMap<CHatchValue>().GetCount(), 1);
+
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_GT(again.DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_EQ(again.DrawDataMap<CHatchValue>().GetCount(), 0);
+}
+
 // A new drawing (A3 landscape, 1/100) saved as DXF equals the reviewed file
 // byte for byte: header values, 17 line types with one dashless CONTINUOUS,
 // the 257 layers, the standard blocks, an empty ENTITIES section, OBJECTS.

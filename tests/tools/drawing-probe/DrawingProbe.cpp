@@ -8,6 +8,7 @@
 // otherwise. Round-trip tests of the native file and of the converters use
 // it; its output keys and their order are its interface.
 
+#include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocArchive.h"
 #include "core/document/PaperPainter.h"
@@ -151,6 +152,7 @@ int main(int argc, char** argv)
     Profile::MemoryProfile profile;
     CollectingPresenter presenter;
     Messages::Install(&presenter);
+    BuiltInConverters::Register();
 
     int status = 1;
     {

@@ -1,0 +1,16 @@
+#include "core/document/BuiltInConverters.h"
+
+#include "core/document/ExchangeConverters.h"
+#include "core/document/SxfContentConverter.h"
+
+namespace BuiltInConverters {
+
+void Register()
+{
+    ExchangeConverters::RegisterReader(ExchangeFormat::p21,
+                                       [] { return std::make_unique<SxfContentConverter>(SxfForm::P21); });
+    ExchangeConverters::RegisterReader(ExchangeFormat::sfc,
+                                       [] { return std::make_unique<SxfContentConverter>(SxfForm::Sfc); });
+}
+
+}  // namespace BuiltInConverters
