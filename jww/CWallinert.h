@@ -45,6 +45,7 @@
 
 class CArchive;
 class CDrawingPaper;
+class CFigureData;
 
 class CWallinert : public CObject {
     VRD_DECLARE_DYNAMIC(CWallinert)
@@ -53,6 +54,12 @@ public:
     using ElementMap = CMap<UINT, UINT, T, const T&>;
     using RecordList = CTypedPtrArray<CObArray, CData*>;
     using BlockDefinitionList = CTypedPtrArray<CObArray, CDataList*>;
+    using Maps = std::tuple<ElementMap<CDotMarker>, ElementMap<CDSline>, ElementMap<CDCline>, ElementMap<CDCircle>,
+                            ElementMap<CDArc>, ElementMap<CDEllipse>, ElementMap<CDEllipseArc>, ElementMap<CDSpline>,
+                            ElementMap<CJChar>, ElementMap<CCompFigure>, ElementMap<CLineMeasure>,
+                            ElementMap<CAngleMeasure>, ElementMap<CRadiusMeasure>, ElementMap<CDiametMeasure>,
+                            ElementMap<CDrawerLine>, ElementMap<CHatchPaint>, ElementMap<CHatchValue>,
+                            ElementMap<CCompoundCurve>>;
 
     // The name of a paper made from a JWW sheet.
     static const QString kPaperName;
@@ -132,6 +139,8 @@ public:
 
     // --- Records ---
     const JwwHeader& GetJwwHeader() const { return m_header; }
+    // The settings the mappings read (sheet size, group scales, pen table).
+    void SetJwwHeader(const JwwHeader& header) { m_header = header; }
     const RecordList& GetRecordList() const { return m_records; }
     const BlockDefinitionList& GetBlockDefinitionList() const { return m_blockLists; }
     // Takes a record over and appends it to the record list.
@@ -140,6 +149,41 @@ public:
     CDataList* AppendBlockDefinition(std::unique_ptr<CDataList> definition);
     // Takes over a record that only definitions list.
     CData* AdoptMember(std::unique_ptr<CData> record);
+
+    // --- Mapping, reading side (JWW record -> figure element) ---
+    // The JWW point of a layer group to drawing millimetres, in place: the
+    // half sheet of the file's sheet size added, times the group's scale.
+    void ConvertVrdCoordinate(int group, double& x, double& y) const;
+    void ConvertVrdLength(int group, double& length) const;
+    // The scale of a layer group as the conversion uses it: a scale of 0,
+    // below 0 or not finite, or a group outside 0 to 15, counts as 1.
+    double GroupScale(int group) const;
+    // The drawing point of the JWW point (0, 0) in that group.
+    CDPoint GroupOrigin(int group) const;
+    static UINT ConvertVrdLayer(const CData* data);
+    UINT ConvertVrdColor(const CData* data) const;
+    // 0: the record is not imported (JWW line type 9).
+    static UINT ConvertVrdType(const CData* data);
+    UINT ConvertVrdWidth(const CData* data) const;
+    // The code of the face in the process-wide font table, "@" put in front
+    // for vertical text; an installed face the table lacks is added to it.
+    // 0 when the face is not installed.
+    static UINT ConvertVrdFont(const QString& faceName, int vertical);
+    // The nearest of the 16 SXF colours to a Windows RGB value (red in the
+    // low byte).
+    static UINT NearestSxfColor(std::uint32_t rgb);
+
+    // --- Mapping, writing side (figure element -> JWW record) ---
+    void ConvertJwwCoordinate(const CFigureData* figure, double& x, double& y) const;
+    void ConvertJwwLength(const CFigureData* figure, double& length) const;
+    static int ConvertJwwLayer(const CFigureData* figure);
+    static int ConvertJwwGLayer(const CFigureData* figure);
+    static int ConvertJwwColor(const CFigureData* figure);
+    static int ConvertJwwType(const CFigureData* figure);
+    static int ConvertJwwPenWidth(UINT widthCode);
+    // The face of the element's font code in the converter's font table,
+    // without its first "@"; 0 and an empty face when the table lacks it.
+    BOOL ConvertJwwFont(const CFigureData* figure, QString& face) const;
 
 protected:
     void InitVrdDataTable();
@@ -180,10 +224,5 @@ private:
     CDrawLayerMap m_layers;
     CDrawFontMap m_fonts;
     UINT m_nextId = 0;
-    std::tuple<ElementMap<CDotMarker>, ElementMap<CDSline>, ElementMap<CDCline>, ElementMap<CDCircle>,
-               ElementMap<CDArc>, ElementMap<CDEllipse>, ElementMap<CDEllipseArc>, ElementMap<CDSpline>,
-               ElementMap<CJChar>, ElementMap<CCompFigure>, ElementMap<CLineMeasure>, ElementMap<CAngleMeasure>,
-               ElementMap<CRadiusMeasure>, ElementMap<CDiametMeasure>, ElementMap<CDrawerLine>,
-               ElementMap<CHatchPaint>, ElementMap<CHatchValue>, ElementMap<CCompoundCurve>>
-        m_maps;
+    Maps m_maps;
 };

@@ -1,7 +1,7 @@
 #include "figures/widgets/CFontComboBox.h"
 
 #include "figures/codes/CDrawCode.h"
-#include "figures/widgets/InstalledFonts.h"
+#include "figures/codes/InstalledFonts.h"
 
 namespace {
 

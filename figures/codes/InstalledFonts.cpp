@@ -1,4 +1,4 @@
-#include "figures/widgets/InstalledFonts.h"
+#include "figures/codes/InstalledFonts.h"
 
 #include <QFontDatabase>
 
