@@ -42,10 +42,18 @@
 
 #include <memory>
 #include <tuple>
+#include <type_traits>
 
 class CArchive;
 class CDrawingPaper;
 class CFigureData;
+class CDataTen;
+class CDataSen;
+class CDataEnko;
+class CDataMoji;
+class CDataSunpou;
+class CDataSolid;
+class CDSize;
 
 class CWallinert : public CObject {
     VRD_DECLARE_DYNAMIC(CWallinert)
@@ -127,6 +135,28 @@ public:
     BOOL GetDrawDataTable(ElementMap<CHatchValue>& map) const;
     BOOL GetDrawDataTable(ElementMap<CCompoundCurve>& map) const;
 
+    // --- Read targets ---
+    // A read converts into the tables and maps pointed to here; until they
+    // are set it converts into the converter's own, which the getters above
+    // hand out. The layer table is changed in place (scales, states and
+    // names of the codes it holds); the ID counter runs on from the
+    // pointed-to value, set to 1 before the first record.
+    template <class T, class Tuple>
+    struct HasMap;
+    template <class T, class... Maps>
+    struct HasMap<T, std::tuple<Maps...>> : std::disjunction<std::is_same<ElementMap<T>, Maps>...> {};
+    template <class T>
+    static constexpr bool kTakesMap = HasMap<T, Maps>::value;
+
+    template <class T>
+        requires kTakesMap<T>
+    void SetDrawDataMap(ElementMap<T>* map)
+    {
+        std::get<ElementMap<T>*>(m_targets) = map != nullptr ? map : &MapOf<T>();
+    }
+    void SetLayerTable(CDrawLayerMap* table) { m_layerTarget = table != nullptr ? table : &m_layers; }
+    void SetDrawDataID(UINT* nextId) { m_idTarget = nextId != nullptr ? nextId : &m_nextId; }
+
     // --- Files ---
     // Reads a whole JWW file and converts it. A file that does not start
     // with the magic "JwwData." raises CArchiveException (genericException);
@@ -185,6 +215,24 @@ public:
     // without its first "@"; 0 and an empty face when the table lacks it.
     BOOL ConvertJwwFont(const CFigureData* figure, QString& face) const;
 
+    // --- Records to elements ---
+    // Stores what the record converts to under the next IDs and returns
+    // the last ID stored, 0 for nothing. With an offset, each element is
+    // first resized about its group's origin by the ratios and moved.
+    UINT ConvertVrdData(const CData* data, const CDSize* offset, double ratioX, double ratioY);
+    BOOL ConvertVrdData(const CDataTen* data, CDotMarker& figure) const;
+    BOOL ConvertVrdData(const CDataSen* data, CDSline& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDCircle& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDArc& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDEllipse& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDEllipseArc& figure) const;
+    BOOL ConvertVrdData(const CDataMoji* data, CJChar& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CLineMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CAngleMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CRadiusMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CDiametMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSolid* data, CHatchPaint& fill, CCompoundCurve& outline) const;
+
 protected:
     void InitVrdDataTable();
     void InitializeJwwDefault();
@@ -196,6 +244,10 @@ protected:
     void ConvertVrdToJww();
 
 private:
+    template <class T>
+    UINT StoreElement(T& figure, const CData* data, const CDSize* offset, double ratioX, double ratioY);
+    void ApplyLayerStates();
+
     void InitializeJwwColor();
     void InitializeJwwColorEx();
     void InitializeJwwType();
@@ -225,4 +277,14 @@ private:
     CDrawFontMap m_fonts;
     UINT m_nextId = 0;
     Maps m_maps;
+    // Where a read stores (see SetDrawDataMap): the own maps unless set.
+    template <class Tuple>
+    struct PointersOf;
+    template <class... Ts>
+    struct PointersOf<std::tuple<Ts...>> {
+        using type = std::tuple<Ts*...>;
+    };
+    typename PointersOf<Maps>::type m_targets;
+    CDrawLayerMap* m_layerTarget = &m_layers;
+    UINT* m_idTarget = &m_nextId;
 };
