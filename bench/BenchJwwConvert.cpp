@@ -105,13 +105,17 @@ struct Step {
     qsizetype elements = 0;
 };
 
-Step ConvertOnce(int lines, int texts)
+// The first run hands the freed heap back to the system before it starts,
+// so that its peak counts every page the conversion touches.
+Step ConvertOnce(int lines, int texts, bool first)
 {
     Converter converter;
     Fill(converter, lines, texts);
     Maps maps;
     maps.HandTo(converter);
-    malloc_trim(0);
+    if (first) {
+        malloc_trim(0);
+    }
     ResetPeak();
     const long before = StatusKb("VmRSS:");
     QElapsedTimer timer;
@@ -168,8 +172,9 @@ Step ReadOnce(const QString& path)
 
 }  // namespace
 
-// Each step runs five times; the fastest run is the figure, the memory is
-// that of the first run.
+// Each step runs five times; the figures are the first run's and the
+// fastest run's time (the others differ by what else the machine is doing
+// and by the heap the runs before left), the memory is the first run's.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -177,10 +182,11 @@ int main(int argc, char** argv)
     const int texts = argc > 2 ? std::atoi(argv[2]) : 10000;
     constexpr int kRuns = 5;
 
-    Step convert = ConvertOnce(lines, texts);
+    Step convert = ConvertOnce(lines, texts, true);
     const long convertPeakKb = convert.peakKb;
+    const double firstSeconds = convert.seconds;
     for (int run = 1; run < kRuns; ++run) {
-        convert.seconds = std::min(convert.seconds, ConvertOnce(lines, texts).seconds);
+        convert.seconds = std::min(convert.seconds, ConvertOnce(lines, texts, false).seconds);
     }
 
     QTemporaryDir dir;
@@ -195,8 +201,8 @@ int main(int argc, char** argv)
     const double elements = static_cast<double>(convert.elements);
     std::printf("JWW drawing of %d lines and %d texts: %lld elements\n", lines, texts,
                 static_cast<long long>(convert.elements));
-    std::printf("records to elements (best of %d): %.3f s, peak %.0f bytes per element\n", kRuns, convert.seconds,
-                convertPeakKb * 1024.0 / elements);
+    std::printf("records to elements: first run %.3f s (fresh heap), best of %d %.3f s, peak %.0f bytes per element\n",
+                firstSeconds, kRuns, convert.seconds, convertPeakKb * 1024.0 / elements);
     std::printf("file read and conversion (best of %d): %.3f s, peak %.0f bytes per element (records included)\n",
                 kRuns, read.seconds, readPeakKb * 1024.0 / std::max(1.0, static_cast<double>(read.elements)));
     return convert.elements == lines + texts && read.elements == lines + texts ? 0 : 1;

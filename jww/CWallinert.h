@@ -246,6 +246,8 @@ protected:
 private:
     template <class T>
     UINT StoreElement(T& figure, const CData* data, const CDSize* offset, double ratioX, double ratioY);
+    template <class T, class Convert>
+    UINT ConvertInto(const CData* data, const CDSize* offset, double ratioX, double ratioY, Convert&& convert);
     void ApplyLayerStates();
 
     void InitializeJwwColor();

@@ -170,39 +170,80 @@ UINT CWallinert::StoreElement(T& figure, const CData* data, const CDSize* offset
     return id;
 }
 
+// Converts straight into the entry under the next ID, which saves a copy of
+// every element; an entry the conversion refuses is taken out again. When
+// the map already holds that ID the element goes through a copy instead.
+template <class T, class Convert>
+UINT CWallinert::ConvertInto(const CData* data, const CDSize* offset, double ratioX, double ratioY, Convert&& convert)
+{
+    ElementMap<T>& map = *std::get<ElementMap<T>*>(m_targets);
+    const UINT id = *m_idTarget;
+    if (map.PLookup(id) != nullptr) {
+        T figure;
+        return convert(figure) ? StoreElement(figure, data, offset, ratioX, ratioY) : 0;
+    }
+    T& figure = map[id];
+    if (!convert(figure)) {
+        map.RemoveKey(id);
+        return 0;
+    }
+    if (offset != nullptr) {
+        figure.Resize(GroupOrigin(GroupOf(data)), ratioX, ratioY);
+        figure += *offset;
+    }
+    ++*m_idTarget;
+    return id;
+}
+
+namespace {
+
+bool IsRound(const CDataEnko* data) { return data->m_flatness == 1.0; }
+
+// A text the special-text conversion would give back unchanged: no "^" and
+// no middle dot at its end.
+bool IsPlainText(const QString& text)
+{
+    return !text.contains(QLatin1Char('^')) &&
+           (text.isEmpty() || (text.back() != QChar(0x30FB) && text.back() != QChar(0xFF65)));
+}
+
+}  // namespace
+
 UINT CWallinert::ConvertVrdData(const CData* data, const CDSize* offset, double ratioX, double ratioY)
 {
     if (data == nullptr) {
         return 0;
     }
     if (const auto* point = dynamic_cast<const CDataTen*>(data)) {
-        CDotMarker figure;
-        return ConvertVrdData(point, figure) ? StoreElement(figure, data, offset, ratioX, ratioY) : 0;
+        return ConvertInto<CDotMarker>(data, offset, ratioX, ratioY,
+                                       [&](CDotMarker& f) { return ConvertVrdData(point, f); });
     }
     if (const auto* line = dynamic_cast<const CDataSen*>(data)) {
-        CDSline figure;
-        return ConvertVrdData(line, figure) ? StoreElement(figure, data, offset, ratioX, ratioY) : 0;
+        return ConvertInto<CDSline>(data, offset, ratioX, ratioY, [&](CDSline& f) { return ConvertVrdData(line, f); });
     }
     if (const auto* curve = dynamic_cast<const CDataEnko*>(data)) {
-        if (CDCircle circle; ConvertVrdData(curve, circle)) {
-            return StoreElement(circle, data, offset, ratioX, ratioY);
+        // Exactly one of the four forms takes a record: tried in the order
+        // circle, arc, ellipse, elliptic arc.
+        auto into = [&]<class T>() {
+            return ConvertInto<T>(data, offset, ratioX, ratioY, [&](T& f) { return ConvertVrdData(curve, f); });
+        };
+        if (curve->m_fullCircle != 0) {
+            return IsRound(curve) ? into.template operator()<CDCircle>() : into.template operator()<CDEllipse>();
         }
-        if (CDArc arc; ConvertVrdData(curve, arc)) {
-            return StoreElement(arc, data, offset, ratioX, ratioY);
-        }
-        if (CDEllipse ellipse; ConvertVrdData(curve, ellipse)) {
-            return StoreElement(ellipse, data, offset, ratioX, ratioY);
-        }
-        if (CDEllipseArc arc; ConvertVrdData(curve, arc)) {
-            return StoreElement(arc, data, offset, ratioX, ratioY);
-        }
-        return 0;
+        return IsRound(curve) ? into.template operator()<CDArc>() : into.template operator()<CDEllipseArc>();
     }
     if (const auto* text = dynamic_cast<const CDataMoji*>(data)) {
         // An empty record holds no text of the drawing: the program that
         // wrote the file keeps its settings in such records.
+        if (text->IsDataEmpty()) {
+            return 0;
+        }
+        if (IsPlainText(text->m_text)) {
+            return ConvertInto<CJChar>(data, offset, ratioX, ratioY,
+                                       [&](CJChar& f) { return ConvertVrdData(text, f); });
+        }
         CJChar figure;
-        if (text->IsDataEmpty() || !ConvertVrdData(text, figure)) {
+        if (!ConvertVrdData(text, figure)) {
             return 0;
         }
         CMojiConvEx::TextList texts;
