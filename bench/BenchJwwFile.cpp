@@ -1,6 +1,8 @@
 // Writes and reads a JWW file of 100,000 lines and 10,000 texts through the
-// converter and its records only (no figure elements), and prints the time
-// of each direction and the peak memory it took per record. Usage:
+// converter (the write from records; the read converts the records into the
+// converter's own element maps as well, bench_jww_convert times that step
+// alone), and prints the time of each direction and the peak memory it took
+// per record. Usage:
 // bench_jww_file [lines] [texts]. The file goes to a temporary folder.
 //
 // Peak memory is the process's high-water mark (VmHWM) above its resident

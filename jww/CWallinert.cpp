@@ -23,6 +23,7 @@ constexpr quint64 kStoreReserveLimit = 1u << 20;
 }  // namespace
 
 CWallinert::CWallinert()
+    : m_targets(std::apply([](auto&... map) { return std::make_tuple(&map...); }, m_maps))
 {
     InitVrdDataTable();
 }
@@ -145,8 +146,5 @@ void CWallinert::WriteJwwFile(CArchive& ar)
     ar << std::int32_t{0};
 }
 
-// The records stay as read and the maps as handed over: neither direction
-// makes anything of the other here.
-void CWallinert::ConvertJwwToVrd() {}
-
+// The maps as handed over are not yet written as records.
 void CWallinert::ConvertVrdToJww() {}

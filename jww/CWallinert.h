@@ -42,9 +42,18 @@
 
 #include <memory>
 #include <tuple>
+#include <type_traits>
 
 class CArchive;
 class CDrawingPaper;
+class CFigureData;
+class CDataTen;
+class CDataSen;
+class CDataEnko;
+class CDataMoji;
+class CDataSunpou;
+class CDataSolid;
+class CDSize;
 
 class CWallinert : public CObject {
     VRD_DECLARE_DYNAMIC(CWallinert)
@@ -53,6 +62,12 @@ public:
     using ElementMap = CMap<UINT, UINT, T, const T&>;
     using RecordList = CTypedPtrArray<CObArray, CData*>;
     using BlockDefinitionList = CTypedPtrArray<CObArray, CDataList*>;
+    using Maps = std::tuple<ElementMap<CDotMarker>, ElementMap<CDSline>, ElementMap<CDCline>, ElementMap<CDCircle>,
+                            ElementMap<CDArc>, ElementMap<CDEllipse>, ElementMap<CDEllipseArc>, ElementMap<CDSpline>,
+                            ElementMap<CJChar>, ElementMap<CCompFigure>, ElementMap<CLineMeasure>,
+                            ElementMap<CAngleMeasure>, ElementMap<CRadiusMeasure>, ElementMap<CDiametMeasure>,
+                            ElementMap<CDrawerLine>, ElementMap<CHatchPaint>, ElementMap<CHatchValue>,
+                            ElementMap<CCompoundCurve>>;
 
     // The name of a paper made from a JWW sheet.
     static const QString kPaperName;
@@ -120,6 +135,28 @@ public:
     BOOL GetDrawDataTable(ElementMap<CHatchValue>& map) const;
     BOOL GetDrawDataTable(ElementMap<CCompoundCurve>& map) const;
 
+    // --- Read targets ---
+    // A read converts into the tables and maps pointed to here; until they
+    // are set it converts into the converter's own, which the getters above
+    // hand out. The layer table is changed in place (scales, states and
+    // names of the codes it holds); the ID counter runs on from the
+    // pointed-to value, set to 1 before the first record.
+    template <class T, class Tuple>
+    struct HasMap;
+    template <class T, class... Maps>
+    struct HasMap<T, std::tuple<Maps...>> : std::disjunction<std::is_same<ElementMap<T>, Maps>...> {};
+    template <class T>
+    static constexpr bool kTakesMap = HasMap<T, Maps>::value;
+
+    template <class T>
+        requires kTakesMap<T>
+    void SetDrawDataMap(ElementMap<T>* map)
+    {
+        std::get<ElementMap<T>*>(m_targets) = map != nullptr ? map : &MapOf<T>();
+    }
+    void SetLayerTable(CDrawLayerMap* table) { m_layerTarget = table != nullptr ? table : &m_layers; }
+    void SetDrawDataID(UINT* nextId) { m_idTarget = nextId != nullptr ? nextId : &m_nextId; }
+
     // --- Files ---
     // Reads a whole JWW file and converts it. A file that does not start
     // with the magic "JwwData." raises CArchiveException (genericException);
@@ -132,6 +169,8 @@ public:
 
     // --- Records ---
     const JwwHeader& GetJwwHeader() const { return m_header; }
+    // The settings the mappings read (sheet size, group scales, pen table).
+    void SetJwwHeader(const JwwHeader& header) { m_header = header; }
     const RecordList& GetRecordList() const { return m_records; }
     const BlockDefinitionList& GetBlockDefinitionList() const { return m_blockLists; }
     // Takes a record over and appends it to the record list.
@@ -140,6 +179,59 @@ public:
     CDataList* AppendBlockDefinition(std::unique_ptr<CDataList> definition);
     // Takes over a record that only definitions list.
     CData* AdoptMember(std::unique_ptr<CData> record);
+
+    // --- Mapping, reading side (JWW record -> figure element) ---
+    // The JWW point of a layer group to drawing millimetres, in place: the
+    // half sheet of the file's sheet size added, times the group's scale.
+    void ConvertVrdCoordinate(int group, double& x, double& y) const;
+    void ConvertVrdLength(int group, double& length) const;
+    // The scale of a layer group as the conversion uses it: a scale of 0,
+    // below 0 or not finite, or a group outside 0 to 15, counts as 1.
+    double GroupScale(int group) const;
+    // The drawing point of the JWW point (0, 0) in that group.
+    CDPoint GroupOrigin(int group) const;
+    static UINT ConvertVrdLayer(const CData* data);
+    UINT ConvertVrdColor(const CData* data) const;
+    // 0: the record is not imported (JWW line type 9).
+    static UINT ConvertVrdType(const CData* data);
+    UINT ConvertVrdWidth(const CData* data) const;
+    // The code of the face in the process-wide font table, "@" put in front
+    // for vertical text; an installed face the table lacks is added to it.
+    // 0 when the face is not installed.
+    static UINT ConvertVrdFont(const QString& faceName, int vertical);
+    // The nearest of the 16 SXF colours to a Windows RGB value (red in the
+    // low byte).
+    static UINT NearestSxfColor(std::uint32_t rgb);
+
+    // --- Mapping, writing side (figure element -> JWW record) ---
+    void ConvertJwwCoordinate(const CFigureData* figure, double& x, double& y) const;
+    void ConvertJwwLength(const CFigureData* figure, double& length) const;
+    static int ConvertJwwLayer(const CFigureData* figure);
+    static int ConvertJwwGLayer(const CFigureData* figure);
+    static int ConvertJwwColor(const CFigureData* figure);
+    static int ConvertJwwType(const CFigureData* figure);
+    static int ConvertJwwPenWidth(UINT widthCode);
+    // The face of the element's font code in the converter's font table,
+    // without its first "@"; 0 and an empty face when the table lacks it.
+    BOOL ConvertJwwFont(const CFigureData* figure, QString& face) const;
+
+    // --- Records to elements ---
+    // Stores what the record converts to under the next IDs and returns
+    // the last ID stored, 0 for nothing. With an offset, each element is
+    // first resized about its group's origin by the ratios and moved.
+    UINT ConvertVrdData(const CData* data, const CDSize* offset, double ratioX, double ratioY);
+    BOOL ConvertVrdData(const CDataTen* data, CDotMarker& figure) const;
+    BOOL ConvertVrdData(const CDataSen* data, CDSline& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDCircle& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDArc& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDEllipse& figure) const;
+    BOOL ConvertVrdData(const CDataEnko* data, CDEllipseArc& figure) const;
+    BOOL ConvertVrdData(const CDataMoji* data, CJChar& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CLineMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CAngleMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CRadiusMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSunpou* data, CDiametMeasure& figure) const;
+    BOOL ConvertVrdData(const CDataSolid* data, CHatchPaint& fill, CCompoundCurve& outline) const;
 
 protected:
     void InitVrdDataTable();
@@ -152,6 +244,12 @@ protected:
     void ConvertVrdToJww();
 
 private:
+    template <class T>
+    UINT StoreElement(T& figure, const CData* data, const CDSize* offset, double ratioX, double ratioY);
+    template <class T, class Convert>
+    UINT ConvertInto(const CData* data, const CDSize* offset, double ratioX, double ratioY, Convert&& convert);
+    void ApplyLayerStates();
+
     void InitializeJwwColor();
     void InitializeJwwColorEx();
     void InitializeJwwType();
@@ -180,10 +278,15 @@ private:
     CDrawLayerMap m_layers;
     CDrawFontMap m_fonts;
     UINT m_nextId = 0;
-    std::tuple<ElementMap<CDotMarker>, ElementMap<CDSline>, ElementMap<CDCline>, ElementMap<CDCircle>,
-               ElementMap<CDArc>, ElementMap<CDEllipse>, ElementMap<CDEllipseArc>, ElementMap<CDSpline>,
-               ElementMap<CJChar>, ElementMap<CCompFigure>, ElementMap<CLineMeasure>, ElementMap<CAngleMeasure>,
-               ElementMap<CRadiusMeasure>, ElementMap<CDiametMeasure>, ElementMap<CDrawerLine>,
-               ElementMap<CHatchPaint>, ElementMap<CHatchValue>, ElementMap<CCompoundCurve>>
-        m_maps;
+    Maps m_maps;
+    // Where a read stores (see SetDrawDataMap): the own maps unless set.
+    template <class Tuple>
+    struct PointersOf;
+    template <class... Ts>
+    struct PointersOf<std::tuple<Ts...>> {
+        using type = std::tuple<Ts*...>;
+    };
+    typename PointersOf<Maps>::type m_targets;
+    CDrawLayerMap* m_layerTarget = &m_layers;
+    UINT* m_idTarget = &m_nextId;
 };

@@ -1,12 +1,14 @@
 #include "core/document/BuiltInConverters.h"
 
 #include "core/document/ExchangeConverters.h"
+#include "core/document/JwwContentConverter.h"
 #include "core/document/SxfContentConverter.h"
 
 namespace BuiltInConverters {
 
 void Register()
 {
+    ExchangeConverters::RegisterReader(ExchangeFormat::jww, [] { return std::make_unique<JwwContentConverter>(); });
     ExchangeConverters::RegisterReader(ExchangeFormat::p21,
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::P21); });
     ExchangeConverters::RegisterReader(ExchangeFormat::sfc,

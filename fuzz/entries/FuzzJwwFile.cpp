@@ -1,5 +1,6 @@
 #include "fuzz/entries/FuzzJwwFile.h"
 
+#include "figures/codes/CodeTablesGuard.h"
 #include "jww/CWallinert.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
@@ -10,9 +11,11 @@
 #include <new>
 
 // A damaged file ends in the archive's error; anything else escaping, or a
-// crash, is a fault the fuzzer should report.
+// crash, is a fault the fuzzer should report. The conversion adds the faces
+// of texts to the process-wide font table: it is put back after each input.
 void FuzzJwwFile(const uint8_t* data, size_t size)
 {
+    const CodeTablesGuard tables;
     QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) {

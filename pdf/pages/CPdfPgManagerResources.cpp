@@ -2,7 +2,7 @@
 // and CMaps, image and form XObjects.
 
 #include "figures/codes/CDrawCode.h"
-#include "figures/codes/InstalledFaceList.h"
+#include "figures/codes/InstalledFaces.h"
 #include "figures/elements/CVrdPicture.h"
 #include "pdf/fonts/CPdfCMap.h"
 #include "pdf/pages/CPdfPgManager.h"
@@ -244,7 +244,7 @@ void CPdfPgManager::RegisterFontCode(const QString& name, const QString& baseFon
         // A face whose name begins with the font name joins the font table;
         // the resource gets its code only when the names are equal.
         CDrawFont face;
-        if (InstalledFaceList::Instance().FindByPrefix(fontName, face)) {
+        if (InstalledFaces::FindByPrefix(fontName, face)) {
             codes->AddFontsData(face);
             code = codes->SearchFontsCode(fontName);
         }

@@ -3,7 +3,7 @@
 #include "PdfFixture.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CodeTablesGuard.h"
-#include "figures/codes/InstalledFaceList.h"
+#include "figures/codes/InstalledFaces.h"
 #include "figures/elements/CVrdPicture.h"
 #include "pdf/fonts/CPdfCMap.h"
 #include "pdf/pages/PdfImageDecode.h"
@@ -295,7 +295,7 @@ TEST(CPdfPgManagerFonts, NamesLoseSubsetTagAndCMapSuffixes)
 TEST(CPdfPgManagerFonts, AFaceFoundByPrefixJoinsTheTableWithoutACode)
 {
     CodeTablesGuard guard;
-    const auto previous = InstalledFaceList::InstallSource([] {
+    const auto previous = InstalledFaces::SetSource([] {
         std::vector<EnumeratedFont> entries(2);
         entries[0].font.SetFaceName(QStringLiteral("Zeta Sans"));
         entries[1].font.SetFaceName(QStringLiteral("alpha Gothic Bold"));
@@ -313,13 +313,13 @@ TEST(CPdfPgManagerFonts, AFaceFoundByPrefixJoinsTheTableWithoutACode)
     const UINT* code = manager.FontCodes().PLookup(QStringLiteral("/F2"));
     ASSERT_NE(code, nullptr);
     EXPECT_EQ(*code, CDrawCode::c_pCode->SearchFontsCode(QStringLiteral("Zeta Sans")));
-    InstalledFaceList::InstallSource(previous);
+    InstalledFaces::SetSource(previous);
 }
 
 TEST(CPdfPgManagerFonts, SamplesGetTheirPredefinedCMaps)
 {
     CodeTablesGuard guard;
-    const auto previous = InstalledFaceList::InstallSource([] { return std::vector<EnumeratedFont>(); });
+    const auto previous = InstalledFaces::SetSource([] { return std::vector<EnumeratedFont>(); });
     const struct {
         const char* file;
         const char* font;
@@ -355,13 +355,13 @@ TEST(CPdfPgManagerFonts, SamplesGetTheirPredefinedCMaps)
               EXPECT_EQ(manager.FontCodes().GetCount(), 0);
               return read;
           });
-    InstalledFaceList::InstallSource(previous);
+    InstalledFaces::SetSource(previous);
 }
 
 TEST(CPdfPgManagerFonts, DescendantFontsGivenByReferenceAreRead)
 {
     CodeTablesGuard guard;
-    const auto previous = InstalledFaceList::InstallSource([] {
+    const auto previous = InstalledFaces::SetSource([] {
         std::vector<EnumeratedFont> entries(1);
         entries[0].font.SetFaceName(QStringLiteral("DescFace"));
         entries[0].font.lfCharSet = 128;
@@ -379,5 +379,5 @@ TEST(CPdfPgManagerFonts, DescendantFontsGivenByReferenceAreRead)
               EXPECT_TRUE(manager.CMaps().Lookup(QStringLiteral("/F1"), cmap) && cmap->GetCodeType() == 2);
               return read;
           });
-    InstalledFaceList::InstallSource(previous);
+    InstalledFaces::SetSource(previous);
 }

@@ -3,7 +3,7 @@
 #include "PdfFixture.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CodeTablesGuard.h"
-#include "figures/codes/InstalledFaceList.h"
+#include "figures/codes/InstalledFaces.h"
 #include "figures/elements/CVrdPicture.h"
 #include "pdf/fonts/CPdfCMap.h"
 #include "pdf/pages/PageSelector.h"
