@@ -25,12 +25,11 @@ BOOL CDC::LineTo(int x, int y)
 {
     const CPoint points[2] = {m_position, CPoint(x, y)};
     Record("LineTo", points, 2);
-    QPainterPath path(Device(points[0]));
-    path.lineTo(Device(points[1]));
     if (m_pathState == PathState::Open) {
         m_path.lineTo(Device(points[1]));
     } else {
-        Shape(path, path, false);
+        const int count = 1;
+        StrokePolylines(&points[0], &points[1], &count, 1);
     }
     m_position = points[1];
     return m_backend ? TRUE : FALSE;
@@ -42,11 +41,15 @@ BOOL CDC::Polyline(const CPoint* points, int count)
         return FALSE;
     }
     Record("Polyline", points, count);
-    QPainterPath path(Device(points[0]));
-    for (int i = 1; i < count; ++i) {
-        path.lineTo(Device(points[i]));
+    if (m_pathState == PathState::Open) {
+        QPainterPath path(Device(points[0]));
+        for (int i = 1; i < count; ++i) {
+            path.lineTo(Device(points[i]));
+        }
+        Shape(path, path, false);
+    } else {
+        StrokePolylines(nullptr, points, &count, 1);
     }
-    Shape(path, path, false);
     return TRUE;
 }
 
@@ -56,15 +59,12 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
         return FALSE;
     }
     Record("PolylineTo", points, count, {m_position.x, m_position.y});
-    QPainterPath path(Device(m_position));
-    for (int i = 0; i < count; ++i) {
-        if (m_pathState == PathState::Open) {
+    if (m_pathState == PathState::Open) {
+        for (int i = 0; i < count; ++i) {
             m_path.lineTo(Device(points[i]));
         }
-        path.lineTo(Device(points[i]));
-    }
-    if (m_pathState != PathState::Open) {
-        Shape(path, path, false);
+    } else {
+        StrokePolylines(&m_position, points, &count, 1);
     }
     m_position = points[count - 1];
     return TRUE;
@@ -88,16 +88,21 @@ BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylineCo
         return FALSE;
     }
     Record("PolyPolyline", points, static_cast<int>(total), {}, countList);
-    QPainterPath path;
-    const CPoint* cursor = points;
-    for (LONG count : countList) {
-        path.moveTo(Device(cursor[0]));
-        for (LONG k = 1; k < count; ++k) {
-            path.lineTo(Device(cursor[k]));
+    if (m_pathState == PathState::Open) {
+        QPainterPath path;
+        const CPoint* cursor = points;
+        for (LONG count : countList) {
+            path.moveTo(Device(cursor[0]));
+            for (LONG k = 1; k < count; ++k) {
+                path.lineTo(Device(cursor[k]));
+            }
+            cursor += count;
         }
-        cursor += count;
+        Shape(path, path, false);
+    } else {
+        const std::vector<int> intCounts(countList.begin(), countList.end());
+        StrokePolylines(nullptr, points, intCounts.data(), polylineCount);
     }
-    Shape(path, path, false);
     return TRUE;
 }
 
