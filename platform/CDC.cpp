@@ -9,6 +9,57 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// Strokes polylines of logical points, counts[i] points in the i-th (each at
+// least 2), as DeviceContextBase::Shape strokes their outline; from (when
+// given) goes in front of the first of a single polyline. A painting
+// backend draws the device points as polylines; any other gets the outline.
+void StrokePolylines(DcBackend* backend, const DcState& state, const CPoint* from, const CPoint* points,
+                     const int* counts, int polylineCount)
+{
+    if (backend == nullptr || !backend->Paints()) {
+        return;
+    }
+    // Device points of the call, kept between calls so that painting a
+    // drawing allocates them once.
+    thread_local std::vector<QPoint> devicePoints;
+    devicePoints.clear();
+    if (from != nullptr) {
+        const CPoint device = state.mapping.LPtoDP(*from);
+        devicePoints.emplace_back(device.x, device.y);
+    }
+    long long total = 0;
+    for (int i = 0; i < polylineCount; ++i) {
+        total += counts[i];
+    }
+    for (long long i = 0; i < total; ++i) {
+        const CPoint device = state.mapping.LPtoDP(points[i]);
+        devicePoints.emplace_back(device.x, device.y);
+    }
+    const int single = static_cast<int>(devicePoints.size());
+    if (from != nullptr) {
+        counts = &single;
+        polylineCount = 1;
+    }
+    if (auto* painter = dynamic_cast<PainterBackend*>(backend)) {
+        painter->DrawPolylines(state, devicePoints.data(), counts, polylineCount);
+        return;
+    }
+    QPainterPath outline;
+    const QPoint* cursor = devicePoints.data();
+    for (int i = 0; i < polylineCount; ++i) {
+        outline.moveTo(cursor[0]);
+        for (int k = 1; k < counts[i]; ++k) {
+            outline.lineTo(cursor[k]);
+        }
+        cursor += counts[i];
+    }
+    backend->DrawShape(state, nullptr, &outline);
+}
+
+}  // namespace
+
 // --- Lines and shapes -------------------------------------------------------------
 
 CPoint CDC::MoveTo(int x, int y)
@@ -29,7 +80,7 @@ BOOL CDC::LineTo(int x, int y)
         m_path.lineTo(Device(points[1]));
     } else {
         const int count = 1;
-        StrokePolylines(&points[0], &points[1], &count, 1);
+        StrokePolylines(m_backend.get(), m_state, &points[0], &points[1], &count, 1);
     }
     m_position = points[1];
     return m_backend ? TRUE : FALSE;
@@ -48,7 +99,7 @@ BOOL CDC::Polyline(const CPoint* points, int count)
         }
         Shape(path, path, false);
     } else {
-        StrokePolylines(nullptr, points, &count, 1);
+        StrokePolylines(m_backend.get(), m_state, nullptr, points, &count, 1);
     }
     return TRUE;
 }
@@ -64,7 +115,7 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
             m_path.lineTo(Device(points[i]));
         }
     } else {
-        StrokePolylines(&m_position, points, &count, 1);
+        StrokePolylines(m_backend.get(), m_state, &m_position, points, &count, 1);
     }
     m_position = points[count - 1];
     return TRUE;
@@ -101,7 +152,7 @@ BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylineCo
         Shape(path, path, false);
     } else {
         const std::vector<int> intCounts(countList.begin(), countList.end());
-        StrokePolylines(nullptr, points, intCounts.data(), polylineCount);
+        StrokePolylines(m_backend.get(), m_state, nullptr, points, intCounts.data(), polylineCount);
     }
     return TRUE;
 }

@@ -10,7 +10,6 @@
 
 #include <QImage>
 #include <QPainterPath>
-#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -48,10 +47,6 @@ public:
     // Fills fillPath (when given) with the brush, then strokes outline (when
     // given) with the pen, both under the raster operation.
     virtual void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) = 0;
-    // Strokes polylines of device points with the pen, as DrawShape strokes
-    // the same outline: counts[i] points in the i-th, each at least 2.
-    // The default builds that outline.
-    virtual void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
     // Text ignores the raster operation.
     virtual void DrawText(const DcState& state, const TextRun& run) = 0;
     // Fills a device rectangle with a brush under a block raster operation

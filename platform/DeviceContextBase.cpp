@@ -423,34 +423,6 @@ void DeviceContextBase::Shape(const QPainterPath& fill, const QPainterPath& outl
     m_backend->DrawShape(m_state, filled ? &fillPath : nullptr, &outline);
 }
 
-void DeviceContextBase::StrokePolylines(const CPoint* from, const CPoint* points, const int* counts,
-                                        int polylineCount)
-{
-    if (!m_backend || !m_backend->Paints()) {
-        return;
-    }
-    m_devicePoints.clear();
-    if (from != nullptr) {
-        const CPoint device = m_state.mapping.LPtoDP(*from);
-        m_devicePoints.emplace_back(device.x, device.y);
-    }
-    long long total = 0;
-    for (int i = 0; i < polylineCount; ++i) {
-        total += counts[i];
-    }
-    for (long long i = 0; i < total; ++i) {
-        const CPoint device = m_state.mapping.LPtoDP(points[i]);
-        m_devicePoints.emplace_back(device.x, device.y);
-    }
-    if (from != nullptr) {
-        // One polyline: the start point and the points after it.
-        const int count = static_cast<int>(m_devicePoints.size());
-        m_backend->DrawPolylines(m_state, m_devicePoints.data(), &count, 1);
-        return;
-    }
-    m_backend->DrawPolylines(m_state, m_devicePoints.data(), counts, polylineCount);
-}
-
 // --- Clipping -------------------------------------------------------------------
 
 int DeviceContextBase::SetClip(std::optional<QRegion> clip)

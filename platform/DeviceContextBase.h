@@ -133,10 +133,6 @@ protected:
                 std::vector<LONG> counts = {}, const QString& text = QString()) const;
     // Hands a figure to the open path, or to the backend to draw.
     void Shape(const QPainterPath& fill, const QPainterPath& outline, bool filled);
-    // Strokes polylines of logical points, counts[i] points in the i-th (each
-    // at least 2), as Shape strokes their outline; from (when given) is put
-    // in front of the first. Only while no path is open.
-    void StrokePolylines(const CPoint* from, const CPoint* points, const int* counts, int polylineCount);
     QPointF Device(CPoint point) const;
     QPointF Device(double x, double y) const;
     // Device rectangle of two logical corners, normalised, right and bottom exclusive.
@@ -152,7 +148,6 @@ protected:
     enum class PathState { None, Open, Closed };
     PathState m_pathState = PathState::None;
     QPainterPath m_path;                  // device units
-    std::vector<QPoint> m_devicePoints;   // StrokePolylines' buffer
 
 private:
     int SetClip(std::optional<QRegion> clip);

@@ -260,7 +260,15 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
     // Wide and dashed pens stroke the whole outline as one path, so that
     // joins and the dash pattern run on across the vertices as before.
     if (pen.style() != Qt::SolidLine || !pen.isCosmetic()) {
-        DcBackend::DrawPolylines(state, points, counts, polylineCount);
+        QPainterPath outline;
+        for (int i = 0; i < polylineCount; ++i) {
+            outline.moveTo(points[0]);
+            for (int k = 1; k < counts[i]; ++k) {
+                outline.lineTo(points[k]);
+            }
+            points += counts[i];
+        }
+        DrawShape(state, nullptr, &outline);
         return;
     }
     QPainter& painter = Begin();

@@ -29,7 +29,9 @@ public:
     DeviceFacts Facts() const override { return m_facts; }
     bool Paints() const override { return true; }
     void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) override;
-    void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount) override;
+    // Strokes polylines of device points with the pen, as DrawShape strokes
+    // the same outline: counts[i] points in the i-th, each at least 2.
+    void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
     void DrawText(const DcState& state, const TextRun& run) override;
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
