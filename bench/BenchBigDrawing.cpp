@@ -227,7 +227,12 @@ int main(int argc, char** argv)
     // The tables as the program's start leaves them, fonts included: the
     // font scan needs the application's font database.
     StartupTables::Initialize();
-    QImage image(kImageWidth, kImageHeight, QImage::Format_ARGB32);
+    // The format of a view's off-screen buffer (CBitmap's compatible
+    // bitmap). Qt blends one-pixel lines on a non-premultiplied ARGB image
+    // through its generic path, which hands every batch of spans to worker
+    // threads: the second paint of 100,000 circles took 4.3 s there and
+    // 0.8 s here.
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
 
     malloc_trim(0);
