@@ -12,10 +12,12 @@
 // over an A3 sheet at 1/100. The paint is the whole sheet into a 1600 x 1000
 // image through the document's painting, once cold (first paint after the
 // open) and once more, with the code tables the program sets up at start
-// (colours, pens, fonts), so that texts are drawn in their fonts. Each step prints its wall time and the process's CPU
-// time, which a machine busy with other work inflates less.
+// (colours, pens, and the fonts of the start-up font scan), so that texts
+// are drawn in their fonts. Each step prints its wall time and the
+// process's CPU time, which a machine busy with other work inflates less.
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/StartupTables.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCircle.h"
@@ -222,7 +224,15 @@ int main(int argc, char** argv)
     }
     QGuiApplication app(argc, argv);
     Profile::MemoryProfile profile;
-    QImage image(kImageWidth, kImageHeight, QImage::Format_ARGB32);
+    // The tables as the program's start leaves them, fonts included: the
+    // font scan needs the application's font database.
+    StartupTables::Initialize();
+    // The format of a view's off-screen buffer (CBitmap's compatible
+    // bitmap). Qt blends one-pixel lines on a non-premultiplied ARGB image
+    // through its generic path, which hands every batch of spans to worker
+    // threads: the second paint of 100,000 circles took 4.3 s there and
+    // 0.8 s here.
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
 
     malloc_trim(0);

@@ -10,6 +10,7 @@
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocArchive.h"
 #include "core/document/DrawingContent.h"
+#include "core/document/StartupTables.h"
 #include "dxf/CDrexaert.h"
 #include "figures/codes/CDrawCode.h"
 #include "platform/Profile.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     }
     const QString path = QString::fromLocal8Bit(argv[1]);
     Profile::MemoryProfile profile;
+    StartupTables::Initialize();
 
     QElapsedTimer timer;
     auto* doc = new CVrdDoc;

@@ -2,9 +2,88 @@
 
 #include "dxf/CDxfFile.h"
 
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
 VRD_IMPLEMENT_DYNCREATE(CDxfEntities, CObject)
 
 namespace {
+
+// Most texts of an entity repeat from entity to entity: its keyword and
+// subclass markers, its layer and line type names, its owner. Equal texts
+// share one string instead of each entity holding copies of its own (a
+// model of 200,000 entities made a million strings of a few distinct
+// values). Only ASCII texts are shared: their bytes are their text in every
+// code page.
+
+// The keyword and marker texts the record kinds are made with.
+QString SharedLatin1(const char* text)
+{
+    constexpr size_t kMaxShared = 256;
+    thread_local std::map<std::string, QString, std::less<>> shared;
+    const std::string_view key(text);
+    const auto found = shared.find(key);
+    if (found != shared.end()) {
+        return found->second;
+    }
+    QString value = QString::fromLatin1(text);
+    if (shared.size() < kMaxShared) {
+        shared.emplace(std::string(key), value);
+    }
+    return value;
+}
+
+// The last few distinct ASCII values read for one group code.
+class RecentTexts {
+public:
+    QString Read(const CDxfFile& file)
+    {
+        for (const Entry& entry : m_entries) {
+            if (!entry.bytes.empty() && file.IsStringValue(entry.bytes.c_str())) {
+                return entry.text;
+            }
+        }
+        QString text = file.GetStringValue();
+        if (text.isEmpty() || text.size() > kMaxLength) {
+            return text;
+        }
+        std::string bytes;
+        for (QChar c : text) {
+            if (c.unicode() == 0 || c.unicode() >= 0x80) {
+                return text;
+            }
+            bytes.push_back(static_cast<char>(c.unicode()));
+        }
+        Entry& slot = m_entries[m_next];
+        m_next = (m_next + 1) % m_entries.size();
+        slot.bytes = std::move(bytes);
+        slot.text = text;
+        return text;
+    }
+
+private:
+    static constexpr qsizetype kMaxLength = 64;
+    struct Entry {
+        std::string bytes;
+        QString text;
+    };
+    std::array<Entry, 16> m_entries;
+    size_t m_next = 0;
+};
+
+QString RecentText(const CDxfFile& file, int code)
+{
+    thread_local RecentTexts layers, penTypes, markers, owners, materials;
+    switch (code) {
+    case 8: return layers.Read(file);
+    case 6: return penTypes.Read(file);
+    case 100: return markers.Read(file);
+    case 330: return owners.Read(file);
+    default: return materials.Read(file);
+    }
+}
 
 // Where a 330 group belongs depends on the 102 group around it.
 enum class AppGroup { Outside, Reactors, ExtensionDictionary, Application };
@@ -14,7 +93,7 @@ const CTriDPoint kDefaultVector(0.0, 0.0, 1.0);
 }  // namespace
 
 CDxfEntities::CDxfEntities(const char* keyword, const char* marker2)
-    : m_entityType(QString::fromLatin1(keyword)), m_marker2(QString::fromLatin1(marker2))
+    : m_entityType(SharedLatin1(keyword)), m_marker2(SharedLatin1(marker2))
 {
 }
 
@@ -93,13 +172,13 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             m_handle = TextOf(*file);
             break;
         case 6:
-            m_penTypeName = TextOf(*file);
+            m_penTypeName = RecentText(*file, code);
             break;
         case 8:
-            m_layerName = TextOf(*file);
+            m_layerName = RecentText(*file, code);
             break;
         case 347:
-            m_materialHandle = TextOf(*file);
+            m_materialHandle = RecentText(*file, code);
             break;
         case 48:
             m_penScale = RealOf(*file);
@@ -122,7 +201,7 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             ReadVectorGroup(*file);
             break;
         case 100: {
-            const QString marker = TextOf(*file);
+            const QString marker = RecentText(*file, code);
             (marker == QLatin1String("AcDbEntity") ? m_marker1 : m_marker2) = marker;
             break;
         }
@@ -143,7 +222,7 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             // Inside a 102 group the handles name reactors or dictionaries,
             // not the owner.
             if (state == AppGroup::Outside) {
-                m_owner = TextOf(*file);
+                m_owner = RecentText(*file, code);
             }
             break;
         case -1:

@@ -9,6 +9,57 @@
 #include <climits>
 #include <cmath>
 
+namespace {
+
+// Strokes polylines of logical points, counts[i] points in the i-th (each at
+// least 2), as DeviceContextBase::Shape strokes their outline; from (when
+// given) goes in front of the first of a single polyline. A painting
+// backend draws the device points as polylines; any other gets the outline.
+void StrokePolylines(DcBackend* backend, const DcState& state, const CPoint* from, const CPoint* points,
+                     const int* counts, int polylineCount)
+{
+    if (backend == nullptr || !backend->Paints()) {
+        return;
+    }
+    // Device points of the call, kept between calls so that painting a
+    // drawing allocates them once.
+    thread_local std::vector<QPoint> devicePoints;
+    devicePoints.clear();
+    if (from != nullptr) {
+        const CPoint device = state.mapping.LPtoDP(*from);
+        devicePoints.emplace_back(device.x, device.y);
+    }
+    long long total = 0;
+    for (int i = 0; i < polylineCount; ++i) {
+        total += counts[i];
+    }
+    for (long long i = 0; i < total; ++i) {
+        const CPoint device = state.mapping.LPtoDP(points[i]);
+        devicePoints.emplace_back(device.x, device.y);
+    }
+    const int single = static_cast<int>(devicePoints.size());
+    if (from != nullptr) {
+        counts = &single;
+        polylineCount = 1;
+    }
+    if (auto* painter = dynamic_cast<PainterBackend*>(backend)) {
+        painter->DrawPolylines(state, devicePoints.data(), counts, polylineCount);
+        return;
+    }
+    QPainterPath outline;
+    const QPoint* cursor = devicePoints.data();
+    for (int i = 0; i < polylineCount; ++i) {
+        outline.moveTo(cursor[0]);
+        for (int k = 1; k < counts[i]; ++k) {
+            outline.lineTo(cursor[k]);
+        }
+        cursor += counts[i];
+    }
+    backend->DrawShape(state, nullptr, &outline);
+}
+
+}  // namespace
+
 // --- Lines and shapes -------------------------------------------------------------
 
 CPoint CDC::MoveTo(int x, int y)
@@ -25,12 +76,11 @@ BOOL CDC::LineTo(int x, int y)
 {
     const CPoint points[2] = {m_position, CPoint(x, y)};
     Record("LineTo", points, 2);
-    QPainterPath path(Device(points[0]));
-    path.lineTo(Device(points[1]));
     if (m_pathState == PathState::Open) {
         m_path.lineTo(Device(points[1]));
     } else {
-        Shape(path, path, false);
+        const int count = 1;
+        StrokePolylines(m_backend.get(), m_state, &points[0], &points[1], &count, 1);
     }
     m_position = points[1];
     return m_backend ? TRUE : FALSE;
@@ -42,11 +92,15 @@ BOOL CDC::Polyline(const CPoint* points, int count)
         return FALSE;
     }
     Record("Polyline", points, count);
-    QPainterPath path(Device(points[0]));
-    for (int i = 1; i < count; ++i) {
-        path.lineTo(Device(points[i]));
+    if (m_pathState == PathState::Open) {
+        QPainterPath path(Device(points[0]));
+        for (int i = 1; i < count; ++i) {
+            path.lineTo(Device(points[i]));
+        }
+        Shape(path, path, false);
+    } else {
+        StrokePolylines(m_backend.get(), m_state, nullptr, points, &count, 1);
     }
-    Shape(path, path, false);
     return TRUE;
 }
 
@@ -56,15 +110,12 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
         return FALSE;
     }
     Record("PolylineTo", points, count, {m_position.x, m_position.y});
-    QPainterPath path(Device(m_position));
-    for (int i = 0; i < count; ++i) {
-        if (m_pathState == PathState::Open) {
+    if (m_pathState == PathState::Open) {
+        for (int i = 0; i < count; ++i) {
             m_path.lineTo(Device(points[i]));
         }
-        path.lineTo(Device(points[i]));
-    }
-    if (m_pathState != PathState::Open) {
-        Shape(path, path, false);
+    } else {
+        StrokePolylines(m_backend.get(), m_state, &m_position, points, &count, 1);
     }
     m_position = points[count - 1];
     return TRUE;
@@ -88,16 +139,21 @@ BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylineCo
         return FALSE;
     }
     Record("PolyPolyline", points, static_cast<int>(total), {}, countList);
-    QPainterPath path;
-    const CPoint* cursor = points;
-    for (LONG count : countList) {
-        path.moveTo(Device(cursor[0]));
-        for (LONG k = 1; k < count; ++k) {
-            path.lineTo(Device(cursor[k]));
+    if (m_pathState == PathState::Open) {
+        QPainterPath path;
+        const CPoint* cursor = points;
+        for (LONG count : countList) {
+            path.moveTo(Device(cursor[0]));
+            for (LONG k = 1; k < count; ++k) {
+                path.lineTo(Device(cursor[k]));
+            }
+            cursor += count;
         }
-        cursor += count;
+        Shape(path, path, false);
+    } else {
+        const std::vector<int> intCounts(countList.begin(), countList.end());
+        StrokePolylines(m_backend.get(), m_state, nullptr, points, intCounts.data(), polylineCount);
     }
-    Shape(path, path, false);
     return TRUE;
 }
 

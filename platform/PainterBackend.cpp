@@ -1,11 +1,20 @@
 #include "platform/PainterBackend.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
+#include <QRawFont>
 #include <QPaintDevice>
 
 #include <cmath>
 
 namespace {
+
+bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b)
+{
+    return a.style == b.style && a.width == b.width && a.color == b.color && a.extended == b.extended &&
+           a.brush.lbStyle == b.brush.lbStyle && a.brush.lbColor == b.brush.lbColor &&
+           a.brush.lbHatch == b.brush.lbHatch && a.dashes == b.dashes;
+}
 
 QColor ToColor(COLORREF color)
 {
@@ -232,6 +241,69 @@ void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPat
     }
 }
 
+const QPen& PainterBackend::PenFor(const DcState& state)
+{
+    const double scale = state.mapping.ScaleX();
+    if (!m_penKnown || m_penRop2 != state.rop2 || m_penScale != scale || !SamePenSpec(m_penSpec, state.pen)) {
+        m_pen = MakePen(state);
+        m_penSpec = state.pen;
+        m_penRop2 = state.rop2;
+        m_penScale = scale;
+        m_penKnown = true;
+    }
+    return m_pen;
+}
+
+void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)
+{
+    const QPen& pen = PenFor(state);
+    // Wide and dashed pens stroke the whole outline as one path, so that
+    // joins and the dash pattern run on across the vertices as before.
+    if (pen.style() != Qt::SolidLine || !pen.isCosmetic()) {
+        QPainterPath outline;
+        for (int i = 0; i < polylineCount; ++i) {
+            outline.moveTo(points[0]);
+            for (int k = 1; k < counts[i]; ++k) {
+                outline.lineTo(points[k]);
+            }
+            points += counts[i];
+        }
+        DrawShape(state, nullptr, &outline);
+        return;
+    }
+    QPainter& painter = Begin();
+    ApplyClip(state);
+    if (!ApplyRop2(state)) {
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(pen);
+    // A one-pixel solid line through a point already reached adds no pixel,
+    // so repeated points are left out: at a whole-sheet zoom most points of
+    // a small circle round to the pixel before. Under a raster operation
+    // other than a plain copy every point is kept, since a pixel drawn twice
+    // might count twice.
+    const bool copy = state.rop2 == R2_COPYPEN;
+    for (int i = 0; i < polylineCount; ++i) {
+        const int count = counts[i];
+        if (copy) {
+            m_polyline.clear();
+            for (int k = 0; k < count; ++k) {
+                if (m_polyline.empty() || m_polyline.back() != points[k]) {
+                    m_polyline.push_back(points[k]);
+                }
+            }
+            if (m_polyline.size() == 1) {
+                m_polyline.push_back(m_polyline.front());
+            }
+            painter.drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
+        } else {
+            painter.drawPolyline(points, count);
+        }
+        points += count;
+    }
+}
+
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
     // Glyphs need the font database, which exists only with a GUI application.
@@ -252,7 +324,34 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
     }
     painter.setPen(ToColor(state.textColor));
     painter.setFont(run.font);
-    for (const TextRun::Glyph& glyph : run.glyphs) {
+    // Each glyph is drawn by its index in the font when the font's own face
+    // has it: drawing a one-character string shapes it again, half the time
+    // of a text. The pixels are the same. Lines under or through the text,
+    // and characters the face lacks (drawn from a fallback face), go
+    // through the string.
+    const bool decorated = run.font.underline() || run.font.strikeOut() || run.font.overline();
+    QRawFont rawFont;
+    QList<quint32> indexes;
+    if (!decorated) {
+        rawFont = QRawFont::fromFont(run.font);
+        QString characters;
+        for (const TextRun::Glyph& glyph : run.glyphs) {
+            characters += glyph.text;
+        }
+        if (rawFont.isValid()) {
+            indexes = rawFont.glyphIndexesForString(characters);
+        }
+        if (indexes.size() != static_cast<qsizetype>(run.glyphs.size())) {
+            indexes.clear();
+        }
+    }
+    QGlyphRun glyphRun;
+    if (!indexes.isEmpty()) {
+        glyphRun.setRawFont(rawFont);
+        glyphRun.setPositions({QPointF(0, 0)});
+    }
+    for (size_t i = 0; i < run.glyphs.size(); ++i) {
+        const TextRun::Glyph& glyph = run.glyphs[i];
         painter.save();
         if (glyph.turned) {
             painter.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
@@ -262,7 +361,13 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
             painter.translate(glyph.x, run.baseline);
         }
         painter.scale(run.scaleX, run.scaleY);
-        painter.drawText(QPointF(0, 0), glyph.text);
+        const quint32 index = indexes.isEmpty() ? 0 : indexes[static_cast<qsizetype>(i)];
+        if (index != 0) {
+            glyphRun.setGlyphIndexes({index});
+            painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+        } else {
+            painter.drawText(QPointF(0, 0), glyph.text);
+        }
         painter.restore();
     }
     painter.restore();

@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 class QPaintDevice;
 
@@ -28,6 +29,9 @@ public:
     DeviceFacts Facts() const override { return m_facts; }
     bool Paints() const override { return true; }
     void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) override;
+    // Strokes polylines of device points with the pen, as DrawShape strokes
+    // the same outline: counts[i] points in the i-th, each at least 2.
+    void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
     void DrawText(const DcState& state, const TextRun& run) override;
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
@@ -46,6 +50,9 @@ private:
     // nothing is to be drawn (R2_NOP).
     bool ApplyRop2(const DcState& state);
     bool SupportsRasterOps() const;
+    // The pen for the state, made again only when the state's pen, raster
+    // operation or scale changed since the last call.
+    const QPen& PenFor(const DcState& state);
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;
@@ -54,4 +61,12 @@ private:
     QPainter m_painter;
     bool m_clipKnown = false;
     unsigned m_clipGeneration = 0;
+    // PenFor's last pen and what it was made from.
+    bool m_penKnown = false;
+    CPen::Spec m_penSpec;
+    int m_penRop2 = 0;
+    double m_penScale = 0.0;
+    QPen m_pen;
+    // Device points of one polyline with repeated points left out.
+    std::vector<QPoint> m_polyline;
 };

@@ -397,14 +397,41 @@ void CDArc::SetCircumRect()
     const CDPoint first = PtCircumference(start);
     double minX = first.X(), minY = first.Y(), maxX = first.X(), maxY = first.Y();
     const double cx = CenterPtX(), cy = CenterPtY(), r = Radius();
-    double t = Geo::DegToRad(start);
-    for (int sample = 0; t <= endRadians && sample < kMaxExtentSamples; ++sample, t += stepRadians) {
-        const double x = cx + r * std::cos(t);
-        const double y = cy + r * std::sin(t);
+    auto include = [&](double angle) {
+        const double x = cx + r * std::cos(angle);
+        const double y = cy + r * std::sin(angle);
         minX = std::min(minX, x);
         minY = std::min(minY, y);
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
+    };
+    // The samples run from the start in steps of a tenth of a degree. Between
+    // two quarter turns x and y change monotonically, so their extremes over
+    // the samples lie at the first and the last sample and at the two
+    // samples around each quarter turn: only those are evaluated. The
+    // rectangle is the one all samples give; evaluating every sample took
+    // half the time of opening a DXF file of 50,000 arcs among 200,000
+    // entities.
+    const double quarter = Geo::Pi() / 2.0;
+    double t = Geo::DegToRad(start);
+    double quarterTurns = std::ceil(t / quarter);
+    double previous = t;
+    int sample = 0;
+    for (; t <= endRadians && sample < kMaxExtentSamples; ++sample, t += stepRadians) {
+        if (sample == 0 || t >= quarterTurns * quarter) {
+            if (sample > 0) {
+                include(previous);
+            }
+            include(t);
+            // Past 2^53 quarter turns (a corrupt angle) the count stops growing.
+            while (quarterTurns * quarter <= t && quarterTurns + 1.0 != quarterTurns) {
+                quarterTurns += 1.0;
+            }
+        }
+        previous = t;
+    }
+    if (sample > 0) {
+        include(previous);
     }
     double left = minX, top = minY, right = maxX, bottom = maxY;
     if (left - right > 0.0 && !Geo::IsZero(left - right)) {

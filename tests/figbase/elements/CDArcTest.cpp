@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 using namespace archive_bytes;
@@ -192,5 +194,58 @@ TEST(CDArcPick, OnlyTheArcItselfIsFound)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(arc.LineOnRect(c.rect), c.on) << c.rect.Left();
+    }
+}
+
+namespace {
+
+// The rectangle of the arc's points at every tenth of a degree from its
+// counter-clockwise start, and of its start point, each evaluated.
+CDRect EverySampleRect(const CDArc& arc)
+{
+    double start = arc.StartAngle();
+    if (arc.GetDirection() != 0) {
+        start -= arc.SweepAngle();
+        if (start < 0.0) {
+            start += 360.0;
+        }
+    }
+    const double endRadians = (start + arc.SweepAngle()) * M_PI / 180.0;
+    const CDPoint first = arc.PtCircumference(start);
+    double minX = first.X(), minY = first.Y(), maxX = first.X(), maxY = first.Y();
+    double t = start * M_PI / 180.0;
+    for (int sample = 0; t <= endRadians && sample < 3601; ++sample, t += M_PI / 1800.0) {
+        const double x = arc.CenterPtX() + arc.Radius() * std::cos(t);
+        const double y = arc.CenterPtY() + arc.Radius() * std::sin(t);
+        minX = std::min(minX, x);
+        minY = std::min(minY, y);
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+    }
+    return CDRect(minX, minY, maxX, maxY);
+}
+
+}  // namespace
+
+// Invariant: the rectangle is exactly that of all the tenth-degree samples,
+// though only the samples around the quarter turns are evaluated.
+TEST(CDArcCircumRect, EqualsTheRectangleOfEverySample)
+{
+    std::uint64_t seed = 20261216;
+    auto next = [&seed](double low, double high) {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return low + (high - low) * static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        const double start = i < 8 ? 45.0 * i : next(0.0, 360.0);
+        const double sweep = i < 8 ? 90.0 : next(0.01, 359.99);
+        const CDArc arc(next(-1e5, 1e5), next(-1e5, 1e5), next(0.001, 5000.0), i % 2, start, sweep);
+        const CDRect expected = EverySampleRect(arc);
+        const CDRect& rect = arc.GetCircumRect();
+        ASSERT_TRUE(rect.Left() == std::min(expected.Left(), expected.Right()) &&
+                    rect.Right() == std::max(expected.Left(), expected.Right()) &&
+                    rect.Top() == std::min(expected.Top(), expected.Bottom()) &&
+                    rect.Bottom() == std::max(expected.Top(), expected.Bottom()))
+            << "arc " << i << " start " << start << " sweep " << sweep;
     }
 }

@@ -12,6 +12,7 @@
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocArchive.h"
 #include "core/document/PaperPainter.h"
+#include "core/document/StartupTables.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
@@ -150,6 +151,9 @@ int main(int argc, char** argv)
     }
     // The user's settings are neither read nor changed.
     Profile::MemoryProfile profile;
+    // The code tables as the program's start leaves them: without colours
+    // and fonts no text could be drawn.
+    StartupTables::Initialize();
     CollectingPresenter presenter;
     Messages::Install(&presenter);
     BuiltInConverters::Register();

@@ -2,7 +2,8 @@
 // Writes the drawings the drawing-probe tests open: "two-lines.vrd", a new
 // drawing with two lines saved through the document, "truncated.vrd", the
 // same file cut short, and "across.vrd", one line across the middle of the
-// paper from its left edge to its right edge.
+// paper from its left edge to its right edge, and "one-text.dxf", a DXF
+// file that holds one large text and nothing else.
 
 #include "core/document/CVrdDoc.h"
 #include "figures/elements/CDSline.h"
@@ -51,5 +52,13 @@ int main(int argc, char** argv)
     }
     const QByteArray bytes = source.readAll();
     cut.write(bytes.left(bytes.size() * 2 / 3));
+    // One TEXT of height 3000 (30 paper millimetres at 1/100) near the
+    // lower left of the paper, on layer 0 in colour 7.
+    QFile text(dir.filePath(QStringLiteral("one-text.dxf")));
+    if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        text.write("0\nSECTION\n2\nENTITIES\n0\nTEXT\n8\n0\n62\n7\n10\n2000.0\n20\n5000.0\n30\n0.0\n"
+                   "40\n3000.0\n1\nWMW\n0\nENDSEC\n0\nEOF\n") < 0) {
+        return 1;
+    }
     return 0;
 }

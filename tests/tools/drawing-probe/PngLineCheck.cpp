@@ -3,6 +3,9 @@
 // when one pixel row, within 2 rows of the image's middle, is dark over at
 // least nine tenths of its width and no row a quarter of the way down has a
 // dark pixel; else "NO-LINE". Exit status 1 when the file cannot be read.
+// png-line-check --ink FILE.png
+// Counts the dark pixels of the whole image: prints "INK-PRESENT" when at
+// least 100 are dark, else "NO-INK", then the count.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -31,14 +34,24 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QGuiApplication app(argc, argv);
-    if (app.arguments().size() != 2) {
-        std::fputs("usage: png-line-check FILE.png\n", stderr);
+    const QStringList args = app.arguments();
+    const bool ink = args.size() == 3 && args[1] == QLatin1String("--ink");
+    if (args.size() != 2 && !ink) {
+        std::fputs("usage: png-line-check [--ink] FILE.png\n", stderr);
         return 1;
     }
-    const QImage image(app.arguments()[1]);
+    const QImage image(args.back());
     if (image.isNull()) {
         std::fputs("png-line-check: cannot read the image\n", stderr);
         return 1;
+    }
+    if (ink) {
+        long long dark = 0;
+        for (int row = 0; row < image.height(); ++row) {
+            dark += DarkPixelsInRow(image, row);
+        }
+        std::printf("%s %lld dark pixels\n", dark >= 100 ? "INK-PRESENT" : "NO-INK", dark);
+        return 0;
     }
     int bestRow = 0;
     int bestDark = -1;
