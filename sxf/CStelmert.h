@@ -46,6 +46,23 @@
 
 class SxfLibraryCalls;
 struct SxfTextBlock;
+struct Line_StructDF;
+struct Circle_StructDF;
+struct Arc_StructDF;
+struct Ellipse_StructDF;
+struct Ellipse_Arc_StructDF;
+struct Polyline_StructDF;
+struct Text_StructDF;
+struct Point_Marker_StructDF;
+struct Spline_StructDF;
+struct LinearDim_StructDF;
+struct AngularDim_StructDF;
+struct RadiusDim_StructDF;
+struct DiameterDim_StructDF;
+struct Label_StructDF;
+struct Fill_area_style_hatching_StructDF;
+struct Fill_area_style_colour_StructDF;
+struct Sfigloc_StructDF;
 
 class CStelmert : public CObject {
     VRD_DECLARE_DYNAMIC(CStelmert)
@@ -138,7 +155,15 @@ public:
     // the missing-sheet message, failedSilently when the version could not
     // be read.
     ReadOutcome ReadResult() const { return m_readOutcome; }
-    // Test hook: the library calls of the next reads (not owned).
+    // --- Writing (1 when the file was opened, written whole and closed; on
+    // 0 the target keeps its previous content). Reads the handed-over paper,
+    // tables and maps; the used-code sets take the table numbers. ---
+    BOOL WriteSxfFile(const QString& path);
+    BOOL WriteSfcFile(const QString& path);
+    // Whether the last failed write showed its message (a file version the
+    // library refused fails silently).
+    bool WriteFailureShown() const { return m_writeFailureShown; }
+    // Test hook: the library calls of the next reads and writes (not owned).
     void SetLibraryCalls(SxfLibraryCalls* calls) { m_pCalls = calls; }
 
 protected:
@@ -179,6 +204,49 @@ protected:
     // Applies the figure's placement to its members and resets it.
     void ResizeCompoundData(CCompFigure& figure);
 
+    // --- Write phases: false when the library refused a record ---
+    BOOL WriteSxfFile(SxfLibraryCalls& calls, const QString& path, int form);
+    bool WriteSxfTable(SxfLibraryCalls& calls);
+    bool WriteSxfCompCurve(SxfLibraryCalls& calls, CodeMap& libraryIds);
+    bool WriteSxfCompData(SxfLibraryCalls& calls, const CodeMap& libraryIds, CodeMap& members);
+    bool WriteSxfShape(SxfLibraryCalls& calls, const CodeMap& libraryIds, const CodeMap& members);
+    // Writes one figure of the maps (looked up in member order) as a
+    // feature of the current assembly; *found tells whether a map held it.
+    bool WriteMember(SxfLibraryCalls& calls, UINT id, const CodeMap& libraryIds, bool* found);
+    // The closed polyline of 36 segments standing for a full circle.
+    void ArcToCline(const CDArc& arc, CDCline& polyline) const;
+
+    // --- Figure elements to feature records ---
+    // The divisor of the element's coordinates: its layer's scale, or the
+    // drawing's scale denominator (1 when not above 0) for a layer the table
+    // lacks or whose scale is not a number above 0.
+    double GetVrdLayerScale(UINT layer) const;
+    int VrdToSxfLayer(UINT code) const;
+    int VrdToSxfColor(UINT code) const;
+    int VrdToSxfPnTyp(UINT code) const;
+    int VrdToSxfPnWdt(UINT code) const;
+    int VrdToSxfFonts(UINT code) const;
+    void VrdToSxfLine(const CDSline& line, Line_StructDF* record) const;
+    void VrdToSxfCircle(const CDCircle& circle, Circle_StructDF* record) const;
+    void VrdToSxfCircle(const CDArc& arc, Circle_StructDF* record) const;
+    void VrdToSxfArc(const CDArc& arc, Arc_StructDF* record) const;
+    void VrdToSxfEllipse(const CDEllipse& ellipse, Ellipse_StructDF* record) const;
+    void VrdToSxfEllipseArc(const CDEllipseArc& arc, Ellipse_Arc_StructDF* record) const;
+    void VrdToSxfPolyline(const CDCline& polyline, Polyline_StructDF* record) const;
+    void VrdToSxfText(const CJChar& text, Text_StructDF* record) const;
+    void VrdToSxfPointMarker(const CDotMarker& marker, Point_Marker_StructDF* record) const;
+    void VrdToSxfSpline(const CDSpline& spline, Spline_StructDF* record) const;
+    void VrdToSxfLinearDim(const CLineMeasure& measure, LinearDim_StructDF* record) const;
+    void VrdToSxfAngularDim(const CAngleMeasure& measure, AngularDim_StructDF* record) const;
+    void VrdToSxfRadiusDim(const CRadiusMeasure& measure, RadiusDim_StructDF* record) const;
+    void VrdToSxfDiameterDim(const CDiametMeasure& measure, DiameterDim_StructDF* record) const;
+    void VrdToSxfLabel(const CDrawerLine& leader, Label_StructDF* record) const;
+    void VrdToSxfFillAreaHatch(const CHatchValue& hatch, const CodeMap& libraryIds,
+                               Fill_area_style_hatching_StructDF* record) const;
+    void VrdToSxfFillAreaColour(const CHatchPaint& paint, const CodeMap& libraryIds,
+                                Fill_area_style_colour_StructDF* record) const;
+    void VrdToSxfSfigloc(const CCompFigure& figure, Sfigloc_StructDF* record) const;
+
     // Records the figure's layer and colour, and the codes the flags name,
     // each when not yet a key.
     void SetUseCodeList(const CFigureData* figure, unsigned codes);
@@ -197,12 +265,22 @@ private:
     Map<T>& MapOf() { return *std::get<Map<T>*>(m_maps); }
     CJChar MakeText(const SxfTextBlock& block, int layer, int color) const;
     void ShowLibraryMessage(SxfLibraryCalls& calls);
+    // The library's message, or the save failure for `path` when it has none.
+    void ShowWriteFailure(SxfLibraryCalls& calls, const QString& path);
+    void FillTextBlock(const CJChar& text, UINT font, double divisor, SxfTextBlock& block) const;
+    // Layer, colour, line type and width codes of a record head.
+    template <class Record>
+    void FillLineCodes(const CFigureData& figure, Record& record) const;
+    template <class T>
+    const Map<T>& ReadMap() const { return *std::get<Map<T>*>(m_maps); }
     void ApplyLayerTable(int code, const char* name, int shown);
     const CCompFigure* FindFigureByName(const QString& name, UINT& id) const;
     bool KeepFigureCopy(UINT figureId, FigureCopy& copy);
     UINT CopyPlacedFigure(const FigureCopy& copy, UINT id);
 
     std::unique_ptr<CDrawingPaper> m_pDrawingPaper;
+    // Whether writing divides coordinates by the layer scale.
+    BOOL m_bLayerScale = 1;
     int m_nDrawScale = 1;
     CDrawLayerMap* m_pLayTable = nullptr;
     CDrawColorMap* m_pColTable = nullptr;
@@ -222,6 +300,7 @@ private:
     SxfLibraryCalls* m_pCalls = nullptr;
     ReadOutcome m_readOutcome = ReadOutcome::failedSilently;
     bool m_sheetRead = false;
+    bool m_writeFailureShown = false;
     // Name of a drawing whose sheet has none: the file's name without its
     // extension.
     QString m_fileTitle;

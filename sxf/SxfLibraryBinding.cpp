@@ -55,3 +55,28 @@ void SxfLibraryBinding::PopMsg(char* text, int* number, char* detail)
         SXFPopMsg(text, number, detail);
     }
 }
+
+int SxfLibraryBinding::SetFileVersion(const char* version)
+{
+    return IsP21() ? SXFset_file_version_AP202(version) : SXFset_file_version_part21(version);
+}
+
+int SxfLibraryBinding::WriteTable(int table, const void* record)
+{
+    return IsP21() ? SXFwrite_table_AP202(table, record) : SXFwrite_table(table, record);
+}
+
+int SxfLibraryBinding::WriteAssemblyName(int type, const void* record)
+{
+    return IsP21() ? SXFwrite_assembly_name_AP202(type, record) : SXFwrite_assembly_name(type, record);
+}
+
+int SxfLibraryBinding::WriteNextFeature(const char* typeName, const void* record)
+{
+    return IsP21() ? SXFwrite_next_feature_AP202(typeName, record) : SXFwrite_next_feature(typeName, record);
+}
+
+void SxfLibraryBinding::Discard()
+{
+    SxfSession::Of(m_form).Discard();
+}

@@ -19,6 +19,11 @@ public:
     int DeleteFeature(const char* typeName, void** record) override;
     int Close() override;
     void PopMsg(char* text, int* number, char* detail) override;
+    int SetFileVersion(const char* version) override;
+    int WriteTable(int table, const void* record) override;
+    int WriteAssemblyName(int type, const void* record) override;
+    int WriteNextFeature(const char* typeName, const void* record) override;
+    void Discard() override;
 
 private:
     bool IsP21() const { return m_form == SxfForm::P21; }

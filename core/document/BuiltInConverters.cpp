@@ -3,6 +3,7 @@
 #include "core/document/ExchangeConverters.h"
 #include "core/document/JwwContentConverter.h"
 #include "core/document/SxfContentConverter.h"
+#include "core/document/SxfContentExporter.h"
 
 namespace BuiltInConverters {
 
@@ -13,6 +14,10 @@ void Register()
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::P21); });
     ExchangeConverters::RegisterReader(ExchangeFormat::sfc,
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::Sfc); });
+    ExchangeConverters::RegisterWriter(ExchangeFormat::p21,
+                                       [] { return std::make_unique<SxfContentExporter>(SxfForm::P21); });
+    ExchangeConverters::RegisterWriter(ExchangeFormat::sfc,
+                                       [] { return std::make_unique<SxfContentExporter>(SxfForm::Sfc); });
 }
 
 }  // namespace BuiltInConverters

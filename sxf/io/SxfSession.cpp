@@ -587,6 +587,11 @@ int SxfSession::Close()
     return result;
 }
 
+void SxfSession::Discard()
+{
+    Reset();
+}
+
 void SxfSession::PopMsg(char* text, int* number, char* detail)
 {
     CopyBounded(text, m_msgOperation);

@@ -49,6 +49,9 @@ public:
     int WriteAssemblyName(int type, const void* record);
     int WriteNextFeature(const char* typeName, const void* record);
     int Close();
+    // Ends a write without writing anything (the target keeps its previous
+    // content); a read is simply closed.
+    void Discard();
     void PopMsg(char* text, int* number, char* detail);
 
 private:

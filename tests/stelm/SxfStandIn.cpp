@@ -151,3 +151,98 @@ void SxfStandIn::Release(void* record)
         --recordsOut;
     }
 }
+
+namespace {
+
+template <class Record>
+std::any CopyOf(const void* record)
+{
+    return std::any(*static_cast<const Record*>(record));
+}
+
+std::any CopyFeature(const std::string& name, const void* record)
+{
+    if (name == "LINE") return CopyOf<Line_StructDF>(record);
+    if (name == "CIRCLE") return CopyOf<Circle_StructDF>(record);
+    if (name == "ARC") return CopyOf<Arc_StructDF>(record);
+    if (name == "ELLIPSE") return CopyOf<Ellipse_StructDF>(record);
+    if (name == "ELLIPSE_ARC") return CopyOf<Ellipse_Arc_StructDF>(record);
+    if (name == "POLYLINE") return CopyOf<Polyline_StructDF>(record);
+    if (name == "TEXT") return CopyOf<Text_StructDF>(record);
+    if (name == "POINT_MARKER") return CopyOf<Point_Marker_StructDF>(record);
+    if (name == "SPLINE") return CopyOf<Spline_StructDF>(record);
+    if (name == "LINEAR_DIMENSION") return CopyOf<LinearDim_StructDF>(record);
+    if (name == "ANGULAR_DIMENSION") return CopyOf<AngularDim_StructDF>(record);
+    if (name == "RADIUS_DIMENSION") return CopyOf<RadiusDim_StructDF>(record);
+    if (name == "DIAMETER_DIMENSION") return CopyOf<DiameterDim_StructDF>(record);
+    if (name == "LABEL") return CopyOf<Label_StructDF>(record);
+    if (name == "FILL_AREA_STYLE_HATCHING") return CopyOf<Fill_area_style_hatching_StructDF>(record);
+    if (name == "FILL_AREA_STYLE_COLOUR") return CopyOf<Fill_area_style_colour_StructDF>(record);
+    if (name == "SFIG_LOCATE") return CopyOf<Sfigloc_StructDF>(record);
+    return {};
+}
+
+}  // namespace
+
+std::vector<const SxfStandIn::Written*> SxfStandIn::Features() const
+{
+    std::vector<const Written*> features;
+    for (const Written& item : written) {
+        if (item.kind == 2)
+            features.push_back(&item);
+    }
+    return features;
+}
+
+int SxfStandIn::NextWrite()
+{
+    const int call = static_cast<int>(written.size());
+    return call == failWriteAt ? -1 : 0;
+}
+
+int SxfStandIn::SetFileVersion(const char*)
+{
+    return versionSetResult;
+}
+
+int SxfStandIn::WriteTable(int table, const void* record)
+{
+    if (NextWrite() < 0 || table < 1 || table > 7)
+        return -1;
+    std::any copy;
+    switch (table) {
+    case 1: copy = CopyOf<Layer_Struct>(record); break;
+    case 2: copy = CopyOf<Predefined_Colour_Struct>(record); break;
+    case 3: copy = CopyOf<Userdefined_Colour_Struct>(record); break;
+    case 4: copy = CopyOf<Predefined_Linetype_Struct>(record); break;
+    case 5: copy = CopyOf<Userdefined_Linetype_Struct>(record); break;
+    case 6: copy = CopyOf<Line_Width_Struct>(record); break;
+    default: copy = CopyOf<Text_Font_Struct>(record); break;
+    }
+    written.push_back({0, table, {}, std::move(copy)});
+    return ++m_tableCounts[table];
+}
+
+int SxfStandIn::WriteAssemblyName(int type, const void* record)
+{
+    if (NextWrite() < 0 || type < 1 || type > 3)
+        return -1;
+    std::any copy = type == 1 ? CopyOf<Sheet_Struct>(record)
+                    : type == 2 ? CopyOf<Sfigorg_Struct>(record)
+                                : CopyOf<Ccurve_Org_Struct>(record);
+    written.push_back({1, type, {}, std::move(copy)});
+    return ++m_assemblyCounts[type];
+}
+
+int SxfStandIn::WriteNextFeature(const char* typeName, const void* record)
+{
+    if (NextWrite() < 0)
+        return -1;
+    written.push_back({2, 0, typeName, CopyFeature(typeName, record)});
+    return 1;
+}
+
+void SxfStandIn::Discard()
+{
+    ++discards;
+}

@@ -6,6 +6,7 @@
 #include "sxf/SxfLibraryCalls.h"
 #include "sxf/io/SxfRecords.h"
 
+#include <any>
 #include <functional>
 #include <string>
 #include <vector>
@@ -43,6 +44,34 @@ public:
     static Assembly Figure(const char* name, std::vector<Item> features, int flag = 1);
     static Assembly Curve(int color, int type, int width, std::vector<Item> features, int show = 1);
 
+    // --- What a write sent, in call order: tables (kind 0, number = table),
+    // assemblies (kind 1, number = type) and features (kind 2, name = type
+    // name), each with a copy of its record ---
+    struct Written {
+        int kind = 0;
+        int number = 0;
+        std::string name;
+        std::any record;
+    };
+    std::vector<Written> written;
+    // The write call (counted from 0 over all three kinds) answered with -1;
+    // -1 for none.
+    int failWriteAt = -1;
+    int versionSetResult = 0;
+    int discards = 0;
+    // The features written (kind 2), and the records of one type name.
+    std::vector<const Written*> Features() const;
+    template <class Record>
+    std::vector<Record> FeaturesOf(const std::string& typeName) const
+    {
+        std::vector<Record> records;
+        for (const Written* feature : Features()) {
+            if (feature->name == typeName)
+                records.push_back(std::any_cast<Record>(feature->record));
+        }
+        return records;
+    }
+
     // --- What the converter did ---
     int opens = 0;
     int closes = 0;
@@ -65,8 +94,16 @@ public:
     int DeleteFeature(const char* typeName, void** record) override;
     int Close() override;
     void PopMsg(char* text, int* number, char* detail) override;
+    int SetFileVersion(const char* version) override;
+    int WriteTable(int table, const void* record) override;
+    int WriteAssemblyName(int type, const void* record) override;
+    int WriteNextFeature(const char* typeName, const void* record) override;
+    void Discard() override;
 
 private:
+    int m_tableCounts[8] = {};
+    int m_assemblyCounts[4] = {};
+    int NextWrite();
     size_t m_nextLayer = 0;
     size_t m_nextAssembly[4] = {};
     int m_ids[4] = {};
