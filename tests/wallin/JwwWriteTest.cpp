@@ -340,3 +340,61 @@ TEST(JwwWriteTest, WrittenElementsReadBack)
     const CRadiusMeasure r = First(radiiBack);
     EXPECT_NEAR(r.MeasureLine().EndPtX(), 6000.0, 1e-6);
 }
+
+// The four dimension kinds written and read back keep their kinds and
+// measure lines; the angular one its centre and radius.
+TEST(JwwWriteTest, DimensionsKeepTheirKinds)
+{
+    const CodeTablesGuard tables;
+    CWallinert converter;
+    converter.SetDrawingPaper(3, 1);
+    converter.SetLayerTable(Layers({{1, true, false, 100.0}}));
+    const CJChar value(QStringLiteral("100"), CDPoint(5000, 5000), 3, 3, 0, 0, 0, 0, 1, 1, FALSE, FALSE, FALSE, 1, 1,
+                       1, 0, 128, FALSE);
+    const CDSline none;
+    CWallinert::ElementMap<CLineMeasure> linear;
+    linear[1].SetLineMeasure(CDSline(1000, 1000, 3000, 1000, 1, 1, 1, 1, 0), TRUE, CDPoint(1000, 500),
+                             CDSline(1000, 500, 1000, 1000, 1, 1, 1, 1, 0), TRUE, CDPoint(3000, 500),
+                             CDSline(3000, 500, 3000, 1000, 1, 1, 1, 1, 0), 1, 1, CDPoint(1000, 1000), 1.0, 1, 1,
+                             CDPoint(3000, 1000), 1.0, TRUE, value, 1, 1, 1, 1, 1, FALSE);
+    CWallinert::ElementMap<CAngleMeasure> angular;
+    angular[2].SetAngleMeasure(CDArc(CDPoint(8000, 8000), 1000, 0, 0, 90, 1, 1, 1, 1, 0), TRUE, CDPoint(8200, 8000),
+                               CDSline(8200, 8000, 9200, 8000, 1, 1, 1, 1, 0), TRUE, CDPoint(8000, 8200),
+                               CDSline(8000, 8200, 8000, 9200, 1, 1, 1, 1, 0), 1, 1, CDPoint(9000, 8000), 1.0, 1, 1,
+                               CDPoint(8000, 9000), 1.0, TRUE, value, 1, 1, 1, 1, 1, FALSE);
+    CWallinert::ElementMap<CRadiusMeasure> radius;
+    radius[3].SetRadiusMeasure(CDSline(12000, 5000, 13000, 5000, 1, 1, 1, 1, 0), 1, 1, CDPoint(13000, 5000), 1.0,
+                               TRUE, value, 1, 1, 1, 1, 1, FALSE);
+    CWallinert::ElementMap<CDiametMeasure> diameter;
+    diameter[4].SetDiametMeasure(CDSline(15000, 5000, 17000, 5000, 1, 1, 1, 1, 0), 1, 1, CDPoint(15000, 5000), 1.0, 1,
+                                 1, CDPoint(17000, 5000), 1.0, TRUE, value, 1, 1, 1, 1, 1, FALSE);
+    converter.SetDrawDataTable(linear);
+    converter.SetDrawDataTable(angular);
+    converter.SetDrawDataTable(radius);
+    converter.SetDrawDataTable(diameter);
+
+    CWallinert reader;
+    ASSERT_EQ(ReadJww(WrittenJww(converter), reader), 0);
+    CWallinert::ElementMap<CLineMeasure> linearBack;
+    CWallinert::ElementMap<CAngleMeasure> angularBack;
+    CWallinert::ElementMap<CRadiusMeasure> radiusBack;
+    CWallinert::ElementMap<CDiametMeasure> diameterBack;
+    ASSERT_TRUE(reader.GetDrawDataTable(linearBack));
+    ASSERT_TRUE(reader.GetDrawDataTable(angularBack));
+    ASSERT_TRUE(reader.GetDrawDataTable(radiusBack));
+    ASSERT_TRUE(reader.GetDrawDataTable(diameterBack));
+    ASSERT_EQ(linearBack.GetCount() + angularBack.GetCount() + radiusBack.GetCount() + diameterBack.GetCount(), 4);
+    auto sameLine = [](const CDSline& a, const CDSline& b) {
+        EXPECT_NEAR(a.StartPtX(), b.StartPtX(), 1e-6);
+        EXPECT_NEAR(a.StartPtY(), b.StartPtY(), 1e-6);
+        EXPECT_NEAR(a.EndPtX(), b.EndPtX(), 1e-6);
+        EXPECT_NEAR(a.EndPtY(), b.EndPtY(), 1e-6);
+    };
+    sameLine(First(linearBack).MeasureLine(), linear[1].MeasureLine());
+    sameLine(First(radiusBack).MeasureLine(), radius[3].MeasureLine());
+    sameLine(First(diameterBack).MeasureLine(), diameter[4].MeasureLine());
+    const CDArc arc = First(angularBack).MeasureArc();
+    EXPECT_NEAR(arc.CenterPtX(), 8000.0, 1e-6);
+    EXPECT_NEAR(arc.CenterPtY(), 8000.0, 1e-6);
+    EXPECT_NEAR(arc.Radius(), 1000.0, 1e-6);
+}
