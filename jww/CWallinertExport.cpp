@@ -240,9 +240,11 @@ BOOL CWallinert::SeparateMultiText(const CJChar& figure, CArray<CJChar, const CJ
         return FALSE;
     }
     CJChar top(figure);
-    if (top.BasePt() != 7) {
-        CDRect box = top.GetCircumRect();
-        box.NormalizeDRect();
+    // A text whose outline was never laid out has no box to take the
+    // corner from: it keeps its point.
+    CDRect box = top.GetCircumRect();
+    box.NormalizeDRect();
+    if (top.BasePt() != 7 && !box.IsDRectEmpty()) {
         top.ChangeTextPoint(CDPoint(box.Left(), box.Bottom()));
         top.ChangeBasePt(7);
     }
