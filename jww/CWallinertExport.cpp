@@ -288,10 +288,11 @@ BOOL CWallinert::ConvertJwwData(const CJChar& figure, CDataMoji* data) const
     data->m_startY = sy;
     data->m_endX = ex;
     data->m_endY = ey;
+    // A width that is not a number takes the first kind rather than a cast
+    // of NaN.
     const double width = figure.Width();
-    data->m_kind = width < 1.0 ? kFirstTextKind
-                               : static_cast<std::int32_t>(std::min(width, static_cast<double>(kLastTextKind)));
-    data->m_kind = std::clamp(data->m_kind, kFirstTextKind, kLastTextKind);
+    data->m_kind = !(width >= 1.0) ? kFirstTextKind
+                                   : static_cast<std::int32_t>(std::min(width, static_cast<double>(kLastTextKind)));
     data->m_sizeX = figure.Width();
     data->m_sizeY = figure.Height();
     data->m_spacing = figure.Space();
