@@ -145,6 +145,3 @@ void CWallinert::WriteJwwFile(CArchive& ar)
     m_blockLists.Serialize(ar);
     ar << std::int32_t{0};
 }
-
-// The maps as handed over are not yet written as records.
-void CWallinert::ConvertVrdToJww() {}

@@ -53,6 +53,7 @@ class CDataEnko;
 class CDataMoji;
 class CDataSunpou;
 class CDataSolid;
+class CDataBlock;
 class CDSize;
 
 class CWallinert : public CObject {
@@ -232,6 +233,38 @@ public:
     BOOL ConvertVrdData(const CDataSunpou* data, CRadiusMeasure& figure) const;
     BOOL ConvertVrdData(const CDataSunpou* data, CDiametMeasure& figure) const;
     BOOL ConvertVrdData(const CDataSolid* data, CHatchPaint& fill, CCompoundCurve& outline) const;
+    // A block insert, its nested inserts included, to a compound figure over
+    // members stored under fresh IDs; 0 (and no member) when nothing was made.
+    BOOL ConvertVrdData(const CDataBlock* data, CCompFigure& figure);
+
+    // --- Elements to records ---
+    // Each resets the record first; 0 when the element is empty or cannot
+    // be written (the record then holds nothing).
+    BOOL ConvertJwwData(const CDotMarker& figure, CDataTen* data) const;
+    BOOL ConvertJwwData(const CDSline& figure, CDataSen* data) const;
+    BOOL ConvertJwwData(const CDCircle& figure, CDataEnko* data) const;
+    BOOL ConvertJwwData(const CDArc& figure, CDataEnko* data) const;
+    BOOL ConvertJwwData(const CDEllipse& figure, CDataEnko* data) const;
+    BOOL ConvertJwwData(const CDEllipseArc& figure, CDataEnko* data) const;
+    BOOL ConvertJwwData(const CJChar& figure, CDataMoji* data) const;
+    BOOL ConvertJwwData(const CLineMeasure& figure, CDataSunpou* data) const;
+    BOOL ConvertJwwData(const CAngleMeasure& figure, CDataSunpou* data) const;
+    BOOL ConvertJwwData(const CRadiusMeasure& figure, CDataSunpou* data) const;
+    BOOL ConvertJwwData(const CDiametMeasure& figure, CDataSunpou* data) const;
+    // Appends the solid records of one fill (adopted by the store); 0 when
+    // nothing was made.
+    BOOL ConvertJwwData(const CHatchPaint& figure, CDataList::MemberArray& out);
+    // A compound figure or a leader as a block definition (appended to the
+    // block-definition list) and its insert.
+    BOOL ConvertJwwData(UINT id, const CCompFigure& figure, CDataBlock* data);
+    BOOL ConvertJwwData(const CDrawerLine& figure, CDataBlock* data);
+    // One text element per line; 0 with the array empty for an empty text
+    // or a text of one line.
+    BOOL SeparateMultiText(const CJChar& figure, CArray<CJChar, const CJChar&>& lines) const;
+
+    // The scale a layer group is written with: that of the group's lowest
+    // layer code in the layer table, 100 when the table holds none of it.
+    double WriteGroupScale(int group) const;
 
 protected:
     void InitVrdDataTable();
@@ -249,6 +282,27 @@ private:
     template <class T, class Convert>
     UINT ConvertInto(const CData* data, const CDSize* offset, double ratioX, double ratioY, Convert&& convert);
     void ApplyLayerStates();
+    void WriteLayerStates();
+    // Writes the element with the ID, wherever it is, as member records and
+    // takes it out of its map.
+    void WriteMember(UINT id, CDataList::MemberArray& members);
+    // Appends the records of one element (not a compound figure).
+    template <class T>
+    BOOL AppendRecordsOf(UINT id, const T& figure, CDataList::MemberArray& out);
+    std::unique_ptr<CDataList> NewDefinition(const CFigureData& figure, const QString& name) const;
+    void FillIdentityInsert(const CDataList& definition, CDataBlock* data) const;
+    // Block flattening (reading): where a definition's members go.
+    struct BlockPlacement {
+        CDPoint origin;   // the insertion point, drawing millimetres
+        double ratioX;
+        double ratioY;
+        double degrees;   // counter-clockwise about the origin
+    };
+    struct BlockWalk;
+    void FlattenDefinition(const CDataList* definition, const BlockPlacement& place, BlockWalk& walk, int depth);
+    const CDataList* FindDefinition(std::int32_t number, bool lastNonEmpty) const;
+    void RotateStored(UINT id, const CDPoint& centre, double degrees);
+    CDPoint GroupPoint(int group, double x, double y) const;
 
     void InitializeJwwColor();
     void InitializeJwwColorEx();

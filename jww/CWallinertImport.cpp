@@ -283,7 +283,14 @@ UINT CWallinert::ConvertVrdData(const CData* data, const CDSize* offset, double 
         // The fill follows its outline by ID: it is neither resized nor moved.
         return StoreElement(fill, data, nullptr, 1.0, 1.0);
     }
-    // Block inserts give no element here.
+    if (const auto* block = dynamic_cast<const CDataBlock*>(data)) {
+        // Nested inserts are placed by the insert that holds them.
+        if (offset != nullptr) {
+            return 0;
+        }
+        CCompFigure figure;
+        return ConvertVrdData(block, figure) ? StoreElement(figure, data, nullptr, 1.0, 1.0) : 0;
+    }
     return 0;
 }
 

@@ -210,22 +210,27 @@ UINT CWallinert::ConvertVrdFont(const QString& faceName, int vertical)
 
 // --- Writing ---
 
-namespace {
-
-double LayerScaleOf(const CDrawLayerMap& layers, const CFigureData* figure)
+// The lowest layer code of the group decides, so that every element of a
+// group is written with the scale the group carries in the header.
+double CWallinert::WriteGroupScale(int group) const
 {
-    CDrawLayer layer;
-    if (!layers.Lookup(figure->LayerCode(), layer)) {
+    if (group < 0 || group >= JwwHeader::kGroups) {
         return kMissingLayerScale;
     }
-    return layer.LayerScale();
+    for (int i = 0; i < JwwHeader::kLayersPerGroup; ++i) {
+        CDrawLayer layer;
+        const UINT code = static_cast<UINT>(group * JwwHeader::kLayersPerGroup + i + 1);
+        if (m_layers.Lookup(code, layer)) {
+            const double scale = layer.LayerScale();
+            return std::isfinite(scale) && scale > 0.0 ? scale : kMissingLayerScale;
+        }
+    }
+    return kMissingLayerScale;
 }
-
-}  // namespace
 
 void CWallinert::ConvertJwwCoordinate(const CFigureData* figure, double& x, double& y) const
 {
-    const double scale = LayerScaleOf(m_layers, figure);
+    const double scale = WriteGroupScale(ConvertJwwGLayer(figure));
     const HalfSheet half = HalfOfPaper(m_paperType, m_paperOrient);
     x = x / scale - half.x;
     y = y / scale - half.y;
@@ -233,7 +238,7 @@ void CWallinert::ConvertJwwCoordinate(const CFigureData* figure, double& x, doub
 
 void CWallinert::ConvertJwwLength(const CFigureData* figure, double& length) const
 {
-    length /= LayerScaleOf(m_layers, figure);
+    length /= WriteGroupScale(ConvertJwwGLayer(figure));
 }
 
 int CWallinert::ConvertJwwLayer(const CFigureData* figure)

@@ -2,6 +2,7 @@
 
 #include "core/document/ExchangeConverters.h"
 #include "core/document/JwwContentConverter.h"
+#include "core/document/JwwContentExporter.h"
 #include "core/document/SxfContentConverter.h"
 #include "core/document/SxfContentExporter.h"
 
@@ -10,6 +11,7 @@ namespace BuiltInConverters {
 void Register()
 {
     ExchangeConverters::RegisterReader(ExchangeFormat::jww, [] { return std::make_unique<JwwContentConverter>(); });
+    ExchangeConverters::RegisterWriter(ExchangeFormat::jww, [] { return std::make_unique<JwwContentExporter>(); });
     ExchangeConverters::RegisterReader(ExchangeFormat::p21,
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::P21); });
     ExchangeConverters::RegisterReader(ExchangeFormat::sfc,

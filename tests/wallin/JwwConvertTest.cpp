@@ -22,7 +22,7 @@ using namespace WallinTest;
 namespace {
 
 enum Kind { dot, line, circle, arc, ellipse, ellipticArc, text, outline, fill, lineMeasure, angleMeasure,
-            radiusMeasure, diameterMeasure };
+            radiusMeasure, diameterMeasure, compound };
 
 using Counts = std::map<Kind, qsizetype>;
 
@@ -41,6 +41,7 @@ struct Targets {
     CWallinert::ElementMap<CAngleMeasure> angleMeasures;
     CWallinert::ElementMap<CRadiusMeasure> radiusMeasures;
     CWallinert::ElementMap<CDiametMeasure> diameterMeasures;
+    CWallinert::ElementMap<CCompFigure> compounds;
     CDrawLayerMap layers;
     UINT nextId = 77;
 
@@ -66,6 +67,7 @@ struct Targets {
         converter.SetDrawDataMap(&angleMeasures);
         converter.SetDrawDataMap(&radiusMeasures);
         converter.SetDrawDataMap(&diameterMeasures);
+        converter.SetDrawDataMap(&compounds);
         converter.SetLayerTable(&layers);
         converter.SetDrawDataID(&nextId);
     }
@@ -84,7 +86,8 @@ struct Targets {
                       {lineMeasure, lineMeasures.GetCount()},
                       {angleMeasure, angleMeasures.GetCount()},
                       {radiusMeasure, radiusMeasures.GetCount()},
-                      {diameterMeasure, diameterMeasures.GetCount()}};
+                      {diameterMeasure, diameterMeasures.GetCount()},
+                      {compound, compounds.GetCount()}};
         std::erase_if(counts, [](const auto& entry) { return entry.second == 0; });
         return counts;
     }
@@ -126,13 +129,13 @@ TEST_F(JwwConvertTest, SamplesConvertToTheirCountsOfEachKind)
         {"ezjww_sample", 3, {{dot, 19}, {line, 570}, {circle, 8}, {arc, 56}, {text, 20}}},
         {"ezjww_shikichizu", 3, {{line, 9}}},
         {"ezjww_tenkuritsu_hyo", 0, {{dot, 52}, {line, 6020}, {circle, 33}, {arc, 2}, {text, 355}}},
-        {"ezjww_blk_2-circles-blocks", 3, {{line, 4}}},
+        {"ezjww_blk_2-circles-blocks", 3, {{line, 4}, {circle, 2}, {compound, 1}}},
         {"ezjww_blk_non_block", 3, {{line, 4}, {circle, 2}}},
-        {"ezjww_blk_out1_in2", 3, {{line, 1}}},
-        {"ezjww_blk_sqr-circle-blocks", 3, {{circle, 1}}},
-        {"ezjww_blk_2blocks", 3, {}},
-        {"ezjww_blk_3blocks", 3, {}},
-        {"ezjww_blk_copy-block", 3, {}},
+        {"ezjww_blk_out1_in2", 3, {{line, 3}, {compound, 1}}},
+        {"ezjww_blk_sqr-circle-blocks", 3, {{line, 4}, {circle, 2}, {compound, 1}}},
+        {"ezjww_blk_2blocks", 3, {{line, 2}, {circle, 2}, {compound, 2}}},
+        {"ezjww_blk_3blocks", 3, {{line, 4}, {circle, 2}, {compound, 1}}},
+        {"ezjww_blk_copy-block", 3, {{line, 8}, {compound, 1}}},
         {"jwwhelpersample_template_v700", 3, {}},
         {"pdftojww_template_v700", 3, {}},
     };

@@ -142,14 +142,23 @@ TEST(JwwMappingTest, ElementsMapToJwwPointsAndFaces)
     converter.ConvertJwwCoordinate(&onLayer, x, y);
     EXPECT_DOUBLE_EQ(x, -207.9);
     EXPECT_DOUBLE_EQ(y, -147.015);
-    CDSline elsewhere(0, 0, 1, 1, 9, 1, 1, 1, 0);
+    // Layer 9 shares group 0 with layer 5 and so its scale; group 1 has no
+    // layer in the table and takes 100.
+    CDSline sameGroup(0, 0, 1, 1, 9, 1, 1, 1, 0);
+    x = 420.0;
+    y = 297.0;
+    converter.ConvertJwwCoordinate(&sameGroup, x, y);
+    EXPECT_DOUBLE_EQ(x, -207.9);
+    EXPECT_DOUBLE_EQ(y, -147.015);
+    CDSline elsewhere(0, 0, 1, 1, 17, 1, 1, 1, 0);
     x = 42000.0;
     y = 29700.0;
     converter.ConvertJwwCoordinate(&elsewhere, x, y);
     EXPECT_DOUBLE_EQ(x, 210.0);
     EXPECT_DOUBLE_EQ(y, 148.5);
     EXPECT_EQ(CWallinert::ConvertJwwLayer(&onLayer), 4);
-    EXPECT_EQ(CWallinert::ConvertJwwGLayer(&elsewhere), 0);
+    EXPECT_EQ(CWallinert::ConvertJwwGLayer(&sameGroup), 0);
+    EXPECT_EQ(CWallinert::ConvertJwwGLayer(&elsewhere), 1);
 
     CDrawFontMap fonts;
     CUIntArray charsets;

@@ -1,0 +1,198 @@
+#include "jww/CWallinert.h"
+
+#include "jww/records/CDataBlock.h"
+
+#include "figures/geometry/CDSize.h"
+#include "figures/geometry/CGeometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+// Block inserts to compound figures. The members of an insert, nested
+// inserts included, are converted afresh with the insert's placement
+// applied, so the drawing holds them as ordinary elements under the
+// compound figure's member IDs.
+//
+// A file may make definitions reach each other (a back-reference gives a
+// definition that inserts itself, or two that insert each other): a
+// definition already on the current nesting path is not expanded again,
+// nesting stops at kMaxBlockDepth, and one insert yields at most
+// kMaxBlockElements elements.
+
+namespace {
+
+constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
+constexpr int kMaxBlockDepth = 32;
+constexpr UINT kMaxBlockElements = 1000000;
+// Member records looked at for one insert, nested inserts included: bounds
+// the walk where wide nesting yields few elements.
+constexpr std::uint64_t kMaxBlockSteps = 10000000;
+// A definition's name carries the compound figure's type flag after it.
+const QString kFlagMarker = QStringLiteral("@@SfigorgFlag@@");
+constexpr UINT kPlainTypeFlag = 3;
+constexpr UINT kLastTypeFlag = 4;
+
+int GroupOf(const CData* data) { return static_cast<int>(std::min<UINT>(data->m_layerGroup, 0x7FFFFFFF)); }
+
+bool Finite(const CDataBlock* b)
+{
+    return std::isfinite(b->m_x) && std::isfinite(b->m_y) && std::isfinite(b->m_scaleX) &&
+           std::isfinite(b->m_scaleY) && std::isfinite(b->m_angle);
+}
+
+void SplitName(const QString& stored, QString& name, UINT& flag)
+{
+    const qsizetype mark = stored.lastIndexOf(kFlagMarker);
+    name = stored;
+    flag = kPlainTypeFlag;
+    if (mark < 0) {
+        return;
+    }
+    name = stored.left(mark);
+    bool ok = false;
+    const uint value = stored.mid(mark + kFlagMarker.size()).toUInt(&ok);
+    flag = ok && value >= 1 && value <= kLastTypeFlag ? value : kPlainTypeFlag;
+}
+
+}  // namespace
+
+struct CWallinert::BlockWalk {
+    std::vector<const CDataList*> path;
+    std::vector<UINT> ids;
+    UINT made = 0;
+    std::uint64_t steps = 0;
+};
+
+// A top-level insert takes the last non-empty definition with its number;
+// a nested one the first definition with it, used only when not empty.
+const CDataList* CWallinert::FindDefinition(std::int32_t number, bool lastNonEmpty) const
+{
+    if (number < 0) {
+        return nullptr;
+    }
+    const CDataList* found = nullptr;
+    for (qsizetype i = 0; i < m_blockLists.GetSize(); ++i) {
+        const CDataList* definition = m_blockLists.GetAt(i);
+        if (definition == nullptr || definition->m_number != number) {
+            continue;
+        }
+        if (!lastNonEmpty) {
+            return definition->IsDataEmpty() ? nullptr : definition;
+        }
+        if (!definition->IsDataEmpty()) {
+            found = definition;
+        }
+    }
+    return found;
+}
+
+// Converts the members of one definition placed at `origin` (drawing
+// millimetres) with the ratios and the rotation (degrees) accumulated so far.
+void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlacement& place, BlockWalk& walk,
+                                   int depth)
+{
+    if (definition == nullptr || depth > kMaxBlockDepth ||
+        std::find(walk.path.begin(), walk.path.end(), definition) != walk.path.end()) {
+        return;
+    }
+    walk.path.push_back(definition);
+    for (qsizetype i = 0; i < definition->m_members.GetSize() && walk.made < kMaxBlockElements &&
+                          walk.steps < kMaxBlockSteps;
+         ++i) {
+        ++walk.steps;
+        const CData* member = definition->m_members.GetAt(i);
+        if (member == nullptr) {
+            continue;
+        }
+        if (const auto* nested = dynamic_cast<const CDataBlock*>(member)) {
+            if (!Finite(nested) || !(nested->m_scaleX > 0.0) || !(nested->m_scaleY > 0.0) ||
+                nested->GetDataList() == nullptr) {
+                continue;
+            }
+            // The nested insertion point in the outer definition's frame,
+            // then placed like any other member point.
+            const int group = GroupOf(nested);
+            const CDPoint point = GroupPoint(group, nested->m_x, nested->m_y);
+            const CDPoint groupOrigin = GroupOrigin(group);
+            CDPoint at(place.origin.X() + (point.X() - groupOrigin.X()) * place.ratioX,
+                       place.origin.Y() + (point.Y() - groupOrigin.Y()) * place.ratioY);
+            CGeometry().RotatePoint(place.degrees, place.origin, at);
+            BlockPlacement inner{at, place.ratioX * nested->m_scaleX, place.ratioY * nested->m_scaleY,
+                                 place.degrees + nested->m_angle * kDegreesPerRadian};
+            FlattenDefinition(FindDefinition(nested->GetDataList()->m_number, false), inner, walk, depth + 1);
+            continue;
+        }
+        const int group = GroupOf(member);
+        const CDPoint origin = GroupOrigin(group);
+        const CDSize offset(place.origin.X() - origin.X(), place.origin.Y() - origin.Y());
+        const UINT first = *m_idTarget;
+        if (ConvertVrdData(member, &offset, place.ratioX, place.ratioY) == 0) {
+            continue;
+        }
+        for (UINT id = first; id != *m_idTarget; ++id) {
+            if (place.degrees != 0.0) {
+                RotateStored(id, place.origin, place.degrees);
+            }
+            // A fill follows its outline by ID and is no member of its own.
+            if (std::get<ElementMap<CHatchPaint>*>(m_targets)->PLookup(id) == nullptr) {
+                walk.ids.push_back(id);
+            }
+            ++walk.made;
+        }
+    }
+    walk.path.pop_back();
+}
+
+void CWallinert::RotateStored(UINT id, const CDPoint& centre, double degrees)
+{
+    std::apply(
+        [&](auto*... maps) {
+            (void)((... || [&](auto* map) {
+                auto* figure = map->PLookup(id);
+                if (figure == nullptr) {
+                    return false;
+                }
+                figure->RotatePoint(centre, degrees);
+                return true;
+            }(maps)));
+        },
+        m_targets);
+}
+
+CDPoint CWallinert::GroupPoint(int group, double x, double y) const
+{
+    ConvertVrdCoordinate(group, x, y);
+    return CDPoint(x, y);
+}
+
+BOOL CWallinert::ConvertVrdData(const CDataBlock* data, CCompFigure& figure)
+{
+    if (data == nullptr || m_blockLists.IsEmpty() || data->GetDataList() == nullptr || !Finite(data) ||
+        !(data->m_scaleX > 0.0) || !(data->m_scaleY > 0.0)) {
+        return FALSE;
+    }
+    const CDataList* definition = FindDefinition(data->GetDataList()->m_number, true);
+    if (definition == nullptr) {
+        return FALSE;
+    }
+    const int group = GroupOf(data);
+    const CDPoint at = GroupPoint(group, data->m_x, data->m_y);
+    const double degrees = data->m_angle * kDegreesPerRadian;
+    BlockWalk walk;
+    FlattenDefinition(definition, BlockPlacement{at, data->m_scaleX, data->m_scaleY, degrees}, walk, 0);
+    if (walk.ids.empty()) {
+        return FALSE;
+    }
+    CUIntArray ids;
+    for (const UINT id : walk.ids) {
+        ids.Add(id);
+    }
+    QString name;
+    UINT flag = kPlainTypeFlag;
+    SplitName(definition->m_name, name, flag);
+    figure.SetCompFigureEmpty();
+    figure.SetCompFigure(name, ids, flag, ConvertVrdLayer(data), FALSE, at, degrees, data->m_scaleX, data->m_scaleY);
+    return TRUE;
+}
