@@ -602,3 +602,14 @@ BOOL CVrdView::IsSelected(const CObject* object) const
 {
     return object != nullptr && object == static_cast<const CObject*>(m_pSelection) ? TRUE : FALSE;
 }
+
+void CVrdView::OnInsertObject()
+{
+    if (m_document == nullptr) {
+        return;
+    }
+    if (CVrdCntrItem* item = CVrdCntrItem::InsertNewObject(*m_document)) {
+        m_pSelection = item;
+        m_document->UpdateAllViews(nullptr, 1, item);
+    }
+}

@@ -154,6 +154,9 @@ public:
 
     // --- OLE items ---
     CVrdCntrItem* GetSelection() const { return m_pSelection; }
+    // Inserts a new embedded object; on this platform creation always
+    // fails with its message, and the view stays as it was.
+    void OnInsertObject();
     BOOL IsSelected(const CObject* object) const;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/view/CCadFunc.h"
+#include "core/view/CSelectData.h"
 #include "core/view/CVrdView.h"
 #include "core/view/ViewPanes.h"
 #include "core/widgets/VrdTabWidget.h"
@@ -21,6 +22,15 @@
 #include <map>
 
 namespace {
+
+// The views put the process-wide selection prototype into point selection;
+// other tests expect it inactive.
+void ResetSelectionPrototype()
+{
+    if (CSelectData* selection = CSelectData::SelectClassType(1)) {
+        selection->SetSelectDataType(SELECT_NONE);
+    }
+}
 
 class FakePropertyPane : public ViewPropertyPane {
 public:
@@ -57,6 +67,7 @@ protected:
     }
     ~TabViewTest() override
     {
+        ResetSelectionPrototype();
         FileSystem::RedirectKnownFolder(FileSystem::KnownFolder::LocalAppData, QString());
         CCadFunc::ResetClassState();
     }

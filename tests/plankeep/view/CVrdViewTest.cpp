@@ -2,6 +2,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/view/CCadFunc.h"
+#include "core/view/CSelectData.h"
 #include "core/view/CVrdGrid.h"
 #include "figures/codes/CodeTablesGuard.h"
 #include "figures/elements/CDCircle.h"
@@ -16,6 +17,15 @@
 #include <QImage>
 
 namespace {
+
+// The views put the process-wide selection prototype into point selection;
+// other tests expect it inactive.
+void ResetSelectionPrototype()
+{
+    if (CSelectData* selection = CSelectData::SelectClassType(1)) {
+        selection->SetSelectDataType(SELECT_NONE);
+    }
+}
 
 QRgb Rgb(COLORREF color)
 {
@@ -35,7 +45,11 @@ protected:
         m_view.SetDocument(&m_doc);
         m_view.OnInitialUpdate();
     }
-    ~DrawingViewTest() override { CCadFunc::ResetClassState(); }
+    ~DrawingViewTest() override
+    {
+        ResetSelectionPrototype();
+        CCadFunc::ResetClassState();
+    }
 
     QRgb Pixel(int x, int y) const { return m_view.Screen().pixel(x, y) | 0xFF000000u; }
     // The sheet's corners in device pixels: lower left and upper right.
@@ -272,4 +286,13 @@ TEST(DrawingGridTest, PitchesThatAreNotPositiveOrTinyStayBounded)
         std::vector<CDSline> lines;
         EXPECT_EQ(grid.CreateGridLines(lines), c.lines) << c.pitch;
     }
+}
+
+TEST_F(DrawingViewTest, InsertingAnObjectShowsTheCreationFailureAndChangesNothing)
+{
+    m_view.OnInsertObject();
+    EXPECT_EQ(m_messages.Texts(),
+              QStringList() << QStringLiteral("オブジェクトの作成に失敗しました。システム レジストリにオブジェクトが登録されているか確認してください。"));
+    EXPECT_EQ(m_view.GetSelection(), nullptr);
+    EXPECT_EQ(m_doc.SelectDataNumber(), 0);
 }
