@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QMenu>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -236,4 +237,31 @@ TEST_F(TabViewTest, BackupKeepsPathModifiedFlagAndSelection)
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(m_doc.IsDataSelected(id));
     EXPECT_EQ(tabView->GetActiveView()->StatusText(), QStringLiteral("自動保存を行いました。"));
+}
+
+TEST_F(TabViewTest, TabContextMenuOffersAddAndRemove)
+{
+    Profile::WriteProfileInt(QStringLiteral("AutoSave"), QStringLiteral("SaveState"), 0);
+    VrdTabWidget widget(&m_doc, &m_pane, &m_groups);
+    widget.resize(800, 600);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    QTabBar* bar = widget.tabBar();
+    EXPECT_EQ(widget.ContextMenuAt(QPoint(400, 400)), nullptr);
+    QMenu* menu = widget.ContextMenuAt(bar->mapTo(&widget, bar->tabRect(1).center()));
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), QStringLiteral("追加(&A)"));
+    EXPECT_EQ(actions[1]->text(), QStringLiteral("削除(&D)"));
+
+    actions[0]->trigger();
+    EXPECT_EQ(widget.count(), 6);
+    widget.setCurrentIndex(1);
+    actions[1]->trigger();
+    EXPECT_EQ(widget.count(), 5);
+    EXPECT_EQ(widget.TabView().TabCount(), 5);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(3).center());
+    EXPECT_EQ(m_doc.LayerCode(), 5u);  // the fourth tab left is layer 5's
+    delete menu;
 }
