@@ -40,7 +40,7 @@ function(vrd_add_test name)
     return()
   endif()
   add_executable(${name} ${sources} "${PROJECT_SOURCE_DIR}/tests/common/TestMain.cpp")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
   target_compile_definitions(${name} PRIVATE
       VRD_SAMPLES_DIR="${VRD_SAMPLES_DIR}"
       VRD_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")

@@ -7,10 +7,26 @@
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
 
+#include <vector>
+
+class CDSline;
+
 class CVrdGrid : public CObject {
     VRD_DECLARE_DYNAMIC(CVrdGrid)
 public:
     CVrdGrid() = default;
+
+    // The most lines of one family: a 0.01 mm pitch on an A0 sheet at 1/1000
+    // would otherwise ask for some 10^8 lines. 10,000 lines are far more
+    // than a screen can tell apart.
+    static constexpr int kMaxLinesPerFamily = 10000;
+
+    // Fills `lines` (emptied first) with the grid lines in millimetres,
+    // each clipped to the extent; the first family at multiples of pitch X
+    // from the origin both ways, then the second at multiples of pitch Y.
+    // A family whose pitch is not positive gives no lines. Returns the
+    // number of lines; 0 when the window scale is 0.
+    int CreateGridLines(std::vector<CDSline>& lines) const;
 
     // --- Fields ---
     int WindowScale() const { return m_windowScale; }

@@ -9,6 +9,7 @@ const StringTable::Registration coreStrings{
     {CoreStrings::kPromptStartPoint, u"[%1] 起点を指示してください。"},
     {CoreStrings::kPromptEndPoint, u"[%1] 終点を指示してください。"},
     {CoreStrings::kPromptSelectElement, u"[%1] 要素を選択してください。"},
+    {CoreStrings::kAutoSaved, u"自動保存を行いました。"},
 };
 
 }  // namespace

@@ -12,5 +12,7 @@ inline constexpr UINT kPromptStartPoint = 2100;
 inline constexpr UINT kPromptEndPoint = 2102;
 // "[%1] 要素を選択してください。"
 inline constexpr UINT kPromptSelectElement = 2126;
+// "自動保存を行いました。"
+inline constexpr UINT kAutoSaved = 2149;
 
 }  // namespace CoreStrings

@@ -1,0 +1,205 @@
+#pragma once
+// The drawing view: shows one document on a window-sized RGB32 screen image
+// at a zoom and position, maps between device pixels, logical units (drawing
+// millimetres times the window scale, Y up) and millimetres, and hands mouse
+// points to the current tool. It runs without a window: the caller sets the
+// client size and resolution, and without a repaint request installed an
+// invalidation repaints at once. A widget shows the image and installs the
+// request. The document and the tools are not owned.
+
+#include "core/document/DocumentListener.h"
+#include "core/view/ToolView.h"
+#include "figures/elements/CDSline.h"
+#include "figures/geometry/CDPoint.h"
+#include "platform/DcBackend.h"
+#include "platform/WinTypes.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CCadFunc;
+class COffScrBuf;
+class CSelectData;
+class CVrdCntrItem;
+class CVrdTabView;
+class CVrdTracker;
+class QPaintDevice;
+
+class CVrdView : public ToolView, public DocumentListener {
+public:
+    // Zoom limits in percent.
+    static constexpr int kMinZoom = 10;
+    static constexpr int kMaxZoom = 100000;
+    // Pixels the sheet's shadow lies right of and below the sheet.
+    static constexpr int kShadowOffset = 5;
+    // Zoom-window steps and rubber-band modes.
+    enum ZoomType { kZoomNone = 0, kZoomWindow = 1, kZoomUp = 2, kZoomBack = 3 };
+    enum BandMode { kBandNone = 10, kBandRedraw = 11, kBandErase = 12, kBandDraw = 13 };
+
+    // Looks up the selection prototype of type 1; listens to the document.
+    explicit CVrdView(CVrdDoc* document = nullptr);
+    ~CVrdView() override;
+    CVrdView(const CVrdView&) = delete;
+    CVrdView& operator=(const CVrdView&) = delete;
+
+    // --- Document ---
+    void SetDocument(CVrdDoc* document);
+    CVrdDoc* GetDocument() const override { return m_document; }
+    void OnDocumentUpdate(COleDocument& document, DocumentListener* sender, INT_PTR hint,
+                          CObject* hintObject) override;
+    void OnDocumentClosing(COleDocument& document) override;
+
+    // --- Client area (headless: set by the caller; with a widget: by its size) ---
+    void SetClientSize(int width, int height);
+    void SetResolution(int dpiX, int dpiY);
+    int ClientWidth() const { return m_screen.width(); }
+    int ClientHeight() const { return m_screen.height(); }
+    // What the window shows.
+    const QImage& Screen() const { return m_screen; }
+    // Installed by a widget: asks it to repaint a device rectangle of the
+    // screen image (nothing painted by the call). Empty: repaint at once.
+    void SetRepaintRequest(std::function<void(const QRect&)> request) { m_repaintRequest = std::move(request); }
+    // Paints the screen image now (the widget's paint event calls it).
+    void Paint();
+    // Paints only when invalidated since the last paint: what a paint
+    // event runs, so that figures drawn outside a paint survive it.
+    void PaintIfNeeded();
+    int Repaints() const { return m_repaints; }
+    // The first update: fits the sheet and returns to point selection.
+    void OnInitialUpdate();
+    // Figures of the owner (the tab view's cross cursor) drawn in every
+    // paint after the tool's; empty for none.
+    void SetTemporaryFigures(std::function<void(CDC*)> draw) { m_tmpFigures = std::move(draw); }
+
+    // --- ToolView ---
+    void OnPrepareDC(CDC* dc) override;
+    // Draws on the screen image outside any paint; closing it asks the
+    // window to show the image again.
+    std::unique_ptr<CDC> GetClientDC() override;
+    void Invalidate() override;
+    void SetViewOnGrid(BOOL onGrid) override { m_bViewOnGrid = onGrid; }
+    BOOL IsViewOnGrid() const override { return m_bViewOnGrid; }
+    void SetTxtStatusBar(const QString& text) override;
+    const QString& StatusText() const { return m_strStatusbar; }
+    void DefaultCommand() override;
+    // Ends the current tool: no tool and no tool type current.
+    virtual void InitializeMenuType();
+
+    // --- Painting ---
+    // Background, grid, tool figures, zoom band, then the elements; on a
+    // printing context only the elements.
+    void OnDraw(CDC* dc);
+    // An empty hook called after wheel zoom and panning.
+    virtual void DrawDocData(CDC* dc) { (void)dc; }
+    void DrawGrid(CDC* dc);
+    void ZoomRubberBand(CDC* dc);
+    // Prints the elements onto a printer's page at the drawing scale.
+    BOOL PrintTo(QPaintDevice* printer);
+
+    // --- Sheet, fitting and grid ---
+    void SetPaperMagnification(CVrdDoc* document);
+    void InitializeViewOrg();
+    void SetGridLine(CVrdDoc* document);
+    CSize PaperSize() const { return m_sizePaper; }
+    const std::vector<CDSline>& GridLines() const { return m_arrGridLine; }
+
+    // --- Zoom and pan (device points, except the second corner of ZoomWindowProc: logical) ---
+    void ZoomDefaultProc(short delta, CPoint point);
+    void ZoomUpProc(CPoint point);
+    void ZoomBackProc(CPoint point);
+    void ZoomWindowProc(CPoint secondCorner);
+    void HandMoveProc(CPoint point);
+    void SetHandLast(CPoint point) { m_ptHandLast = point; }
+    int Zoom() const { return m_nViewZoom; }
+    void SetZoom(int zoom) { m_nViewZoom = zoom; }
+    CPoint ViewOrigin() const { return m_ptViewOrg; }
+    void SetViewOrigin(CPoint origin) { m_ptViewOrg = origin; }
+    // The zoom window and its rubber band, logical units.
+    void SetZoomState(BOOL zoomMode, int zoomType) { m_bZoomMode = zoomMode; m_nZoomType = zoomType; }
+    BOOL IsZoomMode() const { return m_bZoomMode; }
+    int ZoomType() const { return m_nZoomType; }
+    void SetZoomStart(CPoint logical) { m_ptZoomStart = logical; m_ptZoomLast = logical; }
+    void SetZoomMove(CPoint logical) { m_ptZoomMove = logical; }
+    void SetBandMode(int mode) { m_nBandMode = mode; }
+
+    // --- Mapping ---
+    CPoint DeviceToLogical(CPoint device);
+    CPoint LogicalToDevice(CPoint logical);
+    CDPoint DeviceToDrawing(CPoint device);
+
+    // --- Owner ---
+    // The tab view that gets every mouse point before the tools; null for none.
+    void SetTabView(CVrdTabView* tabView) { m_pTabView = tabView; }
+    CVrdTabView* GetTabView() const { return m_pTabView; }
+
+    // --- Tools ---
+    CCadFunc* CurrentTool() const { return m_pCadFunc; }
+    void SetCurrentTool(CCadFunc* tool) { m_pCadFunc = tool; }
+    CSelectData* SelectionTool() const { return m_pSelectData; }
+    BOOL IsTipPoint() const { return m_bTipPoint; }
+    void SetTipPoint(BOOL on) { m_bTipPoint = on; }
+    double GridAngle1() const { return m_dGridAngle[0]; }
+    double GridAngle2() const { return m_dGridAngle[1]; }
+    // Mouse events in device pixels: the point in millimetres goes to the
+    // current tool, or to the selection tool while its mode is not 0.
+    void OnLButtonDown(UINT flags, CPoint point);
+    void OnLButtonUp(UINT flags, CPoint point);
+    void OnMouseMove(UINT flags, CPoint point);
+    void OnRButtonDown(UINT flags, CPoint point);
+    void OnRButtonUp(UINT flags, CPoint point);
+
+    // --- OLE items ---
+    CVrdCntrItem* GetSelection() const { return m_pSelection; }
+    // Inserts a new embedded object; on this platform creation always
+    // fails with its message, and the view stays as it was.
+    void OnInsertObject();
+    BOOL IsSelected(const CObject* object) const;
+
+private:
+    // Every screen context and the window's copy go through here.
+    void RequestRepaint(const QRect& rect);
+    CCadFunc* EventTool() const;
+    void UpdateDpi();
+    DeviceFacts Facts() const;
+    // The viewport origin of the current mapping, device pixels.
+    CPoint ViewportOrigin();
+    void ZoomStepToCentre(CPoint point, int percent, bool up);
+
+    CVrdDoc* m_document = nullptr;
+    CVrdTabView* m_pTabView = nullptr;
+    QImage m_screen;
+    int m_dpiX = 96;
+    int m_dpiY = 96;
+    std::function<void(const QRect&)> m_repaintRequest;
+    int m_repaints = 0;
+    bool m_dirty = true;
+    std::function<void(CDC*)> m_tmpFigures;
+
+    CSize m_sizePaper{0, 0};
+    int m_nWndScale = 100;
+    BOOL m_bZoomMode = FALSE;
+    int m_nZoomType = kZoomNone;
+    int m_nViewZoom = 100;
+    int m_nBandMode = kBandNone;
+    CPoint m_ptZoomStart;
+    CPoint m_ptZoomEnd;
+    CPoint m_ptZoomMove;
+    CPoint m_ptZoomLast;
+    CPoint m_ptViewOrg;
+    CPoint m_ptHandLast;
+    BOOL m_bZoomAll = FALSE;
+    std::unique_ptr<COffScrBuf> m_pOffScrBuf;
+    CCadFunc* m_pCadFunc = nullptr;
+    CSelectData* m_pSelectData = nullptr;
+    BOOL m_bViewOnGrid = TRUE;
+    CRect m_rectPaper;
+    std::vector<CDSline> m_arrGridLine;
+    BOOL m_bTipPoint = FALSE;
+    double m_dGridAngle[2] = {0.0, 90.0};
+    QString m_strStatusbar;
+    CVrdCntrItem* m_pSelection = nullptr;
+};
