@@ -2,6 +2,7 @@
 
 #include "core/document/ExchangeConverters.h"
 #include "core/document/JwwContentConverter.h"
+#include "core/document/PdfContentConverter.h"
 #include "core/document/SxfContentConverter.h"
 
 namespace BuiltInConverters {
@@ -13,6 +14,7 @@ void Register()
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::P21); });
     ExchangeConverters::RegisterReader(ExchangeFormat::sfc,
                                        [] { return std::make_unique<SxfContentConverter>(SxfForm::Sfc); });
+    ExchangeConverters::RegisterReader(ExchangeFormat::pdf, [] { return std::make_unique<PdfContentConverter>(); });
 }
 
 }  // namespace BuiltInConverters
