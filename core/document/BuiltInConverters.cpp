@@ -3,6 +3,7 @@
 #include "core/document/ExchangeConverters.h"
 #include "core/document/JwwContentConverter.h"
 #include "core/document/JwwContentExporter.h"
+#include "core/document/PdfContentConverter.h"
 #include "core/document/SxfContentConverter.h"
 #include "core/document/SxfContentExporter.h"
 
@@ -20,6 +21,7 @@ void Register()
                                        [] { return std::make_unique<SxfContentExporter>(SxfForm::P21); });
     ExchangeConverters::RegisterWriter(ExchangeFormat::sfc,
                                        [] { return std::make_unique<SxfContentExporter>(SxfForm::Sfc); });
+    ExchangeConverters::RegisterReader(ExchangeFormat::pdf, [] { return std::make_unique<PdfContentConverter>(); });
 }
 
 }  // namespace BuiltInConverters

@@ -1,6 +1,7 @@
 #include "pdf/pages/CPdfPgManager.h"
 
 #include "figures/elements/CVrdPicture.h"
+#include "pdf/pages/CPdfGraphicsParse.h"
 #include "pdf/fonts/CPdfCMap.h"
 #include "pdf/pages/PageSelector.h"
 #include "pdf/pages/PdfObjectText.h"
@@ -696,7 +697,7 @@ int CPdfPgManager::ReadPage(QIODevice* file, int page, int layer, int scale)
     input.rotate = GetRotate(page);
     input.resources = {&m_cmaps, &m_images, &m_forms, &m_fontCodes};
     if (m_interpreter == nullptr || m_interpreterFactory) {
-        m_interpreter = m_interpreterFactory ? m_interpreterFactory() : std::make_unique<RecordingInterpreter>();
+        m_interpreter = m_interpreterFactory ? m_interpreterFactory() : std::make_unique<CPdfGraphicsParse>();
     }
     if (m_interpreter == nullptr) {
         return 0;

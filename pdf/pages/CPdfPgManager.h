@@ -40,7 +40,7 @@ public:
     CPdfPgManager& operator=(const CPdfPgManager&) = delete;
     ~CPdfPgManager() override;
 
-    // The interpreter of every page; the recording stand-in by default.
+    // The interpreter of every page; the content interpreter (CPdfGraphicsParse) by default.
     void SetInterpreterFactory(PdfContentInterpreterFactory factory) { m_interpreterFactory = std::move(factory); }
     // The interpreter of the last page read (for tests), null before.
     PdfContentInterpreter* LastInterpreter() const { return m_interpreter.get(); }

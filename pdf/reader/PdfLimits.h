@@ -36,6 +36,26 @@ inline constexpr qsizetype kMaxKeptObjectStreams = 256 * 1024 * 1024;
 // Forms drawn inside forms: deeper nesting is not read.
 inline constexpr int kMaxFormNesting = 32;
 
+// The form contents one page draws in all, counted once for every time a
+// form is drawn: forms that draw other forms several times would otherwise
+// multiply the work with every level.
+inline constexpr qint64 kMaxFormBytesPerPage = qint64(1) << 30;
+
+// The operands one content-stream operator gathers (numbers, names, strings
+// and the elements of its arrays): past it, further operands are dropped and
+// the operator does nothing. The longest real ones are text arrays of TJ.
+inline constexpr qsizetype kMaxContentOperands = 1 << 16;
+
+// Arrays and dictionaries opened inside one another among the operands.
+inline constexpr int kMaxContentBracketDepth = 32;
+
+// The points of one current path; path operators past it are passed over.
+inline constexpr qsizetype kMaxPathPoints = 1 << 20;
+
+// Graphics states saved by q and not yet restored; a q past it saves
+// nothing and its Q restores nothing.
+inline constexpr qsizetype kMaxSavedStates = 4096;
+
 // A raw read of `wanted` bytes at `position` of a file of `fileSize` bytes:
 // never longer than the bytes left. Negative values give 0.
 inline qint64 BytesToRead(qint64 wanted, qint64 position, qint64 fileSize)

@@ -14,6 +14,7 @@
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfImage.h"
+#include "fuzz/entries/FuzzPdfContent.h"
 #include "fuzz/entries/FuzzPdfPages.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 #include "fuzz/entries/FuzzProgramInfo.h"
@@ -53,6 +54,7 @@ const Target kTargets[] = {
     {"fuzz_program_info", FuzzProgramInfo},
     {"fuzz_cabinet_names", FuzzCabinetNames},
     {"fuzz_pdf_pages", FuzzPdfPages},
+    {"fuzz_pdf_content", FuzzPdfContent},
     {"fuzz_pdf_image", FuzzPdfImage},
 };
 

@@ -62,7 +62,21 @@ int Probe(QByteArray bytes, const ProbePages::Body& body, CPagoraert* given = nu
     return Probe(buffer, body, given);
 }
 
-// A manager's own ReadPages with the recording interpreter.
+// Records every page into one list, whichever interpreter object the
+// manager makes for it.
+class SharedRecorder : public PdfContentInterpreter {
+public:
+    explicit SharedRecorder(std::vector<RecordingInterpreter::Page>& pages) : m_pages(pages) {}
+    void RunPage(CPagoraert& converter, const PdfPageInput& input, const QByteArray& content) override
+    {
+        m_pages.push_back({input, content, converter.NextFigureId()});
+    }
+
+private:
+    std::vector<RecordingInterpreter::Page>& m_pages;
+};
+
+// A manager's own ReadPages with a recording interpreter.
 std::vector<RecordingInterpreter::Page> ReadAllPages(QIODevice& device, int* result = nullptr,
                                                      CPagoraert* given = nullptr)
 {
@@ -70,11 +84,8 @@ std::vector<RecordingInterpreter::Page> ReadAllPages(QIODevice& device, int* res
     const int read = Probe(
         device,
         [&](CPdfPgManager& manager, QIODevice* file) {
-            const int ok = manager.ReadPages(file);
-            if (const auto* recorder = dynamic_cast<RecordingInterpreter*>(manager.LastInterpreter())) {
-                pages = recorder->Pages();
-            }
-            return ok;
+            manager.SetInterpreterFactory([&pages] { return std::make_unique<SharedRecorder>(pages); });
+            return manager.ReadPages(file);
         },
         given);
     if (result != nullptr) {

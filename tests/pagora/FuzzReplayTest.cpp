@@ -2,6 +2,7 @@
 #include "fuzz/entries/FuzzPdfCMap.h"
 #include "fuzz/entries/FuzzPdfFile.h"
 #include "fuzz/entries/FuzzPdfImage.h"
+#include "fuzz/entries/FuzzPdfContent.h"
 #include "fuzz/entries/FuzzPdfPages.h"
 #include "fuzz/entries/FuzzPdfObject.h"
 
@@ -54,6 +55,11 @@ TEST(FuzzReplay, PdfFileInputs)
 TEST(FuzzReplay, PdfPagesInputs)
 {
     Replay("fuzz_pdf_pages", FuzzPdfPages);
+}
+
+TEST(FuzzReplay, PdfContentInputs)
+{
+    Replay("fuzz_pdf_content", FuzzPdfContent);
 }
 
 TEST(FuzzReplay, PdfImageInputs)
