@@ -7,6 +7,7 @@
 #include "core/document/ExchangeConverters.h"
 #include "core/document/SxfContentConverter.h"
 #include "core/document/SxfContentExporter.h"
+#include "tests/plankeep/document/PropertySamples.h"
 #include "tests/plankeep/document/StartupTablesTest.h"
 
 #include <QDir>
@@ -100,6 +101,41 @@ TEST_P(SxfSaveTest, SaveThatCannotBeMadeWritesNothing)
     EXPECT_FALSE(m_doc.OnSaveDocument(folderPath));
     EXPECT_TRUE(QFileInfo(folderPath).isDir());
     EXPECT_EQ(m_messages.Requests().size(), 2);
+}
+
+// A drawing holding one element of every kind the writer writes, saved in
+// each form, opens again with the same count per kind and the same lines.
+// SXF holds paper millimetres and reopens at scale 1, so the lines come back
+// divided by the drawing's scale.
+TEST_F(StartupTablesTest, EveryKindSavedAsSxfOpensWithTheSameCounts)
+{
+    const auto previousP21 = ExchangeConverters::RegisterWriter(
+        ExchangeFormat::p21, [] { return std::make_unique<SxfContentExporter>(SxfForm::P21); });
+    const auto previousSfc = ExchangeConverters::RegisterWriter(
+        ExchangeFormat::sfc, [] { return std::make_unique<SxfContentExporter>(SxfForm::Sfc); });
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    property_samples::AddOneOfEveryKind(doc);
+    QTemporaryDir folder;
+    for (const SxfForm form : {SxfForm::Sfc, SxfForm::P21}) {
+        SCOPED_TRACE(form == SxfForm::P21 ? "p21" : "sfc");
+        const QString path = folder.filePath(form == SxfForm::P21 ? QStringLiteral("all.p21") : QStringLiteral("all.sfc"));
+        ASSERT_TRUE(doc.OnSaveDocument(path)) << m_messages.Texts().join(u'\n').toStdString();
+        CVrdDoc reopened;
+        SxfContentConverter converter(form);
+        ASSERT_TRUE(reopened.OpenWithConverter(path, converter)) << m_messages.Texts().join(u'\n').toStdString();
+        EXPECT_EQ(DocArchive::CountsByKind(reopened.Stores()), DocArchive::CountsByKind(doc.Stores()));
+        const auto before = SortedLines(doc);
+        const auto after = SortedLines(reopened);
+        ASSERT_EQ(after.size(), before.size());
+        for (size_t i = 0; i < before.size(); ++i) {
+            for (size_t k = 0; k < 4; ++k) {
+                EXPECT_NEAR(after[i][k] * doc.DrawScale(), before[i][k], 1e-6) << "line " << i;
+            }
+        }
+    }
+    ExchangeConverters::RegisterWriter(ExchangeFormat::p21, previousP21);
+    ExchangeConverters::RegisterWriter(ExchangeFormat::sfc, previousSfc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Samples, SxfSaveTest,
