@@ -115,7 +115,26 @@ TEST_F(StartupTablesTest, EveryKindSavedAsSxfOpensWithTheSameCounts)
         ExchangeFormat::sfc, [] { return std::make_unique<SxfContentExporter>(SxfForm::Sfc); });
     CVrdDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
-    property_samples::AddOneOfEveryKind(doc);
+    const auto samples = property_samples::AddOneOfEveryKind(doc);
+    // A text in double-byte characters, a compound figure holding the
+    // sample's figure, and a line hatching of three families.
+    doc.AddDrawData(CJChar(QStringLiteral("寸法表"), CDPoint(30, 30), 4.0, 4.0, 1.0, 0.0, 0.0, 0.0, 1, 1, FALSE,
+                           FALSE, FALSE, 1, 1, 1, 0, 128, FALSE));
+    const auto inner = std::find_if(samples.begin(), samples.end(), [](const property_samples::Sample& sample) {
+        return QLatin1String(sample.kind) == QLatin1String("compound figure");
+    });
+    ASSERT_NE(inner, samples.end());
+    ASSERT_NE(doc.AddDrawData(MakeFigure(QStringLiteral("outer"), {inner->id})), 0u);
+    CDSlineArray baseLines;
+    CHatchSpaceArray spaces;
+    CHatchSpaceArray angles;
+    for (const double angle : {0.0, 45.0, 90.0}) {
+        baseLines.Add(MakeLine(0, 0, 10, 0));
+        spaces.Add(2.0);
+        angles.Add(angle);
+    }
+    const UINT frame = doc.AddDrawData(MakeOutline(20));
+    ASSERT_NE(doc.AddDrawData(CHatchValue(frame, 0, CUIntArray(), 1, 3, baseLines, spaces, angles, 0)), 0u);
     QTemporaryDir folder;
     for (const SxfForm form : {SxfForm::Sfc, SxfForm::P21}) {
         SCOPED_TRACE(form == SxfForm::P21 ? "p21" : "sfc");
@@ -125,6 +144,16 @@ TEST_F(StartupTablesTest, EveryKindSavedAsSxfOpensWithTheSameCounts)
         SxfContentConverter converter(form);
         ASSERT_TRUE(reopened.OpenWithConverter(path, converter)) << m_messages.Texts().join(u'\n').toStdString();
         EXPECT_EQ(DocArchive::CountsByKind(reopened.Stores()), DocArchive::CountsByKind(doc.Stores()));
+        std::vector<int> families;
+        reopened.Stores().Map<CHatchValue>().ForEach(
+            [&families](UINT, const CHatchValue& hatching) { families.push_back(static_cast<int>(hatching.GetHatchingLineNumber())); });
+        std::sort(families.begin(), families.end());
+        EXPECT_EQ(families, (std::vector<int>{1, 3}));
+        bool tableFound = false;
+        reopened.Stores().Map<CJChar>().ForEach([&tableFound](UINT, const CJChar& text) {
+            tableFound = tableFound || text.CharData() == QStringLiteral("寸法表");
+        });
+        EXPECT_TRUE(tableFound);
         const auto before = SortedLines(doc);
         const auto after = SortedLines(reopened);
         ASSERT_EQ(after.size(), before.size());
