@@ -11,9 +11,8 @@
 // the system first, so that the read cannot reuse it unseen.
 
 #include "jww/CWallinert.h"
-#include "jww/records/CDataMoji.h"
-#include "jww/records/CDataSen.h"
 #include "platform/CArchive.h"
+#include "bench/JwwBenchRecords.h"
 #include "bench/ProcStatus.h"
 
 #include <QCoreApplication>
@@ -44,39 +43,6 @@ struct Step {
     long peakKb = 0;
 };
 
-// Lines in a grid over the 16 layers of two groups, texts with Japanese
-// strings, as a floor plan has them.
-void Fill(CWallinert& converter, int lines, int texts)
-{
-    for (int i = 0; i < lines; ++i) {
-        auto line = std::make_unique<CDataSen>();
-        line->m_penStyle = 1 + i % 9;
-        line->m_penColor = 1 + i % 9;
-        line->m_layer = i % 16;
-        line->m_layerGroup = i % 2;
-        line->m_startX = (i % 1000) * 1.25;
-        line->m_startY = (i / 1000) * 0.75;
-        line->m_endX = line->m_startX + 10.5;
-        line->m_endY = line->m_startY - 0.5;
-        converter.AppendRecord(std::move(line));
-    }
-    for (int i = 0; i < texts; ++i) {
-        auto text = std::make_unique<CDataMoji>();
-        text->m_penColor = 2;
-        text->m_layer = i % 16;
-        text->m_ownWidth = 1;
-        text->m_startX = (i % 100) * 12.0;
-        text->m_startY = (i / 100) * 6.0;
-        text->m_endX = text->m_startX + 10.0;
-        text->m_endY = text->m_startY;
-        text->m_kind = 1 + i % 10;
-        text->m_sizeX = text->m_sizeY = 3.0;
-        text->m_fontName = QStringLiteral("ＭＳ ゴシック");
-        text->m_text = QStringLiteral("洋室 %1 号").arg(i);
-        converter.AppendRecord(std::move(text));
-    }
-}
-
 // One write of a converter filled with the records; returns the time of
 // the write itself and the peak above the resident size before filling.
 Step WriteOnce(const QString& path, int lines, int texts)
@@ -85,7 +51,7 @@ Step WriteOnce(const QString& path, int lines, int texts)
     ResetPeak();
     const long before = StatusKb("VmRSS:");
     CWallinert converter;
-    Fill(converter, lines, texts);
+    AppendFloorPlanRecords(converter, lines, texts);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
