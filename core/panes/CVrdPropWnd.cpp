@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QToolBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,6 +80,10 @@ CVrdPropWnd::CVrdPropWnd(QWidget* parent) : QDockWidget(QStringLiteral("プロ�
 
     m_grid = new CVrdPropCtrl(body);
     layout->addWidget(m_grid, 1);
+    // Focus given to the pane goes on to the grid's list.
+    m_grid->setFocusProxy(m_grid->Tree());
+    body->setFocusProxy(m_grid);
+    setFocusProxy(body);
     setWidget(body);
     SetPropListFont();
 }
