@@ -93,3 +93,26 @@ TEST_F(PaneWithTabs, ReadOutsReachOnlyTheNothingSelectedPage)
     EXPECT_EQ(after, before);
     EXPECT_EQ(Row(21), nullptr);
 }
+
+TEST_F(PaneWithTabs, AClickOnAValueOpensItsEditorUnlessTheRowIsDisabled)
+{
+    Open();
+    QWidget* viewport = Grid().Tree()->viewport();
+    Repaint(m_pane);
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Grid().ValueRect(Row(23)).center());
+    QApplication::processEvents();
+    EXPECT_EQ(Grid().ActiveEditor(), nullptr);
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Grid().ValueRect(Row(21)).center());
+    QApplication::processEvents();
+    auto* field = qobject_cast<QLineEdit*>(Grid().ActiveEditor());
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), Row(21)->FormatProperty());
+
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, Grid().ValueRect(Row(3)).center());
+    QApplication::processEvents();
+    auto* picker = qobject_cast<QComboBox*>(Grid().ActiveEditor());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_FALSE(picker->isEditable());
+    EXPECT_EQ(picker->currentText(), Row(3)->GetValue().toString());
+}
