@@ -60,6 +60,12 @@ public:
     static constexpr int kEndArrow = 1;
     // The arrow code that draws no arrow.
     static constexpr UINT kNoArrow = 14;
+    // Hints of UpdateAllViews besides the views' own (1 an embedded item, 2
+    // an element): the layer and group tables were edited, so the
+    // layer-group pane lists them again; an import chose the current layer,
+    // which the pane selects and makes shown. Views repaint on both.
+    static constexpr INT_PTR kHintLayerTables = 3;
+    static constexpr INT_PTR kHintCurrentLayer = 4;
 
     // ===== Life cycle and the file type by extension (CVrdDoc.cpp) =====
     // Resets the process-wide group and layer tables, reads the profile and

@@ -104,10 +104,10 @@ void CVrdDoc::OnSetupLayer()
     if (!g_dialogs || !g_dialogs->EditLayers(*this, m_paper.PaperSize(), layer)) {
         return;
     }
-    // The drawing scale follows the new current layer; the views refill
-    // their layer panes from the update.
+    // The drawing scale follows the new current layer; the layer-group pane
+    // lists the edited tables again.
     SetLayerCode(layer);
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, kHintLayerTables);
 }
 
 void CVrdDoc::OnSetupGrid()

@@ -128,9 +128,9 @@ void CVrdDoc::TakeOverPdfContent(DrawingContent& content)
 
     UpdateLayerData();
     // The drawing scale follows the current layer; every element gets its
-    // draw elements at that scale.
+    // draw elements at that scale. The layer-group pane selects the layer.
     SetLayerCode(m_layerCode);
-    UpdateAllViews(nullptr);
+    UpdateAllViews(nullptr, kHintCurrentLayer);
 }
 
 void CVrdDoc::SeparateHatchValue(ElementMap<CDSline>& lines) const

@@ -247,7 +247,8 @@ void CVrdView::OnDocumentUpdate(COleDocument& document, DocumentListener* sender
     SetPaperMagnification(m_document);
     // Hints 1 (an OLE item) and 2 (an element) repaint their rectangle;
     // the whole screen is repainted, which covers it.
-    if (hint == 0 || (hint == 1 && hintObject) || (hint == 2 && hintObject)) {
+    if (hint == 0 || hint == CVrdDoc::kHintLayerTables || hint == CVrdDoc::kHintCurrentLayer ||
+        (hint == 1 && hintObject) || (hint == 2 && hintObject)) {
         Invalidate();
     }
 }

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <optional>
+#include <vector>
 
 using namespace property_samples;
 
@@ -84,8 +85,13 @@ private:
 
 class CountingListener : public DocumentListener {
 public:
-    void OnDocumentUpdate(COleDocument&, DocumentListener*, INT_PTR, CObject*) override { ++updates; }
+    void OnDocumentUpdate(COleDocument&, DocumentListener*, INT_PTR hint, CObject*) override
+    {
+        ++updates;
+        hints.push_back(hint);
+    }
     int updates = 0;
+    std::vector<INT_PTR> hints;
 };
 
 class CommandsTest : public DocumentTest {
@@ -228,6 +234,8 @@ TEST_F(CommandsTest, TheLayerCommandMakesTheChosenLayerCurrentWithItsScale)
     EXPECT_EQ(m_doc.LayerCode(), 7u);
     EXPECT_EQ(m_doc.DrawScale(), 20);
     EXPECT_EQ(m_views.updates, 1);
+    // The layer-group pane lists the edited tables again.
+    EXPECT_EQ(m_views.hints, std::vector<INT_PTR>{CVrdDoc::kHintLayerTables});
 }
 
 TEST_F(CommandsTest, ASnapSwitchMissingFromTheProfileTurnsOnAtTheFirstClick)
@@ -343,6 +351,8 @@ TEST_F(CommandsTest, ImportPdfAddsTheChosenFileAndTellsTheViews)
     EXPECT_NE(m_doc.DrawDataMap<CDSline>().PLookup(kept), nullptr);
     EXPECT_FALSE(m_doc.IsModified());
     EXPECT_GE(m_views.updates, 1);
+    // The take-over tells the layer-group pane which layer became current.
+    EXPECT_EQ(m_views.hints.front(), CVrdDoc::kHintCurrentLayer);
 }
 
 TEST_F(CommandsTest, PrintSetupRemembersThePrinter)
