@@ -35,6 +35,11 @@ CSbarVrd::CSbarVrd() : m_unplaced(std::make_unique<CVrdStatBar>())
     m_pStatBar = m_unplaced.get();
 }
 
+CSbarVrd::CSbarVrd(CommandLayer* commands) : CSbarVrd()
+{
+    m_pStatBar->SetCommandLayer(commands);
+}
+
 CSbarVrd::~CSbarVrd() = default;
 
 BOOL CSbarVrd::CreateStatusBar(QWidget* parent)

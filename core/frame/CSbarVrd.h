@@ -11,6 +11,7 @@
 
 #include <memory>
 
+class CommandLayer;
 class QWidget;
 
 class CSbarVrd : public CObject {
@@ -26,6 +27,8 @@ public:
     static constexpr UINT kIndicatorDummy = 42153;
 
     CSbarVrd();
+    // Pane double clicks go to the command layer as commands.
+    explicit CSbarVrd(CommandLayer* commands);
     ~CSbarVrd() override;
     CSbarVrd(const CSbarVrd&) = delete;
     CSbarVrd& operator=(const CSbarVrd&) = delete;

@@ -1,5 +1,6 @@
 #include "core/frame/CVrdStatBar.h"
 
+#include "platform/CommandLayer.h"
 #include "platform/StringTable.h"
 
 #include <QEvent>
@@ -118,6 +119,9 @@ bool CVrdStatBar::eventFilter(QObject* watched, QEvent* event)
             // A disabled pane (the empty last one) sends nothing.
             if (m_panes[index] == watched && m_panes[index]->isEnabled()) {
                 emit PaneCommand(m_indicators[index]);
+                if (m_commands != nullptr) {
+                    m_commands->Execute(m_indicators[index]);
+                }
                 return true;
             }
         }

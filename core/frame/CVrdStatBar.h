@@ -2,7 +2,7 @@
 // The main window's status bar: the message area on the left (the bar's
 // own message) and the indicator panes on the right as fixed-width labels.
 // A double click on an indicator pane sends the pane's indicator id as a
-// command (PaneCommand). Owned by CSbarVrd.
+// command through the command layer (and as PaneCommand).
 
 #include "platform/WinTypes.h"
 
@@ -11,6 +11,7 @@
 
 #include <vector>
 
+class CommandLayer;
 class QLabel;
 
 class CVrdStatBar : public QStatusBar {
@@ -21,6 +22,8 @@ public:
 
     explicit CVrdStatBar(QWidget* parent = nullptr);
     ~CVrdStatBar() override;
+    // Where pane commands go; none: only the signal.
+    void SetCommandLayer(CommandLayer* commands) { m_commands = commands; }
 
     // Pane 0 is the message area (indicator 0); the others are labels
     // with the indicator's text as their first text.
@@ -48,6 +51,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    CommandLayer* m_commands = nullptr;
     std::vector<UINT> m_indicators;
     std::vector<QLabel*> m_panes;  // index 0 stays null: the message area
     std::vector<PaneStyle> m_styles;

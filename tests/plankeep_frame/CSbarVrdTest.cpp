@@ -1,5 +1,7 @@
 #include "core/frame/CSbarVrd.h"
 
+#include "platform/CommandLayer.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -23,14 +25,23 @@ class StatusBarTest : public ::testing::Test {
 protected:
     StatusBarTest()
     {
+        m_target.MapCommandRange(42148, 42153, [this](UINT id) { m_ran.push_back(id); });
+        m_layer.SetRouteSource([this] {
+            CommandRoute route;
+            route.mainFrame = &m_target;
+            return route;
+        });
         EXPECT_TRUE(m_set.CreateStatusBar(&m_window));
         m_window.resize(700, 200);
         m_window.show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
     }
 
+    CommandTarget m_target;
+    std::vector<UINT> m_ran;
+    CommandLayer m_layer;
     QMainWindow m_window;
-    CSbarVrd m_set;
+    CSbarVrd m_set{&m_layer};
 };
 
 }  // namespace
@@ -81,6 +92,8 @@ TEST_F(StatusBarTest, DoubleClickOnAPaneSendsItsIndicatorAsCommand)
     QTest::mouseDClick(bar->PaneLabel(bar->CommandToIndex(42149)), Qt::LeftButton);
     ASSERT_EQ(commands.count(), 1);
     EXPECT_EQ(commands.front().front().value<UINT>(), 42149u);
+    EXPECT_EQ(m_ran, std::vector<UINT>{42149});
     QTest::mouseDClick(bar->PaneLabel(6), Qt::LeftButton);
     EXPECT_EQ(commands.count(), 1);
+    EXPECT_EQ(m_ran.size(), 1u);
 }
