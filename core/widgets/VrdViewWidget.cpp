@@ -209,8 +209,16 @@ void VrdViewWidget::ShowContextMenu(CPoint screen)
         m_contextMenu->close();
     }
     QMenu* menu = nullptr;
-    if (m_commands && MenuResources::Find(kEditContextMenu)) {
-        menu = QtMenus::CreatePopup(kEditContextMenu, 0, *m_commands, this);
+    const std::vector<MenuItem>* items = m_commands ? MenuResources::Find(kEditContextMenu) : nullptr;
+    if (items && !items->empty()) {
+        // The popup is the menu's first sub-menu, or the menu itself when
+        // it holds the commands directly.
+        if (items->front().kind == MenuItem::Kind::SubMenu) {
+            menu = QtMenus::CreatePopup(kEditContextMenu, 0, *m_commands, this);
+        } else {
+            menu = new QMenu(this);
+            QtMenus::Fill(*menu, *items, *m_commands);
+        }
         if (menu) {
             QtMenus::UpdateItems(*menu, *m_commands);
         }
