@@ -335,11 +335,59 @@ CDPoint CVrdTabView::DrawingPoint(CPoint device) const
 
 void CVrdTabView::OnLButtonDown(UINT flags, CPoint point)
 {
+    OnLButtonDown(flags, DrawingPoint(point));
+}
+
+void CVrdTabView::OnLButtonUp(UINT flags, CPoint point)
+{
+    OnLButtonUp(flags, DrawingPoint(point));
+}
+
+void CVrdTabView::OnMouseMove(UINT flags, CPoint point)
+{
+    OnMouseMove(flags, DrawingPoint(point));
+}
+
+void CVrdTabView::OnRButtonDown(UINT flags, CPoint point)
+{
+    OnRButtonDown(flags, DrawingPoint(point));
+}
+
+void CVrdTabView::OnMouseWheel(UINT flags, short delta, const CDPoint& point)
+{
     CVrdView* view = GetActiveView();
     if (view == nullptr || m_document == nullptr) {
         return;
     }
-    CDPoint p = DrawingPoint(point);
+    CDPoint p = point;
+    CalcCursorPoint(p);
+    m_pCrossCursor->OnMouseWheel(view, flags, delta, p);
+    m_ptCursor = m_pCrossCursor->GetCursorPointNow();
+    CalcCursorPoint(m_ptCursor);
+}
+
+BOOL CVrdTabView::OnSetCursor(CVrdView* view, UINT hitTest)
+{
+    if (view == nullptr || view != GetActiveView() || hitTest != CCadFunc::kHitClient) {
+        return FALSE;
+    }
+    return m_pCrossCursor->OnSetCursor(view, CCadFunc::kHitClient, 0) ? TRUE : FALSE;
+}
+
+void CVrdTabView::OnNcHitTest()
+{
+    if (CVrdView* view = GetActiveView()) {
+        SetCommandState(view);
+    }
+}
+
+void CVrdTabView::OnLButtonDown(UINT flags, const CDPoint& point)
+{
+    CVrdView* view = GetActiveView();
+    if (view == nullptr || m_document == nullptr) {
+        return;
+    }
+    CDPoint p = point;
     const BOOL constrained = CalcCursorPoint(p);
     const BOOL onGrid = CCadFunc::c_bOnGrid;
     if (constrained) {
@@ -359,21 +407,29 @@ void CVrdTabView::OnLButtonDown(UINT flags, CPoint point)
     m_arrPoint.push_back(m_ptCursor);
 }
 
-void CVrdTabView::OnLButtonUp(UINT flags, CPoint point)
+void CVrdTabView::OnLButtonUp(UINT flags, const CDPoint& point)
 {
     if (CVrdView* view = GetActiveView()) {
-        m_pCrossCursor->OnLButtonUp(view, flags, DrawingPoint(point));
+        m_pCrossCursor->OnLButtonUp(view, flags, point);
         m_ptCursor = m_pCrossCursor->GetCursorPointNow();
     }
 }
 
-void CVrdTabView::OnMouseMove(UINT flags, CPoint point)
+void CVrdTabView::OnLButtonDblClk(UINT flags, const CDPoint& point)
+{
+    if (CVrdView* view = GetActiveView()) {
+        m_pCrossCursor->OnLButtonDblClk(view, flags, point);
+        m_ptCursor = m_pCrossCursor->GetCursorPointNow();
+    }
+}
+
+void CVrdTabView::OnMouseMove(UINT flags, const CDPoint& point)
 {
     CVrdView* view = GetActiveView();
     if (view == nullptr || m_document == nullptr) {
         return;
     }
-    CDPoint p = DrawingPoint(point);
+    CDPoint p = point;
     CalcCursorPoint(p);
     m_pCrossCursor->OnMouseMove(view, flags, p);
     m_ptCursor = m_pCrossCursor->GetCursorPointNow();
@@ -395,7 +451,7 @@ void CVrdTabView::OnMouseMove(UINT flags, CPoint point)
     }
 }
 
-void CVrdTabView::OnRButtonDown(UINT flags, CPoint point)
+void CVrdTabView::OnRButtonDown(UINT flags, const CDPoint& point)
 {
     CVrdView* view = GetActiveView();
     if (view == nullptr || m_document == nullptr) {
@@ -409,8 +465,24 @@ void CVrdTabView::OnRButtonDown(UINT flags, CPoint point)
             m_document->SetStateFirstPoint(FALSE);
         }
     }
-    m_pCrossCursor->OnRButtonDown(view, flags, DrawingPoint(point));
+    m_pCrossCursor->OnRButtonDown(view, flags, point);
     m_ptCursor = m_pCrossCursor->GetCursorPointNow();
+}
+
+void CVrdTabView::OnMButtonUp()
+{
+    if (CVrdView* view = GetActiveView()) {
+        view->SetViewOnGrid(view->IsViewOnGrid() ? FALSE : TRUE);
+        CCadFunc::c_bOnGrid = view->IsViewOnGrid();
+    }
+}
+
+void CVrdTabView::OnMButtonDblClk()
+{
+    if (GetActiveView()) {
+        OnMButtonUp();
+        CCadFunc::c_bRectangular = CCadFunc::c_bRectangular ? FALSE : TRUE;
+    }
 }
 
 void CVrdTabView::OnDraw(CDC* dc)

@@ -89,6 +89,24 @@ public:
     void OnLButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
+    // The same handlers after the device-to-millimetre step: the point is
+    // the active view's mouse point in drawing millimetres.
+    void OnLButtonDown(UINT flags, const CDPoint& point);
+    void OnLButtonUp(UINT flags, const CDPoint& point);
+    void OnLButtonDblClk(UINT flags, const CDPoint& point);
+    void OnMouseMove(UINT flags, const CDPoint& point);
+    void OnMouseWheel(UINT flags, short delta, const CDPoint& point);
+    void OnRButtonDown(UINT flags, const CDPoint& point);
+    // TRUE over the active view's client area (hit code 1) while the cross
+    // cursor is shown: the window then shows no cursor image.
+    BOOL OnSetCursor(CVrdView* view, UINT hitTest);
+    // Records the active view's command state.
+    void OnNcHitTest();
+    // Middle button on the tab view itself: the active view's grid
+    // adherence is switched (and the tools follow it); a double click also
+    // switches orthogonal mode. Nothing without an active view.
+    void OnMButtonUp();
+    void OnMButtonDblClk();
     // The cross cursor's figures on a view's paint.
     void OnDraw(CDC* dc);
     CCrossCursor* CrossCursor() const { return m_pCrossCursor.get(); }

@@ -150,6 +150,9 @@ std::unique_ptr<CDC> CVrdView::GetClientDC()
 void CVrdView::SetTxtStatusBar(const QString& text)
 {
     m_strStatusbar = text;
+    if (m_messageSink) {
+        m_messageSink(m_strStatusbar);
+    }
 }
 
 void CVrdView::InitializeMenuType()
@@ -535,69 +538,7 @@ void CVrdView::HandMoveProc(CPoint point)
     m_ptHandLast = point;
 }
 
-// ----- Tools -------------------------------------------------------------
-
-CCadFunc* CVrdView::EventTool() const
-{
-    if (m_pCadFunc) {
-        return m_pCadFunc;
-    }
-    if (m_pSelectData && m_pSelectData->GetSelectDataType() != SELECT_NONE) {
-        return m_pSelectData;
-    }
-    return nullptr;
-}
-
-void CVrdView::OnLButtonDown(UINT flags, CPoint point)
-{
-    if (m_pTabView) {
-        m_pTabView->SetCommandState(this);
-        m_pTabView->OnLButtonDown(flags, point);
-    }
-    if (CCadFunc* tool = EventTool()) {
-        tool->OnLButtonDown(this, flags, DeviceToDrawing(point));
-    }
-}
-
-void CVrdView::OnLButtonUp(UINT flags, CPoint point)
-{
-    if (m_pTabView) {
-        m_pTabView->SetCommandState(this);
-        m_pTabView->OnLButtonUp(flags, point);
-    }
-    if (CCadFunc* tool = EventTool()) {
-        tool->OnLButtonUp(this, flags, DeviceToDrawing(point));
-    }
-}
-
-void CVrdView::OnMouseMove(UINT flags, CPoint point)
-{
-    if (m_pTabView) {
-        m_pTabView->SetCommandState(this);
-        m_pTabView->OnMouseMove(flags, point);
-    }
-    if (CCadFunc* tool = EventTool()) {
-        tool->OnMouseMove(this, flags, DeviceToDrawing(point));
-    }
-}
-
-void CVrdView::OnRButtonDown(UINT flags, CPoint point)
-{
-    if (m_pTabView) {
-        m_pTabView->SetCommandState(this);
-        m_pTabView->OnRButtonDown(flags, point);
-    }
-    if (CCadFunc* tool = EventTool()) {
-        tool->OnRButtonDown(this, flags, DeviceToDrawing(point));
-    }
-}
-
-void CVrdView::OnRButtonUp(UINT flags, CPoint point)
-{
-    if (CCadFunc* tool = EventTool()) {
-        tool->OnRButtonUp(this, flags, DeviceToDrawing(point));
-    }
-}
+// ----- OLE items ---------------------------------------------------------
 
 BOOL CVrdView::IsSelected(const CObject* object) const
 {

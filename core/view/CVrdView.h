@@ -25,6 +25,7 @@ class CCadFunc;
 class COffScrBuf;
 class CSelectData;
 class CVrdCntrItem;
+class CVrdPicture;
 class CVrdTabView;
 class CVrdTracker;
 class QPaintDevice;
@@ -144,13 +145,99 @@ public:
     void SetTipPoint(BOOL on) { m_bTipPoint = on; }
     double GridAngle1() const { return m_dGridAngle[0]; }
     double GridAngle2() const { return m_dGridAngle[1]; }
-    // Mouse events in device pixels: the point in millimetres goes to the
-    // current tool, or to the selection tool while its mode is not 0.
+    // Mouse events in device pixels (CVrdViewInput.cpp): a zoom command
+    // takes them, else embedded objects and pictures, else the tab view
+    // turns the point into the cursor point for the selection tool (while
+    // its mode is not 0) and then the current tool.
     void OnLButtonDown(UINT flags, CPoint point);
     void OnLButtonUp(UINT flags, CPoint point);
     void OnMouseMove(UINT flags, CPoint point);
     void OnRButtonDown(UINT flags, CPoint point);
     void OnRButtonUp(UINT flags, CPoint point);
+
+    // --- Input routing (CVrdViewInput.cpp) ---
+    // Virtual keys the view handles itself and the key flag of a repeat.
+    static constexpr UINT kKeyLeft = 0x25;
+    static constexpr UINT kKeyUp = 0x26;
+    static constexpr UINT kKeyRight = 0x27;
+    static constexpr UINT kKeyDown = 0x28;
+    static constexpr UINT kKeyDelete = 0x2E;
+    static constexpr UINT kKeyAutoRepeat = 0x4000;
+    // Pixels an arrow key pans.
+    static constexpr int kArrowPanPixels = 100;
+    // Mouse flags besides CCadFunc's Shift (4) and Ctrl (8).
+    static constexpr UINT kLeftButton = 0x0001;
+    static constexpr UINT kRightButton = 0x0002;
+    static constexpr UINT kMiddleButton = 0x0010;
+    // Steps of a zoom command: idle, waiting for the first corner, first
+    // corner placed, second corner pressed.
+    enum ZoomStep { kZoomIdle = 20, kZoomFirstCorner = 21, kZoomCornerPlaced = 22, kZoomSecondCorner = 23 };
+    // The cursor a window shows over the view.
+    enum class CursorShape { arrow, blank, sizeAll, sizeNWSE, sizeNESW, sizeVertical, sizeHorizontal };
+
+    // Enters a zoom command (kZoomWindow, kZoomUp or kZoomBack) over the
+    // current tool: grid adherence and the cross cursor are saved and
+    // switched off until the command ends.
+    void StartZoomMode(int zoomType);
+    // Ends a zoom command: the saved switches come back.
+    void LeaveZoomMode();
+    int ZoomStep() const { return m_nZoomStep; }
+    int BandMode() const { return m_nBandMode; }
+
+    // The remaining messages, device points of the client area.
+    void OnLButtonDblClk(UINT flags, CPoint point);
+    void OnMButtonDown(UINT flags, CPoint point);
+    void OnMButtonUp(UINT flags, CPoint point);
+    void OnMButtonDblClk(UINT flags, CPoint point);
+    void OnMouseWheel(UINT flags, short delta, CPoint point);
+    void OnKeyDown(UINT key, UINT repeatCount, UINT flags);
+    // Runs on every mouse move before it: the current tool's hit test and
+    // the tab view's record of the command state.
+    void OnNcHitTest(CPoint point);
+    // The cursor over the client area (hit code 1) or elsewhere; FALSE
+    // when the view leaves the choice to its window (an arrow).
+    BOOL OnSetCursor(UINT hitTest, CPoint point, CursorShape& shape);
+
+    // The routing after the device-to-millimetre step: `device` is the
+    // client point, `point` the same point in drawing millimetres.
+    void RouteLButtonDown(UINT flags, CPoint device, const CDPoint& point);
+    void RouteLButtonUp(UINT flags, CPoint device, const CDPoint& point);
+    void RouteLButtonDblClk(UINT flags, CPoint device, const CDPoint& point);
+    void RouteMouseMove(UINT flags, CPoint device, const CDPoint& point);
+    void RouteMouseWheel(UINT flags, short delta, CPoint device, const CDPoint& point);
+    void RouteRButtonDown(UINT flags, CPoint device, const CDPoint& point);
+    void RouteRButtonUp(UINT flags, CPoint device, const CDPoint& point);
+
+    // --- Prompt ---
+    // The text of a string id, plain or with "%1" (and "%2") filled in.
+    void SetTxtStatusBar(UINT id);
+    void SetTxtStatusBar(UINT id, const QString& first);
+    void SetTxtStatusBar(UINT id, const QString& first, const QString& second);
+    const QString& GetStatusbarText() const { return m_strStatusbar; }
+    // Installed by the frame: shows a prompt as its message text.
+    void SetMessageTextSink(std::function<void(const QString&)> sink) { m_messageSink = std::move(sink); }
+
+    // --- Seams to the window and the command layer ---
+    // Shows the view's context menu at a screen point (installed by the window).
+    void SetContextMenuRequest(std::function<void(CPoint)> request) { m_contextMenuRequest = std::move(request); }
+    // Maps a client point to a screen point (installed by the window;
+    // without it the two are the same).
+    void SetScreenMapping(std::function<CPoint(CPoint)> toScreen) { m_toScreen = std::move(toScreen); }
+    // Runs the delete command; without one installed the view deletes the
+    // selection itself with one undo step.
+    void SetDeleteCommand(std::function<void()> command) { m_deleteCommand = std::move(command); }
+
+    // --- OLE items and pictures (CVrdViewInput.cpp) ---
+    // The last item on a shown, unlocked layer whose rectangle holds the
+    // device point; null while the selection tool is inactive.
+    CVrdCntrItem* HitTestItems(CPoint point);
+    void SetSelection(CVrdCntrItem* item);
+    // The element's device rectangle, normalised; the tracker (when given)
+    // takes it with its ratio and style.
+    CRect SetupTracker(CVrdCntrItem* item, CVrdTracker* tracker);
+    CRect SetupTracker(CVrdPicture* picture, CVrdTracker* tracker);
+    // TRUE while a press on an item or a picture drags its tracker.
+    BOOL IsTracking() const { return m_tracking != nullptr; }
 
     // --- OLE items ---
     CVrdCntrItem* GetSelection() const { return m_pSelection; }
@@ -162,7 +249,6 @@ public:
 private:
     // Every screen context and the window's copy go through here.
     void RequestRepaint(const QRect& rect);
-    CCadFunc* EventTool() const;
     void UpdateDpi();
     DeviceFacts Facts() const;
     // The viewport origin of the current mapping, device pixels.
@@ -202,4 +288,33 @@ private:
     double m_dGridAngle[2] = {0.0, 90.0};
     QString m_strStatusbar;
     CVrdCntrItem* m_pSelection = nullptr;
+
+    // --- Input state (CVrdViewInput.cpp) ---
+    struct TrackState;
+    void ZoomModeLButtonDown(CPoint device);
+    void ZoomModeLButtonUp();
+    void ZoomModeMouseMove(CPoint device);
+    void ZoomModeRButtonDown();
+    void DrawZoomBand();
+    BOOL BeginTracking(UINT flags, CPoint device, const CDPoint& point);
+    void TrackTo(CPoint device);
+    // Inverts the outline of a device rectangle on the screen (twice: gone).
+    void InvertTrackingFrame(const CRect& rect);
+    void EndTracking(CPoint device);
+    void ToggleViewOnGrid();
+    void RunDeleteCommand();
+    CDPoint MillimetresOfLogical(CPoint logical) const;
+    CRect DeviceRectOf(const CDRect& rect, double layerScale);
+    CDRect MillimetresOfDeviceRect(const CRect& device, double layerScale);
+
+    int m_nZoomStep = kZoomIdle;
+    BOOL m_bSaveOnGrid = FALSE;
+    BOOL m_bSaveCrsCursor = FALSE;
+    BOOL m_bMButtonDown = FALSE;
+    BOOL m_bHandMove = FALSE;
+    std::shared_ptr<TrackState> m_tracking;
+    std::function<void(const QString&)> m_messageSink;
+    std::function<void(CPoint)> m_contextMenuRequest;
+    std::function<CPoint(CPoint)> m_toScreen;
+    std::function<void()> m_deleteCommand;
 };

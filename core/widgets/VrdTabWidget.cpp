@@ -3,8 +3,12 @@
 #include "core/widgets/VrdViewWidget.h"
 
 #include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QWheelEvent>
 #include <QMenu>
 #include <QTabBar>
+
+#include <algorithm>
 
 VrdTabWidget::VrdTabWidget(CVrdDoc* document, ViewPropertyPane* propertyPane, LayerGroupPane* groupPane,
                            QWidget* parent)
@@ -27,6 +31,7 @@ VrdTabWidget::VrdTabWidget(CVrdDoc* document, ViewPropertyPane* propertyPane, La
         connect(&m_autoSave, &QTimer::timeout, this, [this] { m_tabView.OnTimer(m_tabView.TimerID()); });
         m_autoSave.start();
     }
+    tabBar()->installEventFilter(this);
     tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint& point) {
         if (QMenu* menu = ContextMenuAt(tabBar()->mapTo(this, point))) {
@@ -68,4 +73,39 @@ QMenu* VrdTabWidget::ContextMenuAt(const QPoint& point)
         delete page;
     });
     return menu;
+}
+
+bool VrdTabWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != tabBar()) {
+        return QTabWidget::eventFilter(watched, event);
+    }
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            m_tabView.OnMButtonUp();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+            m_tabView.OnMButtonDblClk();
+            return true;
+        }
+        break;
+    case QEvent::Wheel: {
+        auto* wheel = static_cast<QWheelEvent*>(event);
+        CVrdView* view = m_tabView.GetActiveView();
+        VrdViewWidget* page = ViewWidget(currentIndex());
+        if (view && page) {
+            const QPoint client = page->mapFromGlobal(wheel->globalPosition().toPoint());
+            m_tabView.OnMouseWheel(VrdViewWidget::MouseFlags(wheel->buttons(), wheel->modifiers()),
+                                   static_cast<short>(std::clamp(wheel->angleDelta().y(), -32768, 32767)),
+                                   view->DeviceToDrawing(CPoint(client.x(), client.y())));
+        }
+        return true;
+    }
+    default: break;
+    }
+    return QTabWidget::eventFilter(watched, event);
 }

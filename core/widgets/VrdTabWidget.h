@@ -3,7 +3,10 @@
 // are drawing-view windows, one per layer. A tab change activates the tab's
 // view, the auto-save timer ticks into the tab view, and the tab strip's
 // context menu offers "追加(&A)" (no effect) and "削除(&D)" (removes the
-// active tab). Owns the tab view and the view windows.
+// active tab). The middle button on the tab strip switches the active
+// view's grid adherence (a double click also orthogonal mode); the wheel
+// there moves the cross cursor of the active view and never changes the
+// tab. Owns the tab view and the view windows.
 
 #include "core/view/CVrdTabView.h"
 
@@ -25,6 +28,9 @@ public:
     bool IsCreated() const { return m_created; }
     // The menu of the tab strip at a point of this widget; null off the tabs.
     QMenu* ContextMenuAt(const QPoint& point);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnCurrentChanged(int index);
