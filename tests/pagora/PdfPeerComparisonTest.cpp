@@ -1,15 +1,20 @@
-// The import set against independent readers of the same files: the figure
-// counts that follow from `mutool trace`, the page texts that poppler's
-// `pdftotext -raw` prints, and the same elements from variants that qpdf
-// and mutool rewrite (object streams, linearized, an incremental update).
+// The import set against independent readers of the same files: the paper
+// from page 1 as `pdfinfo -box` prints it, the figure counts that follow
+// from `mutool trace`, the page texts that poppler's `pdftotext -raw`
+// prints, and the same elements from variants that qpdf and mutool rewrite
+// (object streams, linearized, an incremental update).
 
 #include "pdf/reader/CPagoraert.h"
 
+#include "PdfFixture.h"
 #include "PdfPeerTools.h"
 #include "pdf/fonts/InstalledFonts.h"
 #include "pdf/pages/PageSelector.h"
+#include "pdf/reader/PdfPageReader.h"
 #include "platform/MessageRecorder.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -237,7 +242,95 @@ QStringList ElementsInIdOrder(CPagoraert& c)
     return ordered;
 }
 
+// Stands in for the page manager with a given page 1 (box in points).
+class GivenPage : public PdfPageReader {
+public:
+    GivenPage(double width, double height, long rotate) : m_box{0, 0, width, height}, m_rotate(rotate) {}
+    int ReadPages(QIODevice*) override { return 1; }
+    void GetMediaBox(double box[4]) const override { std::copy(m_box, m_box + 4, box); }
+    long GetRotate() const override { return m_rotate; }
+
+private:
+    double m_box[4];
+    long m_rotate;
+};
+
+// Page 1's MediaBox (as width and height in points) and rotation as
+// `pdfinfo -box` prints them; false when it printed neither.
+bool PdfinfoPageOne(const QString& path, double& width, double& height, long& rotate)
+{
+    QByteArray printed;
+    if (!RunTool(QStringLiteral("pdfinfo"), {QStringLiteral("-box"), path}, &printed)) {
+        return false;
+    }
+    bool haveBox = false;
+    bool haveRotation = false;
+    for (const QByteArray& line : printed.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (line.startsWith("MediaBox:") && fields.size() == 5) {
+            width = fields[3].toDouble() - fields[1].toDouble();
+            height = fields[4].toDouble() - fields[2].toDouble();
+            haveBox = true;
+        } else if (line.startsWith("Page rot:") && fields.size() == 3) {
+            rotate = fields[2].toLong();
+            haveRotation = true;
+        }
+    }
+    return haveBox && haveRotation;
+}
+
 }  // namespace
+
+// Every readable sample: the paper and rotation the import takes from page 1
+// are those that the box and rotation pdfinfo prints give.
+TEST(PdfPeerComparison, PaperFollowsPageOneAsPdfinfoPrintsIt)
+{
+    if (!HaveTool("pdfinfo")) {
+        GTEST_SKIP() << "pdfinfo (poppler-utils) missing";
+    }
+    const QDir folder(QStringLiteral(VRD_SAMPLES_DIR "/pdf"));
+    int compared = 0;
+    for (const QString& name : folder.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+        if (name.startsWith(QLatin1String("qpdf_")) || name == QLatin1String("pdfjs_issue18986.pdf")) {
+            continue;   // protected, or without a usable trailer
+        }
+        SCOPED_TRACE(name.toStdString());
+        double width = 0;
+        double height = 0;
+        long rotate = 0;
+        ASSERT_TRUE(PdfinfoPageOne(folder.filePath(name), width, height, rotate));
+        MessageRecorder messages;
+        CPagoraert imported;
+        ASSERT_EQ(Import(imported, folder.filePath(name)), 1);
+        CDrawingPaper paper;
+        long rotation = 0;
+        ASSERT_EQ(imported.GetDrawingPaper(paper, rotation), 1);
+
+        CPagoraert given;
+        given.SetPageReaderFactory(
+            [&](CPagoraert&) { return std::make_unique<GivenPage>(width, height, rotate); });
+        PdfFixture::Builder builder;
+        builder.Add("<< /Type /Catalog >>");
+        QByteArray bytes = builder.WithTable();
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        given.SetFontNameTable(new FontNameMap);
+        ASSERT_EQ(given.ReadPdfFile(&buffer), 1);
+        CDrawingPaper expected;
+        long expectedRotation = 0;
+        ASSERT_EQ(given.GetDrawingPaper(expected, expectedRotation), 1);
+
+        EXPECT_EQ(((rotation % 360) + 360) % 360, expectedRotation);
+        EXPECT_EQ(paper.PaperType(), expected.PaperType());
+        EXPECT_EQ(paper.PaperOrient(), expected.PaperOrient());
+        EXPECT_EQ(paper.PaperSize(), expected.PaperSize());
+        ++compared;
+    }
+    if (compared == 0) {
+        GTEST_SKIP() << "sample folder missing: " << VRD_SAMPLES_DIR;
+    }
+    EXPECT_EQ(compared, 16);
+}
 
 TEST(PdfPeerComparison, FigureCountsFollowFromMutoolTrace)
 {
