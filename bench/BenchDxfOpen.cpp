@@ -24,6 +24,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+
+namespace {
+
+// The thread's processor time: on a shared machine the wall-clock time also
+// counts the time other processes ran.
+double CpuSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -52,8 +66,10 @@ int main(int argc, char** argv)
     // Saved as DXF through the document, as Save As does.
     QTemporaryDir saveDir;
     timer.restart();
+    const double saveCpuStart = CpuSeconds();
     const bool saved = opened && doc->OnSaveDocument(saveDir.filePath(QStringLiteral("saved.dxf")));
     const double saveSeconds = timer.nsecsElapsed() / 1e9;
+    const double saveCpuSeconds = CpuSeconds() - saveCpuStart;
     delete doc;
 
     // The model read alone, then read and converted into a content, both
@@ -88,6 +104,7 @@ int main(int argc, char** argv)
                 totalSeconds - readSeconds - convertSeconds);
     std::printf("total    %.3f s (target < 0.5)\n", totalSeconds);
     std::printf("peak     %.1f MiB (target < 500)\n", peakKb / 1024.0);
-    std::printf("save     %.3f s (saved %d, target < 0.5)\n", saveSeconds, saved);
+    std::printf("save     %.3f s, %.3f s processor time (saved %d, target < 0.5)\n", saveSeconds, saveCpuSeconds,
+                saved);
     return opened && saved ? 0 : 1;
 }

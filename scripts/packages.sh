@@ -10,6 +10,7 @@ VRD_PACKAGES=(
   poppler-data
   fontconfig
   qpdf mupdf-tools img2pdf
+  poppler-utils ghostscript librecad
   libmspack-dev gcab qtkeychain-qt6-dev openssl
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and

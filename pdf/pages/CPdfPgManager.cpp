@@ -366,6 +366,14 @@ int CPdfPgManager::ReadPageTree(QIODevice* file, const CPdfDictionary& root)
                     dictionary->SetElement(QLatin1String(key), value->CreateClone());
                 }
             }
+            // A box given as a reference to its array (qpdf's linearization
+            // writes pages so) is read here, where the file is at hand.
+            if (const UINT boxNumber = ReferenceNumber(Element(*dictionary, "/MediaBox"))) {
+                std::unique_ptr<CPdfObj> box(FetchParsed(file, boxNumber));
+                if (AsArray(box.get()) != nullptr) {
+                    dictionary->SetElement(QStringLiteral("/MediaBox"), box.release());
+                }
+            }
             m_pages.push_back(std::move(dictionary));
             continue;
         }

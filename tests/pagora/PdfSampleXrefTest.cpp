@@ -4,6 +4,8 @@
 // rewritten with object streams, linearized, and updated incrementally.
 
 #include "pdf/reader/CPagoraert.h"
+
+#include "PdfPeerTools.h"
 #include "platform/MessageRecorder.h"
 
 #include <QBuffer>
@@ -20,25 +22,6 @@ namespace {
 
 const QString kSectionMessage =
     QStringLiteral("トレーラー、クロスリファレンス情報を読取れなかったため、処理を中止します。");
-
-// Appends each page's content streams again, points the page at the copies
-// and saves the file as an incremental update of itself.
-const char* const kIncrementalScript = R"(var doc = new PDFDocument(scriptArgs[0]);
-var count = doc.countPages();
-for (var i = 0; i < count; ++i) {
-    var page = doc.findPage(i);
-    var contents = page.get("Contents");
-    var streams = doc.newArray();
-    if (contents.isArray()) {
-        for (var k = 0; k < contents.length; ++k)
-            streams.push(doc.addStream(contents.get(k).readStream()));
-    } else {
-        streams.push(doc.addStream(contents.readStream()));
-    }
-    page.put("Contents", streams);
-}
-doc.save(scriptArgs[0], "incremental");
-)";
 
 bool RunTool(const QString& program, const QStringList& arguments, QByteArray* output = nullptr)
 {
@@ -172,7 +155,7 @@ TEST(PdfSampleXref, RewrittenVariantsAreLocatedAlike)
     {
         QFile out(script);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(kIncrementalScript);
+        out.write(PdfPeerTools::kIncrementalScript);
     }
     struct Variant {
         const char* suffix;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -147,6 +148,58 @@ TEST_F(DxfSaveTest, FailedWriteLeavesThePreviousFileAndTheModifiedFlag)
     EXPECT_FALSE(doc.OnSaveDocument(m_dir.filePath(QStringLiteral("missing/folder/out.dxf"))));
     EXPECT_EQ(m_messages.Texts().size(), 1);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// Texts saved as DXF and opened again keep string, height and rotation, and
+// their laid-out box (the circumscribed rectangle, in drawing millimetres)
+// lies within 0.01 of where it lay: for every base position and for turned
+// texts, whose insertion corner turns with them.
+TEST_F(DxfSaveTest, TextsKeepStringHeightRotationAndBox)
+{
+    struct Case {
+        const char* text;
+        UINT basePt;
+        double angle;
+    };
+    const Case cases[] = {
+        {"base1", 1, 0.0},   {"base2", 2, 0.0},   {"base3", 3, 30.0},  {"base4", 4, 90.0},
+        {"base5", 5, 0.0},   {"base6", 6, 200.0}, {"base7", 7, 45.0},  {"base8", 8, 270.0},
+        {"base9", 9, 0.0},   {"漢字テキスト", 5, 45.0},
+    };
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnNewDocument());
+    std::map<QString, UINT> ids;
+    double x = 10.0;
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        ids[text] = doc.AddDrawData(CJChar(text, CDPoint(x, 50.0), 2.5, 2.5, 0.0, 0.0, c.angle, 0.0, c.basePt, 1,
+                                           FALSE, FALSE, FALSE, 1, 1, 1, 0, 128, FALSE));
+        x += 40.0;
+    }
+    const QString path = PathOf("texts.dxf");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    std::map<QString, UINT> reopened;
+    again.DrawDataMap<CJChar>().ForEach([&](UINT id, const CJChar& text) { reopened[text.CharData()] = id; });
+    ASSERT_EQ(reopened.size(), ids.size());
+    for (const auto& [string, id] : ids) {
+        SCOPED_TRACE(string.toStdString());
+        ASSERT_EQ(reopened.count(string), 1u);
+        // A query lays the text out, which sets its circumscribed rectangle.
+        const auto* before = dynamic_cast<const CJChar*>(doc.GetDrawData(id));
+        const auto* after = dynamic_cast<const CJChar*>(again.GetDrawData(reopened[string]));
+        ASSERT_TRUE(before != nullptr && after != nullptr);
+        EXPECT_NEAR(after->Height(), before->Height(), 1e-4);
+        EXPECT_NEAR(after->RotAngle(), before->RotAngle(), 1e-4);
+        const CDRect& a = after->GetCircumRect();
+        const CDRect& b = before->GetCircumRect();
+        // Boxes are laid out in whole logical units of 0.01 mm.
+        EXPECT_NEAR(std::min(a.Left(), a.Right()), std::min(b.Left(), b.Right()), 0.01 + 1e-9);
+        EXPECT_NEAR(std::max(a.Left(), a.Right()), std::max(b.Left(), b.Right()), 0.01 + 1e-9);
+        EXPECT_NEAR(std::min(a.Top(), a.Bottom()), std::min(b.Top(), b.Bottom()), 0.01 + 1e-9);
+        EXPECT_NEAR(std::max(a.Top(), a.Bottom()), std::max(b.Top(), b.Bottom()), 0.01 + 1e-9);
+    }
 }
 
 // Every ASCII sample: opened, saved as DXF and opened again, it has as many
