@@ -11,6 +11,7 @@
 #include "core/view/ToolView.h"
 #include "figures/elements/CDSline.h"
 #include "figures/geometry/CDPoint.h"
+#include "platform/CommandLayer.h"
 #include "platform/DcBackend.h"
 #include "platform/WinTypes.h"
 
@@ -152,6 +153,41 @@ public:
     void OnRButtonDown(UINT flags, CPoint point);
     void OnRButtonUp(UINT flags, CPoint point);
 
+    // --- Commands (CVrdViewCommands*.cpp) ---
+    // The view's command and update handlers, the first target of the
+    // command route while the view is active; mapped on first use.
+    CommandTarget& Commands();
+    // Make the registered tool of the type current (none when no prototype
+    // has the type); the type becomes the family's current type either way.
+    void StartDrawCommand(int type);
+    void StartEditCommand(int type);
+    void StartInsertCommand(int type);
+    // Enters the zoom state machine over the current tool: kZoomWindow,
+    // kZoomUp or kZoomBack. Saves grid adherence and the cross cursor, which
+    // leaving the zoom restores.
+    void StartZoomMode(int zoomType);
+    BOOL SavedOnGrid() const { return m_bSaveOnGrid; }
+    BOOL SavedCrossCursor() const { return m_bSaveCrsCursor; }
+    int ZoomStep() const { return m_nZoomStep; }
+    void SetZoomStep(int step) { m_nZoomStep = step; }
+    int BandMode() const { return m_nBandMode; }
+    void OnEditDrawUndo();
+    void OnEditDrawRedo();
+    void OnEditDelete();
+    void OnEditErase();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectPoint();
+    void OnEditSelectRect();
+    void OnEditSelectAll();
+    void OnViewZoomAll();
+    void OnViewGrid();
+    void OnViewTippoint();
+    void OnDeditCancelgroup();
+    void OnDrawHatchBreak();
+    void OnInsertTransparency();
+
     // --- OLE items ---
     CVrdCntrItem* GetSelection() const { return m_pSelection; }
     // Inserts a new embedded object; on this platform creation always
@@ -202,4 +238,10 @@ private:
     double m_dGridAngle[2] = {0.0, 90.0};
     QString m_strStatusbar;
     CVrdCntrItem* m_pSelection = nullptr;
+    // Zoom state machine: its step and the switches it restores on leaving.
+    int m_nZoomStep = 20;
+    BOOL m_bSaveOnGrid = FALSE;
+    BOOL m_bSaveCrsCursor = FALSE;
+    CommandTarget m_commands;
+    bool m_commandsMapped = false;
 };
