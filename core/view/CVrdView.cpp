@@ -155,22 +155,6 @@ void CVrdView::SetTxtStatusBar(const QString& text)
     }
 }
 
-void CVrdView::InitializeMenuType()
-{
-    m_pCadFunc = nullptr;
-    m_bZoomMode = FALSE;
-    m_nZoomType = kZoomNone;
-}
-
-void CVrdView::DefaultCommand()
-{
-    InitializeMenuType();
-    if (m_pSelectData) {
-        m_pSelectData->SetSelectDataType(SELECT_POINT);
-        m_pSelectData->InitializeFunc(this);
-    }
-}
-
 // ----- Mapping -----------------------------------------------------------
 
 void CVrdView::OnPrepareDC(CDC* dc)

@@ -11,6 +11,7 @@
 #include "core/view/ToolView.h"
 #include "figures/elements/CDSline.h"
 #include "figures/geometry/CDPoint.h"
+#include "platform/CommandLayer.h"
 #include "platform/DcBackend.h"
 #include "platform/WinTypes.h"
 
@@ -239,6 +240,35 @@ public:
     // TRUE while a press on an item or a picture drags its tracker.
     BOOL IsTracking() const { return m_tracking != nullptr; }
 
+    // --- Commands (CVrdViewCommands*.cpp) ---
+    // The view's command and update handlers, the first target of the
+    // command route while the view is active; mapped on first use.
+    CommandTarget& Commands();
+    // Make the registered tool of the type current (none when no prototype
+    // has the type); the type becomes the family's current type either way.
+    void StartDrawCommand(int type);
+    void StartEditCommand(int type);
+    void StartInsertCommand(int type);
+    BOOL SavedOnGrid() const { return m_bSaveOnGrid; }
+    BOOL SavedCrossCursor() const { return m_bSaveCrsCursor; }
+    void SetZoomStep(int step) { m_nZoomStep = step; }
+    void OnEditDrawUndo();
+    void OnEditDrawRedo();
+    void OnEditDelete();
+    void OnEditErase();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnEditSelectPoint();
+    void OnEditSelectRect();
+    void OnEditSelectAll();
+    void OnViewZoomAll();
+    void OnViewGrid();
+    void OnViewTippoint();
+    void OnDeditCancelgroup();
+    void OnDrawHatchBreak();
+    void OnInsertTransparency();
+
     // --- OLE items ---
     CVrdCntrItem* GetSelection() const { return m_pSelection; }
     // Inserts a new embedded object; on this platform creation always
@@ -317,4 +347,8 @@ private:
     std::function<void(CPoint)> m_contextMenuRequest;
     std::function<CPoint(CPoint)> m_toScreen;
     std::function<void()> m_deleteCommand;
+
+    // --- Command handlers (CVrdViewCommands*.cpp) ---
+    CommandTarget m_commands;
+    bool m_commandsMapped = false;
 };

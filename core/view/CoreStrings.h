@@ -12,6 +12,52 @@ inline constexpr UINT kPromptStartPoint = 2100;
 inline constexpr UINT kPromptEndPoint = 2102;
 // "[%1] 要素を選択してください。"
 inline constexpr UINT kPromptSelectElement = 2126;
+// "[%1] %2の起点を指示してください。"
+inline constexpr UINT kPromptStartPointOf = 2101;
+// "[%1] 基準点を指示してください。"
+inline constexpr UINT kPromptBasePoint = 2104;
+// "[%1] 中心点を指示してください。"
+inline constexpr UINT kPromptCentrePoint = 2108;
+// "[%1] 配置位置を指示してください。"
+inline constexpr UINT kPromptPlacePosition = 2109;
+// "[%1] １点目を指示してください。"
+inline constexpr UINT kPromptFirstPoint = 2112;
+// "[%1] 長さを入力してください。"
+inline constexpr UINT kPromptLength = 2115;
+// "[%1] 半径を入力してください。"
+inline constexpr UINT kPromptRadius = 2116;
+// "[%1] 直径を入力してください。"
+inline constexpr UINT kPromptDiameter = 2117;
+// "[%1] 角度を入力してください。"
+inline constexpr UINT kPromptAngle = 2118;
+// "[%1] 分割数を入力してください。"
+inline constexpr UINT kPromptDivisions = 2119;
+// "[%1] 平行間隔を入力してください。"
+inline constexpr UINT kPromptParallelSpacing = 2120;
+// "[%1] 角数を入力してください。"
+inline constexpr UINT kPromptCorners = 2121;
+// "[%1] %2の条件を指定してください。"
+inline constexpr UINT kPromptCondition = 2128;
+// "[%1] 起点を指示しドラッグして制御点を指示してください。"
+inline constexpr UINT kPromptSplineStart = 2129;
+// "[%1] 文字を入力してください。"
+inline constexpr UINT kPromptText = 2131;
+// "[%1] 線データを選択してください。"
+inline constexpr UINT kPromptSelectLine = 2132;
+// "[%1] １つ目の線データを選択してください。"
+inline constexpr UINT kPromptSelectFirstLine = 2133;
+// "[%1] 円データを選択してください。"
+inline constexpr UINT kPromptSelectCircle = 2135;
+// "[%1] 線または円弧データを選択してください。"
+inline constexpr UINT kPromptSelectLineOrArc = 2138;
+// "[%1] 要素を選択してください。(選択終了：右クリック)"
+inline constexpr UINT kPromptSelectElementsRightClick = 2139;
+// "[%1] %2の線データを選択してください。"
+inline constexpr UINT kPromptSelectLineOf = 2142;
+// "[%1] %2の線または円弧データを選択してください。"
+inline constexpr UINT kPromptSelectLineOrArcOf = 2145;
+// "[%1] 計測種別を選択してください。"
+inline constexpr UINT kPromptMeasureKind = 2151;
 // "自動保存を行いました。"
 inline constexpr UINT kAutoSaved = 2149;
 

@@ -4,6 +4,7 @@
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/view/CSelectData.h"
+#include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
 
 #include <memory>
@@ -31,6 +32,8 @@ constexpr int kEditTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28
                               31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 12, 13, 14, 15};
 constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
+// The insert type that places a picture pasted from the clipboard.
+constexpr int kClipboardPictureType = 4;
 
 void LoadPrototypes()
 {
@@ -45,7 +48,11 @@ void LoadPrototypes()
         Build<ToolStandIn<CDataEdit>>(type);
     }
     for (int type : kInsertTypes) {
-        Build<ToolStandIn<CDataInsert>>(type);
+        if (type == kClipboardPictureType) {
+            Build<PictureInsertStandIn>(type);
+        } else {
+            Build<ToolStandIn<CDataInsert>>(type);
+        }
     }
     for (int type : kDrawTypesLast) {
         Build<ToolStandIn<CDataDraw>>(type);
