@@ -403,7 +403,11 @@ void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    QImage part = source.copy(sourceRect);
+    // An opaque source that is not mirrored is drawn from where it is: a
+    // copy of a view's 1600 x 1000 buffer cost a tenth of a whole-sheet frame.
+    const bool inPlace = !transfer.mirrorX && !transfer.mirrorY && !source.hasAlphaChannel();
+    QImage part = inPlace ? source : source.copy(sourceRect);
+    const QRectF partRect = inPlace ? QRectF(sourceRect) : QRectF(part.rect());
     if (transfer.mirrorX || transfer.mirrorY) {
         part = part.mirrored(transfer.mirrorX, transfer.mirrorY);
     }
@@ -429,6 +433,6 @@ void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const
         }
     }
     painter.setCompositionMode(mode);
-    painter.drawImage(target, part, QRectF(part.rect()));
+    painter.drawImage(target, part, partRect);
     painter.setOpacity(1.0);
 }

@@ -738,6 +738,14 @@ private:
     // One element of a kind that has a pass, as that pass draws it.
     template <class T>
     void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
+    // The area outside which the painting skips elements: the rectangle
+    // SetViewRect stored, widened by the widest pen and a few pixels of the
+    // context; none while that rectangle is null.
+    void PreparePaintWindow(CDC* pDC);
+    // False for an element of a kind with a rectangle when the rectangle
+    // at the drawing scale lies outside the painting's area.
+    template <class T>
+    bool MayShow(const T& element) const;
 
     // --- Drawing data ---
     UINT m_fileVersion = 2;
@@ -778,6 +786,9 @@ private:
     BOOL m_drawCancel = FALSE;
     CDRect m_extentRect;
     CDRect m_viewRect;
+    // Set by each RedrawDocData from m_viewRect (PreparePaintWindow).
+    CDRect m_paintWindow;
+    bool m_paintCulls = false;
     BOOL m_gridShow = FALSE;
     BOOL m_gridLinked = FALSE;
     int m_gridPitchX = 0;

@@ -2,9 +2,11 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/DocumentPainting.h"
+#include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 namespace {
@@ -43,6 +45,7 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
     if (!pDC) {
         return;
     }
+    PreparePaintWindow(pDC);
     RedrawPictureData(pDC, tipMarkers);
     RedrawOleData(pDC, tipMarkers);
     RedrawHatchingData(pDC, m_stores.Map<CHatchPaint>());
@@ -59,7 +62,7 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
             });
         } else if constexpr (PassOf<T>() != PaintPass::none) {
             map.ForEach([&](UINT id, T& element) {
-                if (!element.IsDataSelect()) {
+                if (!element.IsDataSelect() && MayShow(element)) {
                     RedrawStoredElement(pDC, tipMarkers, id, element);
                 }
             });
@@ -78,11 +81,74 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
                 if (!element) {
                     return false;
                 }
-                RedrawStoredElement(pDC, tipMarkers, id, *element);
+                if (MayShow(*element)) {
+                    RedrawStoredElement(pDC, tipMarkers, id, *element);
+                }
                 return true;
             }
         });
     });
+}
+
+void CVrdDoc::PreparePaintWindow(CDC* pDC)
+{
+    m_paintCulls = !m_viewRect.IsDRectNull();
+    if (!m_paintCulls) {
+        return;
+    }
+    // Strokes reach beyond an element's rectangle by half their width, tip
+    // marks and round ends by a few pixels: the window is widened by the
+    // widest pen of the table and by 8 pixels of the context.
+    double widestMm = 0.0;
+    m_penWidths.ForEach([&](UINT, const CDrawPenWidth& width) {
+        if (std::isfinite(width.PenWidth())) {
+            widestMm = std::max(widestMm, width.PenWidth());
+        }
+    });
+    CSize pixels(8, 8);
+    pDC->DPtoLP(&pixels);
+    const double scale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    const double marginX = widestMm * scale + std::abs(static_cast<double>(pixels.cx)) / kWindowScale;
+    const double marginY = widestMm * scale + std::abs(static_cast<double>(pixels.cy)) / kWindowScale;
+    m_paintWindow = m_viewRect;
+    m_paintWindow.NormalizeDRect();
+    m_paintWindow.InflateDRect(marginX, marginY);
+}
+
+template <class T>
+bool CVrdDoc::MayShow(const T& element) const
+{
+    // Dimensions and leaders have no rectangle of their own; dot markers
+    // are stored at paper size and drawn at a size of their own.
+    if constexpr (PassOf<T>() != PaintPass::curve) {
+        return true;
+    } else {
+        if (!m_paintCulls) {
+            return true;
+        }
+        const CDRect& circum = element.GetCircumRect();
+        // A rectangle not laid out yet says nothing.
+        if (circum.IsDRectNull()) {
+            return true;
+        }
+        const CDrawLayer* layer = FindLayer(element.LayerCode());
+        if (!layer) {
+            return true;
+        }
+        // The element's rectangle at the drawing scale, as its device
+        // points are built: about the origin by the drawing scale over the
+        // layer's.
+        const double layerScale = layer->LayerScale();
+        const double factor = std::isfinite(layerScale) && !Geo::IsZero(layerScale) && layerScale > 0.0
+                                  ? DocumentPainting::DeviceDrawScale(m_drawScale) / layerScale
+                                  : 1.0;
+        const double left = std::min(circum.Left(), circum.Right()) * factor;
+        const double right = std::max(circum.Left(), circum.Right()) * factor;
+        const double top = std::min(circum.Top(), circum.Bottom()) * factor;
+        const double bottom = std::max(circum.Top(), circum.Bottom()) * factor;
+        return !(right < m_paintWindow.Left() || left > m_paintWindow.Right() || bottom < m_paintWindow.Top()
+                 || top > m_paintWindow.Bottom());
+    }
 }
 
 template <class T>

@@ -40,6 +40,10 @@ QImage PaperPainter::Paint(CVrdDoc& doc, int dpi)
     dc.SetWindowExt(static_cast<int>(extentX), static_cast<int>(extentY));
     dc.SetViewportExt(static_cast<int>(width), -static_cast<int>(height));
     dc.SetViewportOrg(0, static_cast<int>(height));
+    // The whole sheet is painted: the area a view painted last must not
+    // leave elements out.
+    const CRect sheet(0, 0, static_cast<int>(extentX), static_cast<int>(extentY));
+    doc.SetViewRect(&sheet, CVrdDoc::kWindowScale);
     doc.RedrawDocData(&dc, 0);
     dc.Flush();
     dc.DeleteDC();

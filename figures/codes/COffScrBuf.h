@@ -4,6 +4,8 @@
 // target's mapping and copied to the target in one block transfer. Per
 // paint: SetOffScreenBuffer; when it succeeds draw into GetMemoryDC() and
 // ForwardToDC, else draw straight into the target; DetachBuffer in every case.
+// The bitmap outlives DetachBuffer and serves the next preparation of the
+// same size (its pixels are then those of the last paint).
 
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
@@ -33,7 +35,7 @@ public:
     // in text mapping with zero origins, and the bitmap released from the
     // memory context; the transfer's result.
     BOOL ForwardToDC(CDC* target);
-    // Frees the bitmap and the memory context; safe when nothing is held.
+    // Frees the memory context and keeps the bitmap; safe when nothing is held.
     void DetachBuffer();
 
 private:

@@ -107,3 +107,30 @@ TEST_F(COffScrBufTest, DetachingTwiceIsHarmless)
     m_buffer.DetachBuffer();
     EXPECT_EQ(m_buffer.GetMemoryDC()->GetSafeHdc(), nullptr);
 }
+
+TEST_F(COffScrBufTest, BitmapServesAgainWhileTheSizeStays)
+{
+    struct Case {
+        CRect rect;
+        bool same;
+    };
+    // Each preparation follows the one before it; the first makes the bitmap.
+    const Case cases[] = {
+        {CRect(0, 0, 40, 30), true},
+        {CRect(100, 50, 140, 80), true},
+        {CRect(0, 0, 41, 30), false},
+        {CRect(0, 0, 41, 31), false},
+    };
+    ASSERT_TRUE(m_buffer.SetOffScreenBuffer(&m_target, CRect(0, 0, 40, 30)));
+    const QImage* previous = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage().get();
+    m_buffer.DetachBuffer();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(m_buffer.SetOffScreenBuffer(&m_target, c.rect));
+        const QImage* image = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage().get();
+        EXPECT_EQ(image == previous, c.same);
+        EXPECT_EQ(image->size(), QSize(c.rect.Width(), c.rect.Height()));
+        ASSERT_TRUE(m_buffer.ForwardToDC(&m_target));
+        m_buffer.DetachBuffer();
+        previous = image;
+    }
+}

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
 // The painting passes of a document beyond the plain curves: pictures and
 // OLE elements first, then the dimensions and leaders after the curves, in
@@ -358,4 +360,55 @@ TEST_F(PaintPassesTest, OnePixelPensOnScreenAndFullWidthsOnPaper)
         EXPECT_EQ(spec.IsGeometric(), printing) << "printing " << printing;
     }
     EXPECT_TRUE(doc.IsAlwaysOnePixel());
+}
+
+// Invariant: with a view rectangle stored, an element with a rectangle is
+// drawn only when its rectangle at the drawing scale (the stored one times
+// the drawing scale over its layer's) meets that view rectangle, widened
+// by the widest pen; dimensions and leaders are always drawn, and without
+// a view rectangle everything is.
+TEST_F(PaintPassesTest, ElementsOutsideTheViewRectangleAreSkipped)
+{
+    struct Case {
+        const char* name;
+        UINT color;
+        std::function<UINT(CVrdDoc&, UINT color)> add;
+        bool drawn;
+    };
+    const auto line = [](double x1, double y1, double x2, double y2, UINT layer) {
+        return [=](CVrdDoc& d, UINT color) { return d.AddDrawData(CDSline(x1, y1, x2, y2, layer, color, 1, 1, 0)); };
+    };
+    const Case cases[] = {
+        {"inside", 2, line(100, 100, 200, 200, 1), true},
+        {"far outside", 3, line(50000, 50000, 50100, 50000, 1), false},
+        {"crossing", 4, line(-5000, 500, 5000, 500, 1), true},
+        {"inside at the drawing scale", 5, line(50, 50, 60, 60, 2), true},
+        {"outside at the drawing scale", 6, line(500, 500, 510, 510, 2), false},
+        {"dimension outside", 7, [](CVrdDoc& d, UINT color) { return d.AddDrawData(MakeLineMeasure(50000, color)); },
+         true},
+    };
+    for (const bool withView : {true, false}) {
+        CVrdDoc doc;
+        ASSERT_TRUE(doc.OnNewDocument());
+        ASSERT_EQ(doc.DrawScale(), 100);
+        CDrawLayer layer;
+        ASSERT_TRUE(doc.SearchLayerData(1, layer));
+        layer.SetDrawLayer(layer.LayerName(), TRUE, FALSE, 100.0);
+        doc.ChangeLayerData(1, layer);
+        // Layer 2 at 1/10: its elements are drawn ten times their size.
+        layer.SetDrawLayer(QStringLiteral("1/10"), TRUE, FALSE, 10.0);
+        doc.ChangeLayerData(2, layer);
+        for (const Case& c : cases) {
+            c.add(doc, c.color);
+        }
+        // The view shows 0 to 1000 mm both ways.
+        const CRect clip = withView ? CRect(0, 100000, 100000, 0) : CRect(0, 0, 0, 0);
+        doc.SetViewRect(&clip, 100);
+        Recording recording;
+        doc.RedrawDocData(&recording.dc, 0);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (withView ? " with a view" : " without"));
+            EXPECT_EQ(recording.FirstWithPen(TableColor(c.color)) >= 0, !withView || c.drawn);
+        }
+    }
 }
