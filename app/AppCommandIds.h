@@ -47,6 +47,9 @@ inline constexpr UINT kStatusScale = 42151;
 inline constexpr UINT kStatusLayer = 42152;
 // Help
 inline constexpr UINT kCheckUpdate = 42189;
+// Menus: without a drawing (the program's), with a drawing (the core library's).
+inline constexpr UINT kFrameMenu = 102;
+inline constexpr UINT kDrawingMenu = 2016;
 // Window ids of the bars and panes.
 inline constexpr UINT kMenuBarId = 59398;
 inline constexpr UINT kPropertyPaneId = 42024;

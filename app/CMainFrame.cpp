@@ -56,6 +56,11 @@ CMainFrame::CMainFrame(std::unique_ptr<MainFrameParts> parts, QWidget* parent)
         Profile::GetProfileInt(QString(), QString::fromLatin1(kLookEntry), static_cast<int>(AppCommand::kLookDefault)));
     setWindowTitle(kTitle);
     setAcceptDrops(true);
+    m_commands.SetRouteSource([this] {
+        CommandRoute route;
+        route.mainFrame = &m_commandTarget;
+        return route;
+    });
 }
 
 CMainFrame::~CMainFrame()
@@ -126,6 +131,7 @@ QAction* CMainFrame::Action(UINT id) const
 void CMainFrame::SetCommandHandler(UINT id, std::function<void()> handler)
 {
     m_handlers[id] = std::move(handler);
+    m_commandTarget.MapCommand(id, [this](UINT command) { RunCommand(command); });
 }
 
 void CMainFrame::RunCommand(UINT id)

@@ -11,6 +11,7 @@
 // with the frame; the frame owns it and the windows it makes.
 
 #include "app/MainFrameParts.h"
+#include "platform/CommandLayer.h"
 #include "platform/WinTypes.h"
 
 #include <QMainWindow>
@@ -57,8 +58,13 @@ public:
     // --- Commands ---
     // The action of a command id; null when the frame has none.
     QAction* Action(UINT id) const;
-    // The handler of a command; a command without one stays disabled.
+    // The handler of a command; a command without one stays disabled. The
+    // frame's command target answers it on the command route too.
     void SetCommandHandler(UINT id, std::function<void()> handler);
+    // The command layer of the registered menus. Its route asks the frame's
+    // target (as the main frame) until a fuller route is set.
+    CommandLayer& Commands() { return m_commands; }
+    CommandTarget& FrameCommandTarget() { return m_commandTarget; }
     // The idle pass: enabled and checked states of the commands, the
     // information panes and the message pane.
     void OnIdleUpdate();
@@ -132,9 +138,12 @@ private:
     FrameStatusBar* m_statusBar = nullptr;
     std::map<UINT, QAction*> m_actions;
     std::map<UINT, std::function<void()>> m_handlers;
+    CommandLayer m_commands;
+    CommandTarget m_commandTarget;
     QActionGroup* m_lookGroup = nullptr;
     QList<QMenu*> m_frameMenus;     // without a drawing
-    QList<QMenu*> m_drawingMenus;   // with a drawing
+    QList<QMenu*> m_drawingMenus;   // with a drawing, while no drawing menu is registered
+    QList<QMenu*> m_registeredMenus;   // made from the registered drawing menu
     bool m_showingDrawingMenus = false;
 
     CVrdDocManager* m_docManager = nullptr;

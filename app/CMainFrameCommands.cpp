@@ -6,6 +6,8 @@
 #include "app/CVrdDocManager.h"
 #include "app/VisualStyles.h"
 #include "core/document/CVrdDoc.h"
+#include "platform/MenuResources.h"
+#include "platform/widgets/QtMenus.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -94,6 +96,10 @@ void CMainFrame::CreateActions()
         look->setCheckable(true);
         m_lookGroup->addAction(look);
         SetCommandHandler(id, [this, id] { OnApplicationLook(id); });
+    }
+    // The radio mark of the visual style in registered menus.
+    for (UINT id = AppCommand::kLookFirst; id <= AppCommand::kLookLast; ++id) {
+        m_commandTarget.MapUpdate(id, [this](UINT look, CCmdUI& cmdUI) { cmdUI.SetCheck(look == m_nApplicationLook ? 1 : 0); });
     }
     QAction* statusBarShown = Action(AppCommand::kViewStatusBar);
     statusBarShown->setCheckable(true);
@@ -199,12 +205,27 @@ void CMainFrame::BuildMenus()
 
 void CMainFrame::ShowMenuSet()
 {
+    // With a drawing: the drawing menu of the core library when it is
+    // registered, else the frame's own drawing menus.
     const bool drawing = !m_windows.empty();
-    if (drawing == m_showingDrawingMenus && !menuBar()->actions().isEmpty()) {
+    const bool registered = drawing && MenuResources::Find(AppCommand::kDrawingMenu) != nullptr;
+    const bool showingRegistered = !m_registeredMenus.isEmpty();
+    if (drawing == m_showingDrawingMenus && registered == showingRegistered && !menuBar()->actions().isEmpty()) {
         return;
     }
     m_showingDrawingMenus = drawing;
     menuBar()->clear();
+    qDeleteAll(m_registeredMenus);
+    m_registeredMenus.clear();
+    if (registered) {
+        QtMenus::FillMenuBar(*menuBar(), AppCommand::kDrawingMenu, m_commands);
+        for (QAction* action : menuBar()->actions()) {
+            if (QMenu* menu = action->menu()) {
+                m_registeredMenus.append(menu);
+            }
+        }
+        return;
+    }
     for (QMenu* menu : drawing ? m_drawingMenus : m_frameMenus) {
         menuBar()->addMenu(menu);
     }

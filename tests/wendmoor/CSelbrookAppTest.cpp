@@ -11,8 +11,10 @@
 #include "core/view/ViewPanes.h"
 #include "figures/codes/CDrawColor.h"
 #include "figures/codes/CDrawCode.h"
+#include "platform/MenuResources.h"
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
+#include "platform/widgets/QtMenus.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -20,6 +22,7 @@
 #include <QDockWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
@@ -331,4 +334,31 @@ TEST(CMainFrame, GrabShowsTheSheetTheLinePanesAndStatusBar)
         }
     }
     EXPECT_GT(longestRun, area.width() / 3);
+}
+
+TEST(CMainFrame, ARegisteredDrawingMenuServesTheDrawingWithTheFramesCommands)
+{
+    const MenuResources::Registration drawingMenu(
+        AppCommand::kDrawingMenu,
+        {{u"ファイル(&F)", {{AppCommand::kFileSave, u"上書き保存(&S)\tCtrl+S"}, {AppCommand::kEditCut, u"切り取り(&T)"}}},
+         {u"表示(&V)", {{AppCommand::kLookAqua, u"アクア スタイル(&A)"}}}});
+    StartedApp started({});
+    ASSERT_TRUE(started.App().InitInstance());
+    CMainFrame& frame = started.Frame();
+    frame.OnIdleUpdate();
+    const QList<QAction*> menus = frame.menuBar()->actions();
+    ASSERT_EQ(menus.size(), 2);
+    EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+    QMenu* file = menus[0]->menu();
+    QMenu* view = menus[1]->menu();
+    ASSERT_TRUE(file != nullptr && view != nullptr);
+    QtMenus::UpdateItems(*file, frame.Commands());
+    QtMenus::UpdateItems(*view, frame.Commands());
+    // Save is the frame's; cut has no handler on the route yet.
+    EXPECT_TRUE(file->actions()[0]->isEnabled());
+    EXPECT_FALSE(file->actions()[1]->isEnabled());
+    view->actions()[0]->trigger();
+    EXPECT_EQ(frame.ApplicationLook(), AppCommand::kLookAqua);
+    QtMenus::UpdateItems(*view, frame.Commands());
+    EXPECT_TRUE(view->actions()[0]->isChecked());
 }
