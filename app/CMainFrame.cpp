@@ -3,6 +3,7 @@
 #include "app/AppCommandIds.h"
 #include "app/BarCustomizeDialog.h"
 #include "app/CVrdDocManager.h"
+#include "app/RecentFileList.h"
 #include "app/FrameStatusBar.h"
 #include "app/VisualStyles.h"
 #include "app/WindowManagerDialog.h"
@@ -298,6 +299,9 @@ void CMainFrame::SaveActiveDocument(bool askForName)
         return;
     }
     if (m_docManager->DoSave(*document, askForName, this)) {
+        if (m_recentFiles != nullptr) {
+            m_recentFiles->Add(document->GetPathName());
+        }
         if (QMdiSubWindow* window = ActiveDrawingWindow()) {
             window->setWindowTitle(document->GetTitle());
         }

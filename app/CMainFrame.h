@@ -32,6 +32,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QToolBar;
+class RecentFileList;
 
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -78,7 +79,9 @@ public:
     void SetDocManager(CVrdDocManager* manager);
     // Shows a drawing in a new maximised window; the manager's window opener.
     bool OpenDrawingWindow(CVrdDoc& document);
-    // What dropped files are handed to.
+    // The recent files the File menu lists (not owned).
+    void SetRecentFiles(RecentFileList* files) { m_recentFiles = files; }
+    // What dropped files and chosen recent files are handed to.
     void SetOpenFileHandler(std::function<void(const QString& path)> open) { m_openFile = std::move(open); }
     QMdiArea* MdiArea() const { return m_mdiArea; }
     QMdiSubWindow* ActiveDrawingWindow() const;
@@ -144,9 +147,9 @@ private:
     QList<QMenu*> m_frameMenus;     // without a drawing
     QList<QMenu*> m_drawingMenus;   // with a drawing, while no drawing menu is registered
     QList<QMenu*> m_registeredMenus;   // made from the registered drawing menu
-    bool m_showingDrawingMenus = false;
 
     CVrdDocManager* m_docManager = nullptr;
+    RecentFileList* m_recentFiles = nullptr;
     std::map<QMdiSubWindow*, CVrdDoc*> m_windows;
     bool m_closingAll = false;
     std::function<void(const QString&)> m_openFile;

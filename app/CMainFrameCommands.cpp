@@ -4,6 +4,7 @@
 #include "app/AppCommandIds.h"
 #include "app/CMainFrame.h"
 #include "app/CVrdDocManager.h"
+#include "app/RecentFileList.h"
 #include "app/VisualStyles.h"
 #include "core/document/CVrdDoc.h"
 #include "platform/MenuResources.h"
@@ -61,6 +62,9 @@ const CommandText kCommands[] = {
      QKeySequence::UnknownKey},
 };
 
+// Entries of the recent-file list in the File menu.
+constexpr UINT kRecentFileItems = 4;
+
 // Commands that act on the active drawing.
 const UINT kDrawingCommands[] = {AppCommand::kFileClose, AppCommand::kFileSave, AppCommand::kFileSaveAs,
                                  AppCommand::kFilePrintSetup};
@@ -97,9 +101,19 @@ void CMainFrame::CreateActions()
         m_lookGroup->addAction(look);
         SetCommandHandler(id, [this, id] { OnApplicationLook(id); });
     }
+    for (UINT i = 0; i < kRecentFileItems; ++i) {
+        MakeAction(AppCommand::kFileMruFirst + i, QString(), QStringLiteral("指定のファイルを開きます。"));
+        SetCommandHandler(AppCommand::kFileMruFirst + i, [this, i] {
+            if (m_recentFiles != nullptr && i < static_cast<UINT>(m_recentFiles->Files().size()) && m_openFile) {
+                m_openFile(m_recentFiles->Files()[static_cast<qsizetype>(i)]);
+            }
+        });
+    }
     // The radio mark of the visual style in registered menus.
     for (UINT id = AppCommand::kLookFirst; id <= AppCommand::kLookLast; ++id) {
-        m_commandTarget.MapUpdate(id, [this](UINT look, CCmdUI& cmdUI) { cmdUI.SetCheck(look == m_nApplicationLook ? 1 : 0); });
+        m_commandTarget.MapUpdate(id, [this](UINT look, CCmdUI& cmdUI) {
+            cmdUI.SetCheck(look == m_nApplicationLook ? 1 : 0);
+        });
     }
     QAction* statusBarShown = Action(AppCommand::kViewStatusBar);
     statusBarShown->setCheckable(true);
@@ -153,6 +167,13 @@ void CMainFrame::BuildMenus()
         view->addAction(Action(AppCommand::kViewStatusBar));
     };
 
+    const auto addRecentFiles = [this](QMenu* file) {
+        for (UINT i = 0; i < kRecentFileItems; ++i) {
+            file->addAction(Action(AppCommand::kFileMruFirst + i));
+        }
+        file->addSeparator();
+    };
+
     // Without a drawing.
     auto* file = new QMenu(QStringLiteral("ファイル(&F)"), this);
     file->addAction(Action(AppCommand::kFileNew));
@@ -161,6 +182,7 @@ void CMainFrame::BuildMenus()
     file->addSeparator();
     file->addAction(Action(AppCommand::kFilePrintSetup));
     file->addSeparator();
+    addRecentFiles(file);
     file->addAction(Action(AppCommand::kAppExit));
     auto* view = new QMenu(QStringLiteral("表示(&V)"), this);
     addBars(view);
@@ -180,6 +202,7 @@ void CMainFrame::BuildMenus()
     drawingFile->addAction(Action(AppCommand::kFilePrint));
     drawingFile->addAction(Action(AppCommand::kFilePrintSetup));
     drawingFile->addSeparator();
+    addRecentFiles(drawingFile);
     drawingFile->addAction(Action(AppCommand::kAppExit));
     auto* edit = new QMenu(QStringLiteral("編集(&E)"), this);
     edit->addAction(Action(AppCommand::kEditCut));
@@ -199,35 +222,40 @@ void CMainFrame::BuildMenus()
     m_drawingMenus = {drawingFile, edit, drawingView, window, drawingHelp};
 
     menuBar()->setObjectName(QStringLiteral("menubar%1").arg(AppCommand::kMenuBarId));
-    m_showingDrawingMenus = true;
+    for (QMenu* menu : m_frameMenus + m_drawingMenus) {
+        menuBar()->addMenu(menu);
+    }
     ShowMenuSet();
 }
 
 void CMainFrame::ShowMenuSet()
 {
     // With a drawing: the drawing menu of the core library when it is
-    // registered, else the frame's own drawing menus.
+    // registered, else the frame's own drawing menus. The frame's menus stay
+    // in the bar and are only shown or hidden.
     const bool drawing = !m_windows.empty();
     const bool registered = drawing && MenuResources::Find(AppCommand::kDrawingMenu) != nullptr;
-    const bool showingRegistered = !m_registeredMenus.isEmpty();
-    if (drawing == m_showingDrawingMenus && registered == showingRegistered && !menuBar()->actions().isEmpty()) {
-        return;
-    }
-    m_showingDrawingMenus = drawing;
-    menuBar()->clear();
-    qDeleteAll(m_registeredMenus);
-    m_registeredMenus.clear();
-    if (registered) {
-        QtMenus::FillMenuBar(*menuBar(), AppCommand::kDrawingMenu, m_commands);
-        for (QAction* action : menuBar()->actions()) {
-            if (QMenu* menu = action->menu()) {
-                m_registeredMenus.append(menu);
+    if (registered != !m_registeredMenus.isEmpty()) {
+        for (QMenu* menu : m_registeredMenus) {
+            menuBar()->removeAction(menu->menuAction());
+        }
+        qDeleteAll(m_registeredMenus);
+        m_registeredMenus.clear();
+        if (registered) {
+            const QList<QAction*> before = menuBar()->actions();
+            QtMenus::FillMenuBar(*menuBar(), AppCommand::kDrawingMenu, m_commands);
+            for (QAction* action : menuBar()->actions()) {
+                if (!before.contains(action) && action->menu() != nullptr) {
+                    m_registeredMenus.append(action->menu());
+                }
             }
         }
-        return;
     }
-    for (QMenu* menu : drawing ? m_drawingMenus : m_frameMenus) {
-        menuBar()->addMenu(menu);
+    for (QMenu* menu : m_frameMenus) {
+        menu->menuAction()->setVisible(!drawing);
+    }
+    for (QMenu* menu : m_drawingMenus) {
+        menu->menuAction()->setVisible(drawing && !registered);
     }
 }
 
@@ -276,6 +304,13 @@ void CMainFrame::UpdateCommandStates()
         look->setChecked(true);
     } else if (m_lookGroup != nullptr && m_lookGroup->checkedAction() != nullptr) {
         m_lookGroup->checkedAction()->setChecked(false);
+    }
+    const QStringList recent = m_recentFiles != nullptr ? m_recentFiles->Files() : QStringList();
+    for (UINT i = 0; i < kRecentFileItems; ++i) {
+        QAction* item = Action(AppCommand::kFileMruFirst + i);
+        const bool listed = i < static_cast<UINT>(recent.size());
+        item->setVisible(listed);
+        item->setText(listed ? QStringLiteral("&%1 %2").arg(i + 1).arg(recent[static_cast<qsizetype>(i)]) : QString());
     }
     if (QAction* shown = Action(AppCommand::kViewStatusBar)) {
         shown->setChecked(statusBar() != nullptr && statusBar()->isVisible());

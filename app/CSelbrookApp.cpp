@@ -56,6 +56,7 @@ BOOL CSelbrookApp::InitInstance()
     Profile::SetApplicationName(kProfileName);
     QCoreApplication::setOrganizationName(kRegistryKey);
     QCoreApplication::setApplicationName(kProfileName);
+    m_recentFiles.ReadList();
 
     ReadOwnVersion();
 
@@ -94,6 +95,7 @@ BOOL CSelbrookApp::InitInstance()
     m_docManager->SetDocumentSetup([&frame](CVrdDoc& document) { document.SetPropertyPane(frame.PropertyPane()); });
     m_docManager->SetWindowOpener([&frame](CVrdDoc& document) { return frame.OpenDrawingWindow(document); });
     frame.SetDocManager(m_docManager.get());
+    frame.SetRecentFiles(&m_recentFiles);
     frame.SetOpenFileHandler([this](const QString& path) { OpenDocumentFile(path); });
     frame.SetCommandHandler(AppCommand::kFileNew, [this] { OnFileNew(); });
     frame.SetCommandHandler(AppCommand::kFileOpen, [this] { OnFileOpen(); });
@@ -207,5 +209,14 @@ void CSelbrookApp::OnFileOpen()
 
 CVrdDoc* CSelbrookApp::OpenDocumentFile(const QString& path)
 {
-    return m_docManager != nullptr ? m_docManager->OpenDocumentFile(path) : nullptr;
+    if (m_docManager == nullptr) {
+        return nullptr;
+    }
+    CVrdDoc* document = m_docManager->OpenDocumentFile(path);
+    if (document != nullptr) {
+        m_recentFiles.Add(document->GetPathName());
+    } else {
+        m_recentFiles.Remove(path);
+    }
+    return document;
 }

@@ -6,6 +6,7 @@
 // process's QApplication, which must exist first; main() runs the event loop.
 
 #include "app/MainFrameParts.h"
+#include "app/RecentFileList.h"
 #include "app/UpdateClient.h"
 #include "platform/WinTypes.h"
 
@@ -70,6 +71,7 @@ public:
     const QString& ProductName() const { return m_strProductName; }
     DWORD ProductVersion() const { return m_dwProductVersion; }
     DWORD LatestVersion() const { return m_dwLatestVersion; }
+    const RecentFileList& RecentFiles() const { return m_recentFiles; }
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     CVrdDocManager* DocManager() const { return m_docManager.get(); }
     // The About box's version text.
@@ -84,6 +86,7 @@ private:
     QString m_strProductName;
     DWORD m_dwProductVersion = 0;
     DWORD m_dwLatestVersion = 0;
+    RecentFileList m_recentFiles{kRecentFiles};
 
     std::unique_ptr<QtMessagePresenter> m_presenter;
     std::unique_ptr<PrinterInfo> m_printers;

@@ -122,6 +122,9 @@ TEST(CSelbrookApp, EveryFileOnTheCommandLineAndEveryDroppedFileOpens)
     EXPECT_TRUE(started.Recorder().Requests().isEmpty()) << started.Recorder().Texts().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(manager.Documents().size(), 3u);
     EXPECT_EQ(started.Frame().MdiArea()->subWindowList().size(), 3);
+    // The recent files, newest first, kept in the profile.
+    EXPECT_EQ(started.App().RecentFiles().Files(), (QStringList{first, second}));
+    EXPECT_EQ(Profile::GetProfileString(QStringLiteral("Recent File List"), QStringLiteral("File2")), second);
 }
 
 TEST(CSelbrookApp, CodeTablesAreFilledBeforeTheFirstDocument)
@@ -287,7 +290,9 @@ TEST(CMainFrame, MenusWithoutAndWithADrawing)
     const auto menuTitles = [&frame] {
         QStringList titles;
         for (QAction* action : frame.menuBar()->actions()) {
-            titles.append(action->text());
+            if (action->isVisible()) {
+                titles.append(action->text());
+            }
         }
         return titles;
     };
@@ -295,6 +300,8 @@ TEST(CMainFrame, MenusWithoutAndWithADrawing)
     frame.MdiArea()->subWindowList().front()->close();
     Settle();
     frame.OnIdleUpdate();
+    EXPECT_TRUE(started.App().DocManager()->Documents().empty());
+    EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
     EXPECT_EQ(menuTitles(), (QStringList{QStringLiteral("ファイル(&F)"), QStringLiteral("表示(&V)"),
                                          QStringLiteral("ヘルプ(&H)")}));
     EXPECT_FALSE(frame.Action(AppCommand::kFileSave)->isEnabled());
@@ -346,7 +353,12 @@ TEST(CMainFrame, ARegisteredDrawingMenuServesTheDrawingWithTheFramesCommands)
     ASSERT_TRUE(started.App().InitInstance());
     CMainFrame& frame = started.Frame();
     frame.OnIdleUpdate();
-    const QList<QAction*> menus = frame.menuBar()->actions();
+    QList<QAction*> menus;
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->isVisible()) {
+            menus.append(action);
+        }
+    }
     ASSERT_EQ(menus.size(), 2);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
     QMenu* file = menus[0]->menu();
