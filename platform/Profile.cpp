@@ -17,6 +17,13 @@ namespace Profile {
 
 namespace {
 
+// The profile's application name: the INI file's base name below "Tavrel Inc.".
+QString& ApplicationNameValue()
+{
+    static QString name = QStringLiteral("Pondera");
+    return name;
+}
+
 // The application profile in INI form. A QSettings object is made per call,
 // so a path set with QSettings::setPath takes effect at once; Qt shares the
 // parsed file between them. Each write is flushed, as registry writes were.
@@ -54,7 +61,7 @@ private:
     static std::unique_ptr<QSettings> Settings()
     {
         auto settings = std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                    QStringLiteral("Tavrel Inc."), QStringLiteral("Pondera"));
+                                                    QStringLiteral("Tavrel Inc."), ApplicationNameValue());
         // One file, like the one registry key: no organisation-wide or system files mixed in.
         settings->setFallbacksEnabled(false);
         return settings;
@@ -112,6 +119,16 @@ QString SixDecimals(double value)
 }
 
 }  // namespace
+
+void SetApplicationName(const QString& name)
+{
+    ApplicationNameValue() = name;
+}
+
+QString ApplicationName()
+{
+    return ApplicationNameValue();
+}
 
 Backend* Install(Backend* backend)
 {

@@ -5,8 +5,9 @@
 //
 // Integers are integers, decimals are text written with "%.6f", switches are
 // integers or "ON"/"OFF" text, as each caller chooses. The default backend's
-// file is "Tavrel Inc./Pondera.ini" in the user's configuration folder
-// (QSettings::setPath moves it); sections are its groups, text is UTF-8.
+// file is "Tavrel Inc./<application name>.ini" in the user's configuration
+// folder (QSettings::setPath moves it); sections are its groups, text is
+// UTF-8. The application name is "Pondera" unless the program sets its own.
 
 #include <QString>
 
@@ -20,6 +21,11 @@ public:
     virtual void Write(const QString& section, const QString& entry, const QString& value) = 0;
     virtual void Remove(const QString& section, const QString& entry) = 0;
 };
+
+// The application name of the default backend's file. A program sets it
+// before anything reads the profile; it does not move entries already written.
+void SetApplicationName(const QString& name);
+QString ApplicationName();
 
 // Installs a backend (not owned); null restores the QSettings backend.
 Backend* Install(Backend* backend);

@@ -12,6 +12,7 @@ VRD_PACKAGES=(
   qpdf mupdf-tools img2pdf
   poppler-utils ghostscript librecad
   libmspack-dev gcab qtkeychain-qt6-dev openssl
+  desktop-file-utils xdg-utils
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
 # sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,

@@ -141,3 +141,19 @@ TEST(Profile, SettingsFileKeepsValuesAndJapaneseTextAcrossReads)
     EXPECT_FALSE(GetProfileSwitch(QStringLiteral("Grid Style"), QStringLiteral("GridView"), true));
     EXPECT_EQ(GetProfileInt(QStringLiteral("Grid Style"), QStringLiteral("Absent"), 7), 7);
 }
+
+TEST(Profile, ApplicationNameChoosesTheSettingsFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder.path());
+    Install(nullptr);
+    const QString before = ApplicationName();
+    SetApplicationName(QStringLiteral("Selbrook"));
+    WriteProfileInt(QStringLiteral("AppInfo"), QStringLiteral("RestCount"), 1);
+    SetApplicationName(before);
+
+    EXPECT_TRUE(QFile::exists(folder.path() + QStringLiteral("/Tavrel Inc./Selbrook.ini")));
+    EXPECT_FALSE(QFile::exists(folder.path() + QStringLiteral("/Tavrel Inc./") + before + QStringLiteral(".ini")));
+    EXPECT_EQ(GetProfileInt(QStringLiteral("AppInfo"), QStringLiteral("RestCount"), 0), 0);
+}

@@ -1,0 +1,18 @@
+// The program Wendmoor: the application object on Qt's application.
+
+#include "app/CSelbrookApp.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    CSelbrookApp app(QApplication::arguments().mid(1));
+    if (!app.InitInstance()) {
+        app.ExitInstance();
+        return 1;
+    }
+    const int result = QApplication::exec();
+    app.ExitInstance();
+    return result;
+}
