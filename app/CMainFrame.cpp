@@ -8,7 +8,10 @@
 #include "app/VisualStyles.h"
 #include "app/WindowManagerDialog.h"
 #include "core/document/CVrdDoc.h"
+#include "core/view/CVrdView.h"
+#include "core/view/ViewCommandIds.h"
 #include "core/view/ViewPanes.h"
+#include "core/widgets/VrdViewWidget.h"
 #include "platform/Profile.h"
 
 #include <QAction>
@@ -59,6 +62,10 @@ CMainFrame::CMainFrame(std::unique_ptr<MainFrameParts> parts, QWidget* parent)
     setAcceptDrops(true);
     m_commands.SetRouteSource([this] {
         CommandRoute route;
+        // The active drawing view answers first: its tools, edits and zooms.
+        if (CVrdView* view = ActiveView()) {
+            route.view = &view->Commands();
+        }
         route.mainFrame = &m_commandTarget;
         return route;
     });
@@ -169,6 +176,12 @@ bool CMainFrame::OpenDrawingWindow(CVrdDoc& document)
     QMdiSubWindow* window = m_parts->CreateDrawingWindow(document, PropertyPane(), GroupPane());
     if (window == nullptr) {
         return false;
+    }
+    // Each drawing view runs Delete and its context menu through the frame's
+    // commands, and takes the drawing window's keys while it has the focus.
+    for (VrdViewWidget* view : window->findChildren<VrdViewWidget*>()) {
+        view->SetCommandLayer(&m_commands);
+        view->addActions(m_commands.CreateAccelerators(ViewCommandIds::kDrawingAccelerators, view));
     }
     window->setWindowTitle(document.GetTitle());
     window->installEventFilter(this);

@@ -145,7 +145,11 @@ private:
     CommandTarget m_commandTarget;
     QActionGroup* m_lookGroup = nullptr;
     QList<QMenu*> m_frameMenus;     // without a drawing
-    QList<QMenu*> m_drawingMenus;   // with a drawing, while no drawing menu is registered
+    // With a drawing: file, edit, view, window and help; each gives way to
+    // a menu of the same title in the registered drawing menu.
+    QList<QMenu*> m_drawingMenus;
+    static constexpr int kViewMenuIndex = 2;
+    static constexpr int kWindowMenuIndex = 3;
     QList<QMenu*> m_registeredMenus;   // made from the registered drawing menu
 
     CVrdDocManager* m_docManager = nullptr;

@@ -249,13 +249,36 @@ void CMainFrame::ShowMenuSet()
                     m_registeredMenus.append(action->menu());
                 }
             }
+            // The frame's view entries (bars, styles) join the drawing's view
+            // menu.
+            for (QMenu* menu : m_registeredMenus) {
+                // In the place of the frame's menu of the same title, else
+                // before the window menu.
+                QMenu* place = m_drawingMenus[kWindowMenuIndex];
+                for (QMenu* own : m_drawingMenus) {
+                    if (own->title() == menu->title()) {
+                        place = own;
+                    }
+                }
+                menuBar()->removeAction(menu->menuAction());
+                menuBar()->insertAction(place->menuAction(), menu->menuAction());
+                if (menu->title() == m_drawingMenus[kViewMenuIndex]->title()) {
+                    menu->addSeparator();
+                    menu->addActions(m_drawingMenus[kViewMenuIndex]->actions());
+                }
+            }
         }
     }
     for (QMenu* menu : m_frameMenus) {
         menu->menuAction()->setVisible(!drawing);
     }
+    // A frame menu gives way to a registered one of the same title.
+    QStringList registeredTitles;
+    for (QMenu* menu : m_registeredMenus) {
+        registeredTitles.append(menu->title());
+    }
     for (QMenu* menu : m_drawingMenus) {
-        menu->menuAction()->setVisible(drawing && !registered);
+        menu->menuAction()->setVisible(drawing && !registeredTitles.contains(menu->title()));
     }
 }
 

@@ -10,8 +10,11 @@
 #include "core/document/CVrdDoc.h"
 #include "core/document/QtPrinterInfo.h"
 #include "core/document/StartupTables.h"
+#include "core/document/WaitCursor.h"
 #include "core/view/ViewPanes.h"
 #include "figures/codes/CDrawCode.h"
+#include "pdf/dialogs/DialogPageSelector.h"
+#include "pdf/reader/CPagoraert.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 #include "platform/widgets/QtMessagePresenter.h"
@@ -71,6 +74,20 @@ BOOL CSelbrookApp::InitInstance()
         CVrdDoc::InstallPrinterInfo(m_printers.get());
     }
     BuiltInConverters::Register();
+    // A PDF import asks for its pages in the selector dialog; converters show
+    // the wait cursor while they work.
+    if (CPagoraert::InstalledPageSelector() == nullptr) {
+        m_pageSelector = std::make_unique<DialogPageSelector>();
+        CPagoraert::InstallPageSelector(m_pageSelector.get());
+    }
+    WaitCursor::Install([](bool busy) {
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        } else {
+            QApplication::restoreOverrideCursor();
+        }
+    });
+    m_waitCursorInstalled = true;
 
     m_docManager = std::make_unique<CVrdDocManager>();
 
@@ -155,6 +172,14 @@ int CSelbrookApp::ExitInstance()
         Messages::Install(nullptr);
     }
     m_presenter.reset();
+    if (m_pageSelector != nullptr && CPagoraert::InstalledPageSelector() == m_pageSelector.get()) {
+        CPagoraert::InstallPageSelector(nullptr);
+    }
+    m_pageSelector.reset();
+    if (m_waitCursorInstalled) {
+        WaitCursor::Install({});
+        m_waitCursorInstalled = false;
+    }
     return 0;
 }
 

@@ -17,6 +17,7 @@
 #include <memory>
 
 class CMainFrame;
+class PageSelector;
 class CVrdDoc;
 class CVrdDocManager;
 class DownloaderLauncher;
@@ -90,6 +91,9 @@ private:
 
     std::unique_ptr<QtMessagePresenter> m_presenter;
     std::unique_ptr<PrinterInfo> m_printers;
+    // The page selection dialog of PDF imports, while installed by this object.
+    std::unique_ptr<PageSelector> m_pageSelector;
+    bool m_waitCursorInstalled = false;
     std::unique_ptr<DownloaderLauncher> m_ownLauncher;
     std::unique_ptr<CVrdDocManager> m_docManager;
     std::unique_ptr<CMainFrame> m_mainFrame;

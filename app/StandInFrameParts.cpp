@@ -151,7 +151,3 @@ CVrdView* StandInFrameParts::ActiveView(QMdiSubWindow* window)
     return tabs != nullptr ? tabs->TabView().GetActiveView() : nullptr;
 }
 
-std::unique_ptr<MainFrameParts> MakeMainFrameParts()
-{
-    return std::make_unique<StandInFrameParts>();
-}

@@ -29,7 +29,8 @@ CVrdFrame::CVrdFrame(CVrdDoc* document, ViewPropertyPane* propertyPane, LayerGro
 {
     m_tabWidget = new VrdTabWidget(document, propertyPane, groupPane);
     setWidget(m_tabWidget);
-    setWindowState(Qt::WindowMaximized);
+    // Shown maximised by whoever adds it to the MDI area; a state set before
+    // that is lost when the area takes the window.
     connect(this, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates before, Qt::WindowStates now) {
                 if (now.testFlag(Qt::WindowActive) && !before.testFlag(Qt::WindowActive)) {
@@ -42,7 +43,12 @@ CVrdFrame::CVrdFrame(CVrdDoc* document, ViewPropertyPane* propertyPane, LayerGro
             });
 }
 
-CVrdFrame::~CVrdFrame() = default;
+CVrdFrame::~CVrdFrame()
+{
+    // The sub-window's own destructor still changes the window state; the
+    // handler above must not run on a frame that is going.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, nullptr);
+}
 
 BOOL CVrdFrame::GetIDMsgVrdFrame(UINT& lastMessage, UINT& tracking)
 {

@@ -359,8 +359,15 @@ TEST(CMainFrame, ARegisteredDrawingMenuServesTheDrawingWithTheFramesCommands)
             menus.append(action);
         }
     }
-    ASSERT_EQ(menus.size(), 2);
+    // The registered menus take the places of the frame's of the same title;
+    // the frame's other menus stay.
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(menus[0]->text(), QStringLiteral("ファイル(&F)"));
+    EXPECT_EQ(menus[1]->text(), QStringLiteral("編集(&E)"));
+    EXPECT_EQ(menus[2]->text(), QStringLiteral("表示(&V)"));
+    EXPECT_EQ(menus[3]->text(), QStringLiteral("ウィンドウ(&W)"));
+    EXPECT_EQ(menus[4]->text(), QStringLiteral("ヘルプ(&H)"));
+    menus.removeAt(1);
     QMenu* file = menus[0]->menu();
     QMenu* view = menus[1]->menu();
     ASSERT_TRUE(file != nullptr && view != nullptr);
