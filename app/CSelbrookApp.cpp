@@ -92,15 +92,7 @@ BOOL CSelbrookApp::InitInstance()
     m_docManager = std::make_unique<CVrdDocManager>();
 
     // The code tables, in this order, before the frame and the first document.
-    CDrawCode& code = *CDrawCode::c_pCode;
-    code.InitializeGroupTable();
-    code.InitializeLayerTable();
-    code.InitializeColorTable();
-    code.InitializePnTypTable();
-    code.InitializePnWdtTable();
-    code.InitializeFontsTable();
-    code.InitializeDotSpTable();
-    code.InitializeArrowTable();
+    StartupTables::InitializeCodeTables();
 
     m_mainFrame = std::make_unique<CMainFrame>(m_services.makeFrameParts ? m_services.makeFrameParts()
                                                                          : MakeMainFrameParts());

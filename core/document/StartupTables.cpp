@@ -68,7 +68,7 @@ bool AvailableFace(const QString& faceName, CDrawFont& font)
     return font.SetDrawFont(faceName, charsets, SHIFTJIS_CHARSET) != FALSE;
 }
 
-void Initialize()
+void InitializeCodeTables()
 {
     CDrawCode& code = *CDrawCode::c_pCode;
     code.InitializeGroupTable();
@@ -79,6 +79,11 @@ void Initialize()
     code.InitializeFontsTable();
     code.InitializeDotSpTable();
     code.InitializeArrowTable();
+}
+
+void Initialize()
+{
+    InitializeCodeTables();
     InitFontCodeTable();
 }
 

@@ -19,8 +19,12 @@ void InitFontCodeTable();
 
 namespace StartupTables {
 
-// Groups, layers, colours, pen types, pen widths, fonts (emptied), dot
-// shapes and arrows, then InitFontCodeTable.
+// The code tables in the order the program fills them at start: groups,
+// layers, colours, pen types, pen widths, fonts (emptied), dot shapes and
+// arrows.
+void InitializeCodeTables();
+
+// The code tables, then InitFontCodeTable.
 void Initialize();
 
 // The font record of a face when it is available (see InitFontCodeTable):

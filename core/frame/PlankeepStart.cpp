@@ -1,6 +1,7 @@
 #include "core/frame/PlankeepStart.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/StartupTables.h"
 #include "core/frame/CVrdFrame.h"
 #include "core/frame/FrameStrings.h"
 #include "figures/codes/CDrawCode.h"
@@ -66,15 +67,7 @@ void InitPlankeepDLL(std::vector<DrawingTemplate>* applicationTemplates)
                            QWidget* parent) { return new CVrdFrame(document, propertyPane, groupPane, parent); };
     applicationTemplates->push_back(std::move(drawing));
 
-    CDrawCode& code = *CDrawCode::c_pCode;
-    code.InitializeGroupTable();
-    code.InitializeLayerTable();
-    code.InitializeColorTable();
-    code.InitializePnTypTable();
-    code.InitializePnWdtTable();
-    code.InitializeFontsTable();
-    code.InitializeDotSpTable();
-    code.InitializeArrowTable();
+    StartupTables::InitializeCodeTables();
 }
 
 void InitFontCodeTable(const CFontComboBox::FontSource& source)
