@@ -83,6 +83,13 @@ void CVrdView::SetClientSize(int width, int height)
     }
     m_screen = QImage(width, height, QImage::Format_RGB32);
     UpdateDpi();
+    // A sheet still shown as it was fitted (neither zoomed nor panned since)
+    // is fitted to the new size: a drawing window opens at one size and is
+    // maximised right after, and the sheet should fill the window it ends
+    // up in.
+    if (m_bFitted && m_nViewZoom == m_nFittedZoom && m_ptViewOrg == m_ptFittedOrg && width > 0 && height > 0) {
+        InitializeViewOrg();
+    }
     Invalidate();
 }
 
@@ -276,6 +283,9 @@ void CVrdView::InitializeViewOrg()
     m_nViewZoom = std::min(MulDiv(ClientWidth(), 100, pw + 30), MulDiv(ClientHeight(), 100, ph + 30));
     m_ptViewOrg.x = (ClientWidth() - MulDiv(pw, m_nViewZoom, 100)) / 2;
     m_ptViewOrg.y = (ClientHeight() - MulDiv(ph, m_nViewZoom, 100)) / 2;
+    m_bFitted = TRUE;
+    m_nFittedZoom = m_nViewZoom;
+    m_ptFittedOrg = m_ptViewOrg;
 }
 
 void CVrdView::SetGridLine(CVrdDoc* document)

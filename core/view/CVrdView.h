@@ -308,6 +308,11 @@ private:
     CPoint m_ptViewOrg;
     CPoint m_ptHandLast;
     BOOL m_bZoomAll = FALSE;
+    // The zoom and origin of the last fit of the sheet to the window: while
+    // they stand, a resize fits the sheet again.
+    BOOL m_bFitted = FALSE;
+    int m_nFittedZoom = 0;
+    CPoint m_ptFittedOrg;
     std::unique_ptr<COffScrBuf> m_pOffScrBuf;
     CCadFunc* m_pCadFunc = nullptr;
     CSelectData* m_pSelectData = nullptr;

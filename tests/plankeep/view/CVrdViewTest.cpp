@@ -65,6 +65,26 @@ protected:
 
 }  // namespace
 
+TEST_F(DrawingViewTest, AResizeFitsTheSheetAgainUntilTheUserZoomsOrPans)
+{
+    // Opened small, then maximised: the sheet fills the larger window as a
+    // fresh fit does.
+    m_view.SetClientSize(400, 300);
+    const int smallZoom = m_view.Zoom();
+    m_view.SetClientSize(1000, 700);
+    EXPECT_LT(smallZoom, 61);
+    EXPECT_EQ(m_view.Zoom(), 61);
+    EXPECT_EQ(m_view.ViewOrigin(), CPoint(16, 7));
+
+    // Once the user has zoomed, a resize keeps the zoom and origin.
+    m_view.ZoomDefaultProc(120, CPoint(500, 350));
+    const int zoomed = m_view.Zoom();
+    const CPoint origin = m_view.ViewOrigin();
+    m_view.SetClientSize(800, 600);
+    EXPECT_EQ(m_view.Zoom(), zoomed);
+    EXPECT_EQ(m_view.ViewOrigin(), origin);
+}
+
 TEST_F(DrawingViewTest, NewA3SheetIsFittedIntoTheClientArea)
 {
     EXPECT_EQ(m_view.PaperSize(), CSize(4200000, 2970000));
