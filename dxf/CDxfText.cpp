@@ -5,8 +5,6 @@
 #include "figures/geometry/Tolerance.h"
 #include "platform/Codepage.h"
 
-#include <algorithm>
-#include <cctype>
 
 VRD_IMPLEMENT_DYNCREATE(CDxfText, CDxfEntities)
 
@@ -38,34 +36,6 @@ QString EscapedForCp932(const QString& value)
         }
     }
     return escaped;
-}
-
-// The value with every "\U+XXXX" (four hex digits) replaced by the character
-// it names: writers put it for characters their code page cannot hold.
-QString WithUnicodeEscapesDecoded(const QString& value)
-{
-    if (!value.contains(QLatin1String("\\U+"))) {
-        return value;
-    }
-    QString decoded;
-    decoded.reserve(value.size());
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (value[i] == QLatin1Char('\\') && i + 6 < value.size() && value[i + 1] == QLatin1Char('U') &&
-            value[i + 2] == QLatin1Char('+')) {
-            const QStringView digits = QStringView(value).mid(i + 3, 4);
-            const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
-                return c.unicode() < 0x80 && std::isxdigit(c.unicode()) != 0;
-            });
-            const uint code = hex ? digits.toUInt(nullptr, 16) : 0;
-            if (code != 0 && !QChar::isSurrogate(code)) {
-                decoded += QChar(static_cast<char16_t>(code));
-                i += 6;
-                continue;
-            }
-        }
-        decoded += value[i];
-    }
-    return decoded;
 }
 
 double ZeroIfTiny(double value)
@@ -116,7 +86,7 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
 {
     switch (file.GetGroupCode()) {
     case 1:
-        m_value = WithUnicodeEscapesDecoded(TextOf(file));
+        m_value = DecodeUnicodeEscapes(TextOf(file));
         break;
     case 7:
         m_styleName = TextOf(file);

@@ -52,6 +52,7 @@ TEST(DxfTextEntities, PickOutStringsGivesThePlainLines)
         {{"\\P\\PL3"}, {"L3"}},
         {{"X\\", "PY"}, {"X\\", "PY"}},
         {{"\\P"}, {}},
+        {{"\\U+2205\\P94\\U+00B0"}, {"∅", "94°"}},
     };
     for (const auto& c : cases) {
         CDxfMText text;
