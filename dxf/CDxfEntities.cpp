@@ -2,7 +2,9 @@
 
 #include "dxf/CDxfFile.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <string_view>
@@ -118,6 +120,32 @@ BOOL CDxfEntities::Equals(const CDxfEntities& other) const
            m_materialHandle == other.m_materialHandle && m_colorNumber == other.m_colorNumber &&
            m_lineWeight == other.m_lineWeight && m_penScale == other.m_penScale && m_vector == other.m_vector &&
            m_visibleState == other.m_visibleState;
+}
+
+QString CDxfEntities::DecodeUnicodeEscapes(const QString& value)
+{
+    if (!value.contains(QLatin1String("\\U+"))) {
+        return value;
+    }
+    QString decoded;
+    decoded.reserve(value.size());
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        if (value[i] == QLatin1Char('\\') && i + 6 < value.size() && value[i + 1] == QLatin1Char('U') &&
+            value[i + 2] == QLatin1Char('+')) {
+            const QStringView digits = QStringView(value).mid(i + 3, 4);
+            const bool hex = std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                return c.unicode() < 0x80 && std::isxdigit(c.unicode()) != 0;
+            });
+            const uint code = hex ? digits.toUInt(nullptr, 16) : 0;
+            if (code != 0 && !QChar::isSurrogate(code)) {
+                decoded += QChar(static_cast<char16_t>(code));
+                i += 6;
+                continue;
+            }
+        }
+        decoded += value[i];
+    }
+    return decoded;
 }
 
 QString CDxfEntities::TextOf(const CDxfFile& file)

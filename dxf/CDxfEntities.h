@@ -87,6 +87,10 @@ protected:
     }
 
     // Group helpers for the entity classes.
+    // The value with every "\U+XXXX" (four hex digits) replaced by the
+    // character it names: writers put it for characters their code page
+    // cannot hold.
+    static QString DecodeUnicodeEscapes(const QString& value);
     static QString TextOf(const CDxfFile& file);
     static LONG IntOf(const CDxfFile& file);
     static double RealOf(const CDxfFile& file);

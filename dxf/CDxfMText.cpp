@@ -172,7 +172,7 @@ BOOL CDxfMText::PickOutStrings(QStringList& lines) const
     lines.clear();
     for (const QString& chunk : m_chunks) {
         for (const QString& paragraph : Paragraphs(chunk)) {
-            const QString line = PlainLine(paragraph);
+            const QString line = DecodeUnicodeEscapes(PlainLine(paragraph));
             if (!line.isEmpty()) {
                 lines.append(line);
             }

@@ -3,6 +3,8 @@
 #include "dxf/CDxfFile.h"
 
 #include "figures/geometry/Tolerance.h"
+#include "platform/Codepage.h"
+
 
 VRD_IMPLEMENT_DYNCREATE(CDxfText, CDxfEntities)
 
@@ -17,6 +19,23 @@ double NormalizeOnce(double degrees)
         return degrees - 360.0;
     }
     return degrees;
+}
+
+// The value with every character of the basic plane that code page 932
+// cannot hold written as "\U+XXXX", the escape DXF readers decode, instead
+// of the '?' the file would write in its place.
+QString EscapedForCp932(const QString& value)
+{
+    QString escaped;
+    escaped.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() >= 0x80 && !c.isSurrogate() && Codepage::ToCp932(QString(c)) == "?") {
+            escaped += QStringLiteral("\\U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
 }
 
 double ZeroIfTiny(double value)
@@ -67,7 +86,7 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
 {
     switch (file.GetGroupCode()) {
     case 1:
-        m_value = TextOf(file);
+        m_value = DecodeUnicodeEscapes(TextOf(file));
         break;
     case 7:
         m_styleName = TextOf(file);
@@ -113,7 +132,8 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
 BOOL CDxfText::WriteDxfData(CDxfFile* file)
 {
     return CDxfEntities::WriteDxfData(file) && file->WriteReal(39, m_thickness) &&
-           WritePoint(file, 10, m_textPoint) && file->WriteReal(40, m_height) && file->WriteString(1, m_value) &&
+           WritePoint(file, 10, m_textPoint) && file->WriteReal(40, m_height) &&
+           file->WriteString(1, EscapedForCp932(m_value)) &&
            file->WriteReal(50, m_rotAngle) && file->WriteReal(41, m_scaleX) && file->WriteReal(51, m_slant) &&
            file->WriteString(7, m_styleName) && file->WriteInt(71, m_charFlag) &&
            file->WriteInt(72, m_horizonPos) && WritePoint(file, 11, m_positionPoint) &&

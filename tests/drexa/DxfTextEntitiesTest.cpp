@@ -52,6 +52,7 @@ TEST(DxfTextEntities, PickOutStringsGivesThePlainLines)
         {{"\\P\\PL3"}, {"L3"}},
         {{"X\\", "PY"}, {"X\\", "PY"}},
         {{"\\P"}, {}},
+        {{"\\U+2205\\P94\\U+00B0"}, {"∅", "94°"}},
     };
     for (const auto& c : cases) {
         CDxfMText text;
@@ -190,6 +191,27 @@ TEST(DxfTextEntities, TextAnglesAndValues)
     EXPECT_EQ(text.ChangeHorizonPos(6), 0);
     text.SetDxfText("T", "0", CTriDPoint(), 2.5, QStringLiteral(" 平面図\r\n"));
     EXPECT_EQ(text.GetValue(), QStringLiteral("平面図"));
+}
+
+// Characters code page 932 cannot hold ("∅", "•") go out as "\U+XXXX" and
+// come back as themselves; an escape without four hex digits stays as it is.
+TEST(DxfTextEntities, TextValueKeepsCharactersTheCodePageLacks)
+{
+    CDxfText text;
+    text.SetDxfText("T", "0", CTriDPoint(), 2.5, QStringLiteral("∅45 • 図"));
+    Writer writer;
+    ASSERT_EQ(text.WriteDxfData(writer.file.get()), 1);
+    EXPECT_TRUE(writer.data.contains("\\U+2205")) << writer.data.toStdString();
+    writer.data.append("  0\r\nEOF\r\n");
+    Reader reader(writer.data);
+    CDxfText again;
+    ASSERT_EQ(again.ReadDxfData(reader.file.get()), 1);
+    EXPECT_EQ(again.GetValue(), QStringLiteral("∅45 • 図"));
+
+    Reader raw(MakeBytes({{0, "TEXT"}, {8, "0"}, {1, "94\\U+00B0 \\U+22 \\U+00b5"}, {0, "EOF"}}));
+    CDxfText read;
+    ASSERT_EQ(read.ReadDxfData(raw.file.get()), 1);
+    EXPECT_EQ(read.GetValue(), QStringLiteral("94° \\U+22 µ"));
 }
 
 TEST(DxfTextEntities, InsertWithDefaultsWritesNameAndPointOnly)
