@@ -5,7 +5,6 @@
 #include "figures/geometry/Tolerance.h"
 #include "platform/Codepage.h"
 
-
 VRD_IMPLEMENT_DYNCREATE(CDxfText, CDxfEntities)
 
 namespace {
