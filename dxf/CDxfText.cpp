@@ -25,6 +25,11 @@ double NormalizeOnce(double degrees)
 // of the '?' the file would write in its place.
 QString EscapedForCp932(const QString& value)
 {
+    // Most values convert whole: one conversion tells, and only a value that
+    // gained a '?' is looked at character by character.
+    if (Codepage::ToCp932(value).count('?') == value.count(QLatin1Char('?'))) {
+        return value;
+    }
     QString escaped;
     escaped.reserve(value.size());
     for (const QChar c : value) {
