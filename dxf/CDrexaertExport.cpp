@@ -14,6 +14,7 @@
 #include "dxf/CDxfPoint.h"
 #include "dxf/CDxfSolid.h"
 #include "dxf/CDxfText.h"
+#include "platform/Numbers.h"
 
 #include <QStringList>
 
@@ -51,9 +52,14 @@ CDPoint CornerOffset(UINT basePosition, double length, double height, bool upper
 }
 
 // The offset turned by the text's rotation: the corner turns with the text.
+// A text is laid out and drawn turned by whole tenths of a degree about its
+// reference point, so the offset turns by the same rounded angle: with the
+// exact angle, the corner of a long text at 2.86 degrees lands 0.1 off the
+// box it is drawn in (0.035 degrees over 166 units), and the text read back
+// at that corner moves by as much.
 CTriDPoint RotatedCorner(const CJChar& text, const CDPoint& offset)
 {
-    const double radians = text.RotAngle() * kPi / 180.0;
+    const double radians = Numbers::RoundHalfUp(text.RotAngle() * 10.0) / 10.0 * kPi / 180.0;
     const double c = std::cos(radians);
     const double s = std::sin(radians);
     return CTriDPoint(text.PtText().X() + offset.X() * c - offset.Y() * s,

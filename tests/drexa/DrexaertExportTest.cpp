@@ -351,6 +351,24 @@ TEST_F(DxfExportTest, TextsAnchorAtTheirTurnedCorner)
     }
 }
 
+// A text is drawn turned by whole tenths of a degree about its reference
+// point; its corner turns by that angle too, or a long text read back at
+// the corner would move off its box. The record keeps the exact rotation.
+TEST_F(DxfExportTest, TextCornerTurnsByTheAngleTheTextIsDrawnAt)
+{
+    const CJChar text(QString(60, QLatin1Char('W')), CDPoint(1, 0), 0.16, 0.16, 0, 0, 2.864929922, 0, 8, 0, FALSE,
+                      FALSE, FALSE, FALSE);
+    const double length = text.CharLength(100, 100) / 100.0;
+    const double height = 16.0;
+    const double drawn = 2.9 * kPi / 180.0;
+    ExportInput input;
+    input.texts.SetAt(1, text);
+    const Record record = OfKind(Section(input.Write(), "ENTITIES"), "TEXT").at(0);
+    EXPECT_NEAR(record.Real(10), 1 - length / 2 * std::cos(drawn) + height * std::sin(drawn), 1e-9);
+    EXPECT_NEAR(record.Real(20), -length / 2 * std::sin(drawn) - height * std::cos(drawn), 1e-9);
+    EXPECT_NEAR(record.Real(50), 2.864929922, 1e-9);
+}
+
 TEST_F(DxfExportTest, TextOfSeveralLinesIsOneEscapedMText)
 {
     struct Case {
