@@ -33,6 +33,7 @@ bool WriteAll(CDxfFile& file, const std::vector<std::unique_ptr<Record>>& record
 BOOL CDrexaert::WriteDxfFile()
 {
     CDxfFile& file = *m_file;
+    file.BeginBufferedWrites();
     QString seed;
     HandleNumberToString(static_cast<UINT>(m_nextHandle), seed);
     m_model.header.SetHandSeed(seed);
@@ -86,5 +87,5 @@ BOOL CDrexaert::WriteDxfFile()
     if (!BeginSection(file, "OBJECTS") || !WriteAll(file, m_model.objects) || !EndSection(file)) {
         return FALSE;
     }
-    return file.WriteString(0, QStringLiteral("EOF"));
+    return file.WriteString(0, QStringLiteral("EOF")) && file.FlushWrites() ? TRUE : FALSE;
 }

@@ -273,13 +273,34 @@ BOOL CDxfFile::WriteGroup()
         std::memchr(m_valueBytes.data(), '\n', m_valueBytes.size()) != nullptr) {
         return 0;
     }
-    m_writeLine.clear();
+    if (!m_bufferWrites) {
+        m_writeLine.clear();
+    }
     AppendInteger(m_writeLine, m_groupCode, m_groupCode >= 1000 ? 4 : 3);
     m_writeLine.append("\r\n");
     m_writeLine.append(m_valueBytes);
     m_writeLine.append("\r\n");
-    const qint64 written = m_stream->write(m_writeLine.data(), static_cast<qint64>(m_writeLine.size()));
-    if (written != static_cast<qint64>(m_writeLine.size())) {
+    // A device write per group cost a quarter of saving 200,000 entities;
+    // buffered, the device sees pieces of about this size.
+    constexpr size_t kWriteChunkBytes = 256 * 1024;
+    if (!m_bufferWrites || m_writeLine.size() >= kWriteChunkBytes) {
+        return FlushWrites();
+    }
+    return 1;
+}
+
+BOOL CDxfFile::FlushWrites()
+{
+    if (m_stream == nullptr) {
+        return 0;
+    }
+    if (m_writeLine.empty()) {
+        return 1;
+    }
+    const qint64 size = static_cast<qint64>(m_writeLine.size());
+    const qint64 written = m_stream->write(m_writeLine.data(), size);
+    m_writeLine.clear();
+    if (written != size) {
         throw CFileException(CFileException::genericException, {}, m_stream->errorString());
     }
     return 1;
@@ -415,7 +436,12 @@ void CDxfFile::SetIntValue(int code, LONG value)
     m_textValid = false;
 }
 
-QByteArray CDxfFile::FormatReal(double value)
+namespace {
+
+// The value text of a real in the file's fixed formats, into text (room for
+// 400 characters); its length. Kept free of allocation: a save formats every
+// coordinate of every entity.
+size_t FormatRealInto(double value, char* text, size_t room)
 {
     // -0.0 would print as "-0.00000000000000", a negative zero that other
     // programs read back as a distinct value in some fields: write it as 0.
@@ -428,20 +454,31 @@ QByteArray CDxfFile::FormatReal(double value)
     } else if (value > -1.0 && value < 0.0) {
         decimals = 13;
     }
-    char text[400];
-    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    const auto result = std::to_chars(text, text + room, value, std::chars_format::fixed, decimals);
     if (result.ec != std::errc()) {
-        return QByteArrayLiteral("0.00000000000000");
+        static constexpr char kZero[] = "0.00000000000000";
+        std::memcpy(text, kZero, sizeof kZero - 1);
+        return sizeof kZero - 1;
     }
-    return QByteArray(text, static_cast<qsizetype>(result.ptr - text));
+    return static_cast<size_t>(result.ptr - text);
+}
+
+}  // namespace
+
+QByteArray CDxfFile::FormatReal(double value)
+{
+    char text[400];
+    const size_t size = FormatRealInto(value, text, sizeof text);
+    return QByteArray(text, static_cast<qsizetype>(size));
 }
 
 void CDxfFile::SetRealValue(int code, double value)
 {
     m_groupCode = code;
     ClassifyGroupCode();
-    const QByteArray text = FormatReal(value);
-    m_valueBytes.assign(text.constData(), static_cast<size_t>(text.size()));
+    char text[400];
+    const size_t size = FormatRealInto(value, text, sizeof text);
+    m_valueBytes.assign(text, size);
     m_bytesValid = true;
     m_textValid = false;
 }

@@ -38,6 +38,14 @@ public:
     // Writes the current group; a failing device raises CFileException. A
     // value holding CR or LF is refused: 0, nothing written.
     BOOL WriteGroup();
+    // From now on written groups collect in memory and reach the device in
+    // large pieces, by FlushWrites or when the collection grows large. A whole
+    // file written this way must end with FlushWrites: what it still holds is
+    // otherwise never written.
+    void BeginBufferedWrites() { m_bufferWrites = true; }
+    // Writes what the buffered groups hold; a failing device raises
+    // CFileException, as WriteGroup does.
+    BOOL FlushWrites();
     // Moves to a byte position from the beginning of the file; the next
     // ReadGroup reads the group that starts there. The current group stays.
     BOOL SeekToPosition(quint64 position);
@@ -120,5 +128,8 @@ private:
     bool m_started = false;
     bool m_binary = false;
     mutable bool m_readErrorShown = false;
+    // Bytes of written groups not yet handed to the device (buffered writes),
+    // else the one group being written.
     std::string m_writeLine;
+    bool m_bufferWrites = false;
 };
