@@ -32,10 +32,29 @@ LONG Saturate(long long value)
     return static_cast<LONG>(value);
 }
 
+// The same rounding in 64 bits, for a numerator of magnitude below 2^62, so
+// that adding half the denominator cannot overflow. A 128-bit division was
+// a tenth of painting a drawing of small circles.
+long long RoundDiv64(long long numerator, long long denominator)
+{
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const long long half = denominator / 2;
+    return numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
+}
+
 LONG Convert(LONG value, LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
 {
-    const __int128 offset = static_cast<__int128>(value) - fromOrg;
-    return Saturate(toOrg + RoundDiv(offset * toExt, fromExt));
+    const long long offset = static_cast<long long>(value) - fromOrg;
+    long long product = 0;
+    constexpr long long kLimit = 1LL << 62;
+    if (!__builtin_mul_overflow(offset, static_cast<long long>(toExt), &product) && product > -kLimit
+        && product < kLimit) {
+        return Saturate(toOrg + RoundDiv64(product, fromExt));
+    }
+    return Saturate(toOrg + RoundDiv(static_cast<__int128>(offset) * toExt, fromExt));
 }
 
 // Zero would divide by zero; the most negative value has no magnitude.

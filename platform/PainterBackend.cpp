@@ -244,14 +244,34 @@ void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPat
 const QPen& PainterBackend::PenFor(const DcState& state)
 {
     const double scale = state.mapping.ScaleX();
-    if (!m_penKnown || m_penRop2 != state.rop2 || m_penScale != scale || !SamePenSpec(m_penSpec, state.pen)) {
-        m_pen = MakePen(state);
-        m_penSpec = state.pen;
-        m_penRop2 = state.rop2;
-        m_penScale = scale;
-        m_penKnown = true;
+    auto matches = [&](const CachedPen& entry) {
+        return entry.rop2 == state.rop2 && entry.scale == scale && SamePenSpec(entry.spec, state.pen);
+    };
+    if (m_lastPen < m_pens.size() && matches(m_pens[m_lastPen])) {
+        return m_pens[m_lastPen].pen;
     }
-    return m_pen;
+    for (size_t i = 0; i < m_pens.size(); ++i) {
+        if (matches(m_pens[i])) {
+            m_lastPen = i;
+            return m_pens[i].pen;
+        }
+    }
+    // Elements of a drawing change colour at almost every element; a few
+    // pens kept side by side cover the colours of a whole drawing.
+    if (m_pens.size() < kPenCacheSize) {
+        m_pens.reserve(kPenCacheSize);   // a pen returned stays where it is
+        m_pens.emplace_back();
+        m_lastPen = m_pens.size() - 1;
+    } else {
+        m_lastPen = m_nextPenSlot;
+        m_nextPenSlot = (m_nextPenSlot + 1) % kPenCacheSize;
+    }
+    CachedPen& entry = m_pens[m_lastPen];
+    entry.pen = MakePen(state);
+    entry.spec = state.pen;
+    entry.rop2 = state.rop2;
+    entry.scale = scale;
+    return entry.pen;
 }
 
 void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)

@@ -50,8 +50,8 @@ private:
     // nothing is to be drawn (R2_NOP).
     bool ApplyRop2(const DcState& state);
     bool SupportsRasterOps() const;
-    // The pen for the state, made again only when the state's pen, raster
-    // operation or scale changed since the last call.
+    // The pen for the state, made only when no pen kept was made from the
+    // same pen, raster operation and scale.
     const QPen& PenFor(const DcState& state);
 
     std::shared_ptr<QImage> m_sharedImage;
@@ -61,12 +61,18 @@ private:
     QPainter m_painter;
     bool m_clipKnown = false;
     unsigned m_clipGeneration = 0;
-    // PenFor's last pen and what it was made from.
-    bool m_penKnown = false;
-    CPen::Spec m_penSpec;
-    int m_penRop2 = 0;
-    double m_penScale = 0.0;
-    QPen m_pen;
+    // PenFor's pens and what each was made from; m_lastPen is the one
+    // returned last, m_nextPenSlot the one a new pen replaces when full.
+    struct CachedPen {
+        CPen::Spec spec;
+        int rop2 = 0;
+        double scale = 0.0;
+        QPen pen;
+    };
+    static constexpr size_t kPenCacheSize = 16;
+    std::vector<CachedPen> m_pens;
+    size_t m_lastPen = 0;
+    size_t m_nextPenSlot = 0;
     // Device points of one polyline with repeated points left out.
     std::vector<QPoint> m_polyline;
 };

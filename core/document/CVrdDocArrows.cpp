@@ -26,7 +26,9 @@ constexpr int kTipHalfSide = 3;
 
 void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
 {
-    if (!pDC) {
+    // Most drawings have no arrow at all: two lookups per line were a
+    // tenth of a whole-sheet frame.
+    if (!pDC || m_arrows.IsEmpty()) {
         return;
     }
     CGeometry geometry;

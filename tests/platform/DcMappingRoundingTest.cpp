@@ -1,0 +1,110 @@
+// Point and size conversions of the mapping equal the exact rounded
+// quotient, halves away from zero, saturated to 32 bits, whatever the width
+// of the arithmetic used inside.
+
+#include "platform/DcMapping.h"
+#include "platform/GdiTypes.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <random>
+#include <vector>
+
+namespace {
+
+// to = toOrg + round((value - fromOrg) * toExt / fromExt), computed in 128 bits.
+LONG Reference(LONG value, LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
+{
+    __int128 numerator = (static_cast<__int128>(value) - fromOrg) * toExt;
+    __int128 denominator = fromExt;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    const __int128 half = denominator / 2;
+    const __int128 quotient = numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
+    const __int128 result = toOrg + quotient;
+    if (result > INT_MAX) {
+        return INT_MAX;
+    }
+    if (result < INT_MIN) {
+        return INT_MIN;
+    }
+    return static_cast<LONG>(result);
+}
+
+// -value, with the most negative value turned into the largest.
+LONG Negated(LONG value)
+{
+    return value == INT_MIN ? INT_MAX : -value;
+}
+
+struct MappingSetup {
+    LONG windowOrg;
+    LONG viewportOrg;
+    LONG windowExt;
+    LONG viewportExt;
+};
+
+void ExpectExact(const MappingSetup& setup, LONG value)
+{
+    DcMapping mapping;
+    mapping.SetMapMode(MM_ANISOTROPIC);
+    mapping.SetWindowExt(setup.windowExt, setup.windowExt);
+    mapping.SetViewportExt(setup.viewportExt, Negated(setup.viewportExt));
+    mapping.SetWindowOrg(setup.windowOrg, setup.windowOrg);
+    mapping.SetViewportOrg(setup.viewportOrg, setup.viewportOrg);
+    const CSize window = mapping.GetWindowExt();
+    const CSize viewport = mapping.GetViewportExt();
+    const CPoint device = mapping.LPtoDP(CPoint(value, value));
+    EXPECT_EQ(device.x, Reference(value, setup.windowOrg, window.cx, viewport.cx, setup.viewportOrg)) << value;
+    EXPECT_EQ(device.y, Reference(value, setup.windowOrg, window.cy, viewport.cy, setup.viewportOrg)) << value;
+    const CPoint logical = mapping.DPtoLP(CPoint(value, value));
+    EXPECT_EQ(logical.x, Reference(value, setup.viewportOrg, viewport.cx, window.cx, setup.windowOrg)) << value;
+    EXPECT_EQ(logical.y, Reference(value, setup.viewportOrg, viewport.cy, window.cy, setup.windowOrg)) << value;
+    const CSize size = mapping.LPtoDP(CSize(value, value));
+    EXPECT_EQ(size.cx, Reference(value, 0, std::abs(window.cx), std::abs(viewport.cx), 0)) << value;
+    const CSize back = mapping.DPtoLP(CSize(value, value));
+    EXPECT_EQ(back.cy, Reference(value, 0, std::abs(viewport.cy), std::abs(window.cy), 0)) << value;
+}
+
+}  // namespace
+
+TEST(DcMappingRounding, ConversionsEqualTheExactRoundedQuotientAtEdgeValues)
+{
+    const std::vector<LONG> values = {INT_MIN, INT_MIN + 1, -1073741824, -254001, -127000, -3, -2, -1, 0, 1, 2, 3,
+                                      127000, 254001, 1073741824, INT_MAX - 1, INT_MAX};
+    const std::vector<LONG> extents = {1, 2, 3, -1, -2, 1587, 254000, -254000, 4200000, 65535, 65536,
+                                       INT_MAX, -INT_MAX, 1073741823};
+    const std::vector<LONG> origins = {0, 1, -1, 16, -7, 2100000, INT_MAX, INT_MIN};
+    for (LONG windowExt : extents) {
+        for (LONG viewportExt : extents) {
+            for (LONG origin : origins) {
+                for (LONG value : values) {
+                    ExpectExact({origin, Negated(origin), windowExt, viewportExt}, value);
+                }
+            }
+        }
+    }
+}
+
+TEST(DcMappingRounding, ConversionsEqualTheExactRoundedQuotientAtRandomValues)
+{
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<LONG> any(INT_MIN, INT_MAX);
+    std::uniform_int_distribution<LONG> small(-5000000, 5000000);
+    std::uniform_int_distribution<LONG> extent(1, 300000);
+    for (int i = 0; i < 20000; ++i) {
+        const bool wide = i % 4 == 0;
+        MappingSetup setup{wide ? any(random) : small(random), wide ? any(random) : small(random),
+                    wide ? any(random) : extent(random), wide ? any(random) : extent(random)};
+        if (setup.windowExt == 0 || setup.windowExt == INT_MIN) {
+            setup.windowExt = 1;
+        }
+        if (setup.viewportExt == 0 || setup.viewportExt == INT_MIN) {
+            setup.viewportExt = 1;
+        }
+        ExpectExact(setup, wide || i % 3 == 0 ? any(random) : small(random));
+    }
+}
