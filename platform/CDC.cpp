@@ -491,7 +491,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
         return TRUE;
     }
     const DeviceFont& font = CurrentFont();
-    TextRun run;
+    TextRun& run = m_textRun;
     const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
     const double width = font.Layout(text, extra, &run);
     run.origin = Device(reference);
