@@ -1,11 +1,14 @@
 #include "platform/DeviceFont.h"
 
+#include "platform/GlyphMaskCache.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -117,6 +120,22 @@ const DeviceFont::Character& DeviceFont::CharacterOf(char32_t code, const QStrin
         }
     }
     return m_characters.emplace(code, character).first->second;
+}
+
+int DeviceFont::GlyphFontId() const
+{
+    if (m_glyphFontId == 0) {
+        // What decides how the font engine renders a glyph: the font asked
+        // for and the face it found.
+        const QString description = m_font.key() + u'\n' + m_face.families.join(u',') + u'\n'
+                                    + m_rawFont.familyName() + u'\n' + m_rawFont.styleName() + u'\n'
+                                    + QString::number(m_rawFont.pixelSize()) + u'\n'
+                                    + QString::number(static_cast<int>(m_font.hintingPreference()));
+        GlyphMaskCache& cache = GlyphMaskCache::Shared();
+        const std::lock_guard lock(cache.Lock());
+        m_glyphFontId = cache.FontId(description);
+    }
+    return m_glyphFontId;
 }
 
 double DeviceFont::Advance(const QString& character) const

@@ -40,6 +40,8 @@ public:
     // a font engine).
     const QFont& Font() const { return m_font; }
     const QRawFont& RawFont() const { return m_rawFont; }
+    // The font's number in GlyphMaskCache (takes the cache's lock).
+    int GlyphFontId() const;
 
     // Width of one character (a code point) in device pixels.
     double Advance(const QString& character) const;
@@ -76,5 +78,6 @@ private:
     double m_average = 0;
     double m_maxWidth = 0;
     QRawFont m_rawFont;
+    mutable int m_glyphFontId = 0;
     mutable std::unordered_map<char32_t, Character> m_characters;
 };

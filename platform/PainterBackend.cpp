@@ -1,6 +1,7 @@
 #include "platform/PainterBackend.h"
 
 #include "platform/DeviceFont.h"
+#include "platform/GlyphPainter.h"
 
 #include <QGlyphRun>
 #include <QGuiApplication>
@@ -56,32 +57,6 @@ Qt::BrushStyle HatchStyle(LONG hatch)
     case HS_CROSS: return Qt::CrossPattern;
     default: return Qt::DiagCrossPattern;
     }
-}
-
-// The device transforms of a run and of one glyph in it, built by the steps
-// a painter's translate, rotate and scale take, so that their numbers are
-// the painter's own: from the run's origin turned by its angle, and from the
-// glyph's origin scaled to its size.
-QTransform RunTransform(const TextRun& run)
-{
-    QTransform transform;
-    transform.translate(run.origin.x(), run.origin.y());
-    transform.rotate(-run.angle);
-    return transform;
-}
-
-QTransform GlyphTransform(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph)
-{
-    QTransform transform = runTransform;
-    if (glyph.turned) {
-        transform.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
-        transform.rotate(-90);
-        transform.translate(-glyph.advance / 2, (run.ascent - run.descent) / 2);
-    } else {
-        transform.translate(glyph.x, run.baseline);
-    }
-    transform.scale(run.scaleX, run.scaleY);
-    return transform;
 }
 
 }  // namespace
@@ -350,11 +325,20 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
     if (painter.backgroundMode() != Qt::TransparentMode) {
         painter.setBackgroundMode(Qt::TransparentMode);
     }
+    if (m_image != nullptr && m_image->format() == QImage::Format_RGB32 && m_image->devicePixelRatio() == 1.0) {
+        // The bytes the active painter draws into (it detached the image
+        // when it began), so that both kinds of drawing land in one place.
+        const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
+                                            m_image->width(), m_image->height()};
+        if (GlyphPainter::Draw(surface, state, run)) {
+            return;
+        }
+    }
     ApplyClip(state);
     // The world transforms are set at once, built by the steps the
     // painter's translate, rotate and scale would take: a save and restore
     // per glyph cost a tenth of a text.
-    const QTransform runTransform = RunTransform(run);
+    const QTransform runTransform = GlyphPainter::RunTransform(run);
     painter.setWorldTransform(runTransform);
     if (state.bkMode == OPAQUE) {
         painter.fillRect(run.cell, ToColor(state.bkColor));
@@ -372,7 +356,7 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
     glyphRun.setRawFont(run.font->RawFont());
     glyphRun.setPositions({QPointF(0, 0)});
     for (const TextRun::Glyph& glyph : run.glyphs) {
-        painter.setWorldTransform(GlyphTransform(runTransform, run, glyph));
+        painter.setWorldTransform(GlyphPainter::GlyphTransform(runTransform, run, glyph));
         if (glyph.index != 0 && !decorated) {
             glyphRun.setGlyphIndexes({glyph.index});
             painter.drawGlyphRun(QPointF(0, 0), glyphRun);
