@@ -89,12 +89,13 @@ bool DeviceFont::Serves(const LOGFONT& font, double scaleX, double scaleY) const
         && std::equal(std::begin(own.lfFaceName), std::end(own.lfFaceName), std::begin(font.lfFaceName));
 }
 
-const DeviceFont::Character& DeviceFont::CharacterOf(char32_t code, const QString& text) const
+const DeviceFont::Character& DeviceFont::CharacterOf(char32_t code, QStringView characterText) const
 {
     const auto known = m_characters.find(code);
     if (known != m_characters.end()) {
         return known->second;
     }
+    const QString text = characterText.toString();
     Character character;
     // A single character is measured without shaping the string: the same
     // advance (checked over Latin, kana, kanji and symbols in the IPA faces
@@ -156,7 +157,6 @@ double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
     run->ascent = m_ascent;
     run->descent = m_descent;
     run->glyphs.clear();
-    QString glyphText;
     double x = 0;
     for (qsizetype i = 0; i < text.size();) {
         const QChar first = text.at(i);
@@ -169,9 +169,7 @@ double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
                               : first.isSurrogate()                  ? char32_t{0xFFFD}
                                                                      : glyph.code;
         if (m_measured) {
-            glyphText.resize(0);
-            glyphText.append(QStringView(text).mid(i, length));
-            const Character& character = CharacterOf(glyph.code, glyphText);
+            const Character& character = CharacterOf(glyph.code, QStringView(text).mid(i, length));
             glyph.advance = character.advance * m_pixelScale * m_stretch;
             glyph.index = character.index;
             glyph.radius = character.radius;

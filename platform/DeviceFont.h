@@ -60,9 +60,9 @@ private:
         quint32 index = 0;         // glyph of the own face, 0 when it has none
         double radius = 0;         // font pixels
     };
-    // What is known of a character (a code point, or a lone surrogate's unit),
+    // What is known of a character (TextRun::Glyph::CodeOf its code units),
     // measured on first use.
-    const Character& CharacterOf(char32_t code, const QString& text) const;
+    const Character& CharacterOf(char32_t code, QStringView text) const;
 
     LOGFONT m_logical;
     double m_mapScaleX;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -260,10 +261,24 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
 
 QTransform GlyphPainter::RunTransform(const TextRun& run)
 {
-    QTransform transform;
-    transform.translate(run.origin.x(), run.origin.y());
-    transform.rotate(-run.angle);
-    return transform;
+    // Translating the identity sets only the translation, and turning then
+    // sets only the linear part: so the turn of the last angle is taken
+    // again (its sine and cosine were a twentieth of a text) with the new
+    // translation, the numbers the two steps give.
+    struct Last {
+        bool known = false;
+        double angle = 0;
+        QTransform turn;
+    };
+    thread_local Last last;
+    if (!last.known || std::memcmp(&last.angle, &run.angle, sizeof last.angle) != 0) {
+        last.known = true;
+        last.angle = run.angle;
+        last.turn = QTransform();
+        last.turn.rotate(-run.angle);
+    }
+    const QTransform& turn = last.turn;
+    return QTransform(turn.m11(), turn.m12(), turn.m21(), turn.m22(), run.origin.x(), run.origin.y());
 }
 
 QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const TextRun& run,

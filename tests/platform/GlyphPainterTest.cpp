@@ -35,8 +35,9 @@ struct Drawing {
     bool drawn = false;
 };
 
-// The run drawn from masks, and drawn glyph by glyph through QPainter as
-// the painter backend draws it when it cannot use masks.
+// The run drawn from masks, and drawn glyph by glyph through QPainter's own
+// steps: translated to the run's origin, turned, translated to the glyph
+// and scaled.
 Drawing DrawBoth(const DeviceFont& font, const QString& text, QPointF origin, double angle, COLORREF color,
                  const std::optional<QRegion>& clip = std::nullopt, QSize size = QSize(96, 96))
 {
@@ -65,14 +66,24 @@ Drawing DrawBoth(const DeviceFont& font, const QString& text, QPointF origin, do
         painter.setClipRegion(*clip);
     }
     painter.setPen(QColor(GetRValue(color), GetGValue(color), GetBValue(color)));
-    const QTransform runTransform = GlyphPainter::RunTransform(run);
+    painter.translate(run.origin);
+    painter.rotate(-run.angle);
     for (const TextRun::Glyph& glyph : run.glyphs) {
-        painter.setWorldTransform(GlyphPainter::GlyphTransform(runTransform, run, glyph));
+        painter.save();
+        if (glyph.turned) {
+            painter.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
+            painter.rotate(-90);
+            painter.translate(-glyph.advance / 2, (run.ascent - run.descent) / 2);
+        } else {
+            painter.translate(glyph.x, run.baseline);
+        }
+        painter.scale(run.scaleX, run.scaleY);
         QGlyphRun glyphRun;
         glyphRun.setRawFont(font.RawFont());
         glyphRun.setGlyphIndexes({glyph.index});
         glyphRun.setPositions({QPointF(0, 0)});
         painter.drawGlyphRun(QPointF(0, 0), glyphRun);
+        painter.restore();
     }
     return drawing;
 }
