@@ -89,7 +89,10 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
     CDrawObj fonts(wndScale, layerScale);
     const PenScope pen(pDC, fillColor);
 
-    if (!fonts.CreateDrawFont(pDC, *this, FALSE, penColor)) {
+    // Outline mode keeps the font upright; text mode turns it by the text's
+    // angle. Making the upright font first and replacing it, as text mode
+    // once did, left the same state at twice the look-ups of the codes.
+    if (!fonts.CreateDrawFont(pDC, *this, fill ? FALSE : TRUE, penColor)) {
         return FALSE;
     }
     pDC->SetTextCharacterExtra(RealSizeToPaperSize(wndScale, layerScale, m_space));
@@ -100,9 +103,6 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
             return FALSE;
         }
         return pDC->Polyline(DevicePoints().data(), static_cast<int>(DevicePoints().size()));
-    }
-    if (!fonts.CreateDrawFont(pDC, *this, TRUE, penColor)) {
-        return FALSE;
     }
     BOOL drawn = DrawCharacters(pDC, wndScale, layerScale);
     if (m_bkClip && !ClipBackground(pDC)) {
