@@ -479,6 +479,30 @@ BOOL CDC::TakePathRegion(QRegion* region)
 
 // --- Text -----------------------------------------------------------------------
 
+namespace {
+
+// DcGeometry::BaselineAngle of the last text again while the escapement and
+// the mapping's directions stay: a text element outputs each character on
+// its own, all at one angle, and the arc tangent was a twentieth of a text.
+double BaselineAngleOf(double scaleX, double scaleY, long escapement)
+{
+    struct Last {
+        bool known = false;
+        bool leftward = false;
+        bool downward = false;
+        long escapement = 0;
+        double angle = 0;
+    };
+    thread_local Last last;
+    if (!last.known || last.leftward != (scaleX < 0) || last.downward != (scaleY < 0)
+        || last.escapement != escapement) {
+        last = Last{true, scaleX < 0, scaleY < 0, escapement, DcGeometry::BaselineAngle(scaleX, scaleY, escapement)};
+    }
+    return last.angle;
+}
+
+}  // namespace
+
 BOOL CDC::TextOut(int x, int y, const QString& text)
 {
     if (!m_backend) {
@@ -491,12 +515,11 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
         return TRUE;
     }
     const DeviceFont& font = CurrentFont();
-    TextRun run;
+    TextRun& run = m_textRun;
     const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
     const double width = font.Layout(text, extra, &run);
     run.origin = Device(reference);
-    run.angle = DcGeometry::BaselineAngle(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(),
-                                          m_state.font.lfEscapement);
+    run.angle = BaselineAngleOf(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(), m_state.font.lfEscapement);
     const QPointF offset = DcGeometry::AlignOffset(m_state.textAlign, width, font.Ascent(), font.Descent());
     for (TextRun::Glyph& glyph : run.glyphs) {
         glyph.x += offset.x();

@@ -7,6 +7,7 @@
 // logical calls for headless tests.
 
 #include "platform/DeviceContextBase.h"
+#include "platform/TextRun.h"
 
 class CDC : public DeviceContextBase {
 public:
@@ -89,4 +90,8 @@ private:
                   int srcWidth, int srcHeight, ImageTransfer transfer);
     BOOL Blit(const char* name, int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
               int srcWidth, int srcHeight, const ImageTransfer& transfer);
+
+    // The last text laid out, kept so that its glyph list is not allocated
+    // again for every text.
+    TextRun m_textRun;
 };

@@ -39,7 +39,8 @@ void DeviceContextBase::ResetState()
     m_brush = &m_defaultBrush;
     m_font = &m_defaultFont;
     m_bitmap = &m_defaultBitmap;
-    m_deviceFont.reset();
+    m_deviceFont = nullptr;
+    m_deviceFonts.clear();
 }
 
 // --- Surfaces -----------------------------------------------------------------
@@ -516,21 +517,27 @@ int DeviceContextBase::GetClipBox(CRect* rect) const
 
 // --- Fonts ----------------------------------------------------------------------
 
-bool DeviceContextBase::SameFont(const LOGFONT& a, const LOGFONT& b)
-{
-    return a.lfHeight == b.lfHeight && a.lfWidth == b.lfWidth && a.lfEscapement == b.lfEscapement
-        && a.lfOrientation == b.lfOrientation && a.lfWeight == b.lfWeight && a.lfItalic == b.lfItalic
-        && a.lfUnderline == b.lfUnderline && a.lfStrikeOut == b.lfStrikeOut && a.lfCharSet == b.lfCharSet
-        && a.lfPitchAndFamily == b.lfPitchAndFamily && a.FaceName() == b.FaceName();
-}
-
 const DeviceFont& DeviceContextBase::CurrentFont() const
 {
+    // Resolving a font measures it in the font engine; a whole-sheet paint
+    // of texts at many angles made one per text.
+    constexpr size_t kKeptFonts = 16;
     const double scaleX = std::fabs(m_state.mapping.ScaleX());
     const double scaleY = std::fabs(m_state.mapping.ScaleY());
-    if (!m_deviceFont || !SameFont(m_deviceFont->Logical(), m_state.font)
-        || m_deviceFont->ScaleXOfMapping() != scaleX || m_deviceFont->ScaleYOfMapping() != scaleY) {
-        m_deviceFont = std::make_unique<DeviceFont>(m_state.font, scaleX, scaleY);
+    if (m_deviceFont != nullptr && m_deviceFont->Serves(m_state.font, scaleX, scaleY)) {
+        return *m_deviceFont;
+    }
+    const auto kept = std::find_if(m_deviceFonts.begin(), m_deviceFonts.end(), [&](const auto& font) {
+        return font->Serves(m_state.font, scaleX, scaleY);
+    });
+    if (kept != m_deviceFonts.end()) {
+        m_deviceFont = kept->get();
+    } else {
+        if (m_deviceFonts.size() == kKeptFonts) {
+            m_deviceFonts.erase(m_deviceFonts.begin());
+        }
+        m_deviceFonts.push_back(std::make_unique<DeviceFont>(m_state.font, scaleX, scaleY));
+        m_deviceFont = m_deviceFonts.back().get();
     }
     return *m_deviceFont;
 }

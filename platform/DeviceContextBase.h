@@ -15,6 +15,7 @@
 #include "platform/DcState.h"
 
 #include <memory>
+#include <vector>
 
 class DeviceFont;
 class RecordingBackend;
@@ -137,7 +138,8 @@ protected:
     QPointF Device(double x, double y) const;
     // Device rectangle of two logical corners, normalised, right and bottom exclusive.
     QRect DeviceRect(long long left, long long top, long long right, long long bottom) const;
-    // The selected font resolved for the current mapping (cached).
+    // The selected font resolved for the current mapping. The last few
+    // resolved fonts are kept: texts turned by different angles share one.
     const DeviceFont& CurrentFont() const;
     QRect Surface() const;
     DeviceFacts Facts() const;
@@ -152,7 +154,6 @@ protected:
 private:
     int SetClip(std::optional<QRegion> clip);
     void ResetState();
-    static bool SameFont(const LOGFONT& a, const LOGFONT& b);
 
     RecordingBackend* m_recorder = nullptr;
     DeviceFacts m_memoryFacts;            // facts of a memory context without a bitmap
@@ -171,5 +172,6 @@ private:
     CFont* m_font = nullptr;
     CBitmap* m_bitmap = nullptr;
 
-    mutable std::unique_ptr<DeviceFont> m_deviceFont;
+    mutable std::vector<std::unique_ptr<DeviceFont>> m_deviceFonts;   // oldest first
+    mutable const DeviceFont* m_deviceFont = nullptr;                   // the last one used
 };

@@ -1,10 +1,14 @@
 #include "platform/DeviceFont.h"
 
+#include "platform/GlyphMaskCache.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
+#include <mutex>
 #include <optional>
 
 namespace {
@@ -70,6 +74,69 @@ DeviceFont::DeviceFont(const LOGFONT& font, double scaleX, double scaleY)
     m_descent = descentPerEm * m_em;
     m_average = averagePerEm * m_em * m_stretch;
     m_maxWidth = maxPerEm * m_em * m_stretch;
+    if (m_measured) {
+        m_rawFont = QRawFont::fromFont(m_font);
+    }
+}
+
+bool DeviceFont::Serves(const LOGFONT& font, double scaleX, double scaleY) const
+{
+    const LOGFONT& own = m_logical;
+    return m_mapScaleX == scaleX && m_mapScaleY == scaleY && own.lfHeight == font.lfHeight
+        && own.lfWidth == font.lfWidth && own.lfWeight == font.lfWeight && own.lfItalic == font.lfItalic
+        && own.lfUnderline == font.lfUnderline && own.lfStrikeOut == font.lfStrikeOut
+        && own.lfCharSet == font.lfCharSet && own.lfPitchAndFamily == font.lfPitchAndFamily
+        && std::equal(std::begin(own.lfFaceName), std::end(own.lfFaceName), std::begin(font.lfFaceName));
+}
+
+const DeviceFont::Character& DeviceFont::CharacterOf(char32_t code, QStringView characterText) const
+{
+    const auto known = m_characters.find(code);
+    if (known != m_characters.end()) {
+        return known->second;
+    }
+    const QString text = characterText.toString();
+    Character character;
+    // A single character is measured without shaping the string: the same
+    // advance (checked over Latin, kana, kanji and symbols in the IPA faces
+    // and their fallbacks), at a 28th of the time. Non-spacing marks and
+    // surrogate pairs are shaped.
+    const QFontMetricsF metrics(m_font);
+    const QChar single = text.at(0);
+    character.advance = text.size() == 1 && !single.isSurrogate() && single.category() != QChar::Mark_NonSpacing
+                            ? metrics.horizontalAdvance(single)
+                            : metrics.horizontalAdvance(text);
+    if (m_rawFont.isValid()) {
+        quint32 index = 0;
+        int count = 1;
+        if (m_rawFont.glyphIndexesForChars(text.constData(), static_cast<int>(text.size()), &index, &count)
+            && count == 1) {
+            character.index = index;
+        }
+    }
+    if (character.index != 0) {
+        const QRectF box = m_rawFont.boundingRect(character.index);
+        for (const QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            character.radius = std::max(character.radius, std::hypot(corner.x(), corner.y()));
+        }
+    }
+    return m_characters.emplace(code, character).first->second;
+}
+
+int DeviceFont::GlyphFontId() const
+{
+    if (m_glyphFontId == 0) {
+        // What decides how the font engine renders a glyph: the font asked
+        // for and the face it found.
+        const QString description = m_font.key() + u'\n' + m_face.families.join(u',') + u'\n'
+                                    + m_rawFont.familyName() + u'\n' + m_rawFont.styleName() + u'\n'
+                                    + QString::number(m_rawFont.pixelSize()) + u'\n'
+                                    + QString::number(static_cast<int>(m_font.hintingPreference()));
+        GlyphMaskCache& cache = GlyphMaskCache::Shared();
+        const std::lock_guard lock(cache.Lock());
+        m_glyphFontId = cache.FontId(description);
+    }
+    return m_glyphFontId;
 }
 
 double DeviceFont::Advance(const QString& character) const
@@ -84,32 +151,28 @@ double DeviceFont::Advance(const QString& character) const
 
 double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
 {
-    run->font = m_font;
+    run->font = this;
     run->scaleX = m_pixelScale * m_stretch;
     run->scaleY = m_pixelScale;
     run->ascent = m_ascent;
     run->descent = m_descent;
     run->glyphs.clear();
-    std::optional<QFontMetricsF> metrics;
-    if (m_measured) {
-        metrics.emplace(m_font);
-    }
     double x = 0;
     for (qsizetype i = 0; i < text.size();) {
-        const qsizetype length = (text.at(i).isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QChar first = text.at(i);
+        const qsizetype length = (first.isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+        const QChar* second = length == 2 ? text.constData() + i + 1 : nullptr;
         TextRun::Glyph glyph;
-        glyph.text = text.mid(i, length);
-        const char32_t code = glyph.text.toUcs4().value(0);
-        if (metrics) {
-            // A single character is measured without shaping the string:
-            // the same advance (checked over Latin, kana, kanji and symbols
-            // in the IPA faces and their fallbacks), at a 28th of the time.
-            // Non-spacing marks and surrogate pairs are shaped.
-            const QChar single = glyph.text.at(0);
-            const double advance = length == 1 && !single.isSurrogate() && single.category() != QChar::Mark_NonSpacing
-                                       ? metrics->horizontalAdvance(single)
-                                       : metrics->horizontalAdvance(glyph.text);
-            glyph.advance = advance * m_pixelScale * m_stretch;
+        glyph.code = TextRun::Glyph::CodeOf(first, second);
+        // A broken surrogate counts as U+FFFD, which takes a full-width cell.
+        const char32_t code = second != nullptr && second->isLowSurrogate() ? glyph.code
+                              : first.isSurrogate()                  ? char32_t{0xFFFD}
+                                                                     : glyph.code;
+        if (m_measured) {
+            const Character& character = CharacterOf(glyph.code, QStringView(text).mid(i, length));
+            glyph.advance = character.advance * m_pixelScale * m_stretch;
+            glyph.index = character.index;
+            glyph.radius = character.radius;
         } else {
             glyph.advance = (FontMapper::IsFullWidth(code) ? m_em : m_em / 2) * m_stretch;
         }

@@ -6,22 +6,26 @@
 // their cell equal to the em, as the faces they stand in for do.
 // Without a running GUI application (no font database) the metrics are
 // estimated: ascent 0.88 em, descent 0.12 em, full-width characters one em
-// wide and others half.
+// wide and others half. What it learns of each character (advance, glyph)
+// is kept, so that a context measures each character of a font once.
 
 #include "platform/FontMapper.h"
 #include "platform/GdiTypes.h"
 #include "platform/TextRun.h"
 
 #include <QFont>
+#include <QRawFont>
+
+#include <unordered_map>
 
 class DeviceFont {
 public:
     // scaleX and scaleY: device pixels per logical unit (magnitudes).
     DeviceFont(const LOGFONT& font, double scaleX, double scaleY);
 
-    const LOGFONT& Logical() const { return m_logical; }
-    double ScaleXOfMapping() const { return m_mapScaleX; }
-    double ScaleYOfMapping() const { return m_mapScaleY; }
+    // Whether this font serves the logical font at the scales: the angles
+    // (escapement, orientation) are applied when drawing and do not count.
+    bool Serves(const LOGFONT& font, double scaleX, double scaleY) const;
 
     // Metrics in device pixels.
     double EmHeight() const { return m_em; }
@@ -31,6 +35,13 @@ public:
     double AveCharWidth() const { return m_average; }
     double MaxCharWidth() const { return m_maxWidth; }
     bool IsVertical() const { return m_face.vertical; }
+
+    // The installed font at its pixel size, and its own face (null without
+    // a font engine).
+    const QFont& Font() const { return m_font; }
+    const QRawFont& RawFont() const { return m_rawFont; }
+    // The font's number in GlyphMaskCache (takes the cache's lock).
+    int GlyphFontId() const;
 
     // Width of one character (a code point) in device pixels.
     double Advance(const QString& character) const;
@@ -44,6 +55,15 @@ public:
     static constexpr int kMaxPixelSize = 512;
 
 private:
+    struct Character {
+        double advance = 0;        // at the font's pixel size, unstretched
+        quint32 index = 0;         // glyph of the own face, 0 when it has none
+        double radius = 0;         // font pixels
+    };
+    // What is known of a character (TextRun::Glyph::CodeOf its code units),
+    // measured on first use.
+    const Character& CharacterOf(char32_t code, QStringView text) const;
+
     LOGFONT m_logical;
     double m_mapScaleX;
     double m_mapScaleY;
@@ -57,4 +77,7 @@ private:
     double m_descent = 0;
     double m_average = 0;
     double m_maxWidth = 0;
+    QRawFont m_rawFont;
+    mutable int m_glyphFontId = 0;
+    mutable std::unordered_map<char32_t, Character> m_characters;
 };

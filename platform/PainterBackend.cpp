@@ -1,5 +1,8 @@
 #include "platform/PainterBackend.h"
 
+#include "platform/DeviceFont.h"
+#include "platform/GlyphPainter.h"
+
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QRawFont>
@@ -327,70 +330,61 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
     // Glyphs need the font database, which exists only with a GUI application.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (run.font == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
     }
     QPainter& painter = Begin();
+    // Text leaves the painter antialiased, transparent and blending over.
+    if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+    const QPainter::RenderHints textHints = QPainter::Antialiasing | QPainter::TextAntialiasing;
+    if ((painter.renderHints() & textHints) != textHints) {
+        painter.setRenderHints(textHints, true);
+    }
+    if (painter.backgroundMode() != Qt::TransparentMode) {
+        painter.setBackgroundMode(Qt::TransparentMode);
+    }
+    if (m_image != nullptr && m_image->format() == QImage::Format_RGB32 && m_image->devicePixelRatio() == 1.0) {
+        // The bytes the active painter draws into (it detached the image
+        // when it began), so that both kinds of drawing land in one place.
+        const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
+                                            m_image->width(), m_image->height()};
+        if (GlyphPainter::Draw(surface, state, run)) {
+            return;
+        }
+    }
     ApplyClip(state);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
-    painter.setBackgroundMode(Qt::TransparentMode);
-    painter.save();
-    painter.translate(run.origin);
-    painter.rotate(-run.angle);
+    // The world transforms are set at once, built by the steps the
+    // painter's translate, rotate and scale would take: a save and restore
+    // per glyph cost a tenth of a text.
+    const QTransform runTransform = GlyphPainter::RunTransform(run);
+    painter.setWorldTransform(runTransform);
     if (state.bkMode == OPAQUE) {
         painter.fillRect(run.cell, ToColor(state.bkColor));
     }
     painter.setPen(ToColor(state.textColor));
-    painter.setFont(run.font);
+    const QFont& font = run.font->Font();
+    painter.setFont(font);
     // Each glyph is drawn by its index in the font when the font's own face
     // has it: drawing a one-character string shapes it again, half the time
     // of a text. The pixels are the same. Lines under or through the text,
     // and characters the face lacks (drawn from a fallback face), go
     // through the string.
-    const bool decorated = run.font.underline() || run.font.strikeOut() || run.font.overline();
-    QRawFont rawFont;
-    QList<quint32> indexes;
-    if (!decorated) {
-        rawFont = QRawFont::fromFont(run.font);
-        QString characters;
-        for (const TextRun::Glyph& glyph : run.glyphs) {
-            characters += glyph.text;
-        }
-        if (rawFont.isValid()) {
-            indexes = rawFont.glyphIndexesForString(characters);
-        }
-        if (indexes.size() != static_cast<qsizetype>(run.glyphs.size())) {
-            indexes.clear();
-        }
-    }
+    const bool decorated = font.underline() || font.strikeOut() || font.overline();
     QGlyphRun glyphRun;
-    if (!indexes.isEmpty()) {
-        glyphRun.setRawFont(rawFont);
-        glyphRun.setPositions({QPointF(0, 0)});
-    }
-    for (size_t i = 0; i < run.glyphs.size(); ++i) {
-        const TextRun::Glyph& glyph = run.glyphs[i];
-        painter.save();
-        if (glyph.turned) {
-            painter.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
-            painter.rotate(-90);
-            painter.translate(-glyph.advance / 2, (run.ascent - run.descent) / 2);
-        } else {
-            painter.translate(glyph.x, run.baseline);
-        }
-        painter.scale(run.scaleX, run.scaleY);
-        const quint32 index = indexes.isEmpty() ? 0 : indexes[static_cast<qsizetype>(i)];
-        if (index != 0) {
-            glyphRun.setGlyphIndexes({index});
+    glyphRun.setRawFont(run.font->RawFont());
+    glyphRun.setPositions({QPointF(0, 0)});
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        painter.setWorldTransform(GlyphPainter::GlyphTransform(runTransform, run, glyph));
+        if (glyph.index != 0 && !decorated) {
+            glyphRun.setGlyphIndexes({glyph.index});
             painter.drawGlyphRun(QPointF(0, 0), glyphRun);
         } else {
-            painter.drawText(QPointF(0, 0), glyph.text);
+            painter.drawText(QPointF(0, 0), glyph.Text());
         }
-        painter.restore();
     }
-    painter.restore();
+    painter.resetTransform();
 }
 
 void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop)

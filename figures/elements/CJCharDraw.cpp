@@ -7,11 +7,13 @@
 
 #include "figures/codes/CDrawObj.h"
 #include "figures/geometry/CGeometry.h"
+#include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
 #include "platform/CRgn.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <vector>
 
@@ -47,6 +49,33 @@ private:
     CPen* m_previous = nullptr;
 };
 
+// Turns points about a centre by tenths of a degree as
+// CGeometry::RotatePoint does, to the bit, with the cosine and sine worked
+// out once for all the characters of a text instead of once for each.
+class PointTurner {
+public:
+    PointTurner(LONG angleTenths, CPoint centre) : m_centre(centre)
+    {
+        const double radians = Geo::DegToRad(angleTenths / 10.0);
+        m_cos = std::cos(radians);
+        m_sin = std::sin(radians);
+    }
+    void Turn(CPoint& point) const
+    {
+        const double dx = static_cast<double>(point.x) - m_centre.x;
+        const double dy = static_cast<double>(point.y) - m_centre.y;
+        const LONG offsetX = Numbers::RoundHalfUp(m_cos * dx - m_sin * dy);
+        const LONG offsetY = Numbers::RoundHalfUp(m_sin * dx + m_cos * dy);
+        point.x = ClampToLong(static_cast<long long>(m_centre.x) + offsetX);
+        point.y = ClampToLong(static_cast<long long>(m_centre.y) + offsetY);
+    }
+
+private:
+    CPoint m_centre;
+    double m_cos = 1;
+    double m_sin = 0;
+};
+
 }  // namespace
 
 BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& layerScale, int,
@@ -60,7 +89,10 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
     CDrawObj fonts(wndScale, layerScale);
     const PenScope pen(pDC, fillColor);
 
-    if (!fonts.CreateDrawFont(pDC, *this, FALSE, penColor)) {
+    // Outline mode keeps the font upright; text mode turns it by the text's
+    // angle. Making the upright font first and replacing it, as text mode
+    // once did, left the same state at twice the look-ups of the codes.
+    if (!fonts.CreateDrawFont(pDC, *this, fill ? FALSE : TRUE, penColor)) {
         return FALSE;
     }
     pDC->SetTextCharacterExtra(RealSizeToPaperSize(wndScale, layerScale, m_space));
@@ -71,9 +103,6 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
             return FALSE;
         }
         return pDC->Polyline(DevicePoints().data(), static_cast<int>(DevicePoints().size()));
-    }
-    if (!fonts.CreateDrawFont(pDC, *this, TRUE, penColor)) {
-        return FALSE;
     }
     BOOL drawn = DrawCharacters(pDC, wndScale, layerScale);
     if (m_bkClip && !ClipBackground(pDC)) {
@@ -93,10 +122,12 @@ BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
     const long long space = RealSizeToPaperSize(wndScale, layerScale, m_space);
     const long long linePitch = static_cast<long long>(RealSizeToPaperSize(wndScale, layerScale, m_height))
                                 + RealSizeToPaperSize(wndScale, layerScale, m_lineSpace);
+    const PointTurner turner(angleTenths, m_devOrigin);
     CStringArray lines;
     CharToCharacters(lines);
     long long y = start.y;
     bool anyOutput = false;
+    QString glyph;
     for (const QString& line : lines) {
         long long offset = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -104,14 +135,16 @@ BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
             offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             // A character outside the basic plane is one glyph of two code
             // units: it is output whole at its first unit, and the second
-            // unit only advances.
-            QString glyph(line.at(i));
+            // unit only advances. The string keeps its buffer from one
+            // character to the next.
+            glyph.resize(0);
+            glyph += line.at(i);
             if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
                 glyph += line.at(i + 1);
                 ++i;
                 offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             }
-            geometry.RotatePoint(angleTenths, m_devOrigin, position);
+            turner.Turn(position);
             if (!pDC->TextOut(position.x, position.y, glyph)) {
                 return FALSE;
             }

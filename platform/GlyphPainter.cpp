@@ -1,0 +1,382 @@
+#include "platform/GlyphPainter.h"
+
+#include "platform/DcState.h"
+#include "platform/DeviceFont.h"
+#include "platform/GlyphMaskCache.h"
+#include "platform/TextRun.h"
+
+#include <QGlyphRun>
+#include <QImage>
+#include <QPainter>
+#include <QRawFont>
+#include <QTransform>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <mutex>
+#include <vector>
+
+namespace {
+
+using Key = GlyphMaskCache::Key;
+using Mask = GlyphMaskCache::Mask;
+using MaskView = GlyphMaskCache::MaskView;
+
+// Qt draws a glyph from its cache of rendered glyphs while its pixel size
+// times the transform's scale stays within 64 pixels, and as a filled path
+// beyond. A little below that the two sides cannot disagree.
+constexpr double kLargestCachedGlyph = 62.0;
+// Glyph origins farther than this from the image are not drawn: nothing of
+// the glyph shows, and Qt's 26.6 fixed point would overflow.
+constexpr double kFarthestOrigin = 1 << 20;
+// A fraction of a pixel (in 64ths) in each sub-pixel class, where a glyph
+// of the class is placed to render its mask.
+constexpr int kClassFractions[5] = {0, 15, 31, 47, 63};
+
+// Where Qt's raster engine puts a glyph whose origin falls on (x, y): the
+// position becomes 26.6 fixed point (truncated); the glyph goes to the
+// column it floors to, rendered at the quarter of a pixel its fraction
+// (plus 1/64) floors to, and to the row it rounds to.
+struct Placement {
+    int column = 0;
+    int row = 0;
+    int subPixel = 0;
+};
+
+Placement PlacementOf(double x, double y)
+{
+    const int fixedX = static_cast<int>(x * 64.0);
+    const int fixedY = static_cast<int>(y * 64.0);
+    Placement placement;
+    placement.column = fixedX >> 6;
+    placement.row = (fixedY + 32) >> 6;
+    placement.subPixel = fixedX == 0 ? 0 : ((fixedX - (fixedX & -64) + 1) * 4) >> 6;
+    return placement;
+}
+
+// The transform a mask of the key is rendered with, its origin at (x, y):
+// the same steps without the translations between them, which leave the
+// linear part as it is.
+QTransform MaskTransform(const Key& key, double x, double y)
+{
+    QTransform transform;
+    transform.translate(x, y);
+    transform.rotate(-key.angle);
+    if (key.turned) {
+        transform.rotate(-90);
+    }
+    transform.scale(key.scaleX, key.scaleY);
+    return transform;
+}
+
+void PreparePainter(QPainter& painter, const QColor& color)
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setPen(color);
+}
+
+void DrawOneGlyph(QPainter& painter, const QRawFont& font, quint32 glyph)
+{
+    QGlyphRun run;
+    run.setRawFont(font);
+    run.setGlyphIndexes({glyph});
+    run.setPositions({QPointF(0, 0)});
+    painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
+// Renders the glyph of the key through Qt in white on a transparent image:
+// the alpha of each pixel is the coverage Qt blends with. False when the
+// glyph would not fit.
+bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
+{
+    const QRectF box = MaskTransform(key, 0, 0).mapRect(font.boundingRect(key.glyph));
+    // Antialiasing reaches a pixel past the outline's box; the second try
+    // is for a font whose box understates its outline.
+    for (const int margin : {4, 32}) {
+        const int left = static_cast<int>(std::floor(box.left())) - margin;
+        const int top = static_cast<int>(std::floor(box.top())) - margin;
+        const int width = static_cast<int>(std::ceil(box.right())) + margin + 2 - left;
+        const int height = static_cast<int>(std::ceil(box.bottom())) + margin + 1 - top;
+        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+        if (canvas.isNull()) {
+            return false;
+        }
+        canvas.fill(0);
+        {
+            QPainter painter(&canvas);
+            PreparePainter(painter, Qt::white);
+            painter.setWorldTransform(MaskTransform(key, kClassFractions[key.subPixel] / 64.0 - left, -top));
+            DrawOneGlyph(painter, font, key.glyph);
+        }
+        int x0 = width;
+        int y0 = height;
+        int x1 = -1;
+        int y1 = -1;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            for (int x = 0; x < width; ++x) {
+                if (qAlpha(row[x]) != 0) {
+                    x0 = std::min(x0, x);
+                    x1 = std::max(x1, x);
+                    y0 = std::min(y0, y);
+                    y1 = std::max(y1, y);
+                }
+            }
+        }
+        *mask = Mask();
+        if (x1 < 0) {
+            return true;
+        }
+        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) {
+            continue;
+        }
+        mask->left = x0 + left;
+        mask->top = y0 + top;
+        mask->width = x1 - x0 + 1;
+        mask->height = y1 - y0 + 1;
+        mask->coverage.resize(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
+        for (int y = 0; y < mask->height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y0 + y)) + x0;
+            uchar* out = mask->coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(mask->width);
+            for (int x = 0; x < mask->width; ++x) {
+                out[x] = static_cast<uchar>(qAlpha(row[x]));
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+bool MaskOf(GlyphMaskCache& cache, const QRawFont& font, const Key& key, MaskView* view)
+{
+    if (cache.Find(key, view)) {
+        return true;
+    }
+    Mask mask;
+    return RenderMask(font, key, &mask) && cache.Insert(key, mask, view);
+}
+
+// x * a / 255 for each byte of x, rounded as Qt rounds it.
+inline quint32 ByteMul(quint32 x, quint32 a)
+{
+    quint32 t = (x & 0xff00ffu) * a;
+    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
+    t &= 0xff00ffu;
+    x = ((x >> 8) & 0xff00ffu) * a;
+    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
+    x &= 0xff00ff00u;
+    return x | t;
+}
+
+// Blends the mask, its first pixel at (left, top), into the part of the
+// surface within `area`: the colour scaled by the coverage over the pixel
+// scaled by the rest, as Qt blends a glyph on a 32-bit surface.
+void BlendMask(const GlyphPainter::Surface& surface, const QRect& area, int left, int top, const MaskView& mask,
+               quint32 color)
+{
+    const QRect target = QRect(left, top, mask.width, mask.height) & area;
+    // Glyphs land anywhere on a large image: their rows are mostly not in
+    // the processor's caches. Asking for all of them at once lets the
+    // memory fetch them together.
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        const uchar* row = surface.bits + y * surface.bytesPerLine;
+        __builtin_prefetch(row + target.left() * 4, 1);
+        __builtin_prefetch(row + target.right() * 4, 1);
+    }
+    for (int y = target.top(); y <= target.bottom(); ++y) {
+        auto* row = reinterpret_cast<quint32*>(surface.bits + y * surface.bytesPerLine);
+        const uchar* coverage = mask.coverage + static_cast<qsizetype>(y - top) * mask.width - left;
+        for (int x = target.left(); x <= target.right(); ++x) {
+            const quint32 alpha = coverage[x];
+            if (alpha == 255) {
+                row[x] = color;
+            } else if (alpha != 0) {
+                row[x] = ByteMul(color, alpha) + ByteMul(row[x], 255 - alpha);
+            }
+        }
+    }
+}
+
+void BlendClipped(const GlyphPainter::Surface& surface, const DcState& state, int left, int top,
+                  const MaskView& mask, quint32 color)
+{
+    const QRect whole(0, 0, surface.width, surface.height);
+    if (!state.clip) {
+        BlendMask(surface, whole, left, top, mask, color);
+        return;
+    }
+    const QRect box(left, top, mask.width, mask.height);
+    for (const QRect& part : *state.clip) {
+        if (part.intersects(box)) {
+            BlendMask(surface, part & whole, left, top, mask, color);
+        }
+    }
+}
+
+// Compares the masks of the font with Qt's own drawing of one glyph at a
+// position of each sub-pixel class: a platform that blends text with a
+// gamma, or places glyphs otherwise, fails and keeps Qt's drawing.
+bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphKey)
+{
+    constexpr QRgb kBackground = 0xff8a6f5cu;
+    const QColor ink(20, 140, 210);
+    const QRectF box = MaskTransform(glyphKey, 0, 0).mapRect(font.boundingRect(glyphKey.glyph));
+    const int margin = 8;
+    const double originX = margin - std::floor(box.left());
+    const double originY = margin - std::floor(box.top());
+    const int width = static_cast<int>(std::ceil(box.width())) + 2 * margin + 2;
+    const int height = static_cast<int>(std::ceil(box.height())) + 2 * margin + 2;
+    const QPointF fractions[] = {{0.3, 0.7}, {0.27, 0.2}, {0.52, 0.49}, {0.78, 0.51}, {0.99, 0.02}};
+    for (const QPointF& fraction : fractions) {
+        const double x = originX + fraction.x();
+        const double y = originY + fraction.y();
+        QImage expected(width, height, QImage::Format_RGB32);
+        expected.fill(kBackground);
+        QImage actual = expected;
+        {
+            QPainter painter(&expected);
+            PreparePainter(painter, ink);
+            painter.setWorldTransform(MaskTransform(glyphKey, x, y));
+            DrawOneGlyph(painter, font, glyphKey.glyph);
+        }
+        const Placement placement = PlacementOf(x, y);
+        Key key = glyphKey;
+        key.subPixel = placement.subPixel;
+        MaskView mask;
+        if (!MaskOf(cache, font, key, &mask)) {
+            return false;
+        }
+        const GlyphPainter::Surface surface{actual.bits(), actual.bytesPerLine(), width, height};
+        BlendMask(surface, actual.rect(), placement.column + mask.left, placement.row + mask.top, mask, ink.rgb());
+        if (actual != expected) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+QTransform GlyphPainter::RunTransform(const TextRun& run)
+{
+    // Translating the identity sets only the translation, and turning then
+    // sets only the linear part: so the turn of the last angle is taken
+    // again (its sine and cosine were a twentieth of a text) with the new
+    // translation, the numbers the two steps give.
+    struct Last {
+        bool known = false;
+        double angle = 0;
+        QTransform turn;
+    };
+    thread_local Last last;
+    if (!last.known || std::memcmp(&last.angle, &run.angle, sizeof last.angle) != 0) {
+        last.known = true;
+        last.angle = run.angle;
+        last.turn = QTransform();
+        last.turn.rotate(-run.angle);
+    }
+    const QTransform& turn = last.turn;
+    return QTransform(turn.m11(), turn.m12(), turn.m21(), turn.m22(), run.origin.x(), run.origin.y());
+}
+
+QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const TextRun& run,
+                                        const TextRun::Glyph& glyph)
+{
+    QTransform transform = runTransform;
+    if (glyph.turned) {
+        transform.translate(glyph.x + glyph.advance / 2, run.baseline - (run.ascent - run.descent) / 2);
+        transform.rotate(-90);
+        transform.translate(-glyph.advance / 2, (run.ascent - run.descent) / 2);
+    } else {
+        transform.translate(glyph.x, run.baseline);
+    }
+    transform.scale(run.scaleX, run.scaleY);
+    return transform;
+}
+
+double GlyphPainter::GridAngle(double angle, double radius)
+{
+    // A step of 1 / (4 radius) radians moves no point of the outline by more
+    // than 1/8 pixel on the way to the nearest grid angle.
+    const double steps = 4.0 * std::max(1.0, std::ceil(2.0 * M_PI * std::max(radius, 0.0)));
+    return std::round(angle * steps / 360.0) * 360.0 / steps;
+}
+
+bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run)
+{
+    if (run.font == nullptr || state.bkMode == OPAQUE) {
+        return false;
+    }
+    const QFont& qtFont = run.font->Font();
+    const QRawFont& rawFont = run.font->RawFont();
+    if (!rawFont.isValid() || qtFont.underline() || qtFont.strikeOut() || qtFont.overline()) {
+        return false;
+    }
+    const bool anyFallback = std::any_of(run.glyphs.begin(), run.glyphs.end(),
+                                         [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
+    if (anyFallback || run.glyphs.empty()) {
+        return run.glyphs.empty();
+    }
+    const QTransform runTransform = RunTransform(run);
+    // Turning keeps the scale: one glyph tells it for all.
+    const QTransform first = GlyphTransform(runTransform, run, run.glyphs.front());
+    const double pixelSize = qtFont.pixelSize();
+    if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
+        return false;
+    }
+    const int fontId = run.font->GlyphFontId();
+    const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
+                                             GetBValue(state.textColor));
+    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    const std::lock_guard lock(cache.Lock());
+    GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
+    if (check == GlyphMaskCache::FontCheck::unknown) {
+        const TextRun::Glyph& glyph = run.glyphs.front();
+        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
+                      run.scaleX, run.scaleY, 0};
+        check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
+                                                   : GlyphMaskCache::FontCheck::failed;
+        cache.SetCheck(fontId, check);
+    }
+    if (check != GlyphMaskCache::FontCheck::passed) {
+        return false;
+    }
+    // Every mask is made before the first is blended, so that a glyph
+    // that cannot be made leaves the whole run to Qt; the masks found stay
+    // in the cache until the next use.
+    struct Placed {
+        MaskView mask;
+        int left;
+        int top;
+    };
+    thread_local std::vector<Placed> placed;
+    placed.clear();
+    cache.NextUse();
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        const QTransform transform = GlyphTransform(runTransform, run, glyph);
+        // A painter maps the glyph's origin (0, 0): the translation.
+        const double x = transform.dx();
+        const double y = transform.dy();
+        if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
+            continue;
+        }
+        const Placement placement = PlacementOf(x, y);
+        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
+                      run.scaleX, run.scaleY, placement.subPixel};
+        MaskView mask;
+        if (!MaskOf(cache, rawFont, key, &mask)) {
+            return false;
+        }
+        if (mask.width > 0) {
+            placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
+        }
+    }
+    for (const Placed& glyph : placed) {
+        BlendClipped(surface, state, glyph.left, glyph.top, glyph.mask, color);
+    }
+    return true;
+}

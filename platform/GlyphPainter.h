@@ -1,0 +1,46 @@
+#pragma once
+// Draws the glyphs of a text run onto a 32-bit RGB image from the shared
+// coverage masks of GlyphMaskCache, blended as Qt's raster engine blends
+// glyphs: at an angle a mask is made for, the pixels are those of
+// QPainter::drawGlyphRun. A run turned by any other angle takes the masks of
+// the nearest angle on a grid fine enough that no point of a glyph's outline
+// moves by more than 1/8 pixel; the glyphs' positions stay exact. Rendering a
+// glyph anew for every angle was most of the time of a paint of texts.
+// Runs it does not draw are left to QPainter: an opaque background, lines
+// under or through the text, characters the font's own face lacks, glyphs
+// above the size Qt caches (64 pixels), and fonts whose first masks do not
+// give Qt's pixels (the check runs once per font).
+
+#include "platform/TextRun.h"
+
+#include <QTransform>
+
+struct DcState;
+
+class GlyphPainter {
+public:
+    // The bytes of an RGB32 image (0xffRRGGBB per pixel).
+    struct Surface {
+        uchar* bits = nullptr;
+        qsizetype bytesPerLine = 0;
+        int width = 0;
+        int height = 0;
+    };
+
+    // Draws the run in the state's text colour within its clip region and
+    // returns true, or draws nothing and returns false.
+    static bool Draw(const Surface& surface, const DcState& state, const TextRun& run);
+
+    // The device transforms of a run and of one glyph in it, built by the
+    // steps a painter's translate, rotate and scale take, so that their
+    // numbers are Qt's to the bit: from the run's origin turned by its
+    // angle, and from the glyph's origin scaled to its size.
+    static QTransform RunTransform(const TextRun& run);
+    static QTransform GlyphTransform(const QTransform& runTransform, const TextRun& run,
+                                     const TextRun::Glyph& glyph);
+
+    // The angle (degrees) whose masks draw a glyph turned by `angle` that
+    // reaches `radius` pixels from its origin: a multiple of 360 / n, n a
+    // multiple of 4, so that the quarter turns are their own grid angles.
+    static double GridAngle(double angle, double radius);
+};
