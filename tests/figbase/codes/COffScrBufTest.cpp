@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -121,12 +122,14 @@ TEST_F(COffScrBufTest, BitmapServesAgainWhileTheSizeStays)
         {CRect(0, 0, 41, 30), false},
         {CRect(0, 0, 41, 31), false},
     };
+    // The previous image is held, so that a new one cannot be allocated at
+    // its address and pass for it.
     ASSERT_TRUE(m_buffer.SetOffScreenBuffer(&m_target, CRect(0, 0, 40, 30)));
-    const QImage* previous = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage().get();
+    std::shared_ptr<QImage> previous = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage();
     m_buffer.DetachBuffer();
     for (const Case& c : cases) {
         ASSERT_TRUE(m_buffer.SetOffScreenBuffer(&m_target, c.rect));
-        const QImage* image = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage().get();
+        std::shared_ptr<QImage> image = m_buffer.GetMemoryDC()->GetCurrentBitmap()->GetImage();
         EXPECT_EQ(image == previous, c.same);
         EXPECT_EQ(image->size(), QSize(c.rect.Width(), c.rect.Height()));
         ASSERT_TRUE(m_buffer.ForwardToDC(&m_target));
