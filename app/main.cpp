@@ -1,11 +1,13 @@
 // The program Wendmoor: the application object on Qt's application.
 
 #include "app/CSelbrookApp.h"
+#include "platform/HeapTuning.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     QApplication application(argc, argv);
     CSelbrookApp app(QApplication::arguments().mid(1));
     if (!app.InitInstance()) {

@@ -13,6 +13,7 @@
 #include "core/document/DocArchive.h"
 #include "core/document/PaperPainter.h"
 #include "core/document/StartupTables.h"
+#include "platform/HeapTuning.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
@@ -141,6 +142,7 @@ bool ParseOptions(const QStringList& args, Options& options)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
