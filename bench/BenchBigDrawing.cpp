@@ -15,6 +15,8 @@
 // (colours, pens, and the fonts of the start-up font scan), so that texts
 // are drawn in their fonts. Each step prints its wall time and the
 // process's CPU time, which a machine busy with other work inflates less.
+// It also prints a checksum of each paint's pixels, so that a change meant
+// to keep the drawing as it was can show it left every pixel alone.
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/StartupTables.h"
@@ -186,6 +188,20 @@ Span Paint(CVrdDoc& doc, QImage& image)
     return watch.Elapsed();
 }
 
+// FNV-1a over the pixel rows (not the padding at their ends).
+quint64 PixelChecksum(const QImage& image)
+{
+    quint64 hash = 14695981039346656037ULL;
+    const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            hash = (hash ^ row[i]) * 1099511628211ULL;
+        }
+    }
+    return hash;
+}
+
 // Targets are for 1,000,000 elements; other sizes scale them linearly.
 void Row(const char* name, Span span, double target, double scale)
 {
@@ -245,7 +261,9 @@ int main(int argc, char** argv)
 
     const Span firstPaint = Paint(*doc, image);
     const long rssPainted = StatusKb("VmRSS:");
+    const quint64 firstPixels = PixelChecksum(image);
     const Span secondPaint = Paint(*doc, image);
+    const quint64 secondPixels = PixelChecksum(image);
     const long peakKb = StatusKb("VmHWM:");
 
     const QString again = dir.filePath(QStringLiteral("again.vrd"));
@@ -261,6 +279,8 @@ int main(int argc, char** argv)
     Row("save", save, 1.0, scale);
     Row("first paint 1600 x 1000", firstPaint, 1.0, scale);
     std::printf("%-26s %8.3f s wall %8.3f s CPU\n", "second paint", secondPaint.wall, secondPaint.cpu);
+    std::printf("%-26s %016llx first, %016llx second\n", "pixel checksum",
+                static_cast<unsigned long long>(firstPixels), static_cast<unsigned long long>(secondPixels));
     const double peakMiB = peakKb / 1024.0;
     std::printf("%-26s %8.1f MiB  (target < %.1f MiB)%s\n", "peak memory (VmHWM)", peakMiB, 400.0 * scale,
                 peakMiB < 400.0 * scale ? "" : "  MISSED");

@@ -262,6 +262,12 @@ void CDArc::InitializeLineElements()
     CalcCircumferencePoint(4.0, m_start, m_sweep, &LineElementsRef());
 }
 
+bool CDArc::WriteLineElements(CDPointArray& points) const
+{
+    CalcCircumferencePoint(4.0, m_start, m_sweep, &points);
+    return true;
+}
+
 BOOL CDArc::IsDataEmpty() const
 {
     const CDRect& rect = GetCircumRect();

@@ -93,6 +93,7 @@ public:
     void Serialize(CArchive& ar) override;
 
 protected:
+    bool WriteLineElements(CDPointArray& points) const override;
     void SetCircumRect() override;
 
 private:

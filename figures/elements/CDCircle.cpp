@@ -34,6 +34,36 @@ bool IsSameLength(double a, double b)
     return std::fabs(a - b) < Geo::kTolerance - rounding;
 }
 
+// The cosines and sines of the 4-degree steps of the first quadrant (and
+// one beyond), the step every circle and arc is drawn at: they are the same
+// for every element, and took 23 library calls per circle at each build.
+constexpr long long kTabledHalfTurn = 45;
+constexpr long long kTabledSteps = 24;
+
+struct QuadrantTable {
+    double cosine[kTabledSteps];
+    double sine[kTabledSteps];
+};
+
+const QuadrantTable& FourDegreeTable()
+{
+    static const QuadrantTable table = [] {
+        // Read at run time, so the values come from the same library calls
+        // as the general path: a value folded at compile time may differ
+        // from the library's in the last bit.
+        volatile long long halfTurn = kTabledHalfTurn;
+        const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
+        QuadrantTable made{};
+        for (long long j = 0; j < kTabledSteps; ++j) {
+            const double theta = static_cast<double>(j) * stepRadians;
+            made.cosine[j] = std::cos(theta);
+            made.sine[j] = std::sin(theta);
+        }
+        return made;
+    }();
+    return table;
+}
+
 }  // namespace
 
 CDCircle::CDCircle(double x, double y, double radius) : CDCircle(CDPoint(x, y), radius) {}
@@ -355,6 +385,12 @@ void CDCircle::InitializeLineElements()
     CalcCircumferencePoint(4.0, 0.0, 360.0, &LineElementsRef());
 }
 
+bool CDCircle::WriteLineElements(CDPointArray& points) const
+{
+    CalcCircumferencePoint(4.0, 0.0, 360.0, &points);
+    return true;
+}
+
 void CDCircle::SetCircumRect()
 {
     double left = m_centre.X() - m_radius;
@@ -425,12 +461,22 @@ void CDCircle::CalcCircumferencePoint(double step, double startAngle, double swe
         }
     };
     const long long h = halfTurn;
+    const QuadrantTable* table = halfTurn == kTabledHalfTurn && steps <= kTabledSteps ? &FourDegreeTable() : nullptr;
     // The first quadrant's cosines and sines, reflected into all octants
     // for angles up to two full turns.
     for (long long j = 0; j < steps; ++j) {
-        const double theta = static_cast<double>(j) * stepRadians;
-        const double dx = m_radius * std::cos(theta);
-        const double dy = m_radius * std::sin(theta);
+        double cosine = 0.0;
+        double sine = 0.0;
+        if (table != nullptr) {
+            cosine = table->cosine[j];
+            sine = table->sine[j];
+        } else {
+            const double theta = static_cast<double>(j) * stepRadians;
+            cosine = std::cos(theta);
+            sine = std::sin(theta);
+        }
+        const double dx = m_radius * cosine;
+        const double dy = m_radius * sine;
         put(j, cx + dx, cy + dy);
         put(j + 2 * h, cx + dx, cy + dy);
         put(h - j, cx - dx, cy + dy);

@@ -89,6 +89,7 @@ public:
 
 protected:
     void InitializeLineElements() override;
+    bool WriteLineElements(CDPointArray& points) const override;
     void SetCircumRect() override;
 
     // The exact start point, the points at every multiple of the step after

@@ -9,9 +9,11 @@
 #include "platform/CDC.h"
 #include "platform/Numbers.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 
 VRD_IMPLEMENT_SERIAL(CFigureData, CObject, 1)
 
@@ -173,11 +175,19 @@ void CFigureData::Serialize(CArchive& ar)
 const CFigureData::DerivedShapes& CFigureData::Shapes() const
 {
     static const DerivedShapes empty;
+    if (m_derivedFlags & kDeviceOnDemand) {
+        // A reader other than the painting gets the points stored: the same
+        // points the painting makes, so no value of the element changes.
+        const_cast<CFigureData*>(this)->StoreDeviceOnDemand();
+    }
     return m_shapes ? *m_shapes : empty;
 }
 
 CFigureData::DerivedShapes& CFigureData::OwnShapes()
 {
+    if (m_derivedFlags & kDeviceOnDemand) {
+        StoreDeviceOnDemand();
+    }
     if (!m_shapes) {
         m_shapes = std::make_shared<DerivedShapes>();
     } else if (m_shapes.use_count() > 1) {
@@ -222,6 +232,11 @@ std::vector<DWORD> CFigureData::PointCounts() const
 
 void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* counts, size_t polylines)
 {
+    if (m_derivedFlags & kDeviceOnDemand) {
+        // The shared scales hold no line elements: nothing to keep.
+        m_shapes.reset();
+        m_derivedFlags &= ~kDeviceOnDemand;
+    }
     if (!m_shapes && points.empty() && polylines == 0) {
         return;
     }
@@ -240,7 +255,87 @@ void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* cou
 void CFigureData::SetDrawElementsEmpty()
 {
     m_shapes.reset();
-    m_derivedFlags &= ~kLinesStale;
+    m_derivedFlags &= ~(kLinesStale | kDeviceOnDemand);
+}
+
+bool CFigureData::WriteLineElements(CDPointArray&) const { return false; }
+
+std::shared_ptr<CFigureData::DerivedShapes> CFigureData::SharedDeviceScales(UINT wndScale, double factor)
+{
+    // A drawing is painted at one window scale and one factor per layer
+    // scale, so a short list serves; past it each element gets its own.
+    constexpr size_t kMaxShared = 64;
+    const auto matches = [&](const DeviceScales& scales) {
+        return scales.wndScale == wndScale && std::bit_cast<std::uint64_t>(scales.factor)
+                                                  == std::bit_cast<std::uint64_t>(factor);
+    };
+    // Consecutive elements mostly share their scales: no lock for a repeat.
+    thread_local std::shared_ptr<DeviceScales> last;
+    if (last && matches(*last)) {
+        return last;
+    }
+    static std::mutex mutex;
+    static std::vector<std::shared_ptr<DeviceScales>> shared;
+    const std::lock_guard<std::mutex> lock(mutex);
+    for (const std::shared_ptr<DeviceScales>& scales : shared) {
+        if (matches(*scales)) {
+            last = scales;
+            return last;
+        }
+    }
+    auto made = std::make_shared<DeviceScales>();
+    made->factor = factor;
+    made->wndScale = wndScale;
+    made->polylineCount = 1;
+    if (shared.size() < kMaxShared) {
+        shared.push_back(made);
+    }
+    last = made;
+    return made;
+}
+
+bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
+{
+    const bool linesUnbuilt = (m_derivedFlags & kLinesStale) && (m_derivedFlags & kLinesOnDemand)
+                              && (!m_shapes || (m_derivedFlags & kDeviceOnDemand) || m_shapes->lineElements.IsEmpty());
+    if (m_typeCode != 1 || !linesUnbuilt) {
+        return false;
+    }
+    // Fewer than two points take the general path, which stores what it finds.
+    thread_local CDPointArray lines;
+    lines.RemoveAll();
+    if (!WriteLineElements(lines) || lines.GetSize() < 2) {
+        return false;
+    }
+    m_shapes = SharedDeviceScales(wndScale, factor);
+    m_derivedFlags |= kDeviceOnDemand;
+    return true;
+}
+
+void CFigureData::MakeDevicePoints(CDPointArray& lines, std::vector<CPoint>& points) const
+{
+    const auto& scales = static_cast<const DeviceScales&>(*m_shapes);
+    lines.RemoveAll();
+    points.clear();
+    WriteLineElements(lines);
+    points.reserve(static_cast<size_t>(lines.GetSize()));
+    for (const CDPoint& p : lines) {
+        points.push_back(RealSizeToWndSize(scales.wndScale, CDPoint(p.X() * scales.factor, p.Y() * scales.factor)));
+    }
+}
+
+void CFigureData::StoreDeviceOnDemand()
+{
+    CDPointArray lines;
+    std::vector<CPoint> points;
+    MakeDevicePoints(lines, points);
+    m_shapes.reset();
+    m_derivedFlags &= ~kDeviceOnDemand;
+    if (points.size() < 2) {
+        return;
+    }
+    const DWORD count = static_cast<DWORD>(points.size());
+    StoreDrawElements(std::move(points), &count, 1);
 }
 
 BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
@@ -289,11 +384,14 @@ double CFigureData::LayerFactor(UINT drwScale, const CDrawLayer& layer)
 void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer, const CDRectArray*)
 {
     m_derivedFlags &= ~kDrawStale;
+    const double factor = LayerFactor(drwScale, layer);
+    if (TakeDeviceOnDemand(wndScale, factor)) {
+        return;
+    }
     const CDPointArray& lineElements = LineElements();
     if (lineElements.IsEmpty()) {
         return;
     }
-    const double factor = LayerFactor(drwScale, layer);
     if (m_typeCode == 1 && lineElements.GetSize() >= 2) {
         // A solid pen draws the polyline itself: scaled and rounded straight
         // into the one device polyline, the same points the general path
@@ -370,6 +468,15 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
     if (pDC == nullptr) {
         return FALSE;
     }
+    if ((m_derivedFlags & kDeviceOnDemand) && m_typeCode == 1) {
+        // Made afresh into buffers the thread keeps, so a paint allocates
+        // nothing once they have grown to the largest element.
+        thread_local CDPointArray lines;
+        thread_local std::vector<CPoint> points;
+        MakeDevicePoints(lines, points);
+        const int total = static_cast<int>(points.size());
+        return DrawSolidPolyline(pDC, solidCall, fill, points.data(), total, total >= 2 ? 1 : 0);
+    }
     const DerivedShapes& shapes = Shapes();
     const CPoint* points = shapes.devicePoints.data();
     const int total = TotalDevicePoints();
@@ -380,8 +487,14 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
         const std::vector<DWORD> counts = PointCounts();
         return pDC->PolyPolyline(points, counts.data(), shapes.polylineCount);
     }
+    return DrawSolidPolyline(pDC, solidCall, fill, points, total, shapes.polylineCount);
+}
+
+BOOL CFigureData::DrawSolidPolyline(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
+                                    int polylines)
+{
     // A solid pen draws exactly one polyline.
-    if (shapes.polylineCount != 1 || total < 2) {
+    if (polylines != 1 || total < 2) {
         return FALSE;
     }
     if (solidCall == SolidCall::lineTo) {

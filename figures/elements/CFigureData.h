@@ -13,6 +13,11 @@
 // and the document marks draw elements for rebuilding, which its painting
 // then builds (EnsureDrawElements). A loaded drawing thus holds no derived
 // form until it is painted: a circle's line elements are 91 points.
+// A solid-pen kind that can write its line elements from the record alone
+// (WriteLineElements) keeps no device points either: it holds only the
+// scales, shared by every element painted at them, and its painting makes
+// the points afresh into a reused buffer. Any other reader of the draw
+// elements gets them stored at first read, the same points either way.
 
 #include "figures/geometry/CDPoint.h"
 #include "figures/geometry/CDRect.h"
@@ -134,6 +139,11 @@ public:
 protected:
     // Builds the line elements from the record (through LineElementsRef).
     virtual void InitializeLineElements() {}
+    // For kinds whose line elements follow from the record alone: writes
+    // into `points` (empty on entry) what InitializeLineElements would build
+    // into empty line elements, and gives true. Kinds that cannot give false,
+    // and their draw elements are always stored.
+    virtual bool WriteLineElements(CDPointArray& points) const;
     // The record changed: the line elements are rebuilt when next read. For
     // kinds whose line elements depend on the record alone.
     void LineElementsChanged() { m_derivedFlags |= kLinesStale | kLinesOnDemand; }
@@ -188,12 +198,32 @@ private:
         std::vector<DWORD> pointCounts;   // empty unless polylineCount > 1
         int polylineCount = 0;
     };
+    // The draw elements of a solid pen made when painted (kDeviceOnDemand):
+    // no lines or points, only the scales they are made at. Immutable and
+    // shared by all elements painted at the same scales.
+    struct DeviceScales : DerivedShapes {
+        double factor = 1.0;
+        UINT wndScale = 0;
+    };
 
     void CopyBase(const CFigureData& other);
     const DerivedShapes& Shapes() const;
     DerivedShapes& OwnShapes();
     // Replaces the draw elements; counts must add up to the points.
     void StoreDrawElements(std::vector<CPoint> points, const DWORD* counts, size_t polylines);
+    // Takes the on-demand form for a solid pen when the kind can write its
+    // line elements and none are stored; false leaves everything as it was.
+    bool TakeDeviceOnDemand(UINT wndScale, double factor);
+    // The device points of the on-demand form from the current record, into
+    // `points` (cleared first); `lines` is working space.
+    void MakeDevicePoints(CDPointArray& lines, std::vector<CPoint>& points) const;
+    // Replaces the on-demand form with stored device points.
+    void StoreDeviceOnDemand();
+    // The one DeviceScales of these scales that elements share.
+    static std::shared_ptr<DerivedShapes> SharedDeviceScales(UINT wndScale, double factor);
+    // The solid-pen drawing of one polyline of `total` points.
+    static BOOL DrawSolidPolyline(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
+                                  int polylines);
 
     UINT m_layerCode = 1;
     UINT m_colorCode = 1;
@@ -207,6 +237,7 @@ private:
         kLinesStale = 1,      // line elements to be rebuilt before they are read
         kLinesOnDemand = 2,   // line elements follow from the record alone
         kDrawStale = 4,       // draw elements to be rebuilt before painting
+        kDeviceOnDemand = 8,  // m_shapes is a shared DeviceScales: points made when painted
     };
     std::uint16_t m_derivedFlags = 0;
     CDRect m_circumRect;

@@ -192,3 +192,47 @@ TEST_F(DrawElementsTest, CopiesKeepTheirOwnDerivedFormsAfterEitherChanges)
     EXPECT_EQ(original.LineElements().GetSize(), 2);
     EXPECT_EQ(original.PointCounts(), (std::vector<DWORD>{2, 2, 2, 2}));
 }
+
+// Invariant: a solid circle or arc paints the same device points whether
+// they are made at each paint or kept from a build that read its line
+// elements first, and a copy painted before its source changes keeps its own.
+TEST_F(DrawElementsTest, CurvesMadeWhenPaintedDrawTheKeptPoints)
+{
+    const struct {
+        CDArc arc;
+        double layerScale;
+    } cases[] = {
+        {CDArc(12.345, -7.5, 3.21, 0, 0.0, 360.0), 100},   // a full turn
+        {CDArc(0.5, 0.25, 1000.0, 0, 359.0, 3.0), 37},     // across 0 degrees
+        {CDArc(-40, 15, 7.77, 0, 10.0, 200.0), 100},       // past a half turn
+        {CDArc(1, 2, 0.75, 0, 93.5, 1.0), 1},              // within one step
+    };
+    const auto paint = [](CFigureData& element) {
+        CDC dc;
+        RecordingBackend* recorder = dc.AttachRecorder();
+        EXPECT_TRUE(element.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
+        return recorder->GetRecords().empty() ? std::vector<CPoint>() : recorder->GetRecords().back().points;
+    };
+    for (const auto& c : cases) {
+        CDArc made(c.arc);
+        made.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
+        CDArc kept(c.arc);
+        ASSERT_GE(kept.LineElements().GetSize(), 2);
+        kept.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
+        const std::vector<CPoint> keptPoints = paint(kept);
+        ASSERT_FALSE(keptPoints.empty()) << c.arc.StartAngle();
+        EXPECT_EQ(paint(made), keptPoints) << c.arc.StartAngle();
+
+        CDArc copy(made);
+        made += CDSize(5.0, 5.0);
+        made.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
+        EXPECT_EQ(paint(copy), keptPoints);
+        EXPECT_EQ(copy.DevicePoints(), keptPoints);
+    }
+    CDCircle circle(3.5, -2.25, 17.0);
+    circle.InitializeDrawElements(kWindowScale, 100, Layer(50));
+    CDCircle keptCircle(circle);
+    ASSERT_EQ(keptCircle.LineElements().GetSize(), 91);
+    keptCircle.InitializeDrawElements(kWindowScale, 100, Layer(50));
+    EXPECT_EQ(paint(circle), paint(keptCircle));
+}
