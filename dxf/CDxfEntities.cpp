@@ -75,10 +75,14 @@ private:
     size_t m_next = 0;
 };
 
+// The RecentText cache of keywords, class markers and style names.
+constexpr int kNamesCache = -2;
+
 QString RecentText(const CDxfFile& file, int code)
 {
-    thread_local RecentTexts layers, penTypes, markers, owners, materials;
+    thread_local RecentTexts layers, penTypes, markers, owners, materials, names;
     switch (code) {
+    case kNamesCache: return names.Read(file);
     case 8: return layers.Read(file);
     case 6: return penTypes.Read(file);
     case 100: return markers.Read(file);
@@ -149,6 +153,26 @@ QString CDxfEntities::DecodeUnicodeEscapes(const QString& value)
 QString CDxfEntities::TextOf(const CDxfFile& file)
 {
     return file.GetStringValue();
+}
+
+void CDxfEntities::AssignSharedText(const CDxfFile& file, QString& target)
+{
+    // The target's text as bytes when it is short ASCII; the value read is
+    // then the same text when its bytes are these.
+    constexpr qsizetype kMaxCompared = 63;
+    if (!target.isEmpty() && target.size() <= kMaxCompared) {
+        std::array<char, kMaxCompared + 1> bytes{};
+        bool ascii = true;
+        for (qsizetype i = 0; i < target.size() && ascii; ++i) {
+            const char16_t c = target[i].unicode();
+            ascii = c != 0 && c < 0x80;
+            bytes[static_cast<size_t>(i)] = static_cast<char>(c);
+        }
+        if (ascii && file.IsStringValue(bytes.data())) {
+            return;
+        }
+    }
+    target = RecentText(file, kNamesCache);
 }
 
 LONG CDxfEntities::IntOf(const CDxfFile& file)
@@ -286,7 +310,7 @@ BOOL CDxfEntities::ReadEntity(CDxfFile* file)
     if (file == nullptr) {
         return 0;
     }
-    m_entityType = TextOf(*file);
+    AssignSharedText(*file, m_entityType);
     if (!CDxfEntities::ReadDxfData(file)) {
         return 0;
     }

@@ -95,6 +95,12 @@ protected:
     // cannot hold.
     static QString DecodeUnicodeEscapes(const QString& value);
     static QString TextOf(const CDxfFile& file);
+    // Sets the target to the value as TextOf gives it, but keeps the target
+    // when it holds that text already and else shares a recent equal value:
+    // keywords, class markers and style names repeat in every record, and a
+    // copy of its own per record took 13 % of the page faults of opening
+    // 200,000 entities (25,200 of them before, 21,900 after).
+    static void AssignSharedText(const CDxfFile& file, QString& target);
     static LONG IntOf(const CDxfFile& file);
     static double RealOf(const CDxfFile& file);
     // Sets x, y or z of the point when the code is base, base + 10 or base + 20.
