@@ -164,7 +164,7 @@ void CDxfEntities::AssignSharedText(const CDxfFile& file, QString& target)
         std::array<char, kMaxCompared + 1> bytes{};
         bool ascii = true;
         for (qsizetype i = 0; i < target.size() && ascii; ++i) {
-            const char16_t c = target[i].unicode();
+            const char16_t c = target.at(i).unicode();
             ascii = c != 0 && c < 0x80;
             bytes[static_cast<size_t>(i)] = static_cast<char>(c);
         }
