@@ -98,8 +98,8 @@ protected:
     // Sets the target to the value as TextOf gives it, but keeps the target
     // when it holds that text already and else shares a recent equal value:
     // keywords, class markers and style names repeat in every record, and a
-    // copy of its own per record took 13 % of the page faults of opening
-    // 200,000 entities (25,200 of them before, 21,900 after).
+    // copy of its own per record took 11 % of a model of 280,000 entities
+    // (112 MB before, 100 MB after).
     static void AssignSharedText(const CDxfFile& file, QString& target);
     static LONG IntOf(const CDxfFile& file);
     static double RealOf(const CDxfFile& file);
