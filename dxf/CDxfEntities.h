@@ -121,8 +121,8 @@ protected:
 
 private:
     // The values most records leave at their defaults (groups 67, 347, 370,
-    // 48, 210-230 and 60), held apart once one differs: inline they took 68
-    // of the 336 bytes of a LINE record.
+    // 48, 210-230 and 60), held apart once one differs: inline, with the
+    // fixed first marker, they took 96 of the 336 bytes of a LINE record.
     struct Uncommon {
         LONG spaceType = 0;
         LONG lineWeight = -1;
