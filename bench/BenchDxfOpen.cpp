@@ -1,8 +1,12 @@
 // Opens a DXF drawing through the document's own open path, as the program
 // and drawing-probe do, and prints the time to a drawing ready to paint
-// (draw elements built), the model read alone, the conversion into a
-// content alone, the commit (the rest), the peak resident memory and the
-// time to save the opened drawing as DXF again. The drawing comes from
+// (draw elements built) with its processor time and page faults, the model
+// read alone, the conversion into a content alone, the commit (the rest),
+// the peak resident memory and the time to save the opened drawing as DXF
+// again. The read and the conversion alone run first in a process of their
+// own, so that they meet a fresh heap as the open does: measured after the
+// open, in the memory it freed, they took a third of their time within it,
+// which put most of the open's page faults into the commit. The drawing comes from
 // bench/make_dxf_bench.py (200,000 entities, about 32 MB).
 // Usage: bench_dxf_open FILE.dxf. Targets (release): total under 0.5 s, peak
 // under 500 MiB, save under 0.5 s.
@@ -19,7 +23,10 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
+#include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +44,65 @@ double CpuSeconds()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
 }
 
+long MinorFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The model read alone and then converted into a content, in seconds.
+struct Phases {
+    double readSeconds = -1.0;
+    double convertSeconds = -1.0;
+};
+
+Phases MeasurePhases(const QString& path)
+{
+    Phases phases;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return phases;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    CDrexaert converter(file);
+    converter.ReadDxfFile();
+    phases.readSeconds = timer.nsecsElapsed() / 1e9;
+    DrawingContent content;
+    CDrawCode::c_pCode->LayerTable(content.layers);
+    timer.restart();
+    converter.SetDrawingPaper(&content.paper);
+    converter.SetDrawDataID(&content.nextId);
+    converter.SetLayerTable(&content.layers);
+    content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
+        if constexpr (CDrexaert::kTakesMap<T>) {
+            converter.SetDrawDataMap(&map);
+        }
+    });
+    converter.ConvertDxfToVrd(CDrexaert::EntityRecords::released);
+    phases.convertSeconds = timer.nsecsElapsed() / 1e9;
+    return phases;
+}
+
+// The phases measured by this program started again with --phases, which
+// prints them as two numbers; -1 each when that failed.
+Phases MeasurePhasesApart(const QString& path)
+{
+    Phases phases;
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {path, QStringLiteral("--phases")});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+        return phases;
+    }
+    const QList<QByteArray> numbers = child.readAllStandardOutput().simplified().split(' ');
+    if (numbers.size() == 2) {
+        phases.readSeconds = numbers[0].toDouble();
+        phases.convertSeconds = numbers[1].toDouble();
+    }
+    return phases;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -52,12 +118,23 @@ int main(int argc, char** argv)
     const QString path = QString::fromLocal8Bit(argv[1]);
     Profile::MemoryProfile profile;
     StartupTables::Initialize();
+    if (argc > 2 && std::strcmp(argv[2], "--phases") == 0) {
+        const Phases measured = MeasurePhases(path);
+        std::printf("%.6f %.6f\n", measured.readSeconds, measured.convertSeconds);
+        return 0;
+    }
+
+    const Phases phases = MeasurePhasesApart(path);
 
     QElapsedTimer timer;
     auto* doc = new CVrdDoc;
+    const long faultsBefore = MinorFaults();
+    const double openCpuStart = CpuSeconds();
     timer.start();
     const bool opened = doc->OnOpenDocument(path);
     const double totalSeconds = timer.nsecsElapsed() / 1e9;
+    const double openCpuSeconds = CpuSeconds() - openCpuStart;
+    const long openFaults = MinorFaults() - faultsBefore;
     const long peakKb = StatusKb("VmHWM:");
     qsizetype elements = 0;
     for (qsizetype count : DocArchive::CountsByKind(doc->Stores())) {
@@ -72,37 +149,16 @@ int main(int argc, char** argv)
     const double saveCpuSeconds = CpuSeconds() - saveCpuStart;
     delete doc;
 
-    // The model read alone, then read and converted into a content, both
-    // after the open so they do not raise the peak above.
-    double readSeconds = -1.0;
-    double convertSeconds = -1.0;
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        timer.restart();
-        CDrexaert converter(file);
-        converter.ReadDxfFile();
-        readSeconds = timer.nsecsElapsed() / 1e9;
-        DrawingContent content;
-        CDrawCode::c_pCode->LayerTable(content.layers);
-        timer.restart();
-        converter.SetDrawingPaper(&content.paper);
-        converter.SetDrawDataID(&content.nextId);
-        converter.SetLayerTable(&content.layers);
-        content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
-            if constexpr (CDrexaert::kTakesMap<T>) {
-                converter.SetDrawDataMap(&map);
-            }
-        });
-        converter.ConvertDxfToVrd();
-        convertSeconds = timer.nsecsElapsed() / 1e9;
-    }
+    const double readSeconds = phases.readSeconds;
+    const double convertSeconds = phases.convertSeconds;
 
     std::printf("opened %d, %lld elements\n", opened, static_cast<long long>(elements));
     std::printf("read     %.3f s\n", readSeconds);
     std::printf("convert  %.3f s (entities into a content)\n", convertSeconds);
     std::printf("commit   %.3f s (open minus both: tables, draw elements)\n",
                 totalSeconds - readSeconds - convertSeconds);
-    std::printf("total    %.3f s (target < 0.5)\n", totalSeconds);
+    std::printf("total    %.3f s, %.3f s processor time, %ld page faults (target < 0.5)\n", totalSeconds,
+                openCpuSeconds, openFaults);
     std::printf("peak     %.1f MiB (target < 500)\n", peakKb / 1024.0);
     std::printf("save     %.3f s, %.3f s processor time (saved %d, target < 0.5)\n", saveSeconds, saveCpuSeconds,
                 saved);

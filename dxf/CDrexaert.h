@@ -137,10 +137,17 @@ public:
     void SetExpansionLimit(qsizetype limit) { m_expansionLimit = limit; }
 
     // --- Conversion ---
+    // What the import leaves of the ENTITIES section's records in the model.
+    enum class EntityRecords {
+        kept,
+        // Each record is deleted once converted, so that the elements reuse
+        // its memory, and the section's list is left empty.
+        released,
+    };
     // Paper "新規図面" A3 landscape, scale 100, the LAYER records into layer
     // codes 1..256 of the borrowed table, then every entity of the ENTITIES
     // section with the blocks its INSERTs and DIMENSIONs name expanded.
-    void ConvertDxfToVrd();
+    void ConvertDxfToVrd(EntityRecords records = EntityRecords::kept);
 
     // --- Writing (export) ---
     // Turns the borrowed paper, scale, tables and element maps into the

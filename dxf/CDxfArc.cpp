@@ -66,7 +66,7 @@ void CDxfArc::ReadOwnGroup(CDxfFile& file)
         m_endAngle = RealOf(file);
         break;
     case 100:
-        m_marker3 = TextOf(file);
+        AssignSharedText(file, m_marker3);
         break;
     default:
         CDxfCircle::ReadOwnGroup(file);

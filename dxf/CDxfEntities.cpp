@@ -75,10 +75,14 @@ private:
     size_t m_next = 0;
 };
 
+// The RecentText cache of keywords, class markers and style names.
+constexpr int kNamesCache = -2;
+
 QString RecentText(const CDxfFile& file, int code)
 {
-    thread_local RecentTexts layers, penTypes, markers, owners, materials;
+    thread_local RecentTexts layers, penTypes, markers, owners, materials, names;
     switch (code) {
+    case kNamesCache: return names.Read(file);
     case 8: return layers.Read(file);
     case 6: return penTypes.Read(file);
     case 100: return markers.Read(file);
@@ -115,11 +119,9 @@ BOOL CDxfEntities::IsDataEmpty() const
 BOOL CDxfEntities::Equals(const CDxfEntities& other) const
 {
     return m_entityType == other.m_entityType && m_handle == other.m_handle && m_owner == other.m_owner &&
-           m_marker1 == other.m_marker1 && m_marker2 == other.m_marker2 && m_spaceType == other.m_spaceType &&
-           m_layerName == other.m_layerName && m_penTypeName == other.m_penTypeName &&
-           m_materialHandle == other.m_materialHandle && m_colorNumber == other.m_colorNumber &&
-           m_lineWeight == other.m_lineWeight && m_penScale == other.m_penScale && m_vector == other.m_vector &&
-           m_visibleState == other.m_visibleState;
+           m_marker2 == other.m_marker2 && m_layerName == other.m_layerName &&
+           m_penTypeName == other.m_penTypeName && m_colorNumber == other.m_colorNumber &&
+           m_uncommon.Get() == other.m_uncommon.Get();
 }
 
 QString CDxfEntities::DecodeUnicodeEscapes(const QString& value)
@@ -153,6 +155,26 @@ QString CDxfEntities::TextOf(const CDxfFile& file)
     return file.GetStringValue();
 }
 
+void CDxfEntities::AssignSharedText(const CDxfFile& file, QString& target)
+{
+    // The target's text as bytes when it is short ASCII; the value read is
+    // then the same text when its bytes are these.
+    constexpr qsizetype kMaxCompared = 63;
+    if (!target.isEmpty() && target.size() <= kMaxCompared) {
+        std::array<char, kMaxCompared + 1> bytes{};
+        bool ascii = true;
+        for (qsizetype i = 0; i < target.size() && ascii; ++i) {
+            const char16_t c = target.at(i).unicode();
+            ascii = c != 0 && c < 0x80;
+            bytes[static_cast<size_t>(i)] = static_cast<char>(c);
+        }
+        if (ascii && file.IsStringValue(bytes.data())) {
+            return;
+        }
+    }
+    target = RecentText(file, kNamesCache);
+}
+
 LONG CDxfEntities::IntOf(const CDxfFile& file)
 {
     LONG value = 0;
@@ -184,7 +206,12 @@ bool CDxfEntities::ReadPointGroup(const CDxfFile& file, int baseCode, CTriDPoint
 
 bool CDxfEntities::ReadVectorGroup(const CDxfFile& file)
 {
-    return ReadPointGroup(file, 210, m_vector);
+    CTriDPoint vector = m_uncommon.Get().vector;
+    if (!ReadPointGroup(file, 210, vector)) {
+        return false;
+    }
+    m_uncommon.Change().vector = vector;
+    return true;
 }
 
 BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
@@ -206,22 +233,22 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             m_layerName = RecentText(*file, code);
             break;
         case 347:
-            m_materialHandle = RecentText(*file, code);
+            m_uncommon.Change().materialHandle = RecentText(*file, code);
             break;
         case 48:
-            m_penScale = RealOf(*file);
+            m_uncommon.Change().penScale = RealOf(*file);
             break;
         case 60:
-            m_visibleState = IntOf(*file);
+            m_uncommon.Change().visibleState = IntOf(*file);
             break;
         case 62:
             m_colorNumber = IntOf(*file);
             break;
         case 67:
-            m_spaceType = IntOf(*file);
+            m_uncommon.Change().spaceType = IntOf(*file);
             break;
         case 370:
-            m_lineWeight = IntOf(*file);
+            m_uncommon.Change().lineWeight = IntOf(*file);
             break;
         case 210:
         case 220:
@@ -230,7 +257,9 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             break;
         case 100: {
             const QString marker = RecentText(*file, code);
-            (marker == QLatin1String("AcDbEntity") ? m_marker1 : m_marker2) = marker;
+            if (marker != QLatin1String("AcDbEntity")) {
+                m_marker2 = marker;
+            }
             break;
         }
         case 102: {
@@ -281,7 +310,7 @@ BOOL CDxfEntities::ReadEntity(CDxfFile* file)
     if (file == nullptr) {
         return 0;
     }
-    m_entityType = TextOf(*file);
+    AssignSharedText(*file, m_entityType);
     if (!CDxfEntities::ReadDxfData(file)) {
         return 0;
     }
@@ -302,7 +331,7 @@ BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
         return 0;
     }
     if (!(file->WriteString(0, m_entityType) && file->WriteString(5, m_handle) &&
-          file->WriteString(100, m_marker1) && file->WriteString(8, m_layerName))) {
+          file->WriteString(100, GetSubClassMarker1()) && file->WriteString(8, m_layerName))) {
         return 0;
     }
     if (m_penTypeName != QLatin1String("BYLAYER") && !file->WriteString(6, m_penTypeName)) {
@@ -311,10 +340,11 @@ BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
     if (m_colorNumber != 256 && !file->WriteInt(62, m_colorNumber)) {
         return 0;
     }
-    if (m_penScale != 1.0 && !file->WriteReal(48, m_penScale)) {
+    const Uncommon& uncommon = m_uncommon.Get();
+    if (uncommon.penScale != 1.0 && !file->WriteReal(48, uncommon.penScale)) {
         return 0;
     }
-    if (m_visibleState != 0 && !file->WriteInt(60, m_visibleState)) {
+    if (uncommon.visibleState != 0 && !file->WriteInt(60, uncommon.visibleState)) {
         return 0;
     }
     return file->WriteString(100, m_marker2);
@@ -328,7 +358,8 @@ BOOL CDxfEntities::WritePoint(CDxfFile* file, int baseCode, const CTriDPoint& po
 
 BOOL CDxfEntities::WriteVector(CDxfFile* file) const
 {
-    return m_vector == kDefaultVector ? 1 : WritePoint(file, 210, m_vector);
+    const CTriDPoint& vector = m_uncommon.Get().vector;
+    return vector == kDefaultVector ? 1 : WritePoint(file, 210, vector);
 }
 
 void CDxfEntities::SetDxfEntities(const QString& handle, const QString& layerName)
@@ -342,7 +373,7 @@ BOOL CDxfEntities::ChangeSpaceType(LONG spaceType)
     if (spaceType != 0 && spaceType != 1) {
         return 0;
     }
-    m_spaceType = spaceType;
+    m_uncommon.Change().spaceType = spaceType;
     return 1;
 }
 
@@ -378,7 +409,7 @@ BOOL CDxfEntities::ChangePenScale(double scale)
     if (!(scale > 0.0)) {
         return 0;
     }
-    m_penScale = scale;
+    m_uncommon.Change().penScale = scale;
     return 1;
 }
 
@@ -390,7 +421,7 @@ BOOL CDxfEntities::ChangeVector(const CTriDPoint& vector)
             return 0;
         }
     }
-    m_vector = vector;
+    m_uncommon.Change().vector = vector;
     return 1;
 }
 
@@ -399,6 +430,47 @@ BOOL CDxfEntities::ChangeVisibleState(LONG state)
     if (state != 0 && state != 1) {
         return 0;
     }
-    m_visibleState = state;
+    m_uncommon.Change().visibleState = state;
     return 1;
+}
+
+const QString& CDxfEntities::GetSubClassMarker1() const
+{
+    static const QString marker = QStringLiteral("AcDbEntity");
+    return marker;
+}
+
+bool CDxfEntities::Uncommon::operator==(const Uncommon& other) const
+{
+    return spaceType == other.spaceType && lineWeight == other.lineWeight && visibleState == other.visibleState &&
+           penScale == other.penScale && vector == other.vector && materialHandle == other.materialHandle;
+}
+
+CDxfEntities::UncommonSlot::UncommonSlot(const UncommonSlot& other)
+    : m_values(other.m_values ? std::make_unique<Uncommon>(*other.m_values) : nullptr)
+{
+}
+
+CDxfEntities::UncommonSlot& CDxfEntities::UncommonSlot::operator=(const UncommonSlot& other)
+{
+    if (this != &other) {
+        m_values = other.m_values ? std::make_unique<Uncommon>(*other.m_values) : nullptr;
+    }
+    return *this;
+}
+
+CDxfEntities::UncommonSlot::~UncommonSlot() = default;
+
+const CDxfEntities::Uncommon& CDxfEntities::UncommonSlot::Get() const
+{
+    static const Uncommon defaults;
+    return m_values ? *m_values : defaults;
+}
+
+CDxfEntities::Uncommon& CDxfEntities::UncommonSlot::Change()
+{
+    if (!m_values) {
+        m_values = std::make_unique<Uncommon>();
+    }
+    return *m_values;
 }

@@ -100,7 +100,7 @@ void CDxfMText::ReadOwnGroup(CDxfFile& file)
         m_chunks.append(TextOf(file));
         break;
     case 7:
-        m_styleName = TextOf(file);
+        AssignSharedText(file, m_styleName);
         break;
     case 40:
         m_height = RealOf(file);

@@ -93,7 +93,7 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
         m_value = DecodeUnicodeEscapes(TextOf(file));
         break;
     case 7:
-        m_styleName = TextOf(file);
+        AssignSharedText(file, m_styleName);
         break;
     case 39:
         m_thickness = RealOf(file);
@@ -120,7 +120,7 @@ void CDxfText::ReadOwnGroup(CDxfFile& file)
         m_verticalPos = IntOf(file);
         break;
     case 100:
-        m_marker3 = TextOf(file);
+        AssignSharedText(file, m_marker3);
         break;
     case 11:
         m_hasPositionPoint = true;

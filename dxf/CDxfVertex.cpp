@@ -69,7 +69,7 @@ void CDxfVertex::ReadOwnGroup(CDxfFile& file)
         m_vertexIdentifier = IntOf(file);
         break;
     case 100:
-        m_marker3 = TextOf(file);
+        AssignSharedText(file, m_marker3);
         break;
     default:
         ReadPointGroup(file, 10, m_point);

@@ -67,7 +67,7 @@ public:
                 converter.SetDrawDataMap(&map);
             }
         });
-        converter.ConvertDxfToVrd();
+        converter.ConvertDxfToVrd(CDrexaert::EntityRecords::released);
         return ReadOutcome::read;
     }
 };

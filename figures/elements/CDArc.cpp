@@ -24,6 +24,98 @@ constexpr int kMaxExtentSamples = 3601;
 // whole-turn loops below run a few times at most.
 constexpr double kLargeAngle = 1.0e6;
 
+// A tenth of a degree in radians: the step of the extent's samples.
+const double kExtentStep = Geo::Pi() / 1800.0;
+
+// The rectangle with its sides in order (sides within the tolerance kept).
+CDRect NormalizedRect(double left, double top, double right, double bottom)
+{
+    if (left - right > 0.0 && !Geo::IsZero(left - right)) {
+        std::swap(left, right);
+    }
+    if (top - bottom > 0.0 && !Geo::IsZero(top - bottom)) {
+        std::swap(top, bottom);
+    }
+    return CDRect(left, top, right, bottom);
+}
+
+// Steps from an angle that each add the same amount once rounded, so that
+// the sample after j of them is base + j * increment exactly. For a positive
+// base whose sums stay below the next power of two, every sum is rounded to
+// the same spacing, so a step adds the step rounded to that spacing (unless
+// it lies half way, where the rounding depends on the base). Otherwise a run
+// is the one rounded sum.
+struct SampleRun {
+    double base = 0.0;
+    double increment = 0.0;
+    double next = 0.0;  // the sample after a run of one rounded sum
+    int steps = 1;
+    bool single = true;
+
+    static SampleRun From(double base, double step, int maxSteps)
+    {
+        SampleRun run{base, 0.0, base + step, 1, true};
+        // Below 1e-200 the spacing could fall under the smallest normal number.
+        if (!(base > 1e-200) || !std::isfinite(base) || maxSteps <= 1) {
+            return run;
+        }
+        int exponent = 0;
+        std::frexp(base, &exponent);
+        const double top = std::ldexp(1.0, exponent);
+        const double spacing = std::ldexp(1.0, exponent - 53);
+        const double below = std::fmod(step, spacing);
+        if (below == spacing / 2.0) {
+            return run;
+        }
+        const double increment = step - below + (below > spacing / 2.0 ? spacing : 0.0);
+        // Steps j = 0 .. n - 1 start at base + j * increment and need that
+        // plus the step below top; one step of margin for the division.
+        const double fitting = increment == 0.0 ? maxSteps : std::floor((top - step - base) / increment) - 1.0;
+        if (fitting >= 2.0) {
+            run.increment = increment;
+            run.steps = fitting < maxSteps ? static_cast<int>(fitting) : maxSteps;
+            run.single = false;
+        }
+        return run;
+    }
+
+    double At(int j) const
+    {
+        if (single) {
+            return j == 0 ? base : next;
+        }
+        return std::fma(static_cast<double>(j), increment, base);
+    }
+
+    // The last j in 0 .. steps with At(j) <= limit; -1 when there is none.
+    int LastAtMost(double limit) const
+    {
+        const double estimate = single ? 0.0 : std::floor((limit - base) / increment);
+        int j = estimate >= 0.0 ? (estimate < steps ? static_cast<int>(estimate) : steps) : 0;
+        while (j < steps && At(j + 1) <= limit) {
+            ++j;
+        }
+        while (j >= 0 && !(At(j) <= limit)) {
+            --j;
+        }
+        return j;
+    }
+
+    // The first j in 1 .. last with At(j) >= limit, given At(0) < limit <= At(last).
+    int FirstAtLeast(double limit, int last) const
+    {
+        const double estimate = single ? 1.0 : std::ceil((limit - base) / increment);
+        int j = estimate >= 1.0 ? (estimate < last ? static_cast<int>(estimate) : last) : 1;
+        while (j > 1 && At(j - 1) >= limit) {
+            --j;
+        }
+        while (j < last && At(j) < limit) {
+            ++j;
+        }
+        return j;
+    }
+};
+
 }  // namespace
 
 CDArc::CDArc(double x, double y, double radius, int direction, double start, double sweep)
@@ -399,7 +491,6 @@ void CDArc::SetCircumRect()
         }
     }
     const double endRadians = Geo::DegToRad(start + m_sweep);
-    const double stepRadians = Geo::Pi() / 1800.0;
     const CDPoint first = PtCircumference(start);
     double minX = first.X(), minY = first.Y(), maxX = first.X(), maxY = first.Y();
     const double cx = CenterPtX(), cy = CenterPtY(), r = Radius();
@@ -411,42 +502,59 @@ void CDArc::SetCircumRect()
         maxX = std::max(maxX, x);
         maxY = std::max(maxY, y);
     };
-    // The samples run from the start in steps of a tenth of a degree. Between
-    // two quarter turns x and y change monotonically, so their extremes over
-    // the samples lie at the first and the last sample and at the two
-    // samples around each quarter turn: only those are evaluated. The
-    // rectangle is the one all samples give; evaluating every sample took
-    // half the time of opening a DXF file of 50,000 arcs among 200,000
-    // entities.
+    // The rectangle is the one of the samples taken from the start by adding
+    // a tenth of a degree at a time (each sum rounded). Between two quarter
+    // turns x and y change monotonically, so the extremes lie at the first
+    // and last sample and at the two samples around each quarter turn; only
+    // those are evaluated. The samples are not walked one by one either:
+    // within a run of equal rounded steps (SampleRun) a sample is one fused
+    // multiply-add, and the index of a quarter turn or of the end is solved
+    // for. Walking all samples took 12 % of opening a DXF file of 50,000 arcs
+    // among 200,000 entities.
     const double quarter = Geo::Pi() / 2.0;
     double t = Geo::DegToRad(start);
+    if (!(t <= endRadians)) {
+        SetCircumRectValue(NormalizedRect(minX, minY, maxX, maxY));
+        return;
+    }
     double quarterTurns = std::ceil(t / quarter);
-    double previous = t;
-    int sample = 0;
-    for (; t <= endRadians && sample < kMaxExtentSamples; ++sample, t += stepRadians) {
-        if (sample == 0 || t >= quarterTurns * quarter) {
-            if (sample > 0) {
-                include(previous);
-            }
-            include(t);
-            // Past 2^53 quarter turns (a corrupt angle) the count stops growing.
-            while (quarterTurns * quarter <= t && quarterTurns + 1.0 != quarterTurns) {
-                quarterTurns += 1.0;
+    // Past 2^53 quarter turns (a corrupt angle) the count stops growing.
+    auto passQuarters = [&](double angle) {
+        while (quarterTurns * quarter <= angle && quarterTurns + 1.0 != quarterTurns) {
+            quarterTurns += 1.0;
+        }
+    };
+    include(t);
+    passQuarters(t);
+    int stepsLeft = kMaxExtentSamples - 1;
+    while (stepsLeft > 0) {
+        const SampleRun run = SampleRun::From(t, kExtentStep, stepsLeft);
+        // The last step of the run that stays within the end.
+        int last = run.steps;
+        if (!(run.At(last) <= endRadians)) {
+            last = run.LastAtMost(endRadians);
+        }
+        while (last >= 1 && quarterTurns * quarter <= run.At(last)) {
+            const int crossing = run.FirstAtLeast(quarterTurns * quarter, last);
+            include(run.At(crossing - 1));
+            include(run.At(crossing));
+            const double passed = quarterTurns;
+            passQuarters(run.At(crossing));
+            if (quarterTurns == passed) {
+                break;
             }
         }
-        previous = t;
+        if (last < 1) {
+            break;
+        }
+        t = run.At(last);
+        stepsLeft -= last;
+        if (last < run.steps) {
+            break;
+        }
     }
-    if (sample > 0) {
-        include(previous);
-    }
-    double left = minX, top = minY, right = maxX, bottom = maxY;
-    if (left - right > 0.0 && !Geo::IsZero(left - right)) {
-        std::swap(left, right);
-    }
-    if (top - bottom > 0.0 && !Geo::IsZero(top - bottom)) {
-        std::swap(top, bottom);
-    }
-    SetCircumRectValue(CDRect(left, top, right, bottom));
+    include(t);
+    SetCircumRectValue(NormalizedRect(minX, minY, maxX, maxY));
 }
 
 void CDArc::RebuildArc()

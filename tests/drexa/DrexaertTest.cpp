@@ -35,8 +35,10 @@ struct Imported {
     CDrawingPaper paper;
     UINT nextId = 1;
     bool read = false;
+    size_t entitiesLeft = 0;
 
-    explicit Imported(const Groups& groups, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements)
+    explicit Imported(const Groups& groups, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements,
+                      CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept)
     {
         CDrawCode::c_pCode->LayerTable(layers);
         QByteArray bytes = DxfTest::MakeBytes(groups);
@@ -63,7 +65,8 @@ struct Imported {
         converter.SetDrawDataMap(&fills);
         converter.SetDrawDataMap(&outlines);
         converter.SetExpansionLimit(expansionLimit);
-        converter.ConvertDxfToVrd();
+        converter.ConvertDxfToVrd(records);
+        entitiesLeft = converter.Model().entities.size();
     }
 
     template <class T>
@@ -265,6 +268,31 @@ TEST_F(DrexaertTest, ClosedPolylinesKeepTheirClosingEdgeAndBulgesBecomeArcs)
     EXPECT_NEAR(arc.Radius(), 5, 1e-9);
     EXPECT_NEAR(arc.StartAngle(), 180, 1e-9);
     EXPECT_NEAR(arc.SweepAngle(), 180, 1e-9);
+}
+
+// Invariant: deleting each record once converted changes no element; only
+// the model's ENTITIES list is left empty.
+TEST_F(DrexaertTest, ReleasedRecordsConvertAsKeptOnes)
+{
+    const Groups groups = File({}, Block(QStringLiteral("B"), 1, 1, Line(1, 1, 2, 2)),
+                               Join({Line(0, 0, 5, 5),
+                                     {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "0"}, {0, "VERTEX"}, {8, "0"},
+                                      {10, "0"}, {20, "0"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"},
+                                      {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "10"}, {0, "SEQEND"}, {8, "0"}},
+                                     Insert(QStringLiteral("B"), 3, 4), {{0, "CIRCLE"}, {8, "0"}, {40, "2"}}}));
+    const Imported kept(groups);
+    const Imported released(groups, CDrexaert::kMaxExpandedElements, CDrexaert::EntityRecords::released);
+    ASSERT_TRUE(kept.read && released.read);
+    EXPECT_EQ(kept.entitiesLeft, 8u);
+    EXPECT_EQ(released.entitiesLeft, 0u);
+    EXPECT_EQ(released.nextId, kept.nextId);
+    EXPECT_EQ(released.lines.GetCount(), 2);
+    EXPECT_EQ(released.polylines.GetCount(), 1);
+    EXPECT_EQ(released.figures.GetCount(), 1);
+    EXPECT_EQ(released.circles.GetCount(), 1);
+    EXPECT_EQ(Imported::Only(released.polylines).Points().GetSize(),
+              Imported::Only(kept.polylines).Points().GetSize());
+    EXPECT_TRUE(Imported::Only(released.circles) == Imported::Only(kept.circles));
 }
 
 TEST_F(DrexaertTest, ByLayerTakesTheLayerAndLayerStatesImport)

@@ -116,3 +116,25 @@ TEST(DxfEntityCommon, CommonPartKeepsTheLastClassMarker)
     EXPECT_TRUE(vertex.GetSubClassMarker3().isEmpty());
     EXPECT_EQ(vertex.GetVertexPoint(), CTriDPoint(1, 2, 0));
 }
+
+// Invariant: a copy holds its own values, the rarely set ones included, so a
+// change to either record leaves the other as it was.
+TEST(DxfEntityCommon, CopyKeepsItsOwnRarelySetValues)
+{
+    CDxfLine original;
+    ASSERT_TRUE(original.ChangePenScale(2.0));
+    ASSERT_TRUE(original.ChangeVector(CTriDPoint(0.0, 1.0, 0.0)));
+    CDxfLine copy(original);
+    EXPECT_TRUE(copy.Equals(original));
+    ASSERT_TRUE(copy.ChangePenScale(3.0));
+    EXPECT_EQ(original.GetPenScale(), 2.0);
+    EXPECT_FALSE(copy.Equals(original));
+
+    CDxfLine plain;
+    plain = original;
+    EXPECT_EQ(plain.GetVector(), CTriDPoint(0.0, 1.0, 0.0));
+    plain = CDxfLine();
+    EXPECT_EQ(plain.GetPenScale(), 1.0);
+    EXPECT_EQ(original.GetPenScale(), 2.0);
+    EXPECT_FALSE(plain.Equals(original));
+}
