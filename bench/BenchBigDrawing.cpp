@@ -29,6 +29,7 @@
 #include "platform/CDC.h"
 #include "platform/Profile.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -214,6 +215,7 @@ void Row(const char* name, Span span, double target, double scale)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -10,6 +10,7 @@
 #include "platform/CArchive.h"
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
+#include "platform/HeapTuning.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
@@ -40,6 +41,7 @@ QByteArray MillionEntryHeader()
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -19,6 +19,7 @@
 #include "figures/codes/CDrawCode.h"
 #include "platform/Profile.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -107,6 +108,7 @@ Phases MeasurePhasesApart(const QString& path)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

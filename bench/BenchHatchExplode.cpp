@@ -11,6 +11,7 @@
 #include "figures/elements/CHatchValue.h"
 #include "platform/Profile.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -14,6 +14,7 @@
 #include "platform/CArchive.h"
 #include "bench/JwwBenchRecords.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -100,6 +101,7 @@ Step ReadOnce(const QString& path, qsizetype* recordsRead)
 // that of the first run.
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int texts = argc > 2 ? std::atoi(argv[2]) : 10000;

@@ -9,6 +9,7 @@
 #include "figures/elements/CDSline.h"
 #include "platform/Profile.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,6 +24,7 @@
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -5,6 +5,7 @@
 
 #include "pdf/fonts/CPdfCMap.h"
 #include "pdf/fonts/InstalledFonts.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -52,6 +53,7 @@ double CpuMilliseconds()
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/CMap/Adobe-Japan1-UCS2");
     QFile file(path);

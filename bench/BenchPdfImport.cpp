@@ -11,6 +11,7 @@
 #include "bench/ProcStatus.h"
 #include "pdf/fonts/InstalledFonts.h"
 #include "pdf/reader/CPagoraert.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -109,6 +110,7 @@ bool ImportOnce(const QString& path, FontNameMap* fonts, const char* label)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("pages.ps"));

@@ -10,6 +10,7 @@
 #include "sxf/io/SxfLibrary.h"
 #include "sxf/io/SxfRecords.h"
 #include "bench/ProcStatus.h"
+#include "platform/HeapTuning.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -155,6 +156,7 @@ void RunPhase(const char* program, const char* phase, const QString& path)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     if (argc == 3) {
         const QString path = QString::fromLocal8Bit(argv[2]);
