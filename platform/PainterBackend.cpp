@@ -89,6 +89,7 @@ void PainterBackend::SetFacts(const DeviceFacts& facts)
 
 void PainterBackend::Flush()
 {
+    EndPenPainters();
     if (m_painter.isActive()) {
         m_painter.end();
     }
@@ -271,10 +272,69 @@ const QPen& PainterBackend::PenFor(const DcState& state)
     }
     CachedPen& entry = m_pens[m_lastPen];
     entry.pen = MakePen(state);
+    entry.penSelected = false;
     entry.spec = state.pen;
     entry.rop2 = state.rop2;
     entry.scale = scale;
     return entry.pen;
+}
+
+void PainterBackend::EndPenPainters()
+{
+    for (CachedPen& entry : m_pens) {
+        if (entry.painter && entry.painter->isActive()) {
+            entry.painter->end();
+        }
+        entry.alias = QImage();
+        entry.aliasBits = nullptr;
+    }
+}
+
+QPainter* PainterBackend::PenPainter(const DcState& state)
+{
+    if (!SupportsRasterOps() || m_image->devicePixelRatio() != 1.0 || m_lastPen >= m_pens.size()) {
+        return nullptr;
+    }
+    // The bytes the active main painter draws into (it detached the image
+    // when it began).
+    const uchar* bits = m_image->constBits();
+    CachedPen& entry = m_pens[m_lastPen];
+    const bool sameSurface = entry.aliasBits == bits && entry.alias.size() == m_image->size()
+                             && entry.alias.bytesPerLine() == m_image->bytesPerLine()
+                             && entry.alias.format() == m_image->format();
+    if (!entry.painter || !entry.painter->isActive() || !sameSurface) {
+        if (entry.painter && entry.painter->isActive()) {
+            entry.painter->end();
+        }
+        entry.alias = QImage(const_cast<uchar*>(bits), m_image->width(), m_image->height(),
+                             m_image->bytesPerLine(), m_image->format());
+        entry.aliasBits = bits;
+        if (!entry.painter) {
+            entry.painter = std::make_unique<QPainter>();
+        }
+        if (!entry.painter->begin(&entry.alias)) {
+            entry.alias = QImage();
+            entry.aliasBits = nullptr;
+            return nullptr;
+        }
+        entry.painter->setRenderHint(QPainter::Antialiasing, false);
+        entry.penSelected = false;
+        entry.clipKnown = false;
+    }
+    if (!entry.penSelected) {
+        entry.painter->setPen(entry.pen);
+        entry.penSelected = true;
+    }
+    if (!entry.clipKnown || entry.clipGeneration != state.clipGeneration) {
+        if (state.clip) {
+            entry.painter->setClipRegion(*state.clip);
+        } else {
+            entry.painter->setClipping(false);
+        }
+        entry.clipKnown = true;
+        entry.clipGeneration = state.clipGeneration;
+    }
+    return entry.painter.get();
 }
 
 void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)
@@ -294,19 +354,24 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         DrawShape(state, nullptr, &outline);
         return;
     }
-    QPainter& painter = Begin();
-    ApplyClip(state);
-    if (!ApplyRop2(state)) {
-        return;
+    QPainter* painter = &Begin();
+    const bool copy = state.rop2 == R2_COPYPEN;
+    QPainter* penPainter = copy ? PenPainter(state) : nullptr;
+    if (penPainter != nullptr) {
+        painter = penPainter;
+    } else {
+        ApplyClip(state);
+        if (!ApplyRop2(state)) {
+            return;
+        }
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(pen);
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen);
     // A one-pixel solid line through a point already reached adds no pixel,
     // so repeated points are left out: at a whole-sheet zoom most points of
     // a small circle round to the pixel before. Under a raster operation
     // other than a plain copy every point is kept, since a pixel drawn twice
     // might count twice.
-    const bool copy = state.rop2 == R2_COPYPEN;
     for (int i = 0; i < polylineCount; ++i) {
         const int count = counts[i];
         if (copy) {
@@ -319,9 +384,9 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
             if (m_polyline.size() == 1) {
                 m_polyline.push_back(m_polyline.front());
             }
-            painter.drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
+            painter->drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
         } else {
-            painter.drawPolyline(points, count);
+            painter->drawPolyline(points, count);
         }
         points += count;
     }

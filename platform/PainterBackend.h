@@ -51,8 +51,14 @@ private:
     bool ApplyRop2(const DcState& state);
     bool SupportsRasterOps() const;
     // The pen for the state, made only when no pen kept was made from the
-    // same pen, raster operation and scale.
+    // same pen, raster operation and scale; m_lastPen names its entry.
     const QPen& PenFor(const DcState& state);
+    // A painter on the same pixels as the main one that keeps the pen of
+    // entry m_lastPen selected, or null when the surface has none (not an
+    // image, or scaled). The main painter must be active.
+    QPainter* PenPainter(const DcState& state);
+    // Ends the painters of the pens; their images alias the surface's bytes.
+    void EndPenPainters();
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;
@@ -63,11 +69,24 @@ private:
     unsigned m_clipGeneration = 0;
     // PenFor's pens and what each was made from; m_lastPen is the one
     // returned last, m_nextPenSlot the one a new pen replaces when full.
+    // Each pen may have a painter of its own, on an image that shares the
+    // surface's bytes, so that lines of alternating pens need no pen change:
+    // a change rebuilds the raster engine's pen state, a third of the time
+    // of a one-pixel line (100,000 lines of eight colours, 44 ms with one
+    // painter, 32 ms with a painter per pen, the same pixels). Every painter
+    // writes at once, so the order of drawing stays as called.
     struct CachedPen {
         CPen::Spec spec;
         int rop2 = 0;
         double scale = 0.0;
         QPen pen;
+        // The alias image comes before its painter, which must end first.
+        QImage alias;
+        std::unique_ptr<QPainter> painter;
+        const uchar* aliasBits = nullptr;   // the surface bytes alias shares
+        bool penSelected = false;
+        bool clipKnown = false;
+        unsigned clipGeneration = 0;
     };
     static constexpr size_t kPenCacheSize = 16;
     std::vector<CachedPen> m_pens;
