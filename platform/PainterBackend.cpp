@@ -87,8 +87,43 @@ void PainterBackend::SetFacts(const DeviceFacts& facts)
     m_facts = facts;
 }
 
+void PainterBackend::SetLineBatching(LineBatching batching)
+{
+    if (batching == LineBatching::off) {
+        DrawBatch();
+    }
+    m_batching = batching;
+}
+
+const QImage* PainterBackend::Image() const
+{
+    // A reader of the pixels sees the lines kept as drawn.
+    const_cast<PainterBackend*>(this)->DrawBatch();
+    return m_image;
+}
+
+void PainterBackend::DrawBatch()
+{
+    if (m_batch.Empty()) {
+        return;
+    }
+    if (m_image == nullptr || !m_painter.isActive()) {
+        m_batch.Clear();
+        return;
+    }
+    // The pen painters of this thread draw nothing meanwhile; their lines
+    // came before the batch and are already on the image.
+    std::vector<const QPen*> pens;
+    pens.reserve(m_pens.size());
+    for (const CachedPen& entry : m_pens) {
+        pens.push_back(&entry.pen);
+    }
+    m_batch.Draw(*m_image, pens);
+}
+
 void PainterBackend::Flush()
 {
+    DrawBatch();
     EndPenPainters();
     if (m_painter.isActive()) {
         m_painter.end();
@@ -223,6 +258,7 @@ QBrush PainterBackend::MakeBrush(const LOGBRUSH& brush, COLORREF overrideColor, 
 
 void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     if (!ApplyRop2(state)) {
@@ -267,6 +303,9 @@ const QPen& PainterBackend::PenFor(const DcState& state)
         m_pens.emplace_back();
         m_lastPen = m_pens.size() - 1;
     } else {
+        // A kept line names its pen by slot: it is drawn before its slot
+        // takes another pen.
+        DrawBatch();
         m_lastPen = m_nextPenSlot;
         m_nextPenSlot = (m_nextPenSlot + 1) % kPenCacheSize;
     }
@@ -356,10 +395,15 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
     }
     QPainter* painter = &Begin();
     const bool copy = state.rop2 == R2_COPYPEN;
-    QPainter* penPainter = copy ? PenPainter(state) : nullptr;
+    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip && SupportsRasterOps()
+                       && m_image->devicePixelRatio() == 1.0;
+    if (!batch) {
+        DrawBatch();
+    }
+    QPainter* penPainter = copy && !batch ? PenPainter(state) : nullptr;
     if (penPainter != nullptr) {
         painter = penPainter;
-    } else {
+    } else if (!batch) {
         ApplyClip(state);
         if (!ApplyRop2(state)) {
             return;
@@ -384,6 +428,11 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
             if (m_polyline.size() == 1) {
                 m_polyline.push_back(m_polyline.front());
             }
+            if (batch) {
+                m_batch.Add(m_polyline.data(), static_cast<int>(m_polyline.size()), m_lastPen);
+                points += count;
+                continue;
+            }
             painter->drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
         } else {
             painter->drawPolyline(points, count);
@@ -394,6 +443,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
 
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
+    DrawBatch();
     // Glyphs need the font database, which exists only with a GUI application.
     if (run.font == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
@@ -454,6 +504,7 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 
 void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -479,6 +530,7 @@ void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOG
 void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                                const QRect& sourceRect, const ImageTransfer& transfer)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

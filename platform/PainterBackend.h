@@ -5,6 +5,7 @@
 // plain copy need an image surface in a 32-bit format; other devices copy.
 
 #include "platform/DcBackend.h"
+#include "platform/PainterBackendLineBatch.h"
 
 #include <QPainter>
 
@@ -15,6 +16,7 @@ class QPaintDevice;
 
 class PainterBackend : public DcBackend {
 public:
+
     // Paints on an image the caller keeps alive.
     explicit PainterBackend(QImage* image);
     // Paints on an image shared with a bitmap object.
@@ -25,6 +27,9 @@ public:
 
     // Replaces the facts read from the device (printer offsets, sheet size).
     void SetFacts(const DeviceFacts& facts);
+    // On an image, one-pixel solid lines under a plain copy without a clip
+    // region are batched; turning batching off draws the lines kept.
+    void SetLineBatching(LineBatching batching) override;
 
     DeviceFacts Facts() const override { return m_facts; }
     bool Paints() const override { return true; }
@@ -36,7 +41,7 @@ public:
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                    const QRect& sourceRect, const ImageTransfer& transfer) override;
-    const QImage* Image() const override { return m_image; }
+    const QImage* Image() const override;
     void Flush() override;
 
     // Pen and brush as QPainter draws them for the given state.
@@ -59,6 +64,8 @@ private:
     QPainter* PenPainter(const DcState& state);
     // Ends the painters of the pens; their images alias the surface's bytes.
     void EndPenPainters();
+    // Draws the lines kept, if any, before anything else touches the surface.
+    void DrawBatch();
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;
@@ -94,4 +101,6 @@ private:
     size_t m_nextPenSlot = 0;
     // Device points of one polyline with repeated points left out.
     std::vector<QPoint> m_polyline;
+    LineBatching m_batching = LineBatching::off;
+    PainterBackendLineBatch m_batch;
 };
