@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -18,12 +19,7 @@ constexpr std::size_t kPolylinesPerBand = 2000;
 
 }  // namespace
 
-PainterBackendLineBatch::PainterBackendLineBatch()
-{
-    Storage& spare = Spare();
-    m_points.swap(spare.points);
-    m_polylines.swap(spare.polylines);
-}
+PainterBackendLineBatch::PainterBackendLineBatch() = default;
 
 PainterBackendLineBatch::~PainterBackendLineBatch()
 {
@@ -48,6 +44,14 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t p
 {
     if (points == nullptr || count < 2) {
         return;
+    }
+    // The storage is taken at the first line, not when the batch is made:
+    // a context makes a backend that paints nothing before the one that
+    // paints (a memory context before its bitmap is selected).
+    if (m_polylines.capacity() == 0) {
+        Storage& spare = Spare();
+        m_points.swap(spare.points);
+        m_polylines.swap(spare.polylines);
     }
     Polyline polyline;
     polyline.first = m_points.size();
@@ -91,17 +95,28 @@ void PainterBackendLineBatch::Draw(QImage& image, const std::vector<const QPen*>
     const int bandHeight = (height + bands - 1) / bands;
     std::vector<std::thread> workers;
     workers.reserve(static_cast<std::size_t>(bands - 1));
+    // Rows from here down have no thread: the calling thread draws them
+    // after its own band when a thread could not be started.
+    int unstarted = height;
     for (int band = 1; band < bands; ++band) {
         const int top = band * bandHeight;
         const int bottom = std::min(height, top + bandHeight) - 1;
         if (top > bottom) {
             break;
         }
-        workers.emplace_back([this, bits, &image, top, bottom, &pens] {
-            DrawBand(bits, image, top, bottom, true, pens);
-        });
+        try {
+            workers.emplace_back([this, bits, &image, top, bottom, &pens] {
+                DrawBand(bits, image, top, bottom, true, pens);
+            });
+        } catch (const std::system_error&) {
+            unstarted = top;
+            break;
+        }
     }
     DrawBand(bits, image, 0, std::min(height, bandHeight) - 1, true, pens);
+    if (unstarted < height) {
+        DrawBand(bits, image, unstarted, height - 1, true, pens);
+    }
     for (std::thread& worker : workers) {
         worker.join();
     }
