@@ -537,17 +537,22 @@ void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const
     // An opaque source that is not mirrored is drawn from where it is: a
     // copy of a view's 1600 x 1000 buffer cost a tenth of a whole-sheet frame.
     const bool inPlace = !transfer.mirrorX && !transfer.mirrorY && !source.hasAlphaChannel();
-    QImage part = inPlace ? source : source.copy(sourceRect);
-    QRectF partRect = inPlace ? QRectF(sourceRect) : QRectF(part.rect());
     // A part of a 32-bit source drawn at its own size is handed over as an
-    // image of its own over the source's bytes: QPainter copied the part of
-    // the view's buffer first, a tenth of a whole-sheet frame again.
-    if (inPlace && source.depth() == 32 && source.rect().contains(sourceRect) && !sourceRect.isEmpty()
-        && target.size() == QSizeF(sourceRect.size())) {
+    // image of its own over the source's bytes. Even a shallow copy of the
+    // source is a deep one while a painter draws on it (the off-screen
+    // buffer's does): another tenth of a whole-sheet frame.
+    const bool ownSize = inPlace && source.depth() == 32 && source.rect().contains(sourceRect)
+                         && !sourceRect.isEmpty() && target.size() == QSizeF(sourceRect.size());
+    QImage part;
+    QRectF partRect;
+    if (ownSize) {
         const uchar* first = source.constBits() + static_cast<qsizetype>(sourceRect.y()) * source.bytesPerLine()
                              + static_cast<qsizetype>(sourceRect.x()) * 4;
         part = QImage(first, sourceRect.width(), sourceRect.height(), source.bytesPerLine(), source.format());
         partRect = QRectF(part.rect());
+    } else {
+        part = inPlace ? source : source.copy(sourceRect);
+        partRect = inPlace ? QRectF(sourceRect) : QRectF(part.rect());
     }
     if (transfer.mirrorX || transfer.mirrorY) {
         part = part.mirrored(transfer.mirrorX, transfer.mirrorY);
