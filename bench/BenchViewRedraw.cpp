@@ -15,7 +15,8 @@
 // an arrow key gives it at 800 % and at the fit, and a native file of the
 // elements opened into a new document up to its first painted frame. Each
 // row prints wall and process CPU time; a machine busy with other work
-// inflates CPU time less.
+// inflates CPU time less. The view draws its lines in bands on several
+// threads, so a frame's CPU time may exceed its wall time.
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/StartupTables.h"

@@ -32,6 +32,11 @@ struct ImageTransfer {
     bool mirrorY = false;          // draw the source upside down
 };
 
+// Whether one-pixel solid lines are drawn at once or kept and drawn
+// together, on several threads, when anything else is drawn, the surface is
+// read, the painting is flushed or batching ends. The pixels are the same.
+enum class LineBatching { off, threaded };
+
 class DcBackend {
 public:
     virtual ~DcBackend() = default;
@@ -60,4 +65,6 @@ public:
     virtual const QImage* Image() const { return nullptr; }
     // Finishes pending painting so that the surface can be read or released.
     virtual void Flush() {}
+    // Backends that cannot batch lines draw them at once.
+    virtual void SetLineBatching(LineBatching) {}
 };

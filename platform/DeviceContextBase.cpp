@@ -110,6 +110,13 @@ void DeviceContextBase::Flush()
     }
 }
 
+void DeviceContextBase::SetLineBatching(LineBatching batching)
+{
+    if (m_backend) {
+        m_backend->SetLineBatching(batching);
+    }
+}
+
 DeviceFacts DeviceContextBase::Facts() const
 {
     return m_backend ? m_backend->Facts() : DeviceFacts();

@@ -46,6 +46,10 @@ public:
     RecordingBackend* GetRecorder() const { return m_recorder; }
     // Finishes pending painting (before the surface is read or copied).
     void Flush();
+    // Lets the backend keep one-pixel lines and draw many at once, on
+    // several threads (the same pixels); off draws what it kept. Reading the
+    // surface through another context (BitBlt) or Flush draws them too.
+    void SetLineBatching(LineBatching batching);
 
     // --- Device facts ----------------------------------------------------
     int GetDeviceCaps(int index) const;

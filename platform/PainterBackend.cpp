@@ -87,8 +87,44 @@ void PainterBackend::SetFacts(const DeviceFacts& facts)
     m_facts = facts;
 }
 
+void PainterBackend::SetLineBatching(LineBatching batching)
+{
+    if (batching == LineBatching::off) {
+        DrawBatch();
+    }
+    m_batching = batching;
+}
+
+const QImage* PainterBackend::Image() const
+{
+    // A reader of the pixels sees the lines kept as drawn.
+    const_cast<PainterBackend*>(this)->DrawBatch();
+    return m_image;
+}
+
+void PainterBackend::DrawBatch()
+{
+    if (m_batch.Empty()) {
+        return;
+    }
+    if (m_image == nullptr || !m_painter.isActive()) {
+        m_batch.Clear();
+        return;
+    }
+    // The pen painters of this thread draw nothing meanwhile; their lines
+    // came before the batch and are already on the image.
+    std::vector<const QPen*> pens;
+    pens.reserve(m_pens.size());
+    for (const CachedPen& entry : m_pens) {
+        pens.push_back(&entry.pen);
+    }
+    m_batch.Draw(*m_image, pens);
+}
+
 void PainterBackend::Flush()
 {
+    DrawBatch();
+    EndPenPainters();
     if (m_painter.isActive()) {
         m_painter.end();
     }
@@ -222,6 +258,7 @@ QBrush PainterBackend::MakeBrush(const LOGBRUSH& brush, COLORREF overrideColor, 
 
 void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     if (!ApplyRop2(state)) {
@@ -266,15 +303,77 @@ const QPen& PainterBackend::PenFor(const DcState& state)
         m_pens.emplace_back();
         m_lastPen = m_pens.size() - 1;
     } else {
+        // A kept line names its pen by slot: it is drawn before its slot
+        // takes another pen.
+        DrawBatch();
         m_lastPen = m_nextPenSlot;
         m_nextPenSlot = (m_nextPenSlot + 1) % kPenCacheSize;
     }
     CachedPen& entry = m_pens[m_lastPen];
     entry.pen = MakePen(state);
+    entry.penSelected = false;
     entry.spec = state.pen;
     entry.rop2 = state.rop2;
     entry.scale = scale;
     return entry.pen;
+}
+
+void PainterBackend::EndPenPainters()
+{
+    for (CachedPen& entry : m_pens) {
+        if (entry.painter && entry.painter->isActive()) {
+            entry.painter->end();
+        }
+        entry.alias = QImage();
+        entry.aliasBits = nullptr;
+    }
+}
+
+QPainter* PainterBackend::PenPainter(const DcState& state)
+{
+    if (!SupportsRasterOps() || m_image->devicePixelRatio() != 1.0 || m_lastPen >= m_pens.size()) {
+        return nullptr;
+    }
+    // The bytes the active main painter draws into (it detached the image
+    // when it began).
+    const uchar* bits = m_image->constBits();
+    CachedPen& entry = m_pens[m_lastPen];
+    const bool sameSurface = entry.aliasBits == bits && entry.alias.size() == m_image->size()
+                             && entry.alias.bytesPerLine() == m_image->bytesPerLine()
+                             && entry.alias.format() == m_image->format();
+    if (!entry.painter || !entry.painter->isActive() || !sameSurface) {
+        if (entry.painter && entry.painter->isActive()) {
+            entry.painter->end();
+        }
+        entry.alias = QImage(const_cast<uchar*>(bits), m_image->width(), m_image->height(),
+                             m_image->bytesPerLine(), m_image->format());
+        entry.aliasBits = bits;
+        if (!entry.painter) {
+            entry.painter = std::make_unique<QPainter>();
+        }
+        if (!entry.painter->begin(&entry.alias)) {
+            entry.alias = QImage();
+            entry.aliasBits = nullptr;
+            return nullptr;
+        }
+        entry.painter->setRenderHint(QPainter::Antialiasing, false);
+        entry.penSelected = false;
+        entry.clipKnown = false;
+    }
+    if (!entry.penSelected) {
+        entry.painter->setPen(entry.pen);
+        entry.penSelected = true;
+    }
+    if (!entry.clipKnown || entry.clipGeneration != state.clipGeneration) {
+        if (state.clip) {
+            entry.painter->setClipRegion(*state.clip);
+        } else {
+            entry.painter->setClipping(false);
+        }
+        entry.clipKnown = true;
+        entry.clipGeneration = state.clipGeneration;
+    }
+    return entry.painter.get();
 }
 
 void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)
@@ -294,19 +393,29 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         DrawShape(state, nullptr, &outline);
         return;
     }
-    QPainter& painter = Begin();
-    ApplyClip(state);
-    if (!ApplyRop2(state)) {
-        return;
+    QPainter* painter = &Begin();
+    const bool copy = state.rop2 == R2_COPYPEN;
+    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip && SupportsRasterOps()
+                       && m_image->devicePixelRatio() == 1.0;
+    if (!batch) {
+        DrawBatch();
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(pen);
+    QPainter* penPainter = copy && !batch ? PenPainter(state) : nullptr;
+    if (penPainter != nullptr) {
+        painter = penPainter;
+    } else if (!batch) {
+        ApplyClip(state);
+        if (!ApplyRop2(state)) {
+            return;
+        }
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(pen);
+    }
     // A one-pixel solid line through a point already reached adds no pixel,
     // so repeated points are left out: at a whole-sheet zoom most points of
     // a small circle round to the pixel before. Under a raster operation
     // other than a plain copy every point is kept, since a pixel drawn twice
     // might count twice.
-    const bool copy = state.rop2 == R2_COPYPEN;
     for (int i = 0; i < polylineCount; ++i) {
         const int count = counts[i];
         if (copy) {
@@ -319,9 +428,14 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
             if (m_polyline.size() == 1) {
                 m_polyline.push_back(m_polyline.front());
             }
-            painter.drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
+            if (batch) {
+                m_batch.Add(m_polyline.data(), static_cast<int>(m_polyline.size()), m_lastPen);
+                points += count;
+                continue;
+            }
+            painter->drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
         } else {
-            painter.drawPolyline(points, count);
+            painter->drawPolyline(points, count);
         }
         points += count;
     }
@@ -329,6 +443,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
 
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
+    DrawBatch();
     // Glyphs need the font database, which exists only with a GUI application.
     if (run.font == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
@@ -389,6 +504,7 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 
 void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -414,14 +530,30 @@ void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOG
 void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                                const QRect& sourceRect, const ImageTransfer& transfer)
 {
+    DrawBatch();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // An opaque source that is not mirrored is drawn from where it is: a
     // copy of a view's 1600 x 1000 buffer cost a tenth of a whole-sheet frame.
     const bool inPlace = !transfer.mirrorX && !transfer.mirrorY && !source.hasAlphaChannel();
-    QImage part = inPlace ? source : source.copy(sourceRect);
-    const QRectF partRect = inPlace ? QRectF(sourceRect) : QRectF(part.rect());
+    // A part of a 32-bit source drawn at its own size is handed over as an
+    // image of its own over the source's bytes. Even a shallow copy of the
+    // source is a deep one while a painter draws on it (the off-screen
+    // buffer's does): another tenth of a whole-sheet frame.
+    const bool ownSize = inPlace && source.depth() == 32 && source.rect().contains(sourceRect)
+                         && !sourceRect.isEmpty() && target.size() == QSizeF(sourceRect.size());
+    QImage part;
+    QRectF partRect;
+    if (ownSize) {
+        const uchar* first = source.constBits() + static_cast<qsizetype>(sourceRect.y()) * source.bytesPerLine()
+                             + static_cast<qsizetype>(sourceRect.x()) * 4;
+        part = QImage(first, sourceRect.width(), sourceRect.height(), source.bytesPerLine(), source.format());
+        partRect = QRectF(part.rect());
+    } else {
+        part = inPlace ? source : source.copy(sourceRect);
+        partRect = inPlace ? QRectF(sourceRect) : QRectF(part.rect());
+    }
     if (transfer.mirrorX || transfer.mirrorY) {
         part = part.mirrored(transfer.mirrorX, transfer.mirrorY);
     }

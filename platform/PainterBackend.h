@@ -5,6 +5,7 @@
 // plain copy need an image surface in a 32-bit format; other devices copy.
 
 #include "platform/DcBackend.h"
+#include "platform/PainterBackendLineBatch.h"
 
 #include <QPainter>
 
@@ -15,6 +16,7 @@ class QPaintDevice;
 
 class PainterBackend : public DcBackend {
 public:
+
     // Paints on an image the caller keeps alive.
     explicit PainterBackend(QImage* image);
     // Paints on an image shared with a bitmap object.
@@ -25,6 +27,9 @@ public:
 
     // Replaces the facts read from the device (printer offsets, sheet size).
     void SetFacts(const DeviceFacts& facts);
+    // On an image, one-pixel solid lines under a plain copy without a clip
+    // region are batched; turning batching off draws the lines kept.
+    void SetLineBatching(LineBatching batching) override;
 
     DeviceFacts Facts() const override { return m_facts; }
     bool Paints() const override { return true; }
@@ -36,7 +41,7 @@ public:
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                    const QRect& sourceRect, const ImageTransfer& transfer) override;
-    const QImage* Image() const override { return m_image; }
+    const QImage* Image() const override;
     void Flush() override;
 
     // Pen and brush as QPainter draws them for the given state.
@@ -51,8 +56,16 @@ private:
     bool ApplyRop2(const DcState& state);
     bool SupportsRasterOps() const;
     // The pen for the state, made only when no pen kept was made from the
-    // same pen, raster operation and scale.
+    // same pen, raster operation and scale; m_lastPen names its entry.
     const QPen& PenFor(const DcState& state);
+    // A painter on the same pixels as the main one that keeps the pen of
+    // entry m_lastPen selected, or null when the surface has none (not an
+    // image, or scaled). The main painter must be active.
+    QPainter* PenPainter(const DcState& state);
+    // Ends the painters of the pens; their images alias the surface's bytes.
+    void EndPenPainters();
+    // Draws the lines kept, if any, before anything else touches the surface.
+    void DrawBatch();
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;
@@ -63,11 +76,24 @@ private:
     unsigned m_clipGeneration = 0;
     // PenFor's pens and what each was made from; m_lastPen is the one
     // returned last, m_nextPenSlot the one a new pen replaces when full.
+    // Each pen may have a painter of its own, on an image that shares the
+    // surface's bytes, so that lines of alternating pens need no pen change:
+    // a change rebuilds the raster engine's pen state, a third of the time
+    // of a one-pixel line (100,000 lines of eight colours, 44 ms with one
+    // painter, 32 ms with a painter per pen, the same pixels). Every painter
+    // writes at once, so the order of drawing stays as called.
     struct CachedPen {
         CPen::Spec spec;
         int rop2 = 0;
         double scale = 0.0;
         QPen pen;
+        // The alias image comes before its painter, which must end first.
+        QImage alias;
+        std::unique_ptr<QPainter> painter;
+        const uchar* aliasBits = nullptr;   // the surface bytes alias shares
+        bool penSelected = false;
+        bool clipKnown = false;
+        unsigned clipGeneration = 0;
     };
     static constexpr size_t kPenCacheSize = 16;
     std::vector<CachedPen> m_pens;
@@ -75,4 +101,6 @@ private:
     size_t m_nextPenSlot = 0;
     // Device points of one polyline with repeated points left out.
     std::vector<QPoint> m_polyline;
+    LineBatching m_batching = LineBatching::off;
+    PainterBackendLineBatch m_batch;
 };

@@ -347,7 +347,11 @@ void CVrdView::OnDraw(CDC* dc)
             m_nBandMode = band;
         }
     }
+    // The document's lines are drawn in bands on several threads: one
+    // thread spent two thirds of a whole-sheet frame drawing them.
+    drawing->SetLineBatching(LineBatching::threaded);
     m_document->RedrawDocData(drawing, m_bTipPoint);
+    drawing->SetLineBatching(LineBatching::off);
     if (drawing != dc) {
         m_pOffScrBuf->ForwardToDC(dc);
     }

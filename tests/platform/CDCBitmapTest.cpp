@@ -199,3 +199,49 @@ TEST(CDCBitmap, BitBltCopiesTheMemoryContextToTheTarget)
     EXPECT_EQ(cdctest::InkBox(screen), QRect(5, 5, 10, 10));
     EXPECT_EQ(screen.pixel(6, 6), kBlue);
 }
+
+TEST(CDCBitmap, BitBltOfAPartCopiesThatPartPixelForPixel)
+{
+    // A source of distinct pixels, so that any shift or swapped row shows.
+    struct Case {
+        const char* name;
+        QRect part;          // source pixels, may reach past the bitmap
+        QPoint to;
+    };
+    const Case cases[] = {
+        {"whole source", QRect(0, 0, 23, 17), QPoint(0, 0)},
+        {"inner part", QRect(5, 3, 9, 7), QPoint(11, 2)},
+        {"part past the lower right", QRect(15, 12, 20, 20), QPoint(1, 1)},
+        {"one pixel", QRect(22, 16, 1, 1), QPoint(29, 29)},
+    };
+    for (const Case& c : cases) {
+        QImage screen = WhiteImage(30, 30);
+        CDC dc;
+        dc.AttachImage(&screen);
+        CDC memory;
+        memory.CreateCompatibleDC(&dc);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, 23, 17);
+        const std::shared_ptr<QImage> pixels = bitmap.GetImage();
+        ASSERT_TRUE(pixels && pixels->size() == QSize(23, 17));
+        for (int y = 0; y < 17; ++y) {
+            for (int x = 0; x < 23; ++x) {
+                pixels->setPixel(x, y, qRgb(x * 11, y * 15, (x * 7 + y * 3) % 256));
+            }
+        }
+        memory.SelectObject(&bitmap);
+        ASSERT_TRUE(dc.BitBlt(c.to.x(), c.to.y(), c.part.width(), c.part.height(), &memory, c.part.x(),
+                              c.part.y(), SRCCOPY))
+            << c.name;
+        dc.Flush();
+        for (int y = 0; y < 30; ++y) {
+            for (int x = 0; x < 30; ++x) {
+                const QPoint from = QPoint(x, y) - c.to + c.part.topLeft();
+                const bool copied = QRect(c.to, c.part.size()).contains(x, y) && from.x() < 23 && from.y() < 17;
+                const QRgb expected = copied ? qRgb(from.x() * 11, from.y() * 15, (from.x() * 7 + from.y() * 3) % 256)
+                                             : qRgb(255, 255, 255);
+                ASSERT_EQ(screen.pixel(x, y), expected) << c.name << " at " << x << "," << y;
+            }
+        }
+    }
+}

@@ -1,10 +1,14 @@
 // Lines drawn one after another with pens that differ in colour, width,
 // style or raster operation each draw with their own pen, however many
-// pens take turns.
+// pens take turns; on an image, where each pen keeps a painter of its own,
+// they paint the same pixels as one painter that changes its pen.
 
 #include "CDCTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
 
 using cdctest::WhiteImage;
 
@@ -33,5 +37,156 @@ TEST(CDCPenCache, EachLineDrawsWithThePenSelectedForIt)
         if (row % 3 != 0) {
             EXPECT_EQ(image.pixel(79, row), expected) << row;
         }
+    }
+}
+
+namespace {
+
+// How a scene is painted: on the image as a plain paint device (one
+// painter whose pen changes, each line drawn at once), on the image (a
+// painter per pen), or on the image with lines batched.
+enum class Surface { onePainter, perPen, batched };
+
+QImage Paint(const std::function<void(CDC&)>& draw, Surface surface)
+{
+    QImage image = cdctest::WhiteImage(300, 200);
+    CDC dc;
+    if (surface == Surface::onePainter) {
+        dc.AttachPaintDevice(&image, FALSE);
+    } else {
+        dc.AttachImage(&image);
+    }
+    dc.SetLineBatching(surface == Surface::batched ? LineBatching::threaded : LineBatching::off);
+    draw(dc);
+    dc.SetLineBatching(LineBatching::off);
+    dc.Flush();
+    return image;
+}
+
+int PixelsThatDiffer(const std::function<void(CDC&)>& draw, Surface first, Surface second)
+{
+    const QImage a = Paint(draw, first);
+    const QImage b = Paint(draw, second);
+    int differ = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differ += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        }
+    }
+    return differ;
+}
+
+// Crossing lines and small closed polylines of eight colours in random
+// order, some reaching far outside the image; every fifty elements the
+// drawing does something else in between (interlude 1 to 3).
+void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8)
+{
+    std::mt19937 random(41);
+    std::uniform_int_distribution<int> x(-40, 340);
+    std::uniform_int_distribution<int> y(-40, 240);
+    std::uniform_int_distribution<int> step(-30, 30);
+    std::vector<CPen> pens(static_cast<size_t>(penCount));
+    for (int i = 0; i < penCount; ++i) {
+        const bool other = interlude == 3 && i >= 6;
+        pens[i].CreatePen(other && i == 7 ? PS_DASH : PS_SOLID, other && i == 6 ? 3 : 0,
+                          RGB((30 * i) % 256, (200 + 20 * i) % 256, (90 * i) % 256));
+    }
+    CRgn clip;
+    clip.CreateRectRgn(20, 10, 250, 170);
+    for (int i = 0; i < elements; ++i) {
+        dc.SelectObject(&pens[random() % pens.size()]);
+        const CPoint at(x(random), y(random));
+        if (i % 7 == 3) {
+            CPoint ring[9];
+            for (CPoint& point : ring) {
+                point = CPoint(at.x + step(random) / 4, at.y + step(random) / 4);
+            }
+            ring[8] = ring[0];
+            dc.Polyline(ring, 9);
+        } else if (i % 97 == 5) {
+            dc.MoveTo(at);
+            dc.LineTo(at.x * 400, at.y * -300);
+        } else {
+            dc.MoveTo(at);
+            dc.LineTo(at.x + step(random), at.y + step(random));
+        }
+        if (i % 50 != 49 || (interlude == 4 && i % 5000 != 4999)) {
+            continue;
+        }
+        switch (interlude) {
+        case 1: {
+            const CRect box(at.x, at.y, at.x + 12, at.y + 9);
+            dc.FillSolidRect(&box, RGB(0, 0, 255));
+            break;
+        }
+        case 2:
+            dc.SelectClipRgn(i % 100 == 49 ? &clip : nullptr);
+            break;
+        case 4: {
+            // Reading the pixels through another context draws what was kept.
+            CDC reader;
+            reader.CreateCompatibleDC(&dc);
+            CBitmap bitmap;
+            bitmap.CreateCompatibleBitmap(&dc, 40, 30);
+            reader.SelectObject(&bitmap);
+            reader.BitBlt(0, 0, 40, 30, &dc, at.x, at.y, SRCCOPY);
+            dc.BitBlt(at.y, at.x, 40, 30, &reader, 0, 0, SRCCOPY);
+            break;
+        }
+        case 3:
+            // A plain paint device has no other raster operations.
+            dc.SetROP2(dc.GetROP2() == R2_COPYPEN ? R2_NOP : R2_COPYPEN);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(CDCPenCache, PensTakingTurnsPaintTheSamePixelsAsOnePainter)
+{
+    struct Case {
+        const char* name;
+        int interlude;
+    };
+    const Case cases[] = {
+        {"lines and rings only", 0},
+        {"fills between them", 1},
+        {"clip regions changing", 2},
+        {"no-operation drawing, a dashed and a wide pen", 3},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PixelsThatDiffer([&](CDC& dc) { RandomScene(dc, c.interlude); }, Surface::onePainter,
+                                   Surface::perPen),
+                  0)
+            << c.name;
+    }
+}
+
+TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
+{
+    // Invariant: batching changes no pixel. Enough lines for the batch to
+    // be drawn in bands on several threads; the drawing without batching is
+    // the same as one painter's (the test above).
+    struct Case {
+        const char* name;
+        int interlude;
+        int penCount;
+    };
+    const Case cases[] = {
+        {"eight pens", 0, 8},
+        {"more pens than the backend keeps", 0, 40},
+        {"fills between them", 1, 8},
+        {"clip regions changing", 2, 8},
+        {"no-operation drawing, a dashed and a wide pen", 3, 8},
+        {"pixels copied out and back", 4, 8},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PixelsThatDiffer([&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount); },
+                                   Surface::perPen, Surface::batched),
+                  0)
+            << c.name;
     }
 }
