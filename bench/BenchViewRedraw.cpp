@@ -26,6 +26,7 @@
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDSline.h"
 #include "platform/Profile.h"
+#include "platform/HeapTuning.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -143,6 +144,7 @@ void Pan(CVrdView& view, int frame)
 
 int main(int argc, char** argv)
 {
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
