@@ -183,7 +183,10 @@ Span Paint(CVrdDoc& doc, QImage& image)
     dc.SetWindowExt(static_cast<int>(sheet.cx * unitsPerMm), static_cast<int>(sheet.cy * unitsPerMm));
     dc.SetViewportExt(kImageWidth, -kImageHeight);
     dc.SetViewportOrg(0, kImageHeight);
+    // As a view paints the document: one-pixel lines drawn in bands on threads.
+    dc.SetLineBatching(LineBatching::threaded);
     doc.RedrawDocData(&dc, 0);
+    dc.SetLineBatching(LineBatching::off);
     dc.Flush();
     dc.DeleteDC();
     return watch.Elapsed();

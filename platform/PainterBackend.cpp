@@ -430,6 +430,9 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
             }
             if (batch) {
                 m_batch.Add(m_polyline.data(), static_cast<int>(m_polyline.size()), m_lastPen);
+                if (m_batch.Full()) {
+                    DrawBatch();
+                }
                 points += count;
                 continue;
             }

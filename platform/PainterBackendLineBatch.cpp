@@ -17,9 +17,19 @@ constexpr int kMaxBands = 4;
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
 
+// What a batch holds at most before it is drawn: 8 MB of points and 8 MB
+// of polylines, still over a hundred times the polylines a band needs.
+constexpr std::size_t kMaxPoints = std::size_t{1} << 20;
+constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
+
 }  // namespace
 
 PainterBackendLineBatch::PainterBackendLineBatch() = default;
+
+bool PainterBackendLineBatch::Full() const
+{
+    return m_points.size() >= kMaxPoints || m_polylines.size() >= kMaxPolylines;
+}
 
 PainterBackendLineBatch::~PainterBackendLineBatch()
 {

@@ -21,6 +21,10 @@ public:
     PainterBackendLineBatch& operator=(const PainterBackendLineBatch&) = delete;
 
     bool Empty() const { return m_polylines.empty(); }
+    // True once the batch holds as much as one drawing should: a drawing of
+    // a million elements kept 170 MB of points for a single whole-sheet
+    // paint, and the storage stays with the thread for the next batch.
+    bool Full() const;
     // Keeps a polyline of device points (count >= 2) drawn with pens[pen].
     void Add(const QPoint* points, int count, std::size_t pen);
     // Draws the kept polylines onto image, which must be a 32-bit image
