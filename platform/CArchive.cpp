@@ -191,7 +191,7 @@ CArchive& CArchive::operator<<(const QString& s)
         }
     }
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        Write(s.utf16(), static_cast<qint64>(length) * 2);
+        Write(s.constData(), static_cast<qint64>(length) * 2);
     } else {
         for (QChar c : s) {
             *this << static_cast<std::uint16_t>(c.unicode());
@@ -239,7 +239,7 @@ bool CArchive::ReadStringUnlessEqual(const QString& expected, QString& s)
         const qint64 bytes = static_cast<qint64>(units) * 2;
         EnsureAvailable(static_cast<quint64>(bytes));
         if (bytes < kBlockSize && FillReadBuffer(bytes) >= bytes
-            && std::memcmp(m_readBuffer.constData() + m_readPos, expected.utf16(), static_cast<size_t>(bytes)) == 0) {
+            && std::memcmp(m_readBuffer.constData() + m_readPos, expected.constData(), static_cast<size_t>(bytes)) == 0) {
             m_readPos += bytes;
             return true;
         }

@@ -20,6 +20,7 @@
 // entries live in blocks the map owns, so an entry costs no allocation of
 // its own; an entry keeps its address until it is removed.
 
+#include "platform/BlockMemory.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/WinTypes.h"
@@ -381,7 +382,12 @@ private:
         while (m_unused != m_unusedEnd) {
             ReturnStorage(m_unused++);
         }
-        Block block{std::allocator<CAssoc>().allocate(capacity), capacity};
+        static_assert(alignof(CAssoc) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "entries need no more than new's alignment");
+        if (capacity > static_cast<size_t>(-1) / sizeof(CAssoc)) {
+            throw std::bad_alloc();
+        }
+        m_blocks.reserve(m_blocks.size() + 1);
+        Block block{static_cast<CAssoc*>(BlockMemory::Allocate(capacity * sizeof(CAssoc))), capacity};
         m_blocks.push_back(block);
         m_unused = block.entries;
         m_unusedEnd = block.entries + capacity;
@@ -429,7 +435,7 @@ private:
     void ReleaseBlocks()
     {
         for (const Block& block : m_blocks) {
-            std::allocator<CAssoc>().deallocate(block.entries, block.capacity);
+            BlockMemory::Release(block.entries, block.capacity * sizeof(CAssoc));
         }
         m_blocks.clear();
         m_free = nullptr;
