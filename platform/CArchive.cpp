@@ -238,8 +238,9 @@ bool CArchive::ReadStringUnlessEqual(const QString& expected, QString& s)
     if (header.unicode && header.length == units && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
         const qint64 bytes = static_cast<qint64>(units) * 2;
         EnsureAvailable(static_cast<quint64>(bytes));
+        const auto size = static_cast<size_t>(bytes);
         if (bytes < kBlockSize && FillReadBuffer(bytes) >= bytes
-            && std::memcmp(m_readBuffer.constData() + m_readPos, expected.constData(), static_cast<size_t>(bytes)) == 0) {
+            && std::memcmp(m_readBuffer.constData() + m_readPos, expected.constData(), size) == 0) {
             m_readPos += bytes;
             return true;
         }

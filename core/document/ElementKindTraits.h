@@ -302,4 +302,3 @@ concept StoredElementKind = ElementKindTraits<T>::storeOperations;
 #define VRD_FOR_EACH_POINT_QUERY_KIND(X)                                                     \
     X(CDotMarker) X(CDSline) X(CDCline) X(CDCircle) X(CDArc) X(CDEllipse) X(CDEllipseArc) X(CDSpline) \
     X(CJChar)
-

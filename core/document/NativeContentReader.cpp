@@ -126,7 +126,8 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
     qsizetype total = content.oleIds.GetSize() + content.pictures.Raw().GetCount();
     content.stores.ForEachMap([&total](const auto& map) { total += map.GetCount(); });
     ids.reserve(static_cast<size_t>(total));
-    content.stores.ForEachMap([&ids](const auto& map) { map.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); }); });
+    content.stores.ForEachMap(
+        [&ids](const auto& map) { map.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); }); });
     for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
         ids.push_back(content.oleIds[i]);
     }
