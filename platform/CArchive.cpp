@@ -158,16 +158,16 @@ CArchive& CArchive::operator<<(std::uint64_t v) { PutLittleEndian(*this, v); ret
 CArchive& CArchive::operator<<(float v) { PutLittleEndian(*this, v); return *this; }
 CArchive& CArchive::operator<<(double v) { PutLittleEndian(*this, v); return *this; }
 
-CArchive& CArchive::operator>>(std::int8_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::uint8_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::int16_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::uint16_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::int32_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::uint32_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::int64_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(std::uint64_t& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(float& v) { GetLittleEndian(*this, v); return *this; }
-CArchive& CArchive::operator>>(double& v) { GetLittleEndian(*this, v); return *this; }
+void CArchive::ReadValueSlow(std::int8_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::uint8_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::int16_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::uint16_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::int32_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::uint32_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::int64_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(std::uint64_t& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(float& v) { GetLittleEndian(*this, v); }
+void CArchive::ReadValueSlow(double& v) { GetLittleEndian(*this, v); }
 
 // --- Strings ---
 
@@ -191,7 +191,7 @@ CArchive& CArchive::operator<<(const QString& s)
         }
     }
     if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
-        Write(s.utf16(), static_cast<qint64>(length) * 2);
+        Write(s.constData(), static_cast<qint64>(length) * 2);
     } else {
         for (QChar c : s) {
             *this << static_cast<std::uint16_t>(c.unicode());
@@ -203,13 +203,18 @@ CArchive& CArchive::operator<<(const QString& s)
 CArchive& CArchive::operator>>(QString& s)
 {
     const StringHeader header = ReadStringHeader(*this);
-    if (header.length > kMaxStringLength) {
-        ThrowArchive(CArchiveException::endOfFile,
-                     QStringLiteral("string of %1 characters").arg(header.length));
+    ReadStringBody(header.length, header.unicode, s);
+    return *this;
+}
+
+void CArchive::ReadStringBody(quint64 characters, bool unicode, QString& s)
+{
+    if (characters > kMaxStringLength) {
+        ThrowArchive(CArchiveException::endOfFile, QStringLiteral("string of %1 characters").arg(characters));
     }
-    const auto length = static_cast<qsizetype>(header.length);
-    if (header.unicode) {
-        EnsureAvailable(header.length * 2);
+    const auto length = static_cast<qsizetype>(characters);
+    if (unicode) {
+        EnsureAvailable(characters * 2);
         QString text(length, Qt::Uninitialized);
         Read(text.data(), static_cast<qint64>(length) * 2);
         if constexpr (Q_BYTE_ORDER != Q_LITTLE_ENDIAN) {
@@ -219,12 +224,34 @@ CArchive& CArchive::operator>>(QString& s)
         }
         s = std::move(text);
     } else {
-        EnsureAvailable(header.length);
+        EnsureAvailable(characters);
         QByteArray bytes(length, Qt::Uninitialized);
         Read(bytes.data(), length);
         s = Codepage::FromCp932(bytes);
     }
-    return *this;
+}
+
+bool CArchive::ReadStringUnlessEqual(const QString& expected, QString& s)
+{
+    const StringHeader header = ReadStringHeader(*this);
+    const auto units = static_cast<quint64>(expected.size());
+    if (header.unicode && header.length == units && Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+        const qint64 bytes = static_cast<qint64>(units) * 2;
+        EnsureAvailable(static_cast<quint64>(bytes));
+        const auto size = static_cast<size_t>(bytes);
+        if (bytes < kBlockSize && FillReadBuffer(bytes) >= bytes
+            && std::memcmp(m_readBuffer.constData() + m_readPos, expected.constData(), size) == 0) {
+            m_readPos += bytes;
+            return true;
+        }
+    }
+    QString text;
+    ReadStringBody(header.length, header.unicode, text);
+    if (text == expected) {
+        return true;
+    }
+    s = std::move(text);
+    return false;
 }
 
 QString CArchive::ReadString()

@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 class QIODevice;
@@ -54,16 +55,18 @@ public:
     CArchive& operator<<(double v);
     CArchive& operator<<(bool v) = delete;   // BOOL is an int32: say which width you mean
 
-    CArchive& operator>>(std::int8_t& v);
-    CArchive& operator>>(std::uint8_t& v);
-    CArchive& operator>>(std::int16_t& v);
-    CArchive& operator>>(std::uint16_t& v);
-    CArchive& operator>>(std::int32_t& v);
-    CArchive& operator>>(std::uint32_t& v);
-    CArchive& operator>>(std::int64_t& v);
-    CArchive& operator>>(std::uint64_t& v);
-    CArchive& operator>>(float& v);
-    CArchive& operator>>(double& v);
+    // Loading takes a value straight from the read buffer when it holds
+    // enough bytes (inline: the element records are read a field at a time).
+    CArchive& operator>>(std::int8_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::uint8_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::int16_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::uint16_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::int32_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::uint32_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::int64_t& v) { return ReadValue(v); }
+    CArchive& operator>>(std::uint64_t& v) { return ReadValue(v); }
+    CArchive& operator>>(float& v) { return ReadValue(v); }
+    CArchive& operator>>(double& v) { return ReadValue(v); }
 
     // --- Strings ---
     // Stored as 0xFF, tag 0xFFFE, the length in characters (one byte below
@@ -74,6 +77,10 @@ public:
     CArchive& operator>>(QString& s);
     void WriteString(const QString& s) { *this << s; }
     QString ReadString();
+    // Reads a string. When it equals `expected` the result is true and `s`
+    // is left as it was (the comparison needs no string of its own);
+    // otherwise the string is stored in `s` and the result is false.
+    bool ReadStringUnlessEqual(const QString& expected, QString& s);
 
     // --- Raw bytes ---
     void Write(const void* data, qint64 size);
@@ -131,6 +138,32 @@ public:
     [[noreturn]] void ThrowArchive(CArchiveException::Cause cause, const QString& detail = {}) const;
 
 private:
+    template <class T>
+    CArchive& ReadValue(T& value)
+    {
+        if constexpr (Q_BYTE_ORDER == Q_LITTLE_ENDIAN) {
+            if (BufferedBytes() >= static_cast<qint64>(sizeof(T))) {
+                std::memcpy(&value, m_readBuffer.constData() + m_readPos, sizeof(T));
+                m_readPos += static_cast<qsizetype>(sizeof(T));
+                return *this;
+            }
+        }
+        ReadValueSlow(value);
+        return *this;
+    }
+    void ReadValueSlow(std::int8_t& v);
+    void ReadValueSlow(std::uint8_t& v);
+    void ReadValueSlow(std::int16_t& v);
+    void ReadValueSlow(std::uint16_t& v);
+    void ReadValueSlow(std::int32_t& v);
+    void ReadValueSlow(std::uint32_t& v);
+    void ReadValueSlow(std::int64_t& v);
+    void ReadValueSlow(std::uint64_t& v);
+    void ReadValueSlow(float& v);
+    void ReadValueSlow(double& v);
+    // The characters of a string whose header is read: UTF-16LE code units
+    // or code page 932 bytes.
+    void ReadStringBody(quint64 characters, bool unicode, QString& s);
     void WriteRaw(const void* data, qint64 size);
     void ReadRaw(void* data, qint64 size);
     void FlushWriteBuffer();

@@ -15,8 +15,12 @@
 // Beside the buckets, which only decide the order, an index by key finds an
 // entry in constant time: with 17 buckets a drawing of 100,000 lines has
 // chains of about 6,000 entries, and loading it by walking them made
-// loading quadratic (0.7 s for the map alone).
+// loading quadratic (0.7 s for the map alone). The index is one open table
+// of entry pointers (linear probing, at most three quarters full), and the
+// entries live in blocks the map owns, so an entry costs no allocation of
+// its own; an entry keeps its address until it is removed.
 
+#include "platform/BlockMemory.h"
 #include "platform/CArchive.h"
 #include "platform/CException.h"
 #include "platform/WinTypes.h"
@@ -25,10 +29,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <memory>
-#include <functional>
+#include <new>
 #include <type_traits>
-#include <unordered_map>
 #include <vector>
 
 template <class KEY>
@@ -53,6 +57,23 @@ inline UINT HashKey(const QString& key)
     return h;
 }
 
+// Whether loading an archive may load a new entry's value where it is
+// stored instead of into a temporary that is then assigned: numbers, and
+// classes whose assignment copies every field unchanged, which say so with
+// `using ArchiveLoadsInPlace = TheClass;` (a derived class inherits the
+// base's name, so it must say so itself).
+template <class VALUE>
+constexpr bool MapLoadsValueInPlace()
+{
+    if constexpr (std::is_arithmetic_v<VALUE> || std::is_enum_v<VALUE>) {
+        return true;
+    } else if constexpr (requires { typename VALUE::ArchiveLoadsInPlace; }) {
+        return std::is_same_v<typename VALUE::ArchiveLoadsInPlace, VALUE>;
+    } else {
+        return false;
+    }
+}
+
 template <class KEY, class ARG_KEY, class VALUE, class ARG_VALUE>
 class CMap {
 public:
@@ -64,8 +85,8 @@ public:
         VALUE value{};
     };
 
-    explicit CMap(qsizetype blockSize = 10) { (void)blockSize; }
-    CMap(const CMap& other) { CopyFrom(other); }
+    explicit CMap(qsizetype blockSize = 10) : m_blockSize(std::max<qsizetype>(blockSize, 1)) {}
+    CMap(const CMap& other) : m_blockSize(other.m_blockSize) { CopyFrom(other); }
     CMap& operator=(const CMap& other)
     {
         if (this != &other) {
@@ -92,6 +113,15 @@ public:
     {
         if (m_count == 0 && hashSize > 0) {
             m_buckets.assign(hashSize, nullptr);
+        }
+    }
+    // Makes room for `count` entries in all, so that adding them allocates
+    // nothing more.
+    void Reserve(qsizetype count)
+    {
+        if (count > m_count) {
+            ReserveEntries(static_cast<size_t>(count - m_count));
+            ReserveSlots(static_cast<size_t>(count));
         }
     }
 
@@ -123,29 +153,24 @@ public:
         if (CAssoc* assoc = Find(key)) {
             return assoc->value;
         }
-        const UINT bucket = BucketOf(key);
-        auto* assoc = new CAssoc;
-        assoc->nHashValue = bucket;
-        assoc->key = key;
-        assoc->pNext = m_buckets[bucket];
-        if (assoc->pNext) {
-            assoc->pNext->pPrev = assoc;
-        }
-        m_buckets[bucket] = assoc;
-        m_index.emplace(assoc->key, assoc);
-        ++m_count;
-        return assoc->value;
+        return Insert(key)->value;
     }
     void SetAt(ARG_KEY key, ARG_VALUE value) { (*this)[key] = value; }
 
     BOOL RemoveKey(ARG_KEY key)
     {
-        const auto found = m_index.find(key);
-        if (found == m_index.end()) {
+        if (m_count == 0) {
             return FALSE;
         }
-        CAssoc* dead = found->second;
-        m_index.erase(found);
+        size_t slot = SlotOf(key);
+        while (m_slots[slot] && !(m_slots[slot]->key == key)) {
+            slot = (slot + 1) & SlotMask();
+        }
+        CAssoc* dead = m_slots[slot];
+        if (!dead) {
+            return FALSE;
+        }
+        EraseSlot(slot);
         if (dead->pPrev) {
             dead->pPrev->pNext = dead->pNext;
         } else {
@@ -154,20 +179,22 @@ public:
         if (dead->pNext) {
             dead->pNext->pPrev = dead->pPrev;
         }
-        delete dead;
+        FreeEntry(dead);
         --m_count;
         return TRUE;
     }
+    // Removes every entry and gives their storage back.
     void RemoveAll()
     {
         for (CAssoc*& head : m_buckets) {
             while (head) {
                 CAssoc* next = head->pNext;
-                delete head;
+                head->~CAssoc();
                 head = next;
             }
         }
-        m_index.clear();
+        std::vector<CAssoc*>().swap(m_slots);
+        ReleaseBlocks();
         m_count = 0;
     }
 
@@ -209,7 +236,8 @@ public:
     }
 
     // --- Archive: count, then key and value of each entry in the map order.
-    // Loading constructs a default value, loads its record and assigns it. ---
+    // Loading constructs a default value, loads its record and assigns it
+    // (or loads it in place, see MapLoadsValueInPlace). ---
     void Serialize(CArchive& ar)
     {
         if (ar.IsStoring()) {
@@ -220,14 +248,19 @@ public:
             }
         } else {
             RemoveAll();
+            // The count is checked against the bytes left before anything is
+            // sized from it; the advance is capped all the same.
             const quint64 count = ar.ReadCountChecked(MinArchivedSize<KEY>() + MinArchivedSize<VALUE>());
-            // The key index is sized once (rehashing 100,000 keys while they
-            // load cost a tenth of the load time); a count is only known to
-            // fit the bytes left, so the advance is capped.
-            m_index.reserve(static_cast<size_t>(std::min<quint64>(count, kIndexReserveLimit)));
+            Reserve(static_cast<qsizetype>(std::min<quint64>(count, kReserveLimit)));
             for (quint64 i = 0; i < count; ++i) {
                 KEY key{};
                 SerializeElements<KEY>(ar, &key, 1);
+                if constexpr (MapLoadsValueInPlace<VALUE>()) {
+                    if (!Find(key)) {
+                        SerializeElements<VALUE>(ar, &Insert(key)->value, 1);
+                        continue;
+                    }
+                }
                 VALUE value{};
                 SerializeElements<VALUE>(ar, &value, 1);
                 (*this)[key] = value;
@@ -238,17 +271,194 @@ public:
     void Swap(CMap& other) noexcept
     {
         m_buckets.swap(other.m_buckets);
-        m_index.swap(other.m_index);
+        m_slots.swap(other.m_slots);
+        m_blocks.swap(other.m_blocks);
+        std::swap(m_free, other.m_free);
+        std::swap(m_unused, other.m_unused);
+        std::swap(m_unusedEnd, other.m_unusedEnd);
+        std::swap(m_blockSize, other.m_blockSize);
         std::swap(m_count, other.m_count);
     }
 
 private:
+    // A run of entry storage; entries are constructed in it one by one.
+    struct Block {
+        CAssoc* entries = nullptr;
+        size_t capacity = 0;
+    };
+
     UINT BucketOf(ARG_KEY key) const { return HashKey(key) % static_cast<UINT>(m_buckets.size()); }
+
+    // --- Index ---
+    static size_t Mix(size_t h)
+    {
+        // Spreads consecutive IDs over the table (the golden-ratio multiplier).
+        const std::uint64_t mixed = static_cast<std::uint64_t>(h) * 0x9E3779B97F4A7C15ull;
+        return static_cast<size_t>(mixed ^ (mixed >> 32));
+    }
+    static size_t IndexHash(const KEY& key)
+    {
+        if constexpr (std::is_same_v<KEY, QString>) {
+            return Mix(qHash(key));
+        } else {
+            return Mix(static_cast<size_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(key))));
+        }
+    }
+    size_t SlotMask() const { return m_slots.size() - 1; }
+    size_t SlotOf(const KEY& key) const { return IndexHash(key) & SlotMask(); }
     CAssoc* Find(ARG_KEY key) const
     {
-        const auto found = m_index.find(key);
-        return found == m_index.end() ? nullptr : found->second;
+        if (m_count == 0) {
+            return nullptr;
+        }
+        for (size_t slot = SlotOf(key);; slot = (slot + 1) & SlotMask()) {
+            CAssoc* assoc = m_slots[slot];
+            if (!assoc || assoc->key == key) {
+                return assoc;
+            }
+        }
     }
+    // The table has a power-of-two size and stays at most three quarters full.
+    void ReserveSlots(size_t entries)
+    {
+        size_t wanted = 16;
+        while (wanted - wanted / 4 < entries) {
+            wanted *= 2;
+        }
+        if (wanted <= m_slots.size()) {
+            return;
+        }
+        std::vector<CAssoc*> old(wanted, nullptr);
+        old.swap(m_slots);
+        for (CAssoc* assoc : old) {
+            if (assoc) {
+                size_t slot = SlotOf(assoc->key);
+                while (m_slots[slot]) {
+                    slot = (slot + 1) & SlotMask();
+                }
+                m_slots[slot] = assoc;
+            }
+        }
+    }
+    void AddSlot(CAssoc* assoc)
+    {
+        size_t slot = SlotOf(assoc->key);
+        while (m_slots[slot]) {
+            slot = (slot + 1) & SlotMask();
+        }
+        m_slots[slot] = assoc;
+    }
+    // Empties a slot and moves later entries of the probe run back into the
+    // gap, so that every entry stays reachable from its home slot.
+    void EraseSlot(size_t gap)
+    {
+        m_slots[gap] = nullptr;
+        for (size_t slot = (gap + 1) & SlotMask(); m_slots[slot]; slot = (slot + 1) & SlotMask()) {
+            const size_t home = SlotOf(m_slots[slot]->key);
+            // The entry may fill the gap when its home does not lie in (gap, slot].
+            const bool homeAfterGap = gap <= slot ? (home > gap && home <= slot) : (home > gap || home <= slot);
+            if (!homeAfterGap) {
+                m_slots[gap] = m_slots[slot];
+                m_slots[slot] = nullptr;
+                gap = slot;
+            }
+        }
+    }
+
+    // --- Entry storage ---
+    void ReserveEntries(size_t extra)
+    {
+        size_t spare = static_cast<size_t>(m_unusedEnd - m_unused);
+        for (CAssoc* f = m_free; f && spare < extra; f = *std::launder(reinterpret_cast<CAssoc**>(f))) {
+            ++spare;
+        }
+        if (spare < extra) {
+            AddBlock(extra - spare);
+        }
+    }
+    void AddBlock(size_t capacity)
+    {
+        // What is left of the current block goes to the free list first.
+        while (m_unused != m_unusedEnd) {
+            ReturnStorage(m_unused++);
+        }
+        static_assert(alignof(CAssoc) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__, "entries need no more than new's alignment");
+        if (capacity > static_cast<size_t>(-1) / sizeof(CAssoc)) {
+            throw std::bad_alloc();
+        }
+        m_blocks.reserve(m_blocks.size() + 1);
+        Block block{static_cast<CAssoc*>(BlockMemory::Allocate(capacity * sizeof(CAssoc))), capacity};
+        m_blocks.push_back(block);
+        m_unused = block.entries;
+        m_unusedEnd = block.entries + capacity;
+    }
+    // Storage for one entry, nothing constructed in it yet.
+    CAssoc* TakeStorage()
+    {
+        if (m_free) {
+            CAssoc* place = m_free;
+            m_free = *std::launder(reinterpret_cast<CAssoc**>(place));
+            return place;
+        }
+        if (m_unused == m_unusedEnd) {
+            // Blocks grow with the map (at least the block size given, at
+            // most kMaxGrowth entries), so a map filled one entry at a time
+            // costs few allocations and wastes little.
+            const size_t grown = std::clamp<size_t>(static_cast<size_t>(m_count), 1, kMaxGrowth);
+            AddBlock(std::max(static_cast<size_t>(m_blockSize), grown));
+        }
+        return m_unused++;
+    }
+    // Puts storage whose entry is destroyed (or was never built) on the free
+    // list; it then holds only the link to the next free one.
+    void ReturnStorage(CAssoc* place) noexcept
+    {
+        new (static_cast<void*>(place)) CAssoc*(m_free);
+        m_free = place;
+    }
+    // A default-constructed entry.
+    CAssoc* NewEntry()
+    {
+        CAssoc* place = TakeStorage();
+        try {
+            return new (static_cast<void*>(place)) CAssoc;
+        } catch (...) {
+            ReturnStorage(place);
+            throw;
+        }
+    }
+    void FreeEntry(CAssoc* assoc) noexcept
+    {
+        assoc->~CAssoc();
+        ReturnStorage(assoc);
+    }
+    void ReleaseBlocks()
+    {
+        for (const Block& block : m_blocks) {
+            BlockMemory::Release(block.entries, block.capacity * sizeof(CAssoc));
+        }
+        m_blocks.clear();
+        m_free = nullptr;
+        m_unused = m_unusedEnd = nullptr;
+    }
+    // A new entry for a key not in the map, at the front of its bucket.
+    CAssoc* Insert(ARG_KEY key)
+    {
+        ReserveSlots(static_cast<size_t>(m_count) + 1);
+        CAssoc* assoc = NewEntry();
+        const UINT bucket = BucketOf(key);
+        assoc->nHashValue = bucket;
+        assoc->key = key;
+        assoc->pNext = m_buckets[bucket];
+        if (assoc->pNext) {
+            assoc->pNext->pPrev = assoc;
+        }
+        m_buckets[bucket] = assoc;
+        AddSlot(assoc);
+        ++m_count;
+        return assoc;
+    }
+
     const CAssoc* FirstFrom(size_t bucket) const
     {
         for (size_t b = bucket; b < m_buckets.size(); ++b) {
@@ -284,43 +494,44 @@ private:
         }
     }
     // Same bucket sizes, no entries yet: every chain is rebuilt in its own
-    // order with copy-constructed values, and the key index is sized once.
-    // Undo snapshots copy whole drawings this way.
+    // order with copy-constructed values, in storage sized once. Undo
+    // snapshots copy whole drawings this way.
     void CopyIntoEmpty(const CMap& other)
     {
-        m_index.reserve(static_cast<size_t>(other.m_count));
+        Reserve(other.m_count);
         for (size_t b = 0; b < other.m_buckets.size(); ++b) {
             CAssoc* tail = nullptr;
             for (const CAssoc* a = other.m_buckets[b]; a; a = a->pNext) {
-                auto* assoc = new CAssoc{nullptr, tail, a->nHashValue, a->key, a->value};
+                CAssoc* place = TakeStorage();
+                CAssoc* assoc = nullptr;
+                try {
+                    assoc = new (static_cast<void*>(place)) CAssoc{nullptr, tail, a->nHashValue, a->key, a->value};
+                } catch (...) {
+                    ReturnStorage(place);
+                    throw;
+                }
                 if (tail) {
                     tail->pNext = assoc;
                 } else {
                     m_buckets[b] = assoc;
                 }
                 tail = assoc;
-                m_index.emplace(assoc->key, assoc);
+                AddSlot(assoc);
                 ++m_count;
             }
         }
     }
 
-    struct KeyHasher {
-        size_t operator()(const KEY& key) const
-        {
-            if constexpr (std::is_same_v<KEY, QString>) {
-                return qHash(key);
-            } else if constexpr (std::is_enum_v<KEY>) {
-                return std::hash<std::underlying_type_t<KEY>>{}(static_cast<std::underlying_type_t<KEY>>(key));
-            } else {
-                return std::hash<KEY>{}(key);
-            }
-        }
-    };
-
-    static constexpr quint64 kIndexReserveLimit = 1u << 20;
+    static constexpr quint64 kReserveLimit = 1u << 20;
+    static constexpr size_t kMaxGrowth = 4096;
 
     std::vector<CAssoc*> m_buckets = std::vector<CAssoc*>(17, nullptr);
-    std::unordered_map<KEY, CAssoc*, KeyHasher> m_index;
+    // Open index by key; empty until the first entry.
+    std::vector<CAssoc*> m_slots;
+    std::vector<Block> m_blocks;
+    CAssoc* m_free = nullptr;       // destroyed entries, linked through their first word
+    CAssoc* m_unused = nullptr;     // never-used storage of the newest block
+    CAssoc* m_unusedEnd = nullptr;
+    qsizetype m_blockSize = 10;
     qsizetype m_count = 0;
 };

@@ -257,8 +257,15 @@ void CVrdDoc::InitDrawDataElements()
                 // elements would otherwise lay out every one at once.
                 map.ForEach([](UINT, T& element) { element.MarkDrawElementsStale(); });
             } else {
-                map.ForEach(
-                    [this](UINT, T& element) { BuildDrawElements(element, LayerOrDefault(element.LayerCode())); });
+                // Built now (a text's layout gives the outline and rectangle
+                // that the queries read). Line elements that follow from the
+                // record alone are dropped again afterwards and rebuilt when
+                // read: a text's square is 5 points it no longer needs.
+                const UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+                map.ForEach([this, drawScale](UINT, T& element) {
+                    element.MarkDrawElementsStale();
+                    element.EnsureDrawElements(kWindowScale, drawScale, LayerOrDefault(element.LayerCode()));
+                });
             }
         }
     });

@@ -5,7 +5,8 @@
 #include "core/document/CVrdDoc.h"
 #include "platform/CArchive.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -119,17 +120,20 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
     }
 
     // A data ID may live in one place only: two elements under one ID would
-    // be changed and deleted together.
-    std::unordered_set<UINT> ids;
-    bool repeated = false;
-    content.stores.ForEachMap([&](const auto& map) {
-        map.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
-    });
+    // be changed and deleted together. The IDs are sorted in one array: a set
+    // of nodes cost a quarter of the load of 100,000 circles.
+    std::vector<UINT> ids;
+    qsizetype total = content.oleIds.GetSize() + content.pictures.Raw().GetCount();
+    content.stores.ForEachMap([&total](const auto& map) { total += map.GetCount(); });
+    ids.reserve(static_cast<size_t>(total));
+    content.stores.ForEachMap(
+        [&ids](const auto& map) { map.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); }); });
     for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
-        repeated = !ids.insert(content.oleIds[i]).second || repeated;
+        ids.push_back(content.oleIds[i]);
     }
-    content.pictures.ForEach([&](UINT id, const auto&) { repeated = !ids.insert(id).second || repeated; });
-    if (repeated) {
+    content.pictures.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); });
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
         ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
     }
 

@@ -12,6 +12,10 @@
 class CDArc : public CDCircle {
     VRD_DECLARE_SERIAL(CDArc)
 public:
+    // Assignment copies every field unchanged, so a map may load an
+    // archived element where it is stored.
+    using ArchiveLoadsInPlace = CDArc;
+
     CDArc() = default;
     CDArc(double x, double y, double radius, int direction, double start, double sweep);
     CDArc(const CDPoint& centre, double radius, int direction, double start, double sweep);

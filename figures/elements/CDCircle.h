@@ -15,6 +15,10 @@ class CDCline;
 class CDCircle : public CFigureData {
     VRD_DECLARE_SERIAL(CDCircle)
 public:
+    // Assignment copies every field unchanged, so a map may load an
+    // archived element where it is stored.
+    using ArchiveLoadsInPlace = CDCircle;
+
     CDCircle() = default;
     CDCircle(double x, double y, double radius);
     CDCircle(const CDPoint& centre, double radius);

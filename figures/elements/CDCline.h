@@ -14,6 +14,10 @@ using CDSlineArray = CArray<CDSline, const CDSline&>;
 class CDCline : public CFigureData {
     VRD_DECLARE_SERIAL(CDCline)
 public:
+    // Assignment copies every field unchanged, so a map may load an
+    // archived element where it is stored.
+    using ArchiveLoadsInPlace = CDCline;
+
     CDCline() = default;
     // Takes the points with consecutive duplicates dropped (each compared
     // with its predecessor in the array).

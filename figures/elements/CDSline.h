@@ -15,6 +15,10 @@ class CDCline;
 class CDSline : public CFigureData {
     VRD_DECLARE_SERIAL(CDSline)
 public:
+    // Assignment copies every field unchanged, so a map may load an
+    // archived element where it is stored.
+    using ArchiveLoadsInPlace = CDSline;
+
     CDSline() = default;
     CDSline(double startX, double startY, double endX, double endY);
     CDSline(const CDPoint& start, const CDPoint& end);

@@ -455,16 +455,14 @@ void CJChar::Serialize(CArchive& ar)
     }
 
     // The older layout has the text right after the text point; a first
-    // string equal to the marker opens the current layout.
-    QString first;
-    ar >> first;
-    if (first == DataMarker()) {
+    // string equal to the marker opens the current layout (compared where it
+    // lies, so the marker costs no string of its own).
+    if (ar.ReadStringUnlessEqual(DataMarker(), m_text)) {
         std::uint32_t version = 0;
         ar >> version >> m_text;
         m_version = version;
     } else {
         m_version = 0;
-        m_text = first;
     }
     ar >> m_height >> m_width >> m_space >> m_lineSpace >> m_rotAngle >> m_slant;
     std::uint32_t basePt = 0, direct = 0, bold = 0, italic = 0, underline = 0, charset = 0;
@@ -486,5 +484,6 @@ void CJChar::Serialize(CArchive& ar)
     for (qsizetype i = 0; i < m_outline.GetSize(); ++i) {
         m_outline.ElementAt(i).Serialize(ar);
     }
-    InitializeLineElements();
+    // The square follows from the text point alone: built when first read.
+    LineElementsChanged();
 }

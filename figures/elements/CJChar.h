@@ -21,6 +21,10 @@ using CPointArray = CArray<CPoint, const CPoint&>;
 class CJChar : public CFigureData {
     VRD_DECLARE_SERIAL(CJChar)
 public:
+    // Assignment copies every field unchanged, so a map may load an
+    // archived element where it is stored.
+    using ArchiveLoadsInPlace = CJChar;
+
     // Record version written by every store.
     static constexpr UINT kDataVersion = 0x0101270F;
     // The string that opens the fields of the current record layout.

@@ -140,6 +140,39 @@ TEST(CArchiveStrings, LoadInEveryLengthFormAndUntaggedAsCodePage932)
     }
 }
 
+TEST(CArchiveStrings, AStringEqualToTheExpectedOneLeavesTheTargetAsItWas)
+{
+    struct Case {
+        const char* bytes;
+        bool equal;
+        QString target;   // after the read, starting from "before"
+    };
+    const std::vector<Case> cases{
+        {"FF FE FF 02 41 00 42 00", true, QStringLiteral("before")},
+        // Same length, other characters.
+        {"FF FE FF 02 41 00 43 00", false, QStringLiteral("AC")},
+        {"FF FE FF 01 41 00", false, QStringLiteral("A")},
+        // The untagged form is compared by its characters.
+        {"02 41 42", true, QStringLiteral("before")},
+        {"00", false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        QString target = QStringLiteral("before");
+        bool equal = !c.equal;
+        EXPECT_EQ(Loaded(Hex(c.bytes),
+                         [&](CArchive& ar) { equal = ar.ReadStringUnlessEqual(QStringLiteral("AB"), target); }),
+                  0);
+        EXPECT_EQ(equal, c.equal);
+        EXPECT_EQ(target, c.target);
+    }
+    // A length past the bytes left fails before anything is compared.
+    QString target;
+    EXPECT_EQ(LoadFailure(Hex("FF FE FF 02 41 00"),
+                          [&](CArchive& ar) { ar.ReadStringUnlessEqual(QStringLiteral("AB"), target); }),
+              CArchiveException::endOfFile);
+}
+
 TEST(CArchiveCounts, UseSixteenBitsBelowFFFFElseThirtyTwo)
 {
     struct Case {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <vector>
 
 namespace {
@@ -141,4 +143,65 @@ TEST(CMapArchive, ACountTheRecordsCannotFillFailsBeforeAnyRecordIsRead)
               CArchiveException::endOfFile);
     EXPECT_EQ(SixteenByteRecord::s_loaded, 0);
     EXPECT_TRUE(map.IsEmpty());
+}
+
+TEST(CMapIndex, ManyInsertionsAndRemovalsAgreeWithAReferenceMapAndKeepAddresses)
+{
+    // Keys in runs and at random, so that probe runs collide and removals
+    // move entries back into the gaps they leave.
+    CMap<UINT, UINT, int, int> map;
+    std::map<UINT, int> reference;
+    std::map<UINT, const int*> addresses;
+    std::mt19937 random(7);
+    for (int step = 0; step < 20000; ++step) {
+        const UINT key = step % 3 == 0 ? static_cast<UINT>(random() % 4096) : static_cast<UINT>(step % 5000);
+        if (random() % 3 == 0) {
+            EXPECT_EQ(map.RemoveKey(key), reference.erase(key) ? TRUE : FALSE);
+            addresses.erase(key);
+        } else {
+            map[key] = step;
+            reference[key] = step;
+            addresses.try_emplace(key, map.PLookup(key));
+        }
+    }
+    ASSERT_EQ(map.GetCount(), static_cast<qsizetype>(reference.size()));
+    for (UINT key = 0; key < 5000; ++key) {
+        const auto found = reference.find(key);
+        const int* value = map.PLookup(key);
+        ASSERT_EQ(value != nullptr, found != reference.end()) << key;
+        if (value) {
+            EXPECT_EQ(*value, found->second);
+            EXPECT_EQ(value, addresses[key]);
+        }
+    }
+    qsizetype visited = 0;
+    map.ForEach([&](UINT, int) { ++visited; });
+    EXPECT_EQ(visited, map.GetCount());
+    const CMap<UINT, UINT, int, int> copy(map);
+    EXPECT_EQ(IterationOrder(copy), IterationOrder(map));
+}
+
+namespace {
+
+// A value that may be loaded where it is stored.
+struct InPlaceRecord {
+    using ArchiveLoadsInPlace = InPlaceRecord;
+    static constexpr quint64 kMinArchivedBytes = 4;
+    std::int32_t value = 0;
+    void Serialize(CArchive& ar) { ar >> value; }
+};
+
+}  // namespace
+
+TEST(CMapArchive, ARepeatedKeyTakesTheLaterValueInTheFirstPlace)
+{
+    // Keys 1, 18 and 1 again (one bucket): the repeat replaces the value of
+    // the first and stays where the first was.
+    const QByteArray bytes = ArchiveBytes::Hex("03 00 01 00 00 00 0A 00 00 00 12 00 00 00 14 00 00 00"
+                                               "01 00 00 00 1E 00 00 00");
+    CMap<UINT, UINT, InPlaceRecord, const InPlaceRecord&> map;
+    EXPECT_EQ(ArchiveBytes::Loaded(bytes, [&](CArchive& ar) { map.Serialize(ar); }), 0);
+    std::vector<std::pair<UINT, int>> entries;
+    map.ForEach([&](UINT key, const InPlaceRecord& r) { entries.emplace_back(key, r.value); });
+    EXPECT_EQ(entries, (std::vector<std::pair<UINT, int>>{{18, 20}, {1, 30}}));
 }
