@@ -56,6 +56,8 @@ long MinorFaults()
 struct Phases {
     double readSeconds = -1.0;
     double convertSeconds = -1.0;
+    // The read's processor time: steadier than its wall time on a busy machine.
+    double readCpuSeconds = -1.0;
 };
 
 Phases MeasurePhases(const QString& path)
@@ -67,9 +69,11 @@ Phases MeasurePhases(const QString& path)
     }
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = CpuSeconds();
     CDrexaert converter(file);
     converter.ReadDxfFile();
     phases.readSeconds = timer.nsecsElapsed() / 1e9;
+    phases.readCpuSeconds = CpuSeconds() - cpuStart;
     DrawingContent content;
     CDrawCode::c_pCode->LayerTable(content.layers);
     timer.restart();
@@ -87,7 +91,7 @@ Phases MeasurePhases(const QString& path)
 }
 
 // The phases measured by this program started again with --phases, which
-// prints them as two numbers; -1 each when that failed.
+// prints them as three numbers; -1 each when that failed.
 Phases MeasurePhasesApart(const QString& path)
 {
     Phases phases;
@@ -97,9 +101,10 @@ Phases MeasurePhasesApart(const QString& path)
         return phases;
     }
     const QList<QByteArray> numbers = child.readAllStandardOutput().simplified().split(' ');
-    if (numbers.size() == 2) {
+    if (numbers.size() == 3) {
         phases.readSeconds = numbers[0].toDouble();
         phases.convertSeconds = numbers[1].toDouble();
+        phases.readCpuSeconds = numbers[2].toDouble();
     }
     return phases;
 }
@@ -122,7 +127,7 @@ int main(int argc, char** argv)
     StartupTables::Initialize();
     if (argc > 2 && std::strcmp(argv[2], "--phases") == 0) {
         const Phases measured = MeasurePhases(path);
-        std::printf("%.6f %.6f\n", measured.readSeconds, measured.convertSeconds);
+        std::printf("%.6f %.6f %.6f\n", measured.readSeconds, measured.convertSeconds, measured.readCpuSeconds);
         return 0;
     }
 
@@ -155,7 +160,7 @@ int main(int argc, char** argv)
     const double convertSeconds = phases.convertSeconds;
 
     std::printf("opened %d, %lld elements\n", opened, static_cast<long long>(elements));
-    std::printf("read     %.3f s\n", readSeconds);
+    std::printf("read     %.3f s, %.3f s processor time\n", readSeconds, phases.readCpuSeconds);
     std::printf("convert  %.3f s (entities into a content)\n", convertSeconds);
     std::printf("commit   %.3f s (open minus both: tables, draw elements)\n",
                 totalSeconds - readSeconds - convertSeconds);

@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 VRD_IMPLEMENT_DYNCREATE(CDxfEntities, CObject)
 
@@ -20,19 +21,28 @@ namespace {
 // values). Only ASCII texts are shared: their bytes are their text in every
 // code page.
 
-// The keyword and marker texts the record kinds are made with.
+// The keyword and marker texts the record kinds are made with. Every record
+// asks, so the texts are found first by the address of the literal the class
+// passes (a map search by content in every record constructor took 1.5 % of
+// reading 200,000 entities), then by content, so that equal literals at
+// different addresses still share one string.
 QString SharedLatin1(const char* text)
 {
     constexpr size_t kMaxShared = 256;
+    thread_local std::unordered_map<const char*, QString> byAddress;
+    const auto known = byAddress.find(text);
+    if (known != byAddress.end()) {
+        return known->second;
+    }
     thread_local std::map<std::string, QString, std::less<>> shared;
     const std::string_view key(text);
     const auto found = shared.find(key);
-    if (found != shared.end()) {
-        return found->second;
-    }
-    QString value = QString::fromLatin1(text);
-    if (shared.size() < kMaxShared) {
+    QString value = found != shared.end() ? found->second : QString::fromLatin1(text);
+    if (found == shared.end() && shared.size() < kMaxShared) {
         shared.emplace(std::string(key), value);
+    }
+    if (byAddress.size() < kMaxShared) {
+        byAddress.emplace(text, value);
     }
     return value;
 }
@@ -224,7 +234,7 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
         const int code = file->GetGroupCode();
         switch (code) {
         case 5:
-            m_handle = TextOf(*file);
+            m_handle.SetBytes(file->GetStringBytes(), [file] { return TextOf(*file); });
             break;
         case 6:
             m_penTypeName = RecentText(*file, code);
@@ -330,7 +340,7 @@ BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
     if (file == nullptr) {
         return 0;
     }
-    if (!(file->WriteString(0, m_entityType) && file->WriteString(5, m_handle) &&
+    if (!(file->WriteString(0, m_entityType) && file->WriteString(5, m_handle.Text()) &&
           file->WriteString(100, GetSubClassMarker1()) && file->WriteString(8, m_layerName))) {
         return 0;
     }
@@ -364,7 +374,7 @@ BOOL CDxfEntities::WriteVector(CDxfFile* file) const
 
 void CDxfEntities::SetDxfEntities(const QString& handle, const QString& layerName)
 {
-    m_handle = handle;
+    m_handle.Set(handle);
     m_layerName = layerName;
 }
 

@@ -6,6 +6,7 @@
 // that hide owner handles) and the shared read loop of the entity classes,
 // and writes the common part in its fixed order. Owned by the model's lists.
 
+#include "dxf/DxfHandle.h"
 #include "figures/geometry/CTriDPoint.h"
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
@@ -47,7 +48,7 @@ public:
 
     // --- Values ---
     const QString& GetEntityType() const { return m_entityType; }
-    const QString& GetHandleNumber() const { return m_handle; }
+    QString GetHandleNumber() const { return m_handle.Text(); }
     const QString& GetOwnerHandle() const { return m_owner; }
     // Always "AcDbEntity": the reader files any other first marker as the second.
     const QString& GetSubClassMarker1() const;
@@ -63,6 +64,7 @@ public:
     LONG GetVisibleState() const { return m_uncommon.Get().visibleState; }
 
 protected:
+    // Keyword and marker are string literals: their texts are shared by address.
     CDxfEntities(const char* keyword, const char* marker2);
 
     // The read pattern of every entity class: the keyword of the current
@@ -112,7 +114,7 @@ protected:
     BOOL WriteVector(CDxfFile* file) const;
 
     QString m_entityType;
-    QString m_handle;
+    DxfHandle m_handle;
     QString m_owner;
     QString m_marker2;
     QString m_layerName;

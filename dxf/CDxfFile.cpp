@@ -377,6 +377,15 @@ bool CDxfFile::IsStringValue(const char* ascii) const
     return m_valueBytes == ascii;
 }
 
+std::string_view CDxfFile::GetStringBytes() const
+{
+    if (m_valueKind != ValueKind::String && m_valueKind != ValueKind::Comment) {
+        return {};
+    }
+    EnsureBytes();
+    return m_valueBytes;
+}
+
 BOOL CDxfFile::GetIntValue(LONG& value) const
 {
     if (m_valueKind != ValueKind::Int16 && m_valueKind != ValueKind::Int32 && m_valueKind != ValueKind::Int64) {

@@ -13,6 +13,7 @@
 #include <QString>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QIODevice;
@@ -65,6 +66,10 @@ public:
     QString GetStringValue() const;
     // True when the kind is string or comment and the value equals the ASCII text.
     bool IsStringValue(const char* ascii) const;
+    // The value's file bytes when the kind is string or comment, else empty;
+    // valid until the current group changes. Lets readers match keywords
+    // without making text of them.
+    std::string_view GetStringBytes() const;
     BOOL GetIntValue(LONG& value) const;
     BOOL GetRealValue(double& value) const;
 

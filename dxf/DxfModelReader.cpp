@@ -145,15 +145,14 @@ BOOL DxfModelReader::ReadSectionTables()
         if (m_file.GetGroupCode() == 0 && (m_file.IsStringValue("ENDSEC") || m_file.IsStringValue("TABLE"))) {
             return 1;   // a table without its ENDTAB
         }
-        const QString keyword = m_file.GetStringValue();
-        if (auto record = DxfRecordFactory::CreateTablesItemInstance(keyword)) {
+        if (auto record = DxfRecordFactory::CreateTablesItemInstance(m_file.GetStringBytes())) {
             CDxfTabItem* item = record.get();
             m_model.tableItems.push_back(std::move(record));
             if (!item->ReadDxfData(&m_file)) {
                 return 0;
             }
         } else {
-            ++m_model.skipped[keyword];
+            ++m_model.skipped[m_file.GetStringValue()];
             if (!SkipToNextCodeZero()) {
                 return 0;
             }
@@ -168,8 +167,7 @@ BOOL DxfModelReader::ReadSectionBlocks()
     QString openName;
     bool awaitingFirstEntity = false;
     for (;;) {
-        const QString keyword = m_file.GetStringValue();
-        if (auto record = DxfRecordFactory::CreateBlocksInstance(keyword)) {
+        if (auto record = DxfRecordFactory::CreateBlocksInstance(m_file.GetStringBytes())) {
             CDxfBlocks* block = record.get();
             m_model.blocks.push_back(std::move(record));
             if (!block->ReadDxfData(&m_file)) {
@@ -189,7 +187,7 @@ BOOL DxfModelReader::ReadSectionBlocks()
         }
         if (openList == nullptr) {
             // Entities after an ENDBLK belong to no block.
-            ++m_model.skipped[keyword];
+            ++m_model.skipped[m_file.GetStringValue()];
             if (!SkipToNextCodeZero()) {
                 return 0;
             }
@@ -218,10 +216,9 @@ BOOL DxfModelReader::ReadSectionEntities()
 
 BOOL DxfModelReader::ReadEntity(std::vector<std::unique_ptr<CDxfEntities>>& list)
 {
-    const QString keyword = m_file.GetStringValue();
-    auto entity = DxfRecordFactory::CreateEntitiesInstance(keyword);
+    auto entity = DxfRecordFactory::CreateEntitiesInstance(m_file.GetStringBytes());
     if (!entity) {
-        ++m_model.skipped[keyword];
+        ++m_model.skipped[m_file.GetStringValue()];
         return SkipToNextCodeZero();
     }
     CDxfEntities* record = entity.get();

@@ -47,11 +47,11 @@ std::unique_ptr<Base> Make()
 
 }  // namespace
 
-std::unique_ptr<CDxfTabItem> CreateTablesItemInstance(const QString& keyword)
+std::unique_ptr<CDxfTabItem> CreateTablesItemInstance(std::string_view keyword)
 {
     using Maker = std::unique_ptr<CDxfTabItem> (*)();
     struct Entry {
-        const char* keyword;
+        std::string_view keyword;
         Maker make;
     };
     static const Entry kEntries[] = {
@@ -62,29 +62,29 @@ std::unique_ptr<CDxfTabItem> CreateTablesItemInstance(const QString& keyword)
         {"VPORT", &Make<CDxfTabItem, CDxfVport>},
     };
     for (const Entry& entry : kEntries) {
-        if (keyword == QLatin1String(entry.keyword)) {
+        if (keyword == entry.keyword) {
             return entry.make();
         }
     }
     return nullptr;
 }
 
-std::unique_ptr<CDxfBlocks> CreateBlocksInstance(const QString& keyword)
+std::unique_ptr<CDxfBlocks> CreateBlocksInstance(std::string_view keyword)
 {
-    if (keyword == QLatin1String("BLOCK")) {
+    if (keyword == "BLOCK") {
         return std::make_unique<CDxfBgnBlk>();
     }
-    if (keyword == QLatin1String("ENDBLK")) {
+    if (keyword == "ENDBLK") {
         return std::make_unique<CDxfEndBlk>();
     }
     return nullptr;
 }
 
-std::unique_ptr<CDxfEntities> CreateEntitiesInstance(const QString& keyword)
+std::unique_ptr<CDxfEntities> CreateEntitiesInstance(std::string_view keyword)
 {
     using Maker = std::unique_ptr<CDxfEntities> (*)();
     struct Entry {
-        const char* keyword;
+        std::string_view keyword;
         Maker make;
     };
     static const Entry kEntries[] = {
@@ -113,7 +113,7 @@ std::unique_ptr<CDxfEntities> CreateEntitiesInstance(const QString& keyword)
         {"SOLID", &Make<CDxfEntities, CDxfSolid>},
     };
     for (const Entry& entry : kEntries) {
-        if (keyword == QLatin1String(entry.keyword)) {
+        if (keyword == entry.keyword) {
             return entry.make();
         }
     }
