@@ -94,6 +94,7 @@ public:
 
 protected:
     bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
     void SetCircumRect() override;
 
 private:
