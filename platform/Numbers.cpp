@@ -123,25 +123,6 @@ LONG MulDiv(LONG a, LONG b, LONG c)
     return static_cast<LONG>(negative ? -rounded : rounded);
 }
 
-LONG SaturateToLong(double value)
-{
-    if (std::isnan(value)) {
-        return 0;
-    }
-    if (value >= static_cast<double>(kLongMax)) {
-        return kLongMax;
-    }
-    if (value <= static_cast<double>(kLongMin)) {
-        return kLongMin;
-    }
-    return static_cast<LONG>(value);
-}
-
-LONG RoundHalfUp(double value)
-{
-    return SaturateToLong(std::floor(value + 0.5));
-}
-
 QString FormatDouble(double value, const char* printfFormat)
 {
     const CLocaleScope cLocale;

@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <cmath>
+#include <limits>
+
 namespace Numbers {
 
 // a * b / c rounded half away from zero, computed in 64 bits; -1 when c is 0
@@ -13,10 +16,26 @@ namespace Numbers {
 LONG MulDiv(LONG a, LONG b, LONG c);
 
 // The one conversion of a double to a 32-bit integer: rounds toward zero,
-// saturates at the LONG limits, and maps NaN to 0.
-LONG SaturateToLong(double value);
+// saturates at the LONG limits, and maps NaN to 0. Inline, as painting
+// converts every device point through it.
+inline LONG SaturateToLong(double value)
+{
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(std::numeric_limits<LONG>::max())) {
+        return std::numeric_limits<LONG>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<LONG>::min())) {
+        return std::numeric_limits<LONG>::min();
+    }
+    return static_cast<LONG>(value);
+}
 // floor(value + 0.5), saturated like SaturateToLong.
-LONG RoundHalfUp(double value);
+inline LONG RoundHalfUp(double value)
+{
+    return SaturateToLong(std::floor(value + 0.5));
+}
 
 // C-locale formatting and parsing ('.' as decimal point whatever the locale).
 QString FormatDouble(double value, const char* printfFormat);   // e.g. "%.6f"

@@ -360,6 +360,11 @@ bool CDArc::WriteLineElements(CDPointArray& points) const
     return true;
 }
 
+qsizetype CDArc::LineElementsToWrite() const
+{
+    return static_cast<qsizetype>(CircumferencePointCount(4.0, m_start, m_sweep));
+}
+
 BOOL CDArc::IsDataEmpty() const
 {
     const CDRect& rect = GetCircumRect();

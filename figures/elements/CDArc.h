@@ -98,6 +98,7 @@ public:
 
 protected:
     bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
     void SetCircumRect() override;
 
 private:

@@ -391,6 +391,11 @@ bool CDCircle::WriteLineElements(CDPointArray& points) const
     return true;
 }
 
+qsizetype CDCircle::LineElementsToWrite() const
+{
+    return static_cast<qsizetype>(CircumferencePointCount(4.0, 0.0, 360.0));
+}
+
 void CDCircle::SetCircumRect()
 {
     double left = m_centre.X() - m_radius;
@@ -414,21 +419,21 @@ void CDCircle::Rebuild()
     }
 }
 
-void CDCircle::CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const
+long long CDCircle::CircumferencePointCount(double step, double startAngle, double sweepAngle)
 {
-    if (points == nullptr || sweepAngle == 0.0) {
-        return;
+    if (sweepAngle == 0.0) {
+        return 0;
     }
     const double endAngle = startAngle + sweepAngle;
     // Angles and steps come from setters and callers unchecked: refuse what
     // would divide by zero, overflow the step indexes or allocate without bound.
     if (!std::isfinite(step) || !(step > 0.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
-        return;
+        return 0;
     }
     const double firstIndex = std::floor(startAngle / step);
     const double lastIndex = std::floor(endAngle / step);
     if (std::fabs(firstIndex) > kMaxCircumferencePoints || std::fabs(lastIndex) > kMaxCircumferencePoints) {
-        return;
+        return 0;
     }
     const long long m = static_cast<long long>(firstIndex);
     const long long v = static_cast<long long>(lastIndex);
@@ -437,9 +442,25 @@ void CDCircle::CalcCircumferencePoint(double step, double startAngle, double swe
         throw CInvalidArgException(QStringLiteral("circumference sweep runs backwards by more than a step"));
     }
     if (static_cast<double>(count) > kMaxCircumferencePoints) {
+        return 0;
+    }
+    return count;
+}
+
+void CDCircle::CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const
+{
+    if (points == nullptr) {
         return;
     }
-    points->SetSize(static_cast<qsizetype>(std::max(count, 1LL)));
+    const long long written = CircumferencePointCount(step, startAngle, sweepAngle);
+    if (written == 0) {
+        return;
+    }
+    const double endAngle = startAngle + sweepAngle;
+    const long long m = static_cast<long long>(std::floor(startAngle / step));
+    const long long v = static_cast<long long>(std::floor(endAngle / step));
+    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
+    points->SetSize(static_cast<qsizetype>(written));
     (*points)[0] = PtCircumference(startAngle);
     (*points)[static_cast<qsizetype>(count - 1)] = PtCircumference(endAngle);
 

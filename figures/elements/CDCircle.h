@@ -94,12 +94,16 @@ public:
 protected:
     void InitializeLineElements() override;
     bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
     void SetCircumRect() override;
 
     // The exact start point, the points at every multiple of the step after
     // it up to the end, and the exact end point (angles in degrees). Leaves
     // the output untouched for a null output or a sweep of exactly 0.
     void CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const;
+    // The number of points CalcCircumferencePoint writes for these angles;
+    // 0 where it leaves the output untouched. Throws as it does.
+    static long long CircumferencePointCount(double step, double startAngle, double sweepAngle);
     // Line elements and, unless empty, the rectangle (virtual, so an arc
     // rebuilds its own).
     void Rebuild();

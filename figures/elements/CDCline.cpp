@@ -496,6 +496,14 @@ void CDCline::Serialize(CArchive& ar)
 
 void CDCline::InitializeLineElements() { LineElementsRef() = m_points; }
 
+bool CDCline::WriteLineElements(CDPointArray& points) const
+{
+    points = m_points;
+    return true;
+}
+
+qsizetype CDCline::LineElementsToWrite() const { return m_points.GetSize(); }
+
 void CDCline::SetCircumRect() { SetCircumRectValue(PointChain::CircumRect(m_points)); }
 
 void CDCline::PointsChanged()

@@ -302,11 +302,18 @@ void CDSline::Serialize(CArchive& ar)
 
 void CDSline::InitializeLineElements()
 {
-    CDPointArray& elements = LineElementsRef();
-    elements.SetSize(2);
-    elements[0] = m_start;
-    elements[1] = m_end;
+    WriteLineElements(LineElementsRef());
 }
+
+bool CDSline::WriteLineElements(CDPointArray& points) const
+{
+    points.SetSize(2);
+    points[0] = m_start;
+    points[1] = m_end;
+    return true;
+}
+
+qsizetype CDSline::LineElementsToWrite() const { return 2; }
 
 void CDSline::SetCircumRect()
 {

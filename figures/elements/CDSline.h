@@ -101,6 +101,8 @@ public:
 
 protected:
     void InitializeLineElements() override;
+    bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
     void SetCircumRect() override;
 
 private:

@@ -301,10 +301,9 @@ bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
     if (m_typeCode != 1 || !linesUnbuilt) {
         return false;
     }
-    // Fewer than two points take the general path, which stores what it finds.
-    thread_local CDPointArray lines;
-    lines.RemoveAll();
-    if (!WriteLineElements(lines) || lines.GetSize() < 2) {
+    // Fewer than two points take the general path, which stores what it
+    // finds. The count is found without making the points.
+    if (LineElementsToWrite() < 2) {
         return false;
     }
     m_shapes = SharedDeviceScales(wndScale, factor);
@@ -425,16 +424,6 @@ void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDr
     StoreDrawElements(std::move(devicePoints), counts.data(), counts.size());
 }
 
-LONG CFigureData::RealSizeToWndSize(UINT wndScale, double length)
-{
-    return Numbers::RoundHalfUp(static_cast<double>(wndScale) * length);
-}
-
-CPoint CFigureData::RealSizeToWndSize(UINT wndScale, const CDPoint& point)
-{
-    return CPoint(RealSizeToWndSize(wndScale, point.X()), RealSizeToWndSize(wndScale, point.Y()));
-}
-
 LONG CFigureData::RealSizeToPaperSize(UINT wndScale, UINT drwScale, double length)
 {
     return Numbers::RoundHalfUp(static_cast<double>(wndScale) * length * static_cast<double>(drwScale));
@@ -523,6 +512,17 @@ void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
 
 void CFigureData::DrawTipMarkers(CDC* pDC) const
 {
+    if (m_derivedFlags & kDeviceOnDemand) {
+        // Made, like the painting's, without storing them.
+        thread_local CDPointArray lines;
+        thread_local std::vector<CPoint> made;
+        MakeDevicePoints(lines, made);
+        if (!made.empty()) {
+            DrawTipPoint(pDC, made.front(), 1);
+            DrawTipPoint(pDC, made.back(), 0);
+        }
+        return;
+    }
     const std::vector<CPoint>& points = DevicePoints();
     if (points.empty()) {
         return;

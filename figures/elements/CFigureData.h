@@ -23,6 +23,7 @@
 #include "figures/geometry/CDRect.h"
 #include "platform/CArray.h"
 #include "platform/CObject.h"
+#include "platform/Numbers.h"
 #include "platform/WinTypes.h"
 
 #include <cstdint>
@@ -130,8 +131,15 @@ public:
 
     // --- Conversions to logical units (floor(value + 0.5), saturated) ---
     // Drawing millimetres times the window scale.
-    static LONG RealSizeToWndSize(UINT wndScale, double length);
-    static CPoint RealSizeToWndSize(UINT wndScale, const CDPoint& point);
+    // Inline: painting converts every device point through these.
+    static LONG RealSizeToWndSize(UINT wndScale, double length)
+    {
+        return Numbers::RoundHalfUp(static_cast<double>(wndScale) * length);
+    }
+    static CPoint RealSizeToWndSize(UINT wndScale, const CDPoint& point)
+    {
+        return CPoint(RealSizeToWndSize(wndScale, point.X()), RealSizeToWndSize(wndScale, point.Y()));
+    }
     // Paper millimetres times the window and drawing scales.
     static LONG RealSizeToPaperSize(UINT wndScale, UINT drwScale, double length);
     static CPoint RealSizeToPaperSize(UINT wndScale, UINT drwScale, const CDPoint& point);
@@ -144,6 +152,9 @@ protected:
     // into empty line elements, and gives true. Kinds that cannot give false,
     // and their draw elements are always stored.
     virtual bool WriteLineElements(CDPointArray& points) const;
+    // How many points WriteLineElements writes, found without writing them;
+    // -1 for kinds that cannot write their line elements.
+    virtual qsizetype LineElementsToWrite() const { return -1; }
     // The record changed: the line elements are rebuilt when next read. For
     // kinds whose line elements depend on the record alone.
     void LineElementsChanged() { m_derivedFlags |= kLinesStale | kLinesOnDemand; }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,46 +195,95 @@ TEST_F(DrawElementsTest, CopiesKeepTheirOwnDerivedFormsAfterEitherChanges)
     EXPECT_EQ(original.PointCounts(), (std::vector<DWORD>{2, 2, 2, 2}));
 }
 
-// Invariant: a solid circle or arc paints the same device points whether
-// they are made at each paint or kept from a build that read its line
-// elements first, and a copy painted before its source changes keeps its own.
-TEST_F(DrawElementsTest, CurvesMadeWhenPaintedDrawTheKeptPoints)
+namespace {
+
+// Paints the element with tip markers (for kinds that draw them) and gives
+// each drawing call's name and points.
+std::vector<std::pair<QString, std::vector<CPoint>>> PaintedCalls(CFigureData& element)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    EXPECT_TRUE(element.DrawShape(&dc, kWindowScale, 100, 100, 1, 0, 0, 0));
+    std::vector<std::pair<QString, std::vector<CPoint>>> calls;
+    for (const DcRecord& record : recorder->GetRecords()) {
+        calls.emplace_back(record.name, record.points);
+    }
+    return calls;
+}
+
+// The element painted with points made at each paint, and painted with points
+// kept from a build that read its line elements first, draws the same; a copy
+// painted after its source moved keeps the points of before.
+template <class Element>
+void ExpectMadePointsDrawTheKept(const Element& source, double layerScale, const char* what)
+{
+    SCOPED_TRACE(what);
+    Element made(source);
+    made.InitializeDrawElements(kWindowScale, 100, CDrawLayer(QStringLiteral("L"), TRUE, FALSE, layerScale));
+    Element kept(source);
+    ASSERT_GE(kept.LineElements().GetSize(), 2);
+    kept.InitializeDrawElements(kWindowScale, 100, CDrawLayer(QStringLiteral("L"), TRUE, FALSE, layerScale));
+    const auto keptCalls = PaintedCalls(kept);
+    ASSERT_FALSE(keptCalls.empty());
+    EXPECT_EQ(PaintedCalls(made), keptCalls);
+
+    Element copy(made);
+    made += CDSize(5.0, 5.0);
+    made.InitializeDrawElements(kWindowScale, 100, CDrawLayer(QStringLiteral("L"), TRUE, FALSE, layerScale));
+    EXPECT_EQ(PaintedCalls(copy), keptCalls);
+    EXPECT_EQ(copy.DevicePoints(), keptCalls.front().second);
+    EXPECT_NE(PaintedCalls(made), keptCalls);
+}
+
+CDCline Polyline(std::initializer_list<CDPoint> points)
+{
+    CDPointArray array;
+    for (const CDPoint& p : points) {
+        array.Add(p);
+    }
+    return CDCline(array);
+}
+
+}  // namespace
+
+// Invariant: a solid element paints the same device points whether they are
+// made at each paint or kept, and a copy painted before its source changes
+// keeps its own.
+TEST_F(DrawElementsTest, SolidElementsMadeWhenPaintedDrawTheKeptPoints)
 {
     const struct {
         CDArc arc;
         double layerScale;
-    } cases[] = {
+    } arcs[] = {
         {CDArc(12.345, -7.5, 3.21, 0, 0.0, 360.0), 100},   // a full turn
         {CDArc(0.5, 0.25, 1000.0, 0, 359.0, 3.0), 37},     // across 0 degrees
         {CDArc(-40, 15, 7.77, 0, 10.0, 200.0), 100},       // past a half turn
         {CDArc(1, 2, 0.75, 0, 93.5, 1.0), 1},              // within one step
     };
-    const auto paint = [](CFigureData& element) {
-        CDC dc;
-        RecordingBackend* recorder = dc.AttachRecorder();
-        EXPECT_TRUE(element.DrawShape(&dc, kWindowScale, 100, 100, 0, 0, 0, 0));
-        return recorder->GetRecords().empty() ? std::vector<CPoint>() : recorder->GetRecords().back().points;
-    };
-    for (const auto& c : cases) {
-        CDArc made(c.arc);
-        made.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
-        CDArc kept(c.arc);
-        ASSERT_GE(kept.LineElements().GetSize(), 2);
-        kept.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
-        const std::vector<CPoint> keptPoints = paint(kept);
-        ASSERT_FALSE(keptPoints.empty()) << c.arc.StartAngle();
-        EXPECT_EQ(paint(made), keptPoints) << c.arc.StartAngle();
-
-        CDArc copy(made);
-        made += CDSize(5.0, 5.0);
-        made.InitializeDrawElements(kWindowScale, 100, Layer(c.layerScale));
-        EXPECT_EQ(paint(copy), keptPoints);
-        EXPECT_EQ(copy.DevicePoints(), keptPoints);
+    for (const auto& c : arcs) {
+        ExpectMadePointsDrawTheKept(c.arc, c.layerScale, "arc");
     }
-    CDCircle circle(3.5, -2.25, 17.0);
-    circle.InitializeDrawElements(kWindowScale, 100, Layer(50));
-    CDCircle keptCircle(circle);
-    ASSERT_EQ(keptCircle.LineElements().GetSize(), 91);
-    keptCircle.InitializeDrawElements(kWindowScale, 100, Layer(50));
-    EXPECT_EQ(paint(circle), paint(keptCircle));
+    ExpectMadePointsDrawTheKept(CDCircle(3.5, -2.25, 17.0), 50, "circle");
+    const struct {
+        CDSline line;
+        double layerScale;
+    } lines[] = {
+        {CDSline(0.004, -0.005, 10.006, 0.0149), 100},      // ends rounding half up
+        {CDSline(-3.25, 7.5, -3.25, -7.5), 37},             // vertical, odd layer scale
+        {CDSline(1e5, -2.5, -1e5, 2.5), 1},                 // long, at layer scale 1
+    };
+    for (const auto& c : lines) {
+        ExpectMadePointsDrawTheKept(c.line, c.layerScale, "line");
+    }
+    const struct {
+        CDCline polyline;
+        double layerScale;
+    } polylines[] = {
+        {Polyline({CDPoint(0, 0), CDPoint(10.005, 0), CDPoint(10.005, -7.125)}), 100},
+        {Polyline({CDPoint(-1e5, 3), CDPoint(1e5, -3), CDPoint(0.5, 0.5), CDPoint(-1e5, 3)}), 37},
+        {Polyline({CDPoint(1, 1), CDPoint(1.015, 1)}), 1},  // two points a pixel apart
+    };
+    for (const auto& c : polylines) {
+        ExpectMadePointsDrawTheKept(c.polyline, c.layerScale, "polyline");
+    }
 }
