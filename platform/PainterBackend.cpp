@@ -111,6 +111,28 @@ void PainterBackend::DrawBatch()
         m_batch.Clear();
         return;
     }
+    if (m_batch.FitsOneBand()) {
+        // A batch too small for threads (one ended by each text of a
+        // drawing, say) goes through the pens' own painters: painters begun
+        // afresh for every such batch took longer than its lines (100,000
+        // texts painted in 0.96 s instead of 0.58 s). Batched lines had no
+        // clip, whatever the clip is now.
+        // (Lines are kept only on a surface that has pen painters; one that
+        // cannot begin on it could not have drawn them either.)
+        m_batch.ForEach([this](const QPoint* points, int count, size_t slot) {
+            QPainter* painter = SlotPainter(slot);
+            if (painter == nullptr) {
+                return;
+            }
+            m_pens[slot].clipKnown = false;
+            if (painter->hasClipping()) {
+                painter->setClipping(false);
+            }
+            painter->drawPolyline(points, count);
+        });
+        m_batch.Clear();
+        return;
+    }
     // The pen painters of this thread draw nothing meanwhile; their lines
     // came before the batch and are already on the image.
     std::vector<const QPen*> pens;
@@ -331,13 +353,32 @@ void PainterBackend::EndPenPainters()
 
 QPainter* PainterBackend::PenPainter(const DcState& state)
 {
-    if (!SupportsRasterOps() || m_image->devicePixelRatio() != 1.0 || m_lastPen >= m_pens.size()) {
+    QPainter* painter = SlotPainter(m_lastPen);
+    if (painter == nullptr) {
+        return nullptr;
+    }
+    CachedPen& entry = m_pens[m_lastPen];
+    if (!entry.clipKnown || entry.clipGeneration != state.clipGeneration) {
+        if (state.clip) {
+            painter->setClipRegion(*state.clip);
+        } else {
+            painter->setClipping(false);
+        }
+        entry.clipKnown = true;
+        entry.clipGeneration = state.clipGeneration;
+    }
+    return painter;
+}
+
+QPainter* PainterBackend::SlotPainter(size_t slot)
+{
+    if (!SupportsRasterOps() || m_image->devicePixelRatio() != 1.0 || slot >= m_pens.size()) {
         return nullptr;
     }
     // The bytes the active main painter draws into (it detached the image
     // when it began).
     const uchar* bits = m_image->constBits();
-    CachedPen& entry = m_pens[m_lastPen];
+    CachedPen& entry = m_pens[slot];
     const bool sameSurface = entry.aliasBits == bits && entry.alias.size() == m_image->size()
                              && entry.alias.bytesPerLine() == m_image->bytesPerLine()
                              && entry.alias.format() == m_image->format();
@@ -363,15 +404,6 @@ QPainter* PainterBackend::PenPainter(const DcState& state)
     if (!entry.penSelected) {
         entry.painter->setPen(entry.pen);
         entry.penSelected = true;
-    }
-    if (!entry.clipKnown || entry.clipGeneration != state.clipGeneration) {
-        if (state.clip) {
-            entry.painter->setClipRegion(*state.clip);
-        } else {
-            entry.painter->setClipping(false);
-        }
-        entry.clipKnown = true;
-        entry.clipGeneration = state.clipGeneration;
     }
     return entry.painter.get();
 }

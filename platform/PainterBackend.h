@@ -62,6 +62,9 @@ private:
     // entry m_lastPen selected, or null when the surface has none (not an
     // image, or scaled). The main painter must be active.
     QPainter* PenPainter(const DcState& state);
+    // The painter of pen entry `slot`, begun on the surface with its pen
+    // selected and its clip as last set; null as for PenPainter.
+    QPainter* SlotPainter(size_t slot);
     // Ends the painters of the pens; their images alias the surface's bytes.
     void EndPenPainters();
     // Draws the lines kept, if any, before anything else touches the surface.

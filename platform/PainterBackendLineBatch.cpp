@@ -26,6 +26,11 @@ constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
 
 PainterBackendLineBatch::PainterBackendLineBatch() = default;
 
+bool PainterBackendLineBatch::FitsOneBand() const
+{
+    return m_polylines.size() / kPolylinesPerBand < 2;
+}
+
 bool PainterBackendLineBatch::Full() const
 {
     return m_points.size() >= kMaxPoints || m_polylines.size() >= kMaxPolylines;

@@ -25,6 +25,16 @@ public:
     // a million elements kept 170 MB of points for a single whole-sheet
     // paint, and the storage stays with the thread for the next batch.
     bool Full() const;
+    // True when Draw would use one band, on the calling thread.
+    bool FitsOneBand() const;
+    // Calls fn(points, count, pen) for each polyline kept, in order.
+    template <class Fn>
+    void ForEach(Fn fn) const
+    {
+        for (const Polyline& polyline : m_polylines) {
+            fn(m_points.data() + polyline.first, polyline.count, polyline.pen);
+        }
+    }
     // Keeps a polyline of device points (count >= 2) drawn with pens[pen].
     void Add(const QPoint* points, int count, std::size_t pen);
     // Draws the kept polylines onto image, which must be a 32-bit image

@@ -168,8 +168,9 @@ TEST(CDCPenCache, PensTakingTurnsPaintTheSamePixelsAsOnePainter)
 TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
 {
     // Invariant: batching changes no pixel. Enough lines for the batch to
-    // be drawn in bands on several threads; the drawing without batching is
-    // the same as one painter's (the test above).
+    // be drawn in bands on several threads, while the interludes every 50
+    // lines end batches small enough for the pens' own painters; the drawing
+    // without batching is the same as one painter's (the test above).
     struct Case {
         const char* name;
         int interlude;
