@@ -1,5 +1,5 @@
 // Opens, saves and paints a large native drawing, printing each time and
-// the peak memory beside its target.
+// the memory of the drawing and the process's peak beside their targets.
 //
 // Usage: bench_big_drawing [ELEMENTS] [KIND]
 //   ELEMENTS  number of elements (default 1,000,000)
@@ -286,9 +286,22 @@ int main(int argc, char** argv)
     std::printf("%-26s %8.3f s wall %8.3f s CPU\n", "second paint", secondPaint.wall, secondPaint.cpu);
     std::printf("%-26s %016llx first, %016llx second\n", "pixel checksum",
                 static_cast<unsigned long long>(firstPixels), static_cast<unsigned long long>(secondPixels));
+    // The process holds about 31 MiB before the drawing is opened (Qt, the
+    // fonts of the start-up scan, the 6 MiB image). The drawing's own memory
+    // is what opening and painting it added. The peak, base included, has a
+    // target of its own for the million mixed elements.
+    const double baseMiB = rssBefore / 1024.0;
+    const double drawingMiB = (rssPainted - rssBefore) / 1024.0;
     const double peakMiB = peakKb / 1024.0;
-    std::printf("%-26s %8.1f MiB  (target < %.1f MiB)%s\n", "peak memory (VmHWM)", peakMiB, 400.0 * scale,
-                peakMiB < 400.0 * scale ? "" : "  MISSED");
+    std::printf("%-26s %8.1f MiB\n", "process before the open", baseMiB);
+    std::printf("%-26s %8.1f MiB  (target < %.1f MiB)%s\n", "drawing, loaded and painted", drawingMiB,
+                400.0 * scale, drawingMiB < 400.0 * scale ? "" : "  MISSED");
+    if (mixed && elements >= 1000000) {
+        std::printf("%-26s %8.1f MiB  (target < 400.0 MiB)%s\n", "peak memory (VmHWM)", peakMiB,
+                    peakMiB < 400.0 ? "" : "  MISSED");
+    } else {
+        std::printf("%-26s %8.1f MiB\n", "peak memory (VmHWM)", peakMiB);
+    }
     std::printf("%-26s %8.0f bytes per element\n", "memory after load", (rssLoaded - rssBefore) * 1024.0 / elements);
     std::printf("%-26s %8.0f bytes per element\n", "memory after paint",
                 (rssPainted - rssBefore) * 1024.0 / elements);
