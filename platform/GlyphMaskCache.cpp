@@ -151,6 +151,20 @@ bool GlyphMaskCache::Insert(const Key& key, const Mask& mask, MaskView* view)
     return true;
 }
 
+quint64 GlyphMaskCache::Hold()
+{
+    m_holds.push_back(m_use);
+    return m_use;
+}
+
+void GlyphMaskCache::Release(quint64 hold)
+{
+    const auto found = std::find(m_holds.begin(), m_holds.end(), hold);
+    if (found != m_holds.end()) {
+        m_holds.erase(found);
+    }
+}
+
 void GlyphMaskCache::SetCapacity(std::size_t bytes)
 {
     m_capacity = bytes;
@@ -182,10 +196,15 @@ void GlyphMaskCache::MakeRoom(std::size_t needed)
     // Dropping a quarter at a time keeps the cost of a drop, a pass over
     // all masks, small beside the masks made in between.
     const std::size_t goal = m_capacity / 4 * 3;
+    // Masks used at or after `kept` stay.
+    quint64 kept = m_use;
+    for (const quint64 hold : m_holds) {
+        kept = std::min(kept, hold);
+    }
     std::vector<std::pair<quint64, std::size_t>> uses;   // last use, cost
     uses.reserve(m_count);
     for (const Slot& slot : m_slots) {
-        if (slot.glyph != 0 && slot.lastUse != m_use) {
+        if (slot.glyph != 0 && slot.lastUse < kept) {
             uses.emplace_back(slot.lastUse, CostOf(slot));
         }
     }

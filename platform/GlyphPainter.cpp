@@ -2,6 +2,8 @@
 
 #include "platform/DcState.h"
 #include "platform/DeviceFont.h"
+#include "platform/GlyphBatch.h"
+#include "platform/GlyphBlend.h"
 #include "platform/GlyphMaskCache.h"
 #include "platform/TextRun.h"
 
@@ -158,63 +160,6 @@ bool MaskOf(GlyphMaskCache& cache, const QRawFont& font, const Key& key, MaskVie
     return RenderMask(font, key, &mask) && cache.Insert(key, mask, view);
 }
 
-// x * a / 255 for each byte of x, rounded as Qt rounds it.
-inline quint32 ByteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-// Blends the mask, its first pixel at (left, top), into the part of the
-// surface within `area`: the colour scaled by the coverage over the pixel
-// scaled by the rest, as Qt blends a glyph on a 32-bit surface.
-void BlendMask(const GlyphPainter::Surface& surface, const QRect& area, int left, int top, const MaskView& mask,
-               quint32 color)
-{
-    const QRect target = QRect(left, top, mask.width, mask.height) & area;
-    // Glyphs land anywhere on a large image: their rows are mostly not in
-    // the processor's caches. Asking for all of them at once lets the
-    // memory fetch them together.
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const uchar* row = surface.bits + y * surface.bytesPerLine;
-        __builtin_prefetch(row + target.left() * 4, 1);
-        __builtin_prefetch(row + target.right() * 4, 1);
-    }
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(surface.bits + y * surface.bytesPerLine);
-        const uchar* coverage = mask.coverage + static_cast<qsizetype>(y - top) * mask.width - left;
-        for (int x = target.left(); x <= target.right(); ++x) {
-            const quint32 alpha = coverage[x];
-            if (alpha == 255) {
-                row[x] = color;
-            } else if (alpha != 0) {
-                row[x] = ByteMul(color, alpha) + ByteMul(row[x], 255 - alpha);
-            }
-        }
-    }
-}
-
-void BlendClipped(const GlyphPainter::Surface& surface, const DcState& state, int left, int top,
-                  const MaskView& mask, quint32 color)
-{
-    const QRect whole(0, 0, surface.width, surface.height);
-    if (!state.clip) {
-        BlendMask(surface, whole, left, top, mask, color);
-        return;
-    }
-    const QRect box(left, top, mask.width, mask.height);
-    for (const QRect& part : *state.clip) {
-        if (part.intersects(box)) {
-            BlendMask(surface, part & whole, left, top, mask, color);
-        }
-    }
-}
-
 // Compares the masks of the font with Qt's own drawing of one glyph at a
 // position of each sub-pixel class: a platform that blends text with a
 // gamma, or places glyphs otherwise, fails and keeps Qt's drawing.
@@ -249,7 +194,7 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
             return false;
         }
         const GlyphPainter::Surface surface{actual.bits(), actual.bytesPerLine(), width, height};
-        BlendMask(surface, actual.rect(), placement.column + mask.left, placement.row + mask.top, mask, ink.rgb());
+        GlyphBlend::BlendMask(surface, actual.rect(), placement.column + mask.left, placement.row + mask.top, mask, ink.rgb());
         if (actual != expected) {
             return false;
         }
@@ -304,7 +249,7 @@ double GlyphPainter::GridAngle(double angle, double radius)
     return std::round(angle * steps / 360.0) * 360.0 / steps;
 }
 
-bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run)
+bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphBatch* batch)
 {
     if (run.font == nullptr || state.bkMode == OPAQUE) {
         return false;
@@ -375,8 +320,16 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
             placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
         }
     }
+    const QRegion* clip = state.clip ? &*state.clip : nullptr;
+    if (batch != nullptr) {
+        for (const Placed& glyph : placed) {
+            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
+        }
+        return true;
+    }
+    const QRect whole(0, 0, surface.width, surface.height);
     for (const Placed& glyph : placed) {
-        BlendClipped(surface, state, glyph.left, glyph.top, glyph.mask, color);
+        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
     }
     return true;
 }
