@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <mutex>
 #include <system_error>
-#include <thread>
 
 namespace {
 
@@ -16,8 +15,10 @@ namespace {
 constexpr int kMaxBands = 4;
 // Below this many glyphs a band is not worth its thread.
 constexpr std::size_t kGlyphsPerBand = 4000;
-// What a batch holds at most before it is drawn: 8 MB of glyphs.
-constexpr std::size_t kMaxGlyphs = std::size_t{1} << 18;
+// What a batch keeps at most before its glyphs are started: 2 MB. While
+// they are blended the next ones are kept, so only the last part of a
+// paint's glyphs is waited for.
+constexpr std::size_t kMaxGlyphs = std::size_t{1} << 16;
 
 }  // namespace
 
@@ -25,8 +26,8 @@ GlyphBatch::~GlyphBatch()
 {
     Clear();
     std::vector<Glyph>& spare = Spare();
-    if (m_glyphs.capacity() > spare.capacity()) {
-        m_glyphs.swap(spare);
+    if (m_kept.glyphs.capacity() > spare.capacity()) {
+        m_kept.glyphs.swap(spare);
     }
 }
 
@@ -38,7 +39,7 @@ std::vector<GlyphBatch::Glyph>& GlyphBatch::Spare()
 
 bool GlyphBatch::Full() const
 {
-    return m_overCapacity || m_glyphs.size() >= kMaxGlyphs;
+    return m_overCapacity || m_kept.glyphs.size() >= kMaxGlyphs;
 }
 
 void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top,
@@ -48,13 +49,13 @@ void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask
         || mask.height > GlyphMaskCache::kMaxExtent) {
         return;
     }
-    if (!m_holding) {
-        m_hold = cache.Hold();
-        m_holding = true;
+    if (!m_kept.holding) {
+        m_kept.hold = cache.Hold();
+        m_kept.holding = true;
     }
     m_overCapacity = cache.OverCapacity();
-    if (m_glyphs.capacity() == 0) {
-        m_glyphs.swap(Spare());
+    if (m_kept.glyphs.capacity() == 0) {
+        m_kept.glyphs.swap(Spare());
     }
     Glyph glyph;
     glyph.coverage = mask.coverage;
@@ -66,85 +67,126 @@ void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask
     if (clip != nullptr) {
         // Texts of one element share their clip region: the last one is
         // compared first, by its shared data when it is the same.
-        if (m_clips.empty() || !(m_clips.back() == *clip)) {
-            m_clips.push_back(*clip);
+        std::vector<QRegion>& clips = m_kept.clips;
+        if (clips.empty() || !(clips.back() == *clip)) {
+            clips.push_back(*clip);
         }
-        glyph.clip = static_cast<int>(m_clips.size() - 1);
+        glyph.clip = static_cast<int>(clips.size() - 1);
     }
-    m_glyphs.push_back(glyph);
+    m_kept.glyphs.push_back(glyph);
 }
 
-void GlyphBatch::ReleaseHold()
+void GlyphBatch::Release(Glyphs& kept)
 {
-    if (!m_holding) {
+    kept.glyphs.clear();
+    kept.clips.clear();
+    if (!kept.holding) {
         return;
     }
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
     const std::lock_guard lock(cache.Lock());
-    cache.Release(m_hold);
-    m_holding = false;
-    m_overCapacity = false;
+    cache.Release(kept.hold);
+    kept.holding = false;
+}
+
+void GlyphBatch::Wait()
+{
+    for (std::thread& worker : m_workers) {
+        worker.join();
+    }
+    m_workers.clear();
+    if (m_flying) {
+        Release(m_started);
+        m_flying = false;
+    }
 }
 
 void GlyphBatch::Clear()
 {
-    m_glyphs.clear();
-    m_clips.clear();
-    ReleaseHold();
+    Wait();
+    Release(m_kept);
+    m_overCapacity = false;
 }
 
-void GlyphBatch::Draw(const GlyphPainter::Surface& surface)
+int GlyphBatch::BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface)
 {
-    if (m_glyphs.empty()) {
-        ReleaseHold();
-        return;
-    }
-    const int height = surface.height;
-    if (surface.bits == nullptr || height <= 0 || surface.width <= 0) {
-        Clear();
-        return;
-    }
     const int cores = std::max(1, QThread::idealThreadCount());
-    const int wanted = static_cast<int>(std::min<std::size_t>(m_glyphs.size() / kGlyphsPerBand, kMaxBands));
-    const int bands = std::max(1, std::min({wanted, cores, height}));
-    const int bandHeight = (height + bands - 1) / bands;
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    // Rows from here down have no thread: the calling thread blends them
-    // after its own band when a thread could not be started.
-    int unstarted = height;
-    for (int band = 1; band < bands; ++band) {
-        const int top = band * bandHeight;
-        const int bottom = std::min(height, top + bandHeight) - 1;
+    const int wanted = static_cast<int>(std::min<std::size_t>(kept.glyphs.size() / kGlyphsPerBand, kMaxBands));
+    return std::max(1, std::min({wanted, cores, surface.height}));
+}
+
+void GlyphBatch::RowsOf(const GlyphPainter::Surface& surface, int bands, int band, int* top, int* bottom)
+{
+    const int bandHeight = (surface.height + bands - 1) / bands;
+    *top = band * bandHeight;
+    *bottom = std::min(surface.height, *top + bandHeight) - 1;
+}
+
+void GlyphBatch::StartBands(const Glyphs& kept, const GlyphPainter::Surface& surface, int bands, int first)
+{
+    for (int band = first; band < bands; ++band) {
+        int top = 0;
+        int bottom = 0;
+        RowsOf(surface, bands, band, &top, &bottom);
         if (top > bottom) {
             break;
         }
         try {
-            workers.emplace_back([this, &surface, top, bottom] { DrawBand(surface, top, bottom); });
+            m_workers.emplace_back([&kept, &surface, top, bottom] { DrawBand(kept, surface, top, bottom); });
         } catch (const std::system_error&) {
-            unstarted = top;
-            break;
+            DrawBand(kept, surface, top, bottom);
         }
     }
-    DrawBand(surface, 0, std::min(height, bandHeight) - 1);
-    if (unstarted < height) {
-        DrawBand(surface, unstarted, height - 1);
+}
+
+void GlyphBatch::Start(const GlyphPainter::Surface& surface)
+{
+    Wait();
+    if (m_kept.glyphs.empty() || surface.bits == nullptr || surface.width <= 0 || surface.height <= 0) {
+        Clear();
+        return;
     }
-    for (std::thread& worker : workers) {
-        worker.join();
+    m_overCapacity = false;
+    const int bands = BandCount(m_kept, surface);
+    if (bands == 1) {
+        DrawBand(m_kept, surface, 0, surface.height - 1);
+        Release(m_kept);
+        return;
     }
+    // The glyphs started go to m_started, whose emptied storage takes the
+    // next ones.
+    std::swap(m_kept, m_started);
+    m_flying = true;
+    m_flyingSurface = surface;
+    StartBands(m_started, m_flyingSurface, bands, 0);
+}
+
+void GlyphBatch::Draw(const GlyphPainter::Surface& surface)
+{
+    Wait();
+    if (m_kept.glyphs.empty() || surface.bits == nullptr || surface.width <= 0 || surface.height <= 0) {
+        Clear();
+        return;
+    }
+    const int bands = BandCount(m_kept, surface);
+    StartBands(m_kept, surface, bands, 1);
+    int top = 0;
+    int bottom = 0;
+    RowsOf(surface, bands, 0, &top, &bottom);
+    DrawBand(m_kept, surface, top, bottom);
+    Wait();
     Clear();
 }
 
-void GlyphBatch::DrawBand(const GlyphPainter::Surface& surface, int top, int bottom) const
+void GlyphBatch::DrawBand(const Glyphs& kept, const GlyphPainter::Surface& surface, int top, int bottom)
 {
     const QRect band(0, top, surface.width, bottom - top + 1);
-    for (const Glyph& glyph : m_glyphs) {
+    for (const Glyph& glyph : kept.glyphs) {
         if (glyph.top > bottom || glyph.top + glyph.height <= top) {
             continue;
         }
         const GlyphMaskCache::MaskView mask{0, 0, glyph.width, glyph.height, glyph.coverage};
-        const QRegion* clip = glyph.clip >= 0 ? &m_clips[static_cast<std::size_t>(glyph.clip)] : nullptr;
+        const QRegion* clip = glyph.clip >= 0 ? &kept.clips[static_cast<std::size_t>(glyph.clip)] : nullptr;
         GlyphBlend::BlendClipped(surface, band, clip, glyph.left, glyph.top, mask, glyph.color);
     }
 }

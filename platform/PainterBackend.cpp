@@ -515,7 +515,7 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
         GlyphBatch* batch = m_batching == LineBatching::threaded ? &m_glyphBatch : nullptr;
         if (GlyphPainter::Draw(surface, state, run, batch)) {
             if (m_glyphBatch.Full()) {
-                DrawBatch();
+                m_glyphBatch.Start(surface);
             }
             return;
         }

@@ -108,6 +108,8 @@ private:
     LineBatching m_batching = LineBatching::off;
     PainterBackendLineBatch m_batch;
     // Glyphs of texts kept while lines are batched; they precede every line
-    // kept, and DrawBatch blends them first.
+    // kept, and DrawBatch blends them first. Those started are blended on
+    // threads until DrawBatch, which comes before anything else touches the
+    // surface.
     GlyphBatch m_glyphBatch;
 };

@@ -1,7 +1,8 @@
 // Texts painted while lines are batched keep their glyphs in a batch that is
-// blended later in bands on threads: the pixels are those of texts blended
-// at once, in the order drawn among lines, fills and clip regions, and the
-// masks kept stay alive however small the mask cache is.
+// blended later in bands on threads, while later texts are kept: the pixels
+// are those of texts blended at once, in the order drawn among lines, fills
+// and clip regions, and the masks kept stay alive however small the mask
+// cache is.
 
 #include "CDCTestSupport.h"
 #include "platform/CRgn.h"
@@ -26,9 +27,9 @@ LOGFONT Font(LONG height, LONG escapement)
     return font;
 }
 
-// Texts in two fonts and five colours at random places (some partly off
-// the image), a line across every tenth, a fill every fiftieth, and a clip
-// region on and off every hundredth.
+// Texts in two fonts and many colours at random places (some partly off
+// the image), a clip region on and off every hundredth; among the first
+// thousand, a line across every tenth and a fill every fiftieth.
 QImage Paint(LineBatching batching, int texts)
 {
     QImage image = cdctest::WhiteImage(300, 200);
@@ -53,11 +54,11 @@ QImage Paint(LineBatching batching, int texts)
         dc.SetTextColor(RGB((i * 53) % 256, (i * 97) % 200, 255 - (i * 31) % 256));
         const CPoint at(x(random), y(random));
         dc.TextOut(at.x, at.y, QStringLiteral("道路AB12"));
-        if (i % 10 == 9) {
+        if (i < 1000 && i % 10 == 9) {
             dc.MoveTo(at.x - 30, at.y + 4);
             dc.LineTo(at.x + 60, at.y - 2);
         }
-        if (i % 50 == 25) {
+        if (i < 1000 && i % 50 == 25) {
             const CRect box(at.x, at.y, at.x + 15, at.y + 8);
             dc.FillSolidRect(&box, RGB(250, 200, 0));
         }
@@ -82,7 +83,7 @@ TEST(GlyphBatch, BatchedTextsPaintThePixelsOfTextsBlendedAtOnce)
     };
     const Case cases[] = {
         {"a few texts on the calling thread", 40, 0},
-        {"enough glyphs for four bands", 3000, 0},
+        {"glyphs in bands, blended while more are kept", 12000, 0},
         {"masks beyond the cache's capacity", 300, 4096},
     };
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
