@@ -82,7 +82,24 @@ quint64 GlyphMaskCache::GlyphWord(const Key& key)
 
 std::size_t GlyphMaskCache::IndexOf(quint64 glyph, quint64 angle) const
 {
-    return static_cast<std::size_t>(Mix(glyph ^ Mix(angle))) & (m_slots.size() - 1);
+    // The sub-pixel classes of a glyph share their first slot, so that
+    // Prefetch can ask for them before the class is known.
+    constexpr quint64 kSubPixelBits = 7ull << 32;
+    return static_cast<std::size_t>(Mix((glyph & ~kSubPixelBits) ^ Mix(angle))) & (m_slots.size() - 1);
+}
+
+void GlyphMaskCache::Prefetch(const Key& key)
+{
+    if (m_slots.empty()) {
+        return;
+    }
+    const std::size_t index = IndexOf(GlyphWord(key), BitsOf(key.angle));
+    // The classes and the slots between them reach a few cache lines on.
+    const char* first = reinterpret_cast<const char*>(m_slots.data() + index);
+    const std::size_t bytesLeft = (m_slots.size() - index) * sizeof(Slot);
+    for (std::size_t offset = 0; offset < bytesLeft && offset < 4 * 64; offset += 64) {
+        __builtin_prefetch(first + offset);
+    }
 }
 
 GlyphMaskCache::Slot& GlyphMaskCache::SlotOf(quint64 glyph, quint64 angle)

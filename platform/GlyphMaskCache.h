@@ -81,6 +81,11 @@ public:
     bool OverCapacity() const { return m_bytes > m_capacity; }
     // The mask of the key, marked used; false when not kept.
     bool Find(const Key& key, MaskView* view);
+    // Asks the memory for the slots where Find looks for the key at any
+    // sub-pixel class, so that a lookup that follows a little later finds
+    // them at hand. The table is mostly not in the processor's caches when
+    // texts are painted: its first slot was a fifth of a text's painting.
+    void Prefetch(const Key& key);
     // Keeps the mask, marked used, first dropping the least recently used
     // ones when it would exceed the capacity. False (nothing kept) when the
     // mask's offsets or size pass kMaxExtent.

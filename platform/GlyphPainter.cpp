@@ -264,6 +264,18 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     if (anyFallback || run.glyphs.empty()) {
         return run.glyphs.empty();
     }
+    const int fontId = run.font->GlyphFontId();
+    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    const std::lock_guard lock(cache.Lock());
+    // The masks' slots are asked of the memory first; the glyphs'
+    // placements are worked out while they come.
+    thread_local std::vector<double> gridAngles;
+    gridAngles.clear();
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
+        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
+    }
     const QTransform runTransform = RunTransform(run);
     // Turning keeps the scale: one glyph tells it for all.
     const QTransform first = GlyphTransform(runTransform, run, run.glyphs.front());
@@ -271,18 +283,12 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
         return false;
     }
-    const int fontId = run.font->GlyphFontId();
     const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
                                              GetBValue(state.textColor));
-    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
-
-    GlyphMaskCache& cache = GlyphMaskCache::Shared();
-    const std::lock_guard lock(cache.Lock());
     GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
     if (check == GlyphMaskCache::FontCheck::unknown) {
         const TextRun::Glyph& glyph = run.glyphs.front();
-        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
-                      run.scaleX, run.scaleY, 0};
+        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
         check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
                                                    : GlyphMaskCache::FontCheck::failed;
         cache.SetCheck(fontId, check);
@@ -301,8 +307,9 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     thread_local std::vector<Placed> placed;
     placed.clear();
     cache.NextUse();
-    for (const TextRun::Glyph& glyph : run.glyphs) {
-        const QTransform transform = GlyphTransform(runTransform, run, glyph);
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const TextRun::Glyph& glyph = run.glyphs[i];
+        const QTransform transform = i == 0 ? first : GlyphTransform(runTransform, run, glyph);
         // A painter maps the glyph's origin (0, 0): the translation.
         const double x = transform.dx();
         const double y = transform.dy();
@@ -310,8 +317,7 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
             continue;
         }
         const Placement placement = PlacementOf(x, y);
-        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
-                      run.scaleX, run.scaleY, placement.subPixel};
+        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
         MaskView mask;
         if (!MaskOf(cache, rawFont, key, &mask)) {
             return false;
