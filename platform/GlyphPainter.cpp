@@ -88,6 +88,25 @@ void DrawOneGlyph(QPainter& painter, const QRawFont& font, quint32 glyph)
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
+// A canvas of at least the size, transparent, kept by the thread for the
+// next mask: making and filling an image for every mask was a third of
+// the time of making a mask (the rest is the font engine's). Null when the
+// size is beyond what is worth keeping.
+QImage* KeptCanvas(int width, int height)
+{
+    constexpr int kLargestKept = 512;
+    if (width > kLargestKept || height > kLargestKept) {
+        return nullptr;
+    }
+    thread_local QImage canvas;
+    if (canvas.width() < width || canvas.height() < height) {
+        canvas = QImage(std::max(width, canvas.width()), std::max(height, canvas.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(0);
+    }
+    return &canvas;
+}
+
 // Renders the glyph of the key through Qt in white on a transparent image:
 // the alpha of each pixel is the coverage Qt blends with. False when the
 // glyph would not fit.
@@ -101,14 +120,22 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
         const int top = static_cast<int>(std::floor(box.top())) - margin;
         const int width = static_cast<int>(std::ceil(box.right())) + margin + 2 - left;
         const int height = static_cast<int>(std::ceil(box.bottom())) + margin + 1 - top;
-        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (canvas.isNull()) {
-            return false;
+        // The glyph is drawn into the top left width x height pixels of the
+        // canvas, clipped to them as an image of that size would clip it.
+        QImage own;
+        QImage* canvas = KeptCanvas(width, height);
+        if (canvas == nullptr || canvas->isNull()) {
+            own = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            if (own.isNull()) {
+                return false;
+            }
+            own.fill(0);
+            canvas = &own;
         }
-        canvas.fill(0);
         {
-            QPainter painter(&canvas);
+            QPainter painter(canvas);
             PreparePainter(painter, Qt::white);
+            painter.setClipRect(QRect(0, 0, width, height));
             painter.setWorldTransform(MaskTransform(key, kClassFractions[key.subPixel] / 64.0 - left, -top));
             DrawOneGlyph(painter, font, key.glyph);
         }
@@ -117,7 +144,7 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
         int x1 = -1;
         int y1 = -1;
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            const auto* row = reinterpret_cast<const QRgb*>(canvas->constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 if (qAlpha(row[x]) != 0) {
                     x0 = std::min(x0, x);
@@ -128,25 +155,31 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
             }
         }
         *mask = Mask();
-        if (x1 < 0) {
-            return true;
-        }
-        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) {
-            continue;
-        }
-        mask->left = x0 + left;
-        mask->top = y0 + top;
-        mask->width = x1 - x0 + 1;
-        mask->height = y1 - y0 + 1;
-        mask->coverage.resize(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
-        for (int y = 0; y < mask->height; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y0 + y)) + x0;
-            uchar* out = mask->coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(mask->width);
-            for (int x = 0; x < mask->width; ++x) {
-                out[x] = static_cast<uchar>(qAlpha(row[x]));
+        const bool fits = x1 < 0 || (x0 > 0 && y0 > 0 && x1 < width - 1 && y1 < height - 1);
+        if (x1 >= 0 && fits) {
+            mask->left = x0 + left;
+            mask->top = y0 + top;
+            mask->width = x1 - x0 + 1;
+            mask->height = y1 - y0 + 1;
+            mask->coverage.resize(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
+            for (int y = 0; y < mask->height; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(canvas->constScanLine(y0 + y)) + x0;
+                uchar* out = mask->coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(mask->width);
+                for (int x = 0; x < mask->width; ++x) {
+                    out[x] = static_cast<uchar>(qAlpha(row[x]));
+                }
             }
         }
-        return true;
+        if (canvas != &own && y1 >= 0) {
+            // Transparent again for the next mask, where the ink was.
+            for (int y = y0; y <= y1; ++y) {
+                std::memset(canvas->scanLine(y) + static_cast<qsizetype>(x0) * 4, 0,
+                            static_cast<size_t>(x1 - x0 + 1) * 4);
+            }
+        }
+        if (fits) {
+            return true;
+        }
     }
     return false;
 }
