@@ -88,7 +88,8 @@ public:
     void Prefetch(const Key& key);
     // Keeps the mask, marked used, first dropping the least recently used
     // ones when it would exceed the capacity. False (nothing kept) when the
-    // mask's offsets or size pass kMaxExtent.
+    // mask's offsets or size pass kMaxExtent. A mask kept under the same
+    // key is replaced, held or not: insert only what Find did not find.
     bool Insert(const Key& key, const Mask& mask, MaskView* view);
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_count; }
