@@ -141,6 +141,12 @@ void GlyphBatch::StartBands(const Glyphs& kept, const GlyphPainter::Surface& sur
 
 void GlyphBatch::Start(const GlyphPainter::Surface& surface)
 {
+    // Masks held past the capacity are let go as soon as may be: the
+    // cache cannot make room while they are held.
+    if (m_overCapacity) {
+        Draw(surface);
+        return;
+    }
     Wait();
     if (m_kept.glyphs.empty() || surface.bits == nullptr || surface.width <= 0 || surface.height <= 0) {
         Clear();

@@ -39,7 +39,8 @@ public:
              const QRegion* clip);
     // Starts blending the glyphs kept onto the surface on threads and
     // forgets them; the glyphs kept from now on come after them. The
-    // surface stays lent to the batch until Draw or Clear returns.
+    // surface stays lent to the batch until Draw or Clear returns. A batch
+    // whose masks keep the cache above its capacity is drawn at once.
     void Start(const GlyphPainter::Surface& surface);
     // Blends the glyphs kept onto the surface, which nothing else may draw
     // on meanwhile, after those started, and forgets them.

@@ -180,6 +180,11 @@ void GlyphMaskCache::Release(quint64 hold)
     if (found != m_holds.end()) {
         m_holds.erase(found);
     }
+    // What the hold kept past the capacity may go now, before another
+    // glyph sees the cache full.
+    if (m_bytes > m_capacity) {
+        MakeRoom(0);
+    }
 }
 
 void GlyphMaskCache::SetCapacity(std::size_t bytes)

@@ -74,7 +74,7 @@ public:
     // Starts a new use: masks found or kept from now on stay until the next.
     void NextUse() { ++m_use; }
     // Keeps every mask found or kept from now on until Release(hold), even
-    // past the capacity (see OverCapacity).
+    // past the capacity (see OverCapacity); Release makes room again.
     quint64 Hold();
     void Release(quint64 hold);
     // True when held masks keep the bytes above the capacity.

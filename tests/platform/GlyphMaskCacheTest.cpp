@@ -154,8 +154,8 @@ TEST(GlyphMaskCache, HeldMasksStayPastTheCapacityUntilReleased)
     }
     // Glyph 1 came before the hold: it may go.
     EXPECT_FALSE(Kept(cache, KeyOfGlyph(1)));
-    cache.Release(hold);
+    // Released, they go down to the capacity at once.
     cache.NextUse();
-    ASSERT_TRUE(cache.Insert(KeyOfGlyph(10), MaskOfSize(10, 10, 1), &view));
+    cache.Release(hold);
     EXPECT_FALSE(cache.OverCapacity());
 }
