@@ -82,7 +82,24 @@ quint64 GlyphMaskCache::GlyphWord(const Key& key)
 
 std::size_t GlyphMaskCache::IndexOf(quint64 glyph, quint64 angle) const
 {
-    return static_cast<std::size_t>(Mix(glyph ^ Mix(angle))) & (m_slots.size() - 1);
+    // The sub-pixel classes of a glyph share their first slot, so that
+    // Prefetch can ask for them before the class is known.
+    constexpr quint64 kSubPixelBits = 7ull << 32;
+    return static_cast<std::size_t>(Mix((glyph & ~kSubPixelBits) ^ Mix(angle))) & (m_slots.size() - 1);
+}
+
+void GlyphMaskCache::Prefetch(const Key& key)
+{
+    if (m_slots.empty()) {
+        return;
+    }
+    const std::size_t index = IndexOf(GlyphWord(key), BitsOf(key.angle));
+    // The classes and the slots between them reach a few cache lines on.
+    const char* first = reinterpret_cast<const char*>(m_slots.data() + index);
+    const std::size_t bytesLeft = (m_slots.size() - index) * sizeof(Slot);
+    for (std::size_t offset = 0; offset < bytesLeft && offset < 4 * 64; offset += 64) {
+        __builtin_prefetch(first + offset);
+    }
 }
 
 GlyphMaskCache::Slot& GlyphMaskCache::SlotOf(quint64 glyph, quint64 angle)
@@ -151,6 +168,25 @@ bool GlyphMaskCache::Insert(const Key& key, const Mask& mask, MaskView* view)
     return true;
 }
 
+quint64 GlyphMaskCache::Hold()
+{
+    m_holds.push_back(m_use);
+    return m_use;
+}
+
+void GlyphMaskCache::Release(quint64 hold)
+{
+    const auto found = std::find(m_holds.begin(), m_holds.end(), hold);
+    if (found != m_holds.end()) {
+        m_holds.erase(found);
+    }
+    // What the hold kept past the capacity may go now, before another
+    // glyph sees the cache full.
+    if (m_bytes > m_capacity) {
+        MakeRoom(0);
+    }
+}
+
 void GlyphMaskCache::SetCapacity(std::size_t bytes)
 {
     m_capacity = bytes;
@@ -182,10 +218,15 @@ void GlyphMaskCache::MakeRoom(std::size_t needed)
     // Dropping a quarter at a time keeps the cost of a drop, a pass over
     // all masks, small beside the masks made in between.
     const std::size_t goal = m_capacity / 4 * 3;
+    // Masks used at or after `kept` stay.
+    quint64 kept = m_use;
+    for (const quint64 hold : m_holds) {
+        kept = std::min(kept, hold);
+    }
     std::vector<std::pair<quint64, std::size_t>> uses;   // last use, cost
     uses.reserve(m_count);
     for (const Slot& slot : m_slots) {
-        if (slot.glyph != 0 && slot.lastUse != m_use) {
+        if (slot.glyph != 0 && slot.lastUse < kept) {
             uses.emplace_back(slot.lastUse, CostOf(slot));
         }
     }

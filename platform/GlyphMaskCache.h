@@ -6,7 +6,9 @@
 // bytes plus a fixed allowance per mask for the bookkeeping stay within a
 // capacity: past it, the least recently used masks go until a quarter is
 // free, but never one used since the last NextUse(), so that a caller may
-// hold the masks of one text while it makes the next.
+// hold the masks of one text while it makes the next; and never one used
+// since a hold began that is not yet released, so that a caller may keep
+// the masks of many texts to blend later without the lock.
 // Every call but Shared() needs the lock held (Lock()).
 
 #include <QHash>
@@ -71,16 +73,29 @@ public:
     // --- Masks ---
     // Starts a new use: masks found or kept from now on stay until the next.
     void NextUse() { ++m_use; }
+    // Keeps every mask found or kept from now on until Release(hold), even
+    // past the capacity (see OverCapacity); Release makes room again.
+    quint64 Hold();
+    void Release(quint64 hold);
+    // True when held masks keep the bytes above the capacity.
+    bool OverCapacity() const { return m_bytes > m_capacity; }
     // The mask of the key, marked used; false when not kept.
     bool Find(const Key& key, MaskView* view);
+    // Asks the memory for the slots where Find looks for the key at any
+    // sub-pixel class, so that a lookup that follows a little later finds
+    // them at hand. The table is mostly not in the processor's caches when
+    // texts are painted: its first slot was a fifth of a text's painting.
+    void Prefetch(const Key& key);
     // Keeps the mask, marked used, first dropping the least recently used
     // ones when it would exceed the capacity. False (nothing kept) when the
-    // mask's offsets or size pass kMaxExtent.
+    // mask's offsets or size pass kMaxExtent. A mask kept under the same
+    // key is replaced, held or not: insert only what Find did not find.
     bool Insert(const Key& key, const Mask& mask, MaskView* view);
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_count; }
     std::size_t Capacity() const { return m_capacity; }
     void SetCapacity(std::size_t bytes);
+    // Drops every mask: only while no hold is kept.
     void Clear();
 
 private:
@@ -116,7 +131,7 @@ private:
     // Puts the kept slots into a table of `size` slots (a power of two).
     void Rehash(std::size_t size);
     // Drops the least recently used masks not used in the current use
-    // until `needed` more bytes fit within three quarters of the capacity.
+    // nor held until `needed` more bytes fit within three quarters of the capacity.
     void MakeRoom(std::size_t needed);
 
     std::mutex m_mutex;
@@ -124,6 +139,7 @@ private:
     std::size_t m_bytes = 0;
     std::size_t m_count = 0;
     quint64 m_use = 1;
+    std::vector<quint64> m_holds;  // the use at which each hold began
     std::vector<Slot> m_slots;     // open addressing, linear probing
     std::unordered_map<Strike, quint64, StrikeHash> m_strikes;
     Strike m_lastStrike;

@@ -2,6 +2,8 @@
 
 #include "platform/DcState.h"
 #include "platform/DeviceFont.h"
+#include "platform/GlyphBatch.h"
+#include "platform/GlyphBlend.h"
 #include "platform/GlyphMaskCache.h"
 #include "platform/TextRun.h"
 
@@ -86,6 +88,25 @@ void DrawOneGlyph(QPainter& painter, const QRawFont& font, quint32 glyph)
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
+// A canvas of at least the size, transparent, kept by the thread for the
+// next mask: making and filling an image for every mask was a third of
+// the time of making a mask (the rest is the font engine's). Null when the
+// size is beyond what is worth keeping.
+QImage* KeptCanvas(int width, int height)
+{
+    constexpr int kLargestKept = 512;
+    if (width > kLargestKept || height > kLargestKept) {
+        return nullptr;
+    }
+    thread_local QImage canvas;
+    if (canvas.width() < width || canvas.height() < height) {
+        canvas = QImage(std::max(width, canvas.width()), std::max(height, canvas.height()),
+                        QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(0);
+    }
+    return &canvas;
+}
+
 // Renders the glyph of the key through Qt in white on a transparent image:
 // the alpha of each pixel is the coverage Qt blends with. False when the
 // glyph would not fit.
@@ -99,14 +120,22 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
         const int top = static_cast<int>(std::floor(box.top())) - margin;
         const int width = static_cast<int>(std::ceil(box.right())) + margin + 2 - left;
         const int height = static_cast<int>(std::ceil(box.bottom())) + margin + 1 - top;
-        QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
-        if (canvas.isNull()) {
-            return false;
+        // The glyph is drawn into the top left width x height pixels of the
+        // canvas, clipped to them as an image of that size would clip it.
+        QImage own;
+        QImage* canvas = KeptCanvas(width, height);
+        if (canvas == nullptr || canvas->isNull()) {
+            own = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+            if (own.isNull()) {
+                return false;
+            }
+            own.fill(0);
+            canvas = &own;
         }
-        canvas.fill(0);
         {
-            QPainter painter(&canvas);
+            QPainter painter(canvas);
             PreparePainter(painter, Qt::white);
+            painter.setClipRect(QRect(0, 0, width, height));
             painter.setWorldTransform(MaskTransform(key, kClassFractions[key.subPixel] / 64.0 - left, -top));
             DrawOneGlyph(painter, font, key.glyph);
         }
@@ -115,7 +144,7 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
         int x1 = -1;
         int y1 = -1;
         for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+            const auto* row = reinterpret_cast<const QRgb*>(canvas->constScanLine(y));
             for (int x = 0; x < width; ++x) {
                 if (qAlpha(row[x]) != 0) {
                     x0 = std::min(x0, x);
@@ -126,25 +155,31 @@ bool RenderMask(const QRawFont& font, const Key& key, Mask* mask)
             }
         }
         *mask = Mask();
-        if (x1 < 0) {
-            return true;
-        }
-        if (x0 == 0 || y0 == 0 || x1 == width - 1 || y1 == height - 1) {
-            continue;
-        }
-        mask->left = x0 + left;
-        mask->top = y0 + top;
-        mask->width = x1 - x0 + 1;
-        mask->height = y1 - y0 + 1;
-        mask->coverage.resize(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
-        for (int y = 0; y < mask->height; ++y) {
-            const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y0 + y)) + x0;
-            uchar* out = mask->coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(mask->width);
-            for (int x = 0; x < mask->width; ++x) {
-                out[x] = static_cast<uchar>(qAlpha(row[x]));
+        const bool fits = x1 < 0 || (x0 > 0 && y0 > 0 && x1 < width - 1 && y1 < height - 1);
+        if (x1 >= 0 && fits) {
+            mask->left = x0 + left;
+            mask->top = y0 + top;
+            mask->width = x1 - x0 + 1;
+            mask->height = y1 - y0 + 1;
+            mask->coverage.resize(static_cast<size_t>(mask->width) * static_cast<size_t>(mask->height));
+            for (int y = 0; y < mask->height; ++y) {
+                const auto* row = reinterpret_cast<const QRgb*>(canvas->constScanLine(y0 + y)) + x0;
+                uchar* out = mask->coverage.data() + static_cast<size_t>(y) * static_cast<size_t>(mask->width);
+                for (int x = 0; x < mask->width; ++x) {
+                    out[x] = static_cast<uchar>(qAlpha(row[x]));
+                }
             }
         }
-        return true;
+        if (canvas != &own && y1 >= 0) {
+            // Transparent again for the next mask, where the ink was.
+            for (int y = y0; y <= y1; ++y) {
+                std::memset(canvas->scanLine(y) + static_cast<qsizetype>(x0) * 4, 0,
+                            static_cast<size_t>(x1 - x0 + 1) * 4);
+            }
+        }
+        if (fits) {
+            return true;
+        }
     }
     return false;
 }
@@ -156,63 +191,6 @@ bool MaskOf(GlyphMaskCache& cache, const QRawFont& font, const Key& key, MaskVie
     }
     Mask mask;
     return RenderMask(font, key, &mask) && cache.Insert(key, mask, view);
-}
-
-// x * a / 255 for each byte of x, rounded as Qt rounds it.
-inline quint32 ByteMul(quint32 x, quint32 a)
-{
-    quint32 t = (x & 0xff00ffu) * a;
-    t = (t + ((t >> 8) & 0xff00ffu) + 0x800080u) >> 8;
-    t &= 0xff00ffu;
-    x = ((x >> 8) & 0xff00ffu) * a;
-    x = x + ((x >> 8) & 0xff00ffu) + 0x800080u;
-    x &= 0xff00ff00u;
-    return x | t;
-}
-
-// Blends the mask, its first pixel at (left, top), into the part of the
-// surface within `area`: the colour scaled by the coverage over the pixel
-// scaled by the rest, as Qt blends a glyph on a 32-bit surface.
-void BlendMask(const GlyphPainter::Surface& surface, const QRect& area, int left, int top, const MaskView& mask,
-               quint32 color)
-{
-    const QRect target = QRect(left, top, mask.width, mask.height) & area;
-    // Glyphs land anywhere on a large image: their rows are mostly not in
-    // the processor's caches. Asking for all of them at once lets the
-    // memory fetch them together.
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        const uchar* row = surface.bits + y * surface.bytesPerLine;
-        __builtin_prefetch(row + target.left() * 4, 1);
-        __builtin_prefetch(row + target.right() * 4, 1);
-    }
-    for (int y = target.top(); y <= target.bottom(); ++y) {
-        auto* row = reinterpret_cast<quint32*>(surface.bits + y * surface.bytesPerLine);
-        const uchar* coverage = mask.coverage + static_cast<qsizetype>(y - top) * mask.width - left;
-        for (int x = target.left(); x <= target.right(); ++x) {
-            const quint32 alpha = coverage[x];
-            if (alpha == 255) {
-                row[x] = color;
-            } else if (alpha != 0) {
-                row[x] = ByteMul(color, alpha) + ByteMul(row[x], 255 - alpha);
-            }
-        }
-    }
-}
-
-void BlendClipped(const GlyphPainter::Surface& surface, const DcState& state, int left, int top,
-                  const MaskView& mask, quint32 color)
-{
-    const QRect whole(0, 0, surface.width, surface.height);
-    if (!state.clip) {
-        BlendMask(surface, whole, left, top, mask, color);
-        return;
-    }
-    const QRect box(left, top, mask.width, mask.height);
-    for (const QRect& part : *state.clip) {
-        if (part.intersects(box)) {
-            BlendMask(surface, part & whole, left, top, mask, color);
-        }
-    }
 }
 
 // Compares the masks of the font with Qt's own drawing of one glyph at a
@@ -249,7 +227,7 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
             return false;
         }
         const GlyphPainter::Surface surface{actual.bits(), actual.bytesPerLine(), width, height};
-        BlendMask(surface, actual.rect(), placement.column + mask.left, placement.row + mask.top, mask, ink.rgb());
+        GlyphBlend::BlendMask(surface, actual.rect(), placement.column + mask.left, placement.row + mask.top, mask, ink.rgb());
         if (actual != expected) {
             return false;
         }
@@ -304,7 +282,7 @@ double GlyphPainter::GridAngle(double angle, double radius)
     return std::round(angle * steps / 360.0) * 360.0 / steps;
 }
 
-bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run)
+bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphBatch* batch)
 {
     if (run.font == nullptr || state.bkMode == OPAQUE) {
         return false;
@@ -319,6 +297,18 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     if (anyFallback || run.glyphs.empty()) {
         return run.glyphs.empty();
     }
+    const int fontId = run.font->GlyphFontId();
+    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    const std::lock_guard lock(cache.Lock());
+    // The masks' slots are asked of the memory first; the glyphs'
+    // placements are worked out while they come.
+    thread_local std::vector<double> gridAngles;
+    gridAngles.clear();
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
+        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
+    }
     const QTransform runTransform = RunTransform(run);
     // Turning keeps the scale: one glyph tells it for all.
     const QTransform first = GlyphTransform(runTransform, run, run.glyphs.front());
@@ -326,18 +316,12 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
         return false;
     }
-    const int fontId = run.font->GlyphFontId();
     const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
                                              GetBValue(state.textColor));
-    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
-
-    GlyphMaskCache& cache = GlyphMaskCache::Shared();
-    const std::lock_guard lock(cache.Lock());
     GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
     if (check == GlyphMaskCache::FontCheck::unknown) {
         const TextRun::Glyph& glyph = run.glyphs.front();
-        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
-                      run.scaleX, run.scaleY, 0};
+        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
         check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
                                                    : GlyphMaskCache::FontCheck::failed;
         cache.SetCheck(fontId, check);
@@ -356,8 +340,9 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
     thread_local std::vector<Placed> placed;
     placed.clear();
     cache.NextUse();
-    for (const TextRun::Glyph& glyph : run.glyphs) {
-        const QTransform transform = GlyphTransform(runTransform, run, glyph);
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const TextRun::Glyph& glyph = run.glyphs[i];
+        const QTransform transform = i == 0 ? first : GlyphTransform(runTransform, run, glyph);
         // A painter maps the glyph's origin (0, 0): the translation.
         const double x = transform.dx();
         const double y = transform.dy();
@@ -365,8 +350,7 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
             continue;
         }
         const Placement placement = PlacementOf(x, y);
-        const Key key{fontId, glyph.index, GridAngle(run.angle, glyph.radius * reach), glyph.turned,
-                      run.scaleX, run.scaleY, placement.subPixel};
+        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
         MaskView mask;
         if (!MaskOf(cache, rawFont, key, &mask)) {
             return false;
@@ -375,8 +359,16 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
             placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
         }
     }
+    const QRegion* clip = state.clip ? &*state.clip : nullptr;
+    if (batch != nullptr) {
+        for (const Placed& glyph : placed) {
+            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
+        }
+        return true;
+    }
+    const QRect whole(0, 0, surface.width, surface.height);
     for (const Placed& glyph : placed) {
-        BlendClipped(surface, state, glyph.left, glyph.top, glyph.mask, color);
+        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
     }
     return true;
 }

@@ -15,6 +15,7 @@
 
 #include <QTransform>
 
+class GlyphBatch;
 struct DcState;
 
 class GlyphPainter {
@@ -28,8 +29,10 @@ public:
     };
 
     // Draws the run in the state's text colour within its clip region and
-    // returns true, or draws nothing and returns false.
-    static bool Draw(const Surface& surface, const DcState& state, const TextRun& run);
+    // returns true, or draws nothing and returns false. With a batch, the
+    // glyphs are kept in it to be blended when it is drawn.
+    static bool Draw(const Surface& surface, const DcState& state, const TextRun& run,
+                     GlyphBatch* batch = nullptr);
 
     // The device transforms of a run and of one glyph in it, built by the
     // steps a painter's translate, rotate and scale take, so that their

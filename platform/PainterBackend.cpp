@@ -104,6 +104,14 @@ const QImage* PainterBackend::Image() const
 
 void PainterBackend::DrawBatch()
 {
+    if (!m_glyphBatch.Empty()) {
+        if (m_image != nullptr && m_painter.isActive()) {
+            m_glyphBatch.Draw(GlyphPainter::Surface{const_cast<uchar*>(m_image->constBits()),
+                                                    m_image->bytesPerLine(), m_image->width(), m_image->height()});
+        } else {
+            m_glyphBatch.Clear();
+        }
+    }
     if (m_batch.Empty()) {
         return;
     }
@@ -478,7 +486,10 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
 
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
-    DrawBatch();
+    // Glyphs kept must come before every line kept: lines kept end here.
+    if (!m_batch.Empty()) {
+        DrawBatch();
+    }
     // Glyphs need the font database, which exists only with a GUI application.
     if (run.font == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
@@ -500,10 +511,16 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
         // when it began), so that both kinds of drawing land in one place.
         const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
                                             m_image->width(), m_image->height()};
-        if (GlyphPainter::Draw(surface, state, run)) {
+        // While lines are batched, glyphs are too, to be blended in bands.
+        GlyphBatch* batch = m_batching == LineBatching::threaded ? &m_glyphBatch : nullptr;
+        if (GlyphPainter::Draw(surface, state, run, batch)) {
+            if (m_glyphBatch.Full()) {
+                m_glyphBatch.Start(surface);
+            }
             return;
         }
     }
+    DrawBatch();
     ApplyClip(state);
     // The world transforms are set at once, built by the steps the
     // painter's translate, rotate and scale would take: a save and restore

@@ -5,6 +5,7 @@
 // plain copy need an image surface in a 32-bit format; other devices copy.
 
 #include "platform/DcBackend.h"
+#include "platform/GlyphBatch.h"
 #include "platform/PainterBackendLineBatch.h"
 
 #include <QPainter>
@@ -106,4 +107,9 @@ private:
     std::vector<QPoint> m_polyline;
     LineBatching m_batching = LineBatching::off;
     PainterBackendLineBatch m_batch;
+    // Glyphs of texts kept while lines are batched; they precede every line
+    // kept, and DrawBatch blends them first. Those started are blended on
+    // threads until DrawBatch, which comes before anything else touches the
+    // surface.
+    GlyphBatch m_glyphBatch;
 };

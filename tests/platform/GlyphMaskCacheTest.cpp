@@ -1,5 +1,5 @@
 // The glyph mask cache: masks by their whole key, within a capacity, the
-// least recently used dropped first and the current use's never.
+// least recently used dropped first and the current use's and held ones never.
 
 #include "platform/GlyphMaskCache.h"
 
@@ -131,4 +131,31 @@ TEST(GlyphMaskCache, MasksPastTheLargestExtentAreNotKept)
     EXPECT_FALSE(cache.Insert(KeyOfGlyph(3), short_, &view));
     EXPECT_EQ(cache.Count(), 0u);
     EXPECT_EQ(cache.Bytes(), 0u);
+}
+
+TEST(GlyphMaskCache, HeldMasksStayPastTheCapacityUntilReleased)
+{
+    GlyphMaskCache cache;
+    cache.SetCapacity((100 + GlyphMaskCache::kBytesPerMask) * 4);
+    GlyphMaskCache::MaskView view;
+    cache.NextUse();
+    ASSERT_TRUE(cache.Insert(KeyOfGlyph(1), MaskOfSize(10, 10, 1), &view));
+    cache.NextUse();
+    const quint64 hold = cache.Hold();
+    std::vector<GlyphMaskCache::MaskView> held(8);
+    for (quint32 glyph = 2; glyph <= 9; ++glyph) {
+        cache.NextUse();
+        ASSERT_TRUE(cache.Insert(KeyOfGlyph(glyph), MaskOfSize(10, 10, static_cast<uchar>(glyph)), &held[glyph - 2]));
+    }
+    EXPECT_TRUE(cache.OverCapacity());
+    for (quint32 glyph = 2; glyph <= 9; ++glyph) {
+        EXPECT_TRUE(Kept(cache, KeyOfGlyph(glyph))) << glyph;
+        EXPECT_EQ(held[glyph - 2].coverage[99], glyph);
+    }
+    // Glyph 1 came before the hold: it may go.
+    EXPECT_FALSE(Kept(cache, KeyOfGlyph(1)));
+    // Released, they go down to the capacity at once.
+    cache.NextUse();
+    cache.Release(hold);
+    EXPECT_FALSE(cache.OverCapacity());
 }

@@ -1,0 +1,198 @@
+#include "platform/GlyphBatch.h"
+
+#include "platform/GlyphBlend.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <mutex>
+#include <system_error>
+
+namespace {
+
+// Bands and threads for one batch. The blending of 100,000 texts' glyphs
+// was about half of a whole-sheet paint of them on one thread.
+constexpr int kMaxBands = 4;
+// Below this many glyphs a band is not worth its thread.
+constexpr std::size_t kGlyphsPerBand = 4000;
+// What a batch keeps at most before its glyphs are started: 2 MB. While
+// they are blended the next ones are kept, so only the last part of a
+// paint's glyphs is waited for.
+constexpr std::size_t kMaxGlyphs = std::size_t{1} << 16;
+
+}  // namespace
+
+GlyphBatch::~GlyphBatch()
+{
+    Clear();
+    std::vector<Glyph>& spare = Spare();
+    if (m_kept.glyphs.capacity() > spare.capacity()) {
+        m_kept.glyphs.swap(spare);
+    }
+}
+
+std::vector<GlyphBatch::Glyph>& GlyphBatch::Spare()
+{
+    thread_local std::vector<Glyph> spare;
+    return spare;
+}
+
+bool GlyphBatch::Full() const
+{
+    return m_overCapacity || m_kept.glyphs.size() >= kMaxGlyphs;
+}
+
+void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top,
+                     quint32 color, const QRegion* clip)
+{
+    if (mask.coverage == nullptr || mask.width <= 0 || mask.height <= 0 || mask.width > GlyphMaskCache::kMaxExtent
+        || mask.height > GlyphMaskCache::kMaxExtent) {
+        return;
+    }
+    if (!m_kept.holding) {
+        m_kept.hold = cache.Hold();
+        m_kept.holding = true;
+    }
+    m_overCapacity = cache.OverCapacity();
+    if (m_kept.glyphs.capacity() == 0) {
+        m_kept.glyphs.swap(Spare());
+    }
+    Glyph glyph;
+    glyph.coverage = mask.coverage;
+    glyph.left = left;
+    glyph.top = top;
+    glyph.width = static_cast<quint16>(mask.width);
+    glyph.height = static_cast<quint16>(mask.height);
+    glyph.color = color;
+    if (clip != nullptr) {
+        // Texts of one element share their clip region: the last one is
+        // compared first, by its shared data when it is the same.
+        std::vector<QRegion>& clips = m_kept.clips;
+        if (clips.empty() || !(clips.back() == *clip)) {
+            clips.push_back(*clip);
+        }
+        glyph.clip = static_cast<int>(clips.size() - 1);
+    }
+    m_kept.glyphs.push_back(glyph);
+}
+
+void GlyphBatch::Release(Glyphs& kept)
+{
+    kept.glyphs.clear();
+    kept.clips.clear();
+    if (!kept.holding) {
+        return;
+    }
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    const std::lock_guard lock(cache.Lock());
+    cache.Release(kept.hold);
+    kept.holding = false;
+}
+
+void GlyphBatch::Wait()
+{
+    for (std::thread& worker : m_workers) {
+        worker.join();
+    }
+    m_workers.clear();
+    if (m_flying) {
+        Release(m_started);
+        m_flying = false;
+    }
+}
+
+void GlyphBatch::Clear()
+{
+    Wait();
+    Release(m_kept);
+    m_overCapacity = false;
+}
+
+int GlyphBatch::BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface)
+{
+    const int cores = std::max(1, QThread::idealThreadCount());
+    const int wanted = static_cast<int>(std::min<std::size_t>(kept.glyphs.size() / kGlyphsPerBand, kMaxBands));
+    return std::max(1, std::min({wanted, cores, surface.height}));
+}
+
+void GlyphBatch::RowsOf(const GlyphPainter::Surface& surface, int bands, int band, int* top, int* bottom)
+{
+    const int bandHeight = (surface.height + bands - 1) / bands;
+    *top = band * bandHeight;
+    *bottom = std::min(surface.height, *top + bandHeight) - 1;
+}
+
+void GlyphBatch::StartBands(const Glyphs& kept, const GlyphPainter::Surface& surface, int bands, int first)
+{
+    for (int band = first; band < bands; ++band) {
+        int top = 0;
+        int bottom = 0;
+        RowsOf(surface, bands, band, &top, &bottom);
+        if (top > bottom) {
+            break;
+        }
+        try {
+            m_workers.emplace_back([&kept, &surface, top, bottom] { DrawBand(kept, surface, top, bottom); });
+        } catch (const std::system_error&) {
+            DrawBand(kept, surface, top, bottom);
+        }
+    }
+}
+
+void GlyphBatch::Start(const GlyphPainter::Surface& surface)
+{
+    // Masks held past the capacity are let go as soon as may be: the
+    // cache cannot make room while they are held.
+    if (m_overCapacity) {
+        Draw(surface);
+        return;
+    }
+    Wait();
+    if (m_kept.glyphs.empty() || surface.bits == nullptr || surface.width <= 0 || surface.height <= 0) {
+        Clear();
+        return;
+    }
+    m_overCapacity = false;
+    const int bands = BandCount(m_kept, surface);
+    if (bands == 1) {
+        DrawBand(m_kept, surface, 0, surface.height - 1);
+        Release(m_kept);
+        return;
+    }
+    // The glyphs started go to m_started, whose emptied storage takes the
+    // next ones.
+    std::swap(m_kept, m_started);
+    m_flying = true;
+    m_flyingSurface = surface;
+    StartBands(m_started, m_flyingSurface, bands, 0);
+}
+
+void GlyphBatch::Draw(const GlyphPainter::Surface& surface)
+{
+    Wait();
+    if (m_kept.glyphs.empty() || surface.bits == nullptr || surface.width <= 0 || surface.height <= 0) {
+        Clear();
+        return;
+    }
+    const int bands = BandCount(m_kept, surface);
+    StartBands(m_kept, surface, bands, 1);
+    int top = 0;
+    int bottom = 0;
+    RowsOf(surface, bands, 0, &top, &bottom);
+    DrawBand(m_kept, surface, top, bottom);
+    Wait();
+    Clear();
+}
+
+void GlyphBatch::DrawBand(const Glyphs& kept, const GlyphPainter::Surface& surface, int top, int bottom)
+{
+    const QRect band(0, top, surface.width, bottom - top + 1);
+    for (const Glyph& glyph : kept.glyphs) {
+        if (glyph.top > bottom || glyph.top + glyph.height <= top) {
+            continue;
+        }
+        const GlyphMaskCache::MaskView mask{0, 0, glyph.width, glyph.height, glyph.coverage};
+        const QRegion* clip = glyph.clip >= 0 ? &kept.clips[static_cast<std::size_t>(glyph.clip)] : nullptr;
+        GlyphBlend::BlendClipped(surface, band, clip, glyph.left, glyph.top, mask, glyph.color);
+    }
+}

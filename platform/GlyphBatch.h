@@ -1,0 +1,91 @@
+#pragma once
+// Glyphs that a painting backend keeps, in the order drawn, instead of
+// blending each at once: a coverage mask of the shared GlyphMaskCache, where
+// it goes, its colour and its clip region. Draw blends them onto an image in
+// horizontal bands, one thread a band; each band blends, in order, every
+// glyph that reaches it, so each pixel ends as blended one glyph after the
+// other. Start blends the glyphs kept so far on threads while more are
+// kept; Draw and Clear wait for them first, so the surface must not be
+// touched otherwise until then. The masks are held in the cache from the
+// first glyph kept until they are blended or cleared. The backend owns the
+// batch.
+
+#include "platform/GlyphMaskCache.h"
+#include "platform/GlyphPainter.h"
+
+#include <QRegion>
+
+#include <cstddef>
+#include <thread>
+#include <vector>
+
+class GlyphBatch {
+public:
+    GlyphBatch() = default;
+    ~GlyphBatch();
+    GlyphBatch(const GlyphBatch&) = delete;
+    GlyphBatch& operator=(const GlyphBatch&) = delete;
+
+    // True when no glyph is kept nor being blended.
+    bool Empty() const { return m_kept.glyphs.empty() && !m_flying; }
+    // True once the batch should be drawn: it holds as many glyphs as one
+    // drawing should keep, or its masks keep the cache above its capacity.
+    bool Full() const;
+
+    // Keeps the mask, its first pixel at (left, top), in the colour
+    // (0xffRRGGBB) within `clip` (null: none). The cache's lock must be
+    // held, and `mask` be one of its masks found or kept in the current use.
+    void Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top, quint32 color,
+             const QRegion* clip);
+    // Starts blending the glyphs kept onto the surface on threads and
+    // forgets them; the glyphs kept from now on come after them. The
+    // surface stays lent to the batch until Draw or Clear returns. A batch
+    // whose masks keep the cache above its capacity is drawn at once.
+    void Start(const GlyphPainter::Surface& surface);
+    // Blends the glyphs kept onto the surface, which nothing else may draw
+    // on meanwhile, after those started, and forgets them.
+    void Draw(const GlyphPainter::Surface& surface);
+    // Waits for the glyphs started and forgets the others undrawn.
+    void Clear();
+
+private:
+    struct Glyph {
+        const uchar* coverage = nullptr;
+        int left = 0;
+        int top = 0;
+        quint16 width = 0;
+        quint16 height = 0;
+        quint32 color = 0;
+        int clip = -1;             // index in the clips kept with it, -1 for none
+    };
+    // Glyphs with their clip regions and the hold on their masks.
+    struct Glyphs {
+        std::vector<Glyph> glyphs;
+        std::vector<QRegion> clips;
+        bool holding = false;
+        quint64 hold = 0;
+    };
+    // Blends the glyphs that reach rows [top, bottom], within those rows.
+    static void DrawBand(const Glyphs& kept, const GlyphPainter::Surface& surface, int top, int bottom);
+    // Bands for the glyphs on the surface (1: none worth a thread).
+    static int BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface);
+    // Starts a thread for each band from `first` on; a band whose thread
+    // cannot start is blended at once.
+    void StartBands(const Glyphs& kept, const GlyphPainter::Surface& surface, int bands, int first);
+    static void RowsOf(const GlyphPainter::Surface& surface, int bands, int band, int* top, int* bottom);
+    // Waits for the threads and forgets the glyphs started.
+    void Wait();
+    static void Release(Glyphs& kept);
+
+    // The storage of a batch, handed from a batch that ends to the next one
+    // of the thread, as a view paints through a new context every frame.
+    static std::vector<Glyph>& Spare();
+
+    Glyphs m_kept;
+    bool m_overCapacity = false;
+    // The glyphs being blended by m_workers, on m_flyingSurface.
+    Glyphs m_started;
+    std::vector<std::thread> m_workers;
+    bool m_flying = false;
+    GlyphPainter::Surface m_flyingSurface;
+};
