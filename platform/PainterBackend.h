@@ -94,11 +94,13 @@ private:
         QImage alias;
         std::unique_ptr<QPainter> painter;
         const uchar* aliasBits = nullptr;   // the surface bytes alias shares
+        bool solidOnePixel = false;         // pen: solid and cosmetic
         bool penSelected = false;
         bool clipKnown = false;
         unsigned clipGeneration = 0;
     };
     static constexpr size_t kPenCacheSize = 16;
+    static_assert(kPenCacheSize <= PainterBackendLineBatch::kPenSlots, "a kept line names its pen by slot");
     std::vector<CachedPen> m_pens;
     size_t m_lastPen = 0;
     size_t m_nextPenSlot = 0;
