@@ -20,6 +20,8 @@ constexpr std::size_t kPolylinesPerBand = 2000;
 // of polylines, still over a hundred times the polylines a band needs.
 constexpr std::size_t kMaxPoints = std::size_t{1} << 20;
 constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
+// The points a batch makes room for at least when it grows.
+constexpr std::size_t kMinPoints = 4096;
 
 // Polylines added between two wake-ups of the streaming bands. A whole-sheet
 // frame of 100,000 elements on a busy machine (medians of 30 frames, four
@@ -45,7 +47,7 @@ bool PainterBackendLineBatch::FitsOneBand() const
 
 bool PainterBackendLineBatch::Full() const
 {
-    return m_points.size() >= kMaxPoints || m_polylines.size() >= kMaxPolylines;
+    return m_pointCount >= kMaxPoints || m_polylines.size() >= kMaxPolylines;
 }
 
 PainterBackendLineBatch::~PainterBackendLineBatch()
@@ -53,7 +55,7 @@ PainterBackendLineBatch::~PainterBackendLineBatch()
     Clear();
     Storage& spare = Spare();
     // The larger storage stays for the next batch.
-    if (m_points.capacity() > spare.points.capacity()) {
+    if (m_points.size() > spare.points.size()) {
         m_points.swap(spare.points);
     }
     if (m_polylines.capacity() > spare.polylines.capacity()) {
@@ -82,12 +84,13 @@ void PainterBackendLineBatch::TakeStorage()
 void PainterBackendLineBatch::MakeRoom(int count)
 {
     TakeStorage();
-    const std::size_t needed = m_points.size() + static_cast<std::size_t>(count) + 1;
-    if (Streaming() && (needed > m_points.capacity() || m_polylines.size() == m_polylines.capacity())) {
+    std::size_t needed = m_pointCount + static_cast<std::size_t>(count) + 1;
+    if (Streaming() && (needed > m_points.size() || m_polylines.size() == m_polylines.capacity())) {
         Finish();
+        needed = static_cast<std::size_t>(count) + 1;
     }
-    if (m_points.capacity() < needed) {
-        m_points.reserve(std::max(needed, 2 * m_points.capacity()));
+    if (m_points.size() < needed) {
+        m_points.resize(std::max({needed, 2 * m_points.size(), kMinPoints}));
     }
 }
 
@@ -110,7 +113,7 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
     }
     MakeRoom(count);
     Polyline polyline;
-    polyline.first = m_points.size();
+    polyline.first = m_pointCount;
     polyline.count = count;
     polyline.slot = slot;
     polyline.top = points[0].y();
@@ -119,7 +122,8 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
         polyline.top = std::min(polyline.top, points[i].y());
         polyline.bottom = std::max(polyline.bottom, points[i].y());
     }
-    m_points.insert(m_points.end(), points, points + count);
+    std::copy(points, points + count, m_points.data() + m_pointCount);
+    m_pointCount += static_cast<std::size_t>(count);
     Keep(polyline, pen);
 }
 
@@ -129,28 +133,31 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
         return;
     }
     // Room for every point, or two for a single one, so that the loop below
-    // writes without growing.
+    // writes without checks.
     MakeRoom(count);
-    const std::size_t first = m_points.size();
-    m_points.push_back(points[0]);
+    const std::size_t first = m_pointCount;
+    QPoint* const start = m_points.data() + first;
+    QPoint* out = start;
+    *out++ = points[0];
     int top = points[0].y();
     int bottom = top;
     QPoint last = points[0];
     for (int i = 1; i < count; ++i) {
         const QPoint point = points[i];
         if (point != last) {
-            m_points.push_back(point);
+            *out++ = point;
             last = point;
             top = std::min(top, point.y());
             bottom = std::max(bottom, point.y());
         }
     }
-    if (m_points.size() - first == 1) {
-        m_points.push_back(last);
+    if (out - start == 1) {
+        *out++ = last;
     }
+    m_pointCount = first + static_cast<std::size_t>(out - start);
     Polyline polyline;
     polyline.first = first;
-    polyline.count = static_cast<int>(m_points.size() - first);
+    polyline.count = static_cast<int>(out - start);
     polyline.slot = slot;
     polyline.top = top;
     polyline.bottom = bottom;
@@ -167,7 +174,9 @@ void PainterBackendLineBatch::Stream(QImage& image)
     }
     // The bands read the storage while lines are added: it must not move.
     TakeStorage();
-    m_points.reserve(kMaxPoints);
+    if (m_points.size() < kMaxPoints) {
+        m_points.resize(kMaxPoints);
+    }
     m_polylines.reserve(kMaxPolylines);
     m_surface = Surface{bits, image.width(), height, image.bytesPerLine(), image.format()};
     // The calling thread goes on adding lines, so it takes no band.
@@ -216,14 +225,14 @@ void PainterBackendLineBatch::Finish()
     }
     m_workers.clear();
     m_unstarted.clear();
-    m_points.clear();
+    m_pointCount = 0;
     m_polylines.clear();
 }
 
 void PainterBackendLineBatch::Clear()
 {
     Finish();
-    m_points.clear();
+    m_pointCount = 0;
     m_polylines.clear();
 }
 

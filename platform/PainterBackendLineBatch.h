@@ -105,7 +105,10 @@ private:
     };
     static Storage& Spare();
 
+    // The points of the polylines are the first m_pointCount; the vector is
+    // sized, not reserved, so that points are written without a check each.
     std::vector<QPoint> m_points;
+    std::size_t m_pointCount = 0;
     std::vector<Polyline> m_polylines;
     // Written before a polyline of the slot is published, read by the bands
     // after they see it.
