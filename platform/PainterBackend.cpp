@@ -14,7 +14,8 @@ namespace {
 
 bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b)
 {
-    return a.style == b.style && a.width == b.width && a.color == b.color && a.extended == b.extended &&
+    // The colour first: the pens of a drawing differ mostly by colour.
+    return a.color == b.color && a.style == b.style && a.width == b.width && a.extended == b.extended &&
            a.brush.lbStyle == b.brush.lbStyle && a.brush.lbColor == b.brush.lbColor &&
            a.brush.lbHatch == b.brush.lbHatch && a.dashes == b.dashes;
 }
