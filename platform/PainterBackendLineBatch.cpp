@@ -11,7 +11,12 @@ namespace {
 
 // Bands and threads for one batch. A whole-sheet frame of 100,000 lines
 // spent two thirds of its time in QPainter's line drawing on one thread.
-constexpr int kMaxBands = 4;
+// The bands draw while the calling thread walks the drawing, and two keep
+// up with it: on a busy machine (load 15 on 8 cores, medians of 30 frames,
+// four runs) a whole-sheet frame took 79 to 102 ms with two bands, 96 to
+// 116 ms with three and 100 to 117 ms drawing four bands after the walk;
+// more threads took the walk's processor time.
+constexpr int kMaxBands = 2;
 // Below this many polylines a batch is drawn on the calling thread: the
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
