@@ -120,7 +120,11 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
     if (points == nullptr || count < 1 || !m_backend) {
         return FALSE;
     }
-    Record("PolylineTo", points, count, {m_position.x, m_position.y});
+    // The record's values are made only for a recorder: each is an
+    // allocation, and a drawing's curves come this way.
+    if (Recording()) {
+        Record("PolylineTo", points, count, {m_position.x, m_position.y});
+    }
     if (m_pathState == PathState::Open) {
         for (int i = 0; i < count; ++i) {
             m_path.lineTo(Device(points[i]));

@@ -147,6 +147,7 @@ void PainterBackend::Flush()
         m_painter.end();
     }
     m_clipKnown = false;
+    m_batchSurface = false;
 }
 
 QPainter& PainterBackend::Begin()
@@ -154,6 +155,7 @@ QPainter& PainterBackend::Begin()
     if (!m_painter.isActive()) {
         m_painter.begin(m_device);
         m_clipKnown = false;
+        m_batchSurface = m_painter.isActive() && SupportsRasterOps() && m_image->devicePixelRatio() == 1.0;
     }
     return m_painter;
 }
@@ -422,11 +424,14 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         DrawShape(state, nullptr, &outline);
         return;
     }
-    QPainter* painter = &Begin();
     const bool copy = state.rop2 == R2_COPYPEN;
-    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip && SupportsRasterOps()
-                       && m_image->devicePixelRatio() == 1.0;
-    if (batch) {
+    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip;
+    // The main painter is active while m_batchSurface is set, so a batched
+    // line needs no call into Qt.
+    if (batch && !m_batchSurface) {
+        Begin();
+    }
+    if (batch && m_batchSurface) {
         // Repeated points are left out as below, straight into the batch.
         for (int i = 0; i < polylineCount; ++i) {
             m_batch.AddWithoutRepeats(points, counts[i], m_lastPen, &pen);
@@ -442,6 +447,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         }
         return;
     }
+    QPainter* painter = &Begin();
     DrawBatch();
     QPainter* penPainter = copy ? PenPainter(state) : nullptr;
     if (penPainter != nullptr) {

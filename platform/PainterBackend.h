@@ -107,5 +107,8 @@ private:
     // Device points of one polyline with repeated points left out.
     std::vector<QPoint> m_polyline;
     LineBatching m_batching = LineBatching::off;
+    // Set while the main painter is active on an image that lines may be
+    // batched on (32-bit, device pixel ratio 1).
+    bool m_batchSurface = false;
     PainterBackendLineBatch m_batch;
 };
