@@ -62,7 +62,8 @@ public:
     // which must be a 32-bit image without a painter of its own drawing at
     // the same time, and forgets them.
     void Draw(QImage& image);
-    // Forgets the polylines without drawing them (after the bands finish).
+    // Forgets the polylines without drawing them; while streaming, the
+    // bands draw those added so far first.
     void Clear();
 
 private:
@@ -86,6 +87,8 @@ private:
     // Makes room for a polyline of count points; while streaming the
     // storage cannot move, so the bands finish first when it is full.
     void MakeRoom(int count);
+    // Adds a polyline whose points are in place, and publishes every
+    // kPublishStep while streaming.
     void Keep(const Polyline& polyline, const QPen* pen);
     // Tells the bands of the polylines added since the last time.
     void Publish(bool last);
@@ -118,7 +121,8 @@ private:
     std::atomic<std::size_t> m_published{0};
     std::size_t m_publishedCount = 0;
     std::vector<std::thread> m_workers;
-    // Bands whose thread could not be started, drawn by Finish's caller.
+    // The image streamed to, and the rows of bands whose thread could not
+    // be started, drawn by Finish's caller.
     Surface m_surface;
     std::vector<std::pair<int, int>> m_unstarted;
 };
