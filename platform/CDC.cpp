@@ -11,19 +11,38 @@
 
 namespace {
 
-// Strokes polylines of logical points, counts[i] points in the i-th (each at
-// least 2), as DeviceContextBase::Shape strokes their outline; from (when
-// given) goes in front of the first of a single polyline. A painting
-// backend draws the device points as polylines; any other gets the outline.
-void StrokePolylines(DcBackend* backend, const DcState& state, const CPoint* from, const CPoint* points,
-                     const int* counts, int polylineCount)
+// Strokes polylines of device points, counts[i] points in the i-th (each at
+// least 2), as DeviceContextBase::Shape strokes their outline. A painting
+// backend draws them as polylines; any other gets the outline.
+void StrokeDevicePolylines(DcBackend* backend, const DcState& state, const QPoint* devicePoints, const int* counts,
+                           int polylineCount)
+{
+    if (auto* painter = dynamic_cast<PainterBackend*>(backend)) {
+        painter->DrawPolylines(state, devicePoints, counts, polylineCount);
+        return;
+    }
+    QPainterPath outline;
+    const QPoint* cursor = devicePoints;
+    for (int i = 0; i < polylineCount; ++i) {
+        outline.moveTo(cursor[0]);
+        for (int k = 1; k < counts[i]; ++k) {
+            outline.lineTo(cursor[k]);
+        }
+        cursor += counts[i];
+    }
+    backend->DrawShape(state, nullptr, &outline);
+}
+
+// Strokes polylines of logical points as StrokeDevicePolylines does; from
+// (when given) goes in front of the first of a single polyline. The device
+// points are made in devicePoints, which the context keeps between calls so
+// that painting a drawing allocates them once.
+void StrokePolylines(DcBackend* backend, const DcState& state, std::vector<QPoint>& devicePoints, const CPoint* from,
+                     const CPoint* points, const int* counts, int polylineCount)
 {
     if (backend == nullptr || !backend->Paints()) {
         return;
     }
-    // Device points of the call, kept between calls so that painting a
-    // drawing allocates them once.
-    thread_local std::vector<QPoint> devicePoints;
     devicePoints.clear();
     if (from != nullptr) {
         const CPoint device = state.mapping.LPtoDP(*from);
@@ -42,20 +61,7 @@ void StrokePolylines(DcBackend* backend, const DcState& state, const CPoint* fro
         counts = &single;
         polylineCount = 1;
     }
-    if (auto* painter = dynamic_cast<PainterBackend*>(backend)) {
-        painter->DrawPolylines(state, devicePoints.data(), counts, polylineCount);
-        return;
-    }
-    QPainterPath outline;
-    const QPoint* cursor = devicePoints.data();
-    for (int i = 0; i < polylineCount; ++i) {
-        outline.moveTo(cursor[0]);
-        for (int k = 1; k < counts[i]; ++k) {
-            outline.lineTo(cursor[k]);
-        }
-        cursor += counts[i];
-    }
-    backend->DrawShape(state, nullptr, &outline);
+    StrokeDevicePolylines(backend, state, devicePoints.data(), counts, polylineCount);
 }
 
 }  // namespace
@@ -78,9 +84,14 @@ BOOL CDC::LineTo(int x, int y)
     Record("LineTo", points, 2);
     if (m_pathState == PathState::Open) {
         m_path.lineTo(Device(points[1]));
-    } else {
-        const int count = 1;
-        StrokePolylines(m_backend.get(), m_state, &points[0], &points[1], &count, 1);
+    } else if (m_backend && m_backend->Paints()) {
+        // Most elements of a drawing are single lines: their two points go
+        // straight to the backend.
+        const CPoint first = m_state.mapping.LPtoDP(points[0]);
+        const CPoint second = m_state.mapping.LPtoDP(points[1]);
+        const QPoint device[2] = {QPoint(first.x, first.y), QPoint(second.x, second.y)};
+        const int count = 2;
+        StrokeDevicePolylines(m_backend.get(), m_state, device, &count, 1);
     }
     m_position = points[1];
     return m_backend ? TRUE : FALSE;
@@ -99,7 +110,7 @@ BOOL CDC::Polyline(const CPoint* points, int count)
         }
         Shape(path, path, false);
     } else {
-        StrokePolylines(m_backend.get(), m_state, nullptr, points, &count, 1);
+        StrokePolylines(m_backend.get(), m_state, m_devicePoints, nullptr, points, &count, 1);
     }
     return TRUE;
 }
@@ -109,13 +120,17 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
     if (points == nullptr || count < 1 || !m_backend) {
         return FALSE;
     }
-    Record("PolylineTo", points, count, {m_position.x, m_position.y});
+    // The record's values are made only for a recorder: each is an
+    // allocation, and a drawing's curves come this way.
+    if (Recording()) {
+        Record("PolylineTo", points, count, {m_position.x, m_position.y});
+    }
     if (m_pathState == PathState::Open) {
         for (int i = 0; i < count; ++i) {
             m_path.lineTo(Device(points[i]));
         }
     } else {
-        StrokePolylines(m_backend.get(), m_state, &m_position, points, &count, 1);
+        StrokePolylines(m_backend.get(), m_state, m_devicePoints, &m_position, points, &count, 1);
     }
     m_position = points[count - 1];
     return TRUE;
@@ -152,7 +167,7 @@ BOOL CDC::PolyPolyline(const CPoint* points, const DWORD* counts, int polylineCo
         Shape(path, path, false);
     } else {
         const std::vector<int> intCounts(countList.begin(), countList.end());
-        StrokePolylines(m_backend.get(), m_state, nullptr, points, intCounts.data(), polylineCount);
+        StrokePolylines(m_backend.get(), m_state, m_devicePoints, nullptr, points, intCounts.data(), polylineCount);
     }
     return TRUE;
 }

@@ -9,6 +9,10 @@
 #include "platform/DeviceContextBase.h"
 #include "platform/TextRun.h"
 
+#include <QPoint>
+
+#include <vector>
+
 class CDC : public DeviceContextBase {
 public:
     // --- Lines and curves (logical units) ---------------------------------
@@ -93,5 +97,7 @@ private:
 
     // The last text laid out, kept so that its glyph list is not allocated
     // again for every text.
+    // Device points of the polyline being drawn, kept between calls.
+    std::vector<QPoint> m_devicePoints;
     TextRun m_textRun;
 };

@@ -134,6 +134,8 @@ public:
     const DcState& GetState() const { return m_state; }
 
 protected:
+    // Whether the backend records calls: a call's record is built only then.
+    bool Recording() const { return m_backend && m_backend->Records(); }
     void Record(const char* name, const CPoint* points, int count, std::vector<LONG> values = {},
                 std::vector<LONG> counts = {}, const QString& text = QString()) const;
     // Hands a figure to the open path, or to the backend to draw.

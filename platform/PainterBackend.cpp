@@ -14,7 +14,8 @@ namespace {
 
 bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b)
 {
-    return a.style == b.style && a.width == b.width && a.color == b.color && a.extended == b.extended &&
+    // The colour first: the pens of a drawing differ mostly by colour.
+    return a.color == b.color && a.style == b.style && a.width == b.width && a.extended == b.extended &&
            a.brush.lbStyle == b.brush.lbStyle && a.brush.lbColor == b.brush.lbColor &&
            a.brush.lbHatch == b.brush.lbHatch && a.dashes == b.dashes;
 }
@@ -119,7 +120,7 @@ void PainterBackend::DrawBatch()
         m_batch.Clear();
         return;
     }
-    if (m_batch.FitsOneBand()) {
+    if (!m_batch.Streaming() && m_batch.FitsOneBand()) {
         // A batch too small for threads (one ended by each text of a
         // drawing, say) goes through the pens' own painters: painters begun
         // afresh for every such batch took longer than its lines (100,000
@@ -143,12 +144,7 @@ void PainterBackend::DrawBatch()
     }
     // The pen painters of this thread draw nothing meanwhile; their lines
     // came before the batch and are already on the image.
-    std::vector<const QPen*> pens;
-    pens.reserve(m_pens.size());
-    for (const CachedPen& entry : m_pens) {
-        pens.push_back(&entry.pen);
-    }
-    m_batch.Draw(*m_image, pens);
+    m_batch.Draw(*m_image);
 }
 
 void PainterBackend::Flush()
@@ -159,6 +155,7 @@ void PainterBackend::Flush()
         m_painter.end();
     }
     m_clipKnown = false;
+    m_batchSurface = false;
 }
 
 QPainter& PainterBackend::Begin()
@@ -166,6 +163,7 @@ QPainter& PainterBackend::Begin()
     if (!m_painter.isActive()) {
         m_painter.begin(m_device);
         m_clipKnown = false;
+        m_batchSurface = m_painter.isActive() && SupportsRasterOps() && m_image->devicePixelRatio() == 1.0;
     }
     return m_painter;
 }
@@ -341,6 +339,7 @@ const QPen& PainterBackend::PenFor(const DcState& state)
     }
     CachedPen& entry = m_pens[m_lastPen];
     entry.pen = MakePen(state);
+    entry.solidOnePixel = entry.pen.style() == Qt::SolidLine && entry.pen.isCosmetic();
     entry.penSelected = false;
     entry.spec = state.pen;
     entry.rop2 = state.rop2;
@@ -421,7 +420,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
     const QPen& pen = PenFor(state);
     // Wide and dashed pens stroke the whole outline as one path, so that
     // joins and the dash pattern run on across the vertices as before.
-    if (pen.style() != Qt::SolidLine || !pen.isCosmetic()) {
+    if (!m_pens[m_lastPen].solidOnePixel) {
         QPainterPath outline;
         for (int i = 0; i < polylineCount; ++i) {
             outline.moveTo(points[0]);
@@ -433,17 +432,35 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         DrawShape(state, nullptr, &outline);
         return;
     }
-    QPainter* painter = &Begin();
     const bool copy = state.rop2 == R2_COPYPEN;
-    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip && SupportsRasterOps()
-                       && m_image->devicePixelRatio() == 1.0;
-    if (!batch) {
-        DrawBatch();
+    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip;
+    // The main painter is active while m_batchSurface is set, so a batched
+    // line needs no call into Qt.
+    if (batch && !m_batchSurface) {
+        Begin();
     }
-    QPainter* penPainter = copy && !batch ? PenPainter(state) : nullptr;
+    if (batch && m_batchSurface) {
+        // Repeated points are left out as below, straight into the batch.
+        for (int i = 0; i < polylineCount; ++i) {
+            m_batch.AddWithoutRepeats(points, counts[i], m_lastPen, &pen);
+            if (m_batch.Full()) {
+                DrawBatch();
+            }
+            points += counts[i];
+        }
+        // Once the batch is large enough for threads, they draw it while
+        // the drawing goes on.
+        if (!m_batch.Streaming() && !m_batch.FitsOneBand()) {
+            m_batch.Stream(*m_image);
+        }
+        return;
+    }
+    QPainter* painter = &Begin();
+    DrawBatch();
+    QPainter* penPainter = copy ? PenPainter(state) : nullptr;
     if (penPainter != nullptr) {
         painter = penPainter;
-    } else if (!batch) {
+    } else {
         ApplyClip(state);
         if (!ApplyRop2(state)) {
             return;
@@ -467,14 +484,6 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
             }
             if (m_polyline.size() == 1) {
                 m_polyline.push_back(m_polyline.front());
-            }
-            if (batch) {
-                m_batch.Add(m_polyline.data(), static_cast<int>(m_polyline.size()), m_lastPen);
-                if (m_batch.Full()) {
-                    DrawBatch();
-                }
-                points += count;
-                continue;
             }
             painter->drawPolyline(m_polyline.data(), static_cast<int>(m_polyline.size()));
         } else {

@@ -95,17 +95,22 @@ private:
         QImage alias;
         std::unique_ptr<QPainter> painter;
         const uchar* aliasBits = nullptr;   // the surface bytes alias shares
+        bool solidOnePixel = false;         // pen: solid and cosmetic
         bool penSelected = false;
         bool clipKnown = false;
         unsigned clipGeneration = 0;
     };
     static constexpr size_t kPenCacheSize = 16;
+    static_assert(kPenCacheSize <= PainterBackendLineBatch::kPenSlots, "a kept line names its pen by slot");
     std::vector<CachedPen> m_pens;
     size_t m_lastPen = 0;
     size_t m_nextPenSlot = 0;
     // Device points of one polyline with repeated points left out.
     std::vector<QPoint> m_polyline;
     LineBatching m_batching = LineBatching::off;
+    // Set while the main painter is active on an image that lines may be
+    // batched on (32-bit, device pixel ratio 1).
+    bool m_batchSurface = false;
     PainterBackendLineBatch m_batch;
     // Glyphs of texts kept while lines are batched; they precede every line
     // kept, and DrawBatch blends them first. Those started are blended on

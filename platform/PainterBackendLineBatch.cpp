@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <memory>
 #include <system_error>
-#include <thread>
 
 namespace {
 
 // Bands and threads for one batch. A whole-sheet frame of 100,000 lines
 // spent two thirds of its time in QPainter's line drawing on one thread.
-constexpr int kMaxBands = 4;
+// The bands draw while the calling thread walks the drawing, and two keep
+// up with it: on a busy machine (load 15 on 8 cores, medians of 30 frames,
+// four runs) a whole-sheet frame took 79 to 102 ms with two bands, 96 to
+// 116 ms with three and 100 to 117 ms drawing four bands after the walk;
+// more threads took the walk's processor time.
+constexpr int kMaxBands = 2;
 // Below this many polylines a batch is drawn on the calling thread: the
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
@@ -21,6 +25,21 @@ constexpr std::size_t kPolylinesPerBand = 2000;
 // of polylines, still over a hundred times the polylines a band needs.
 constexpr std::size_t kMaxPoints = std::size_t{1} << 20;
 constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
+// The points a batch makes room for at least when it grows.
+constexpr std::size_t kMinPoints = 4096;
+
+// Polylines added between two wake-ups of the streaming bands. A whole-sheet
+// frame of 100,000 elements on a busy machine (medians of 30 frames, four
+// runs each): 61 to 71 ms waking them every 4,096, 68 to 101 ms every
+// 16,384, 67 to 93 ms drawing the bands after the walk.
+constexpr std::size_t kPublishStep = 4096;
+// Set in the published count once no more polylines come.
+constexpr std::size_t kLastBit = std::size_t{1} << (sizeof(std::size_t) * 8 - 1);
+
+int Cores()
+{
+    return std::max(1, QThread::idealThreadCount());
+}
 
 }  // namespace
 
@@ -33,7 +52,7 @@ bool PainterBackendLineBatch::FitsOneBand() const
 
 bool PainterBackendLineBatch::Full() const
 {
-    return m_points.size() >= kMaxPoints || m_polylines.size() >= kMaxPolylines;
+    return m_pointCount >= kMaxPoints || m_polylines.size() >= kMaxPolylines;
 }
 
 PainterBackendLineBatch::~PainterBackendLineBatch()
@@ -41,7 +60,7 @@ PainterBackendLineBatch::~PainterBackendLineBatch()
     Clear();
     Storage& spare = Spare();
     // The larger storage stays for the next batch.
-    if (m_points.capacity() > spare.points.capacity()) {
+    if (m_points.size() > spare.points.size()) {
         m_points.swap(spare.points);
     }
     if (m_polylines.capacity() > spare.polylines.capacity()) {
@@ -55,11 +74,8 @@ PainterBackendLineBatch::Storage& PainterBackendLineBatch::Spare()
     return spare;
 }
 
-void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t pen)
+void PainterBackendLineBatch::TakeStorage()
 {
-    if (points == nullptr || count < 2) {
-        return;
-    }
     // The storage is taken at the first line, not when the batch is made:
     // a context makes a backend that paints nothing before the one that
     // paints (a memory context before its bitmap is selected).
@@ -68,107 +84,234 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t p
         m_points.swap(spare.points);
         m_polylines.swap(spare.polylines);
     }
+}
+
+void PainterBackendLineBatch::MakeRoom(int count)
+{
+    TakeStorage();
+    std::size_t needed = m_pointCount + static_cast<std::size_t>(count) + 1;
+    if (Streaming() && (needed > m_points.size() || m_polylines.size() == m_polylines.capacity())) {
+        Finish();
+        needed = static_cast<std::size_t>(count) + 1;
+    }
+    if (m_points.size() < needed) {
+        m_points.resize(std::max({needed, 2 * m_points.size(), kMinPoints}));
+    }
+}
+
+void PainterBackendLineBatch::Keep(const Polyline& polyline, const QPen* pen)
+{
+    // Written only when it changes: the bands may be reading it.
+    if (m_pens[polyline.slot] != pen) {
+        m_pens[polyline.slot] = pen;
+    }
+    m_polylines.push_back(polyline);
+    if (Streaming() && m_polylines.size() - m_publishedCount >= kPublishStep) {
+        Publish(false);
+    }
+}
+
+void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t slot, const QPen* pen)
+{
+    if (points == nullptr || count < 2 || slot >= kPenSlots || pen == nullptr) {
+        return;
+    }
+    MakeRoom(count);
     Polyline polyline;
-    polyline.first = m_points.size();
+    polyline.first = m_pointCount;
     polyline.count = count;
-    polyline.pen = pen;
+    polyline.slot = slot;
     polyline.top = points[0].y();
     polyline.bottom = points[0].y();
     for (int i = 0; i < count; ++i) {
         polyline.top = std::min(polyline.top, points[i].y());
         polyline.bottom = std::max(polyline.bottom, points[i].y());
     }
-    m_points.insert(m_points.end(), points, points + count);
-    m_polylines.push_back(polyline);
+    std::copy(points, points + count, m_points.data() + m_pointCount);
+    m_pointCount += static_cast<std::size_t>(count);
+    Keep(polyline, pen);
 }
 
-void PainterBackendLineBatch::Clear()
+void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count, std::size_t slot, const QPen* pen)
 {
-    m_points.clear();
-    m_polylines.clear();
-}
-
-void PainterBackendLineBatch::Draw(QImage& image, const std::vector<const QPen*>& pens)
-{
-    if (m_polylines.empty()) {
+    if (points == nullptr || count < 1 || slot >= kPenSlots || pen == nullptr) {
         return;
     }
-    const int height = image.height();
-    // The bytes of the image as they are; an image a painter was drawing
-    // on is already detached from any copy.
-    uchar* bits = const_cast<uchar*>(image.constBits());
-    const int cores = std::max(1, QThread::idealThreadCount());
-    const int wanted = static_cast<int>(std::min<std::size_t>(m_polylines.size() / kPolylinesPerBand, kMaxBands));
-    const int bands = std::max(1, std::min({wanted, cores, height}));
-    if (bands == 1 || bits == nullptr) {
-        if (bits != nullptr) {
-            DrawBand(bits, image, 0, height - 1, false, pens);
+    // Room for every point, or two for a single one, so that the loop below
+    // writes without checks.
+    MakeRoom(count);
+    const std::size_t first = m_pointCount;
+    QPoint* const start = m_points.data() + first;
+    QPoint* out = start;
+    *out++ = points[0];
+    int top = points[0].y();
+    int bottom = top;
+    QPoint last = points[0];
+    for (int i = 1; i < count; ++i) {
+        const QPoint point = points[i];
+        if (point != last) {
+            *out++ = point;
+            last = point;
+            top = std::min(top, point.y());
+            bottom = std::max(bottom, point.y());
         }
-        Clear();
+    }
+    if (out - start == 1) {
+        *out++ = last;
+    }
+    m_pointCount = first + static_cast<std::size_t>(out - start);
+    Polyline polyline;
+    polyline.first = first;
+    polyline.count = static_cast<int>(out - start);
+    polyline.slot = slot;
+    polyline.top = top;
+    polyline.bottom = bottom;
+    Keep(polyline, pen);
+}
+
+void PainterBackendLineBatch::Stream(QImage& image)
+{
+    const int height = image.height();
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    const int cores = Cores();
+    if (Streaming() || cores < 2 || bits == nullptr || height <= 0) {
         return;
     }
+    // The bands read the storage while lines are added: it must not move.
+    TakeStorage();
+    if (m_points.size() < kMaxPoints) {
+        m_points.resize(kMaxPoints);
+    }
+    m_polylines.reserve(kMaxPolylines);
+    m_surface = Surface{bits, image.width(), height, image.bytesPerLine(), image.format()};
+    // The calling thread goes on adding lines, so it takes no band.
+    const int bands = std::max(1, std::min({kMaxBands, cores - 1, height}));
     const int bandHeight = (height + bands - 1) / bands;
-    std::vector<std::thread> workers;
-    workers.reserve(static_cast<std::size_t>(bands - 1));
-    // Rows from here down have no thread: the calling thread draws them
-    // after its own band when a thread could not be started.
-    int unstarted = height;
-    for (int band = 1; band < bands; ++band) {
+    m_publishedCount = m_polylines.size();
+    m_published.store(m_publishedCount, std::memory_order_release);
+    m_unstarted.clear();
+    for (int band = 0; band < bands; ++band) {
         const int top = band * bandHeight;
         const int bottom = std::min(height, top + bandHeight) - 1;
         if (top > bottom) {
             break;
         }
+        const bool clip = bands > 1;
         try {
-            workers.emplace_back([this, bits, &image, top, bottom, &pens] {
-                DrawBand(bits, image, top, bottom, true, pens);
-            });
+            m_workers.emplace_back([this, top, bottom, clip] { DrawBand(m_surface, top, bottom, clip); });
         } catch (const std::system_error&) {
-            unstarted = top;
-            break;
+            m_unstarted.emplace_back(top, bottom);
         }
     }
-    DrawBand(bits, image, 0, std::min(height, bandHeight) - 1, true, pens);
-    if (unstarted < height) {
-        DrawBand(bits, image, unstarted, height - 1, true, pens);
+    if (m_workers.empty()) {
+        // No thread at all: Draw draws on the calling thread.
+        m_unstarted.clear();
     }
-    for (std::thread& worker : workers) {
+}
+
+void PainterBackendLineBatch::Publish(bool last)
+{
+    m_publishedCount = m_polylines.size();
+    m_published.store(m_publishedCount | (last ? kLastBit : 0), std::memory_order_release);
+    m_published.notify_all();
+}
+
+void PainterBackendLineBatch::Finish()
+{
+    if (!Streaming()) {
+        return;
+    }
+    Publish(true);
+    for (const auto& [top, bottom] : m_unstarted) {
+        DrawBand(m_surface, top, bottom, true);
+    }
+    for (std::thread& worker : m_workers) {
         worker.join();
+    }
+    m_workers.clear();
+    m_unstarted.clear();
+    m_pointCount = 0;
+    m_polylines.clear();
+}
+
+void PainterBackendLineBatch::Clear()
+{
+    Finish();
+    m_pointCount = 0;
+    m_polylines.clear();
+}
+
+void PainterBackendLineBatch::Draw(QImage& image)
+{
+    if (Streaming()) {
+        Finish();
+        return;
+    }
+    if (m_polylines.empty()) {
+        return;
+    }
+    if (!FitsOneBand()) {
+        Stream(image);
+    }
+    if (Streaming()) {
+        Finish();
+        return;
+    }
+    uchar* bits = const_cast<uchar*>(image.constBits());
+    if (bits != nullptr) {
+        m_publishedCount = m_polylines.size();
+        m_published.store(m_publishedCount | kLastBit, std::memory_order_release);
+        const Surface surface{bits, image.width(), image.height(), image.bytesPerLine(), image.format()};
+        DrawBand(surface, 0, image.height() - 1, false);
     }
     Clear();
 }
 
-void PainterBackendLineBatch::DrawBand(uchar* bits, const QImage& image, int top, int bottom, bool clip,
-                                       const std::vector<const QPen*>& pens) const
+void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bottom, bool clip) const
 {
+    // While streaming the storage does not move; its polylines up to the
+    // published count are complete.
+    const Polyline* polylines = m_polylines.data();
+    const QPoint* points = m_points.data();
     // For each pen an image over the same bytes (a device takes one painter
     // at a time) and a painter on it, begun when the pen is first needed.
-    std::vector<QImage> aliases(pens.size());
-    std::vector<std::unique_ptr<QPainter>> painters(pens.size());
-    for (const Polyline& polyline : m_polylines) {
-        // A one-pixel line between device points stays within the rows of
-        // its points; one row more each way is kept to spare.
-        if (polyline.bottom + 1 < top || polyline.top - 1 > bottom || polyline.pen >= pens.size()
-            || pens[polyline.pen] == nullptr) {
-            continue;
-        }
-        std::unique_ptr<QPainter>& painter = painters[polyline.pen];
-        if (!painter) {
-            QImage& alias = aliases[polyline.pen];
-            alias = QImage(bits, image.width(), image.height(), image.bytesPerLine(), image.format());
-            painter = std::make_unique<QPainter>();
-            if (!painter->begin(&alias)) {
+    std::array<QImage, kPenSlots> aliases;
+    std::array<std::unique_ptr<QPainter>, kPenSlots> painters;
+    std::size_t done = 0;
+    for (;;) {
+        const std::size_t published = m_published.load(std::memory_order_acquire);
+        const std::size_t available = published & ~kLastBit;
+        for (; done < available; ++done) {
+            const Polyline& polyline = polylines[done];
+            // A one-pixel line between device points stays within the rows
+            // of its points; one row more each way is kept to spare.
+            if (polyline.bottom + 1 < top || polyline.top - 1 > bottom) {
                 continue;
             }
-            painter->setRenderHint(QPainter::Antialiasing, false);
-            painter->setPen(*pens[polyline.pen]);
-            if (clip) {
-                painter->setClipRect(QRect(0, top, image.width(), bottom - top + 1));
+            std::unique_ptr<QPainter>& painter = painters[polyline.slot];
+            if (!painter) {
+                QImage& alias = aliases[polyline.slot];
+                alias = QImage(surface.bits, surface.width, surface.height, surface.bytesPerLine, surface.format);
+                painter = std::make_unique<QPainter>();
+                if (!painter->begin(&alias)) {
+                    continue;
+                }
+                painter->setRenderHint(QPainter::Antialiasing, false);
+                // A slot's pen changes only after the batch is drawn.
+                painter->setPen(*m_pens[polyline.slot]);
+                if (clip) {
+                    painter->setClipRect(QRect(0, top, surface.width, bottom - top + 1));
+                }
             }
+            if (!painter->isActive()) {
+                continue;
+            }
+            painter->drawPolyline(points + polyline.first, polyline.count);
         }
-        if (painter->isActive()) {
-            painter->drawPolyline(m_points.data() + polyline.first, polyline.count);
+        if ((published & kLastBit) != 0) {
+            break;
         }
+        m_published.wait(published, std::memory_order_acquire);
     }
     for (std::unique_ptr<QPainter>& painter : painters) {
         if (painter && painter->isActive()) {

@@ -1,20 +1,29 @@
 #pragma once
 // One-pixel solid polylines that a painting backend keeps, in the order
-// drawn, instead of drawing each at once; Draw puts them on an image in
+// drawn, instead of drawing each at once; they are put on an image in
 // horizontal bands, one thread a band. Each band draws, in the same order,
 // every polyline that reaches it, clipped to the band, so each pixel gets
-// the colour of the last polyline through it, as drawn one by one. The
-// backend owns the batch; the image and pens are lent to Draw.
+// the colour of the last polyline through it, as drawn one by one. Once a
+// batch is large enough, its bands start drawing while lines are still
+// being added (Stream), and Draw waits for them. The backend owns the
+// batch; the image and the pens (one per slot) are lent until Draw.
 
 #include <QImage>
 #include <QPen>
 #include <QPoint>
 
+#include <array>
+#include <atomic>
 #include <cstddef>
+#include <thread>
+#include <utility>
 #include <vector>
 
 class PainterBackendLineBatch {
 public:
+    // Pen slots a batch tells apart.
+    static constexpr std::size_t kPenSlots = 16;
+
     PainterBackendLineBatch();
     ~PainterBackendLineBatch();
     PainterBackendLineBatch(const PainterBackendLineBatch&) = delete;
@@ -27,21 +36,34 @@ public:
     bool Full() const;
     // True when Draw would use one band, on the calling thread.
     bool FitsOneBand() const;
-    // Calls fn(points, count, pen) for each polyline kept, in order.
+    // True while bands draw on threads as lines are added.
+    bool Streaming() const { return !m_workers.empty(); }
+    // Calls fn(points, count, slot) for each polyline kept, in order; not
+    // while streaming.
     template <class Fn>
     void ForEach(Fn fn) const
     {
         for (const Polyline& polyline : m_polylines) {
-            fn(m_points.data() + polyline.first, polyline.count, polyline.pen);
+            fn(m_points.data() + polyline.first, polyline.count, polyline.slot);
         }
     }
-    // Keeps a polyline of device points (count >= 2) drawn with pens[pen].
-    void Add(const QPoint* points, int count, std::size_t pen);
-    // Draws the kept polylines onto image, which must be a 32-bit image
-    // without a painter of its own drawing at the same time, and forgets
-    // them. pens[i] is the pen of slot i.
-    void Draw(QImage& image, const std::vector<const QPen*>& pens);
-    // Forgets the polylines without drawing them.
+    // Keeps a polyline of device points (count >= 2) drawn with pen, which
+    // is the pen of slot and stays alive and unchanged until Draw.
+    void Add(const QPoint* points, int count, std::size_t slot, const QPen* pen);
+    // Keeps a polyline of count >= 1 device points as Add does, leaving out
+    // each point equal to the one before; one that comes down to a single
+    // point keeps it twice.
+    void AddWithoutRepeats(const QPoint* points, int count, std::size_t slot, const QPen* pen);
+    // Starts the bands on image, which must be a 32-bit image that nothing
+    // else draws on until Draw; they draw the lines kept and those added
+    // later. Does nothing on a machine of one core or when streaming.
+    void Stream(QImage& image);
+    // Draws the kept polylines onto image (the one streamed to, if any),
+    // which must be a 32-bit image without a painter of its own drawing at
+    // the same time, and forgets them.
+    void Draw(QImage& image);
+    // Forgets the polylines without drawing them; while streaming, the
+    // bands draw those added so far first.
     void Clear();
 
 private:
@@ -50,12 +72,32 @@ private:
         int count = 0;
         int top = 0;               // rows of its points, y down
         int bottom = 0;
-        std::size_t pen = 0;
+        std::size_t slot = 0;
     };
-    // Draws the polylines that reach rows [top, bottom] onto bits, clipped
-    // to those rows unless the band is the whole image.
-    void DrawBand(uchar* bits, const QImage& image, int top, int bottom, bool clip,
-                  const std::vector<const QPen*>& pens) const;
+    // The image a band draws on, by its bytes.
+    struct Surface {
+        uchar* bits = nullptr;
+        int width = 0;
+        int height = 0;
+        qsizetype bytesPerLine = 0;
+        QImage::Format format = QImage::Format_Invalid;
+    };
+    // Takes the thread's spare storage at the first polyline.
+    void TakeStorage();
+    // Makes room for a polyline of count points; while streaming the
+    // storage cannot move, so the bands finish first when it is full.
+    void MakeRoom(int count);
+    // Adds a polyline whose points are in place, and publishes every
+    // kPublishStep while streaming.
+    void Keep(const Polyline& polyline, const QPen* pen);
+    // Tells the bands of the polylines added since the last time.
+    void Publish(bool last);
+    // Lets the bands draw all that was added and waits for them.
+    void Finish();
+    // Draws, as they are published and until the last, the polylines that
+    // reach rows [top, bottom] onto surface, clipped to those rows unless
+    // the band is the whole image.
+    void DrawBand(const Surface& surface, int top, int bottom, bool clip) const;
 
     // The storage of a batch, handed from a batch that ends to the next one
     // of the thread: a view paints through a new context every frame, and
@@ -66,6 +108,21 @@ private:
     };
     static Storage& Spare();
 
+    // The points of the polylines are the first m_pointCount; the vector is
+    // sized, not reserved, so that points are written without a check each.
     std::vector<QPoint> m_points;
+    std::size_t m_pointCount = 0;
     std::vector<Polyline> m_polylines;
+    // Written before a polyline of the slot is published, read by the bands
+    // after they see it.
+    std::array<const QPen*, kPenSlots> m_pens{};
+    // While streaming: how many polylines the bands may draw, with
+    // kLastBit set once no more come.
+    std::atomic<std::size_t> m_published{0};
+    std::size_t m_publishedCount = 0;
+    std::vector<std::thread> m_workers;
+    // The image streamed to, and the rows of bands whose thread could not
+    // be started, drawn by Finish's caller.
+    Surface m_surface;
+    std::vector<std::pair<int, int>> m_unstarted;
 };

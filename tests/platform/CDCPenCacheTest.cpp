@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <random>
+#include <vector>
 
 using cdctest::WhiteImage;
 
@@ -79,7 +80,7 @@ int PixelsThatDiffer(const std::function<void(CDC&)>& draw, Surface first, Surfa
 // Crossing lines and small closed polylines of eight colours in random
 // order, some reaching far outside the image; every fifty elements the
 // drawing does something else in between (interlude 1 to 3).
-void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8)
+void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8, int ringPoints = 9)
 {
     std::mt19937 random(41);
     std::uniform_int_distribution<int> x(-40, 340);
@@ -97,12 +98,12 @@ void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8)
         dc.SelectObject(&pens[random() % pens.size()]);
         const CPoint at(x(random), y(random));
         if (i % 7 == 3) {
-            CPoint ring[9];
+            std::vector<CPoint> ring(static_cast<size_t>(ringPoints));
             for (CPoint& point : ring) {
                 point = CPoint(at.x + step(random) / 4, at.y + step(random) / 4);
             }
-            ring[8] = ring[0];
-            dc.Polyline(ring, 9);
+            ring.back() = ring.front();
+            dc.Polyline(ring.data(), ringPoints);
         } else if (i % 97 == 5) {
             dc.MoveTo(at);
             dc.LineTo(at.x * 400, at.y * -300);
@@ -168,24 +169,27 @@ TEST(CDCPenCache, PensTakingTurnsPaintTheSamePixelsAsOnePainter)
 TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
 {
     // Invariant: batching changes no pixel. Enough lines for the batch to
-    // be drawn in bands on several threads, while the interludes every 50
-    // lines end batches small enough for the pens' own painters; the drawing
-    // without batching is the same as one painter's (the test above).
+    // be drawn in bands on several threads, which start while lines are
+    // still added, while the interludes every 50 lines end batches small
+    // enough for the pens' own painters; the drawing without batching is the
+    // same as one painter's (the test above).
     struct Case {
         const char* name;
         int interlude;
         int penCount;
+        int ringPoints;
     };
     const Case cases[] = {
-        {"eight pens", 0, 8},
-        {"more pens than the backend keeps", 0, 40},
-        {"fills between them", 1, 8},
-        {"clip regions changing", 2, 8},
-        {"no-operation drawing, a dashed and a wide pen", 3, 8},
-        {"pixels copied out and back", 4, 8},
+        {"eight pens", 0, 8, 9},
+        {"more pens than the backend keeps", 0, 40, 9},
+        {"fills between them", 1, 8, 9},
+        {"clip regions changing", 2, 8, 9},
+        {"no-operation drawing, a dashed and a wide pen", 3, 8, 9},
+        {"pixels copied out and back", 4, 8, 9},
+        {"more points than a batch holds", 0, 8, 300},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PixelsThatDiffer([&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount); },
+        EXPECT_EQ(PixelsThatDiffer([&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount, c.ringPoints); },
                                    Surface::perPen, Surface::batched),
                   0)
             << c.name;
