@@ -103,16 +103,22 @@ const QImage* PainterBackend::Image() const
     return m_image;
 }
 
+void PainterBackend::DrawGlyphBatch()
+{
+    if (m_glyphBatch.Empty()) {
+        return;
+    }
+    if (m_image != nullptr && m_painter.isActive()) {
+        m_glyphBatch.Draw(GlyphPainter::Surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
+                                                m_image->width(), m_image->height()});
+    } else {
+        m_glyphBatch.Clear();
+    }
+}
+
 void PainterBackend::DrawBatch()
 {
-    if (!m_glyphBatch.Empty()) {
-        if (m_image != nullptr && m_painter.isActive()) {
-            m_glyphBatch.Draw(GlyphPainter::Surface{const_cast<uchar*>(m_image->constBits()),
-                                                    m_image->bytesPerLine(), m_image->width(), m_image->height()});
-        } else {
-            m_glyphBatch.Clear();
-        }
-    }
+    DrawGlyphBatch();
     if (m_batch.Empty()) {
         return;
     }
@@ -440,6 +446,9 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         Begin();
     }
     if (batch && m_batchSurface) {
+        // Glyphs kept come before these lines, and a streaming line batch
+        // draws as it goes: the glyphs are blended first.
+        DrawGlyphBatch();
         // Repeated points are left out as below, straight into the batch.
         for (int i = 0; i < polylineCount; ++i) {
             m_batch.AddWithoutRepeats(points, counts[i], m_lastPen, &pen);

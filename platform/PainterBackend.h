@@ -68,8 +68,11 @@ private:
     QPainter* SlotPainter(size_t slot);
     // Ends the painters of the pens; their images alias the surface's bytes.
     void EndPenPainters();
-    // Draws the lines kept, if any, before anything else touches the surface.
+    // Draws the glyphs, then the lines kept, if any, before anything else
+    // touches the surface.
     void DrawBatch();
+    // Blends the glyphs kept, if any (waiting for those started on threads).
+    void DrawGlyphBatch();
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;

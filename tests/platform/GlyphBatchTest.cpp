@@ -29,8 +29,10 @@ LOGFONT Font(LONG height, LONG escapement)
 
 // Texts in two fonts and many colours at random places (some partly off
 // the image), a clip region on and off every hundredth; among the first
-// thousand, a line across every tenth and a fill every fiftieth.
-QImage Paint(LineBatching batching, int texts)
+// thousand, a line across every tenth and a fill every fiftieth; with
+// crossings, after the first half of the texts, enough lines across the
+// image for a line batch that draws on threads as it goes.
+QImage Paint(LineBatching batching, int texts, int crossings = 0)
 {
     QImage image = cdctest::WhiteImage(300, 200);
     CDC dc;
@@ -65,6 +67,13 @@ QImage Paint(LineBatching batching, int texts)
         if (i % 100 == 99) {
             dc.SelectClipRgn(i % 200 == 99 ? &clip : nullptr);
         }
+        if (i == texts / 2) {
+            dc.SelectClipRgn(nullptr);
+            for (int k = 0; k < crossings; ++k) {
+                dc.MoveTo(x(random), y(random));
+                dc.LineTo(x(random), y(random));
+            }
+        }
     }
     dc.SetLineBatching(LineBatching::off);
     dc.Flush();
@@ -80,11 +89,13 @@ TEST(GlyphBatch, BatchedTextsPaintThePixelsOfTextsBlendedAtOnce)
         const char* name;
         int texts;
         std::size_t capacity;      // of the shared mask cache; 0: as it is
+        int crossings = 0;
     };
     const Case cases[] = {
         {"a few texts on the calling thread", 40, 0},
         {"glyphs in bands, blended while more are kept", 12000, 0},
         {"masks beyond the cache's capacity", 300, 4096},
+        {"lines drawn on threads over glyphs still kept", 6000, 0, 20000},
     };
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
     std::size_t capacity = 0;
@@ -97,8 +108,8 @@ TEST(GlyphBatch, BatchedTextsPaintThePixelsOfTextsBlendedAtOnce)
             const std::lock_guard lock(cache.Lock());
             cache.SetCapacity(c.capacity);
         }
-        const QImage atOnce = Paint(LineBatching::off, c.texts);
-        const QImage batched = Paint(LineBatching::threaded, c.texts);
+        const QImage atOnce = Paint(LineBatching::off, c.texts, c.crossings);
+        const QImage batched = Paint(LineBatching::threaded, c.texts, c.crossings);
         {
             const std::lock_guard lock(cache.Lock());
             cache.SetCapacity(capacity);
