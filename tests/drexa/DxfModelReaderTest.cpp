@@ -70,6 +70,45 @@ TEST(DxfModelReader, TextIsDecodedWithTheDrawingsEncoding)
     }
 }
 
+TEST(DxfModelReader, EqualNameBytesAreDecodedWithEachDrawingsEncoding)
+{
+    // Entity layer names are shared between records by their bytes; the
+    // same bytes read later in a drawing of another code page must still be
+    // decoded with that drawing's code page.
+    struct Case {
+        const char* version;
+        const char* codePage;
+        QByteArray layerBytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"AC1015", "ANSI_932", "\x95\xc7", QStringLiteral("壁")},
+        {"AC1015", "ANSI_1252", "\x95\xc7", QStringLiteral("\u2022\u00c7")},
+        {"AC1021", nullptr, QStringLiteral("壁").toUtf8(), QStringLiteral("壁")},
+        {"AC1015", "ANSI_1252", QStringLiteral("壁").toUtf8(), QStringLiteral("\u00e5\u00a3?")},
+        {"AC1015", "ANSI_932", "\x95\xc7", QStringLiteral("壁")},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\n" + QByteArray(c.version) +
+                           "\r\n";
+        if (c.codePage != nullptr) {
+            bytes += "  9\r\n$DWGCODEPAGE\r\n  3\r\n" + QByteArray(c.codePage) + "\r\n";
+        }
+        bytes += "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+        for (int i = 0; i < 2; ++i) {
+            bytes += "  0\r\nLINE\r\n  8\r\n" + c.layerBytes + "\r\n  6\r\n" + c.layerBytes + "\r\n";
+        }
+        bytes += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        DxfModel model;
+        ASSERT_EQ(ReadModel(bytes, model), 1) << c.version;
+        ASSERT_EQ(model.entities.size(), 2u);
+        for (const auto& entity : model.entities) {
+            EXPECT_EQ(entity->GetLayerName(), c.expected) << c.version << " " << c.codePage;
+            EXPECT_EQ(entity->GetPenTypeName(), c.expected) << c.version << " " << c.codePage;
+        }
+    }
+}
+
 TEST(DxfModelReader, EncodingNamesMapToIconv)
 {
     EXPECT_EQ(DxfTextEncoding::ForDrawing("AC1014", "ANSI_932"), "CP932");
