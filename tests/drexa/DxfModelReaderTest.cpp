@@ -3,6 +3,7 @@
 #include "dxf/CDxfBgnBlk.h"
 #include "dxf/CDxfFile.h"
 #include "dxf/CDxfLayer.h"
+#include "dxf/CDxfText.h"
 #include "dxf/DxfModel.h"
 #include "dxf/DxfTextEncoding.h"
 
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -107,6 +110,30 @@ TEST(DxfModelReader, EqualNameBytesAreDecodedWithEachDrawingsEncoding)
             EXPECT_EQ(entity->GetPenTypeName(), c.expected) << c.version << " " << c.codePage;
         }
     }
+}
+
+TEST(DxfModelReader, RecordsOutliveTheThreadThatReadThem)
+{
+    // Records share their texts with the reading thread's caches, which end
+    // with the thread; the records keep theirs.
+    const Groups groups = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {8, "壁"}, {6, "DASHED"}, {330, "1F"},
+                           {100, "AcDbEntity"}, {100, "AcDbText"}, {7, "ROMANS"}, {1, "A"}, {100, "AcDbText"},
+                           {0, "ENDSEC"}, {0, "EOF"}};
+    DxfModel model;
+    BOOL read = 0;
+    std::thread reader([&] { read = ReadModel(MakeBytes(groups), model); });
+    reader.join();
+    ASSERT_EQ(read, 1);
+    ASSERT_EQ(model.entities.size(), 1u);
+    const auto* text = dynamic_cast<const CDxfText*>(model.entities[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetEntityType(), QStringLiteral("TEXT"));
+    EXPECT_EQ(text->GetLayerName(), QStringLiteral("壁"));
+    EXPECT_EQ(text->GetPenTypeName(), QStringLiteral("DASHED"));
+    EXPECT_EQ(text->GetOwnerHandle(), QStringLiteral("1F"));
+    EXPECT_EQ(text->GetSubClassMarker2(), QStringLiteral("AcDbText"));
+    EXPECT_EQ(text->GetStyleName(), QStringLiteral("ROMANS"));
+    EXPECT_EQ(text->GetSubClassMarker3(), QStringLiteral("AcDbText"));
 }
 
 TEST(DxfModelReader, EncodingNamesMapToIconv)
