@@ -82,7 +82,7 @@ BOOL CDxfArc::WriteDxfData(CDxfFile* file)
     if (m_thickness != 0.0 && !file->WriteReal(39, m_thickness)) {
         return 0;
     }
-    return WritePoint(file, 10, m_center) && file->WriteReal(40, m_radius) && file->WriteString(100, m_marker3) &&
+    return WritePoint(file, 10, m_center) && file->WriteReal(40, m_radius) && file->WriteString(100, m_marker3.Text()) &&
            file->WriteReal(50, m_beginAngle) && file->WriteReal(51, m_endAngle) && WriteVector(file);
 }
 

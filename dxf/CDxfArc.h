@@ -27,7 +27,7 @@ public:
     // outside [-360, 720) stays outside.
     void SetDxfArc(const QString& handle, const QString& layerName, const CTriDPoint& center, double radius,
                    double beginAngle, double endAngle, double thickness);
-    const QString& GetSubClassMarker3() const { return m_marker3; }
+    const QString& GetSubClassMarker3() const { return m_marker3.Text(); }
     double GetBeginAngle() const { return m_beginAngle; }
     double GetEndAngle() const { return m_endAngle; }
 
@@ -35,7 +35,7 @@ protected:
     void ReadOwnGroup(CDxfFile& file) override;
 
 private:
-    QString m_marker3 = QStringLiteral("AcDbArc");  // 100 after the common part
+    DxfSharedText m_marker3 = DxfSharedText::FromLiteral("AcDbArc");  // 100 after the common part
     double m_beginAngle = 0.0;                      // 50
     double m_endAngle = 0.0;                        // 51
 };

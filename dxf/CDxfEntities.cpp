@@ -8,7 +8,7 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
 
 VRD_IMPLEMENT_DYNCREATE(CDxfEntities, CObject)
 
@@ -16,70 +16,40 @@ namespace {
 
 // Most texts of an entity repeat from entity to entity: its keyword and
 // subclass markers, its layer and line type names, its owner. Equal texts
-// share one string instead of each entity holding copies of its own (a
-// model of 200,000 entities made a million strings of a few distinct
-// values). Only ASCII texts are shared: their bytes are their text in every
-// code page.
+// share one text instead of each entity holding copies of its own (a model
+// of 200,000 entities made a million strings of a few distinct values).
 
-// The keyword and marker texts the record kinds are made with. Every record
-// asks, so the texts are found first by the address of the literal the class
-// passes (a map search by content in every record constructor took 1.5 % of
-// reading 200,000 entities), then by content, so that equal literals at
-// different addresses still share one string.
-QString SharedLatin1(const char* text)
-{
-    constexpr size_t kMaxShared = 256;
-    thread_local std::unordered_map<const char*, QString> byAddress;
-    const auto known = byAddress.find(text);
-    if (known != byAddress.end()) {
-        return known->second;
-    }
-    thread_local std::map<std::string, QString, std::less<>> shared;
-    const std::string_view key(text);
-    const auto found = shared.find(key);
-    QString value = found != shared.end() ? found->second : QString::fromLatin1(text);
-    if (found == shared.end() && shared.size() < kMaxShared) {
-        shared.emplace(std::string(key), value);
-    }
-    if (byAddress.size() < kMaxShared) {
-        byAddress.emplace(text, value);
-    }
-    return value;
-}
-
-// The last few distinct ASCII values read for one group code.
+// The last few distinct values read for one group code, known by their file
+// bytes and the code page they were decoded with: the same bytes in the same
+// code page make the same text.
 class RecentTexts {
 public:
-    QString Read(const CDxfFile& file)
+    DxfSharedText Read(const CDxfFile& file)
     {
+        const std::string_view bytes = file.GetStringBytes();
+        if (bytes.empty() || bytes.size() > kMaxLength) {
+            return DxfSharedText(file.GetStringValue());
+        }
+        const QByteArray& encoding = file.GetTextEncoding();
         for (const Entry& entry : m_entries) {
-            if (!entry.bytes.empty() && file.IsStringValue(entry.bytes.c_str())) {
+            if (entry.bytes == bytes && entry.encoding == encoding) {
                 return entry.text;
             }
         }
-        QString text = file.GetStringValue();
-        if (text.isEmpty() || text.size() > kMaxLength) {
-            return text;
-        }
-        std::string bytes;
-        for (QChar c : text) {
-            if (c.unicode() == 0 || c.unicode() >= 0x80) {
-                return text;
-            }
-            bytes.push_back(static_cast<char>(c.unicode()));
-        }
         Entry& slot = m_entries[m_next];
         m_next = (m_next + 1) % m_entries.size();
-        slot.bytes = std::move(bytes);
-        slot.text = text;
-        return text;
+        slot.bytes.assign(bytes);
+        slot.encoding = encoding;
+        slot.text = DxfSharedText(file.GetStringValue());
+        return slot.text;
     }
 
 private:
-    static constexpr qsizetype kMaxLength = 64;
+    static constexpr size_t kMaxLength = 64;
     struct Entry {
         std::string bytes;
-        QString text;
+        QByteArray encoding;
+        DxfSharedText text;
     };
     std::array<Entry, 16> m_entries;
     size_t m_next = 0;
@@ -88,7 +58,7 @@ private:
 // The RecentText cache of keywords, class markers and style names.
 constexpr int kNamesCache = -2;
 
-QString RecentText(const CDxfFile& file, int code)
+DxfSharedText RecentText(const CDxfFile& file, int code)
 {
     thread_local RecentTexts layers, penTypes, markers, owners, materials, names;
     switch (code) {
@@ -109,7 +79,7 @@ const CTriDPoint kDefaultVector(0.0, 0.0, 1.0);
 }  // namespace
 
 CDxfEntities::CDxfEntities(const char* keyword, const char* marker2)
-    : m_entityType(SharedLatin1(keyword)), m_marker2(SharedLatin1(marker2))
+    : m_entityType(DxfSharedText::FromLiteral(keyword)), m_marker2(DxfSharedText::FromLiteral(marker2))
 {
 }
 
@@ -123,7 +93,7 @@ BOOL CDxfEntities::Copy(const CDxfEntities& source)
 
 BOOL CDxfEntities::IsDataEmpty() const
 {
-    return m_entityType.isEmpty() || m_layerName.isEmpty();
+    return m_entityType.Text().isEmpty() || m_layerName.Text().isEmpty();
 }
 
 BOOL CDxfEntities::Equals(const CDxfEntities& other) const
@@ -165,16 +135,17 @@ QString CDxfEntities::TextOf(const CDxfFile& file)
     return file.GetStringValue();
 }
 
-void CDxfEntities::AssignSharedText(const CDxfFile& file, QString& target)
+void CDxfEntities::AssignSharedText(const CDxfFile& file, DxfSharedText& target)
 {
     // The target's text as bytes when it is short ASCII; the value read is
     // then the same text when its bytes are these.
     constexpr qsizetype kMaxCompared = 63;
-    if (!target.isEmpty() && target.size() <= kMaxCompared) {
+    const QString& text = target.Text();
+    if (!text.isEmpty() && text.size() <= kMaxCompared) {
         std::array<char, kMaxCompared + 1> bytes{};
         bool ascii = true;
-        for (qsizetype i = 0; i < target.size() && ascii; ++i) {
-            const char16_t c = target.at(i).unicode();
+        for (qsizetype i = 0; i < text.size() && ascii; ++i) {
+            const char16_t c = text.at(i).unicode();
             ascii = c != 0 && c < 0x80;
             bytes[static_cast<size_t>(i)] = static_cast<char>(c);
         }
@@ -266,9 +237,9 @@ BOOL CDxfEntities::ReadDxfData(CDxfFile* file)
             ReadVectorGroup(*file);
             break;
         case 100: {
-            const QString marker = RecentText(*file, code);
-            if (marker != QLatin1String("AcDbEntity")) {
-                m_marker2 = marker;
+            DxfSharedText marker = RecentText(*file, code);
+            if (marker.Text() != QLatin1String("AcDbEntity")) {
+                m_marker2 = std::move(marker);
             }
             break;
         }
@@ -340,11 +311,11 @@ BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
     if (file == nullptr) {
         return 0;
     }
-    if (!(file->WriteString(0, m_entityType) && file->WriteString(5, m_handle.Text()) &&
-          file->WriteString(100, GetSubClassMarker1()) && file->WriteString(8, m_layerName))) {
+    if (!(file->WriteString(0, m_entityType.Text()) && file->WriteString(5, m_handle.Text()) &&
+          file->WriteString(100, GetSubClassMarker1()) && file->WriteString(8, m_layerName.Text()))) {
         return 0;
     }
-    if (m_penTypeName != QLatin1String("BYLAYER") && !file->WriteString(6, m_penTypeName)) {
+    if (m_penTypeName.Text() != QLatin1String("BYLAYER") && !file->WriteString(6, m_penTypeName.Text())) {
         return 0;
     }
     if (m_colorNumber != 256 && !file->WriteInt(62, m_colorNumber)) {
@@ -357,7 +328,7 @@ BOOL CDxfEntities::WriteDxfData(CDxfFile* file)
     if (uncommon.visibleState != 0 && !file->WriteInt(60, uncommon.visibleState)) {
         return 0;
     }
-    return file->WriteString(100, m_marker2);
+    return file->WriteString(100, m_marker2.Text());
 }
 
 BOOL CDxfEntities::WritePoint(CDxfFile* file, int baseCode, const CTriDPoint& point)
@@ -375,7 +346,7 @@ BOOL CDxfEntities::WriteVector(CDxfFile* file) const
 void CDxfEntities::SetDxfEntities(const QString& handle, const QString& layerName)
 {
     m_handle.Set(handle);
-    m_layerName = layerName;
+    m_layerName = DxfSharedText::Recent(layerName);
 }
 
 BOOL CDxfEntities::ChangeSpaceType(LONG spaceType)
@@ -392,7 +363,7 @@ BOOL CDxfEntities::ChangeLayerName(const QString& name)
     if (name.isEmpty()) {
         return 0;
     }
-    m_layerName = name;
+    m_layerName = DxfSharedText::Recent(name);
     return 1;
 }
 
@@ -401,7 +372,7 @@ BOOL CDxfEntities::ChangePenTypeName(const QString& name)
     if (name.isEmpty()) {
         return 0;
     }
-    m_penTypeName = name;
+    m_penTypeName = DxfSharedText::Recent(name);
     return 1;
 }
 

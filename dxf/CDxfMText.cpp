@@ -140,7 +140,7 @@ BOOL CDxfMText::WriteDxfData(CDxfFile* file)
     if (!file->WriteString(1, m_chunks[last])) {
         return 0;
     }
-    if (m_styleName != QLatin1String("STANDARD") && !file->WriteString(7, m_styleName)) {
+    if (m_styleName.Text() != QLatin1String("STANDARD") && !file->WriteString(7, m_styleName.Text())) {
         return 0;
     }
     return m_baseVector == CTriDPoint(0.0, 0.0, 0.0) || WritePoint(file, 11, m_baseVector);
@@ -157,7 +157,7 @@ void CDxfMText::SetDxfMText(const QString& handle, const QString& layerName, con
     m_attachPoint = attachPoint;
     m_drawDirection = drawDirection;
     m_chunks = chunks;
-    m_styleName = styleName;
+    m_styleName = DxfSharedText::Recent(styleName);
     m_baseVector = baseVector;
 }
 

@@ -39,7 +39,7 @@ public:
     LONG GetDrawDirect() const { return m_drawDirection; }
     // The chunks in order; 0 (list left empty) when there is none.
     BOOL GetStringValue(QStringList& chunks) const;
-    const QString& GetStyleName() const { return m_styleName; }
+    const QString& GetStyleName() const { return m_styleName.Text(); }
     const CTriDPoint& GetBaseVector() const { return m_baseVector; }
     // The plain lines of the text: each chunk by itself is split at "\P",
     // braces and the codes ending in ';' are dropped, empty lines left out.
@@ -57,6 +57,6 @@ private:
     LONG m_attachPoint = 0;       // 71
     LONG m_drawDirection = 0;     // 72
     QStringList m_chunks;         // 3 ..., 1
-    QString m_styleName;          // 7
+    DxfSharedText m_styleName;    // 7
     CTriDPoint m_baseVector;      // 11, 21, 31
 };

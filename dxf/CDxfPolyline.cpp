@@ -112,8 +112,8 @@ void CDxfPolyline::SetDxf2dPolyline(const QString& handle, const QString& layerN
 void CDxfPolyline::SetDxf3dPolyline(const QString& handle, const QString& layerName, double elevation)
 {
     SetDxf2dPolyline(handle, layerName, elevation);
-    m_entityType = QStringLiteral("POLYLINE");
-    m_marker2 = QStringLiteral("AcDb3dPolyline");
+    m_entityType = DxfSharedText::FromLiteral("POLYLINE");
+    m_marker2 = DxfSharedText::FromLiteral("AcDb3dPolyline");
 }
 
 BOOL CDxfPolyline::ChangeThickness(double thickness)

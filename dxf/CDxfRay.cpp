@@ -86,5 +86,5 @@ void CDxfRay::ChangeLineSegment(CDxfLine& line) const
             end.SetDPoint(sx + (y - sy) / slope, y);
         }
     }
-    line.SetDxfLine(m_handle.Text(), m_layerName, m_point, end, 0.0);
+    line.SetDxfLine(m_handle.Text(), m_layerName.Text(), m_point, end, 0.0);
 }

@@ -139,9 +139,9 @@ BOOL CDxfText::WriteDxfData(CDxfFile* file)
            WritePoint(file, 10, m_textPoint) && file->WriteReal(40, m_height) &&
            file->WriteString(1, EscapedForCp932(m_value)) &&
            file->WriteReal(50, m_rotAngle) && file->WriteReal(41, m_scaleX) && file->WriteReal(51, m_slant) &&
-           file->WriteString(7, m_styleName) && file->WriteInt(71, m_charFlag) &&
+           file->WriteString(7, m_styleName.Text()) && file->WriteInt(71, m_charFlag) &&
            file->WriteInt(72, m_horizonPos) && WritePoint(file, 11, m_positionPoint) &&
-           file->WriteString(100, m_marker3) && file->WriteInt(73, m_verticalPos);
+           file->WriteString(100, m_marker3.Text()) && file->WriteInt(73, m_verticalPos);
 }
 
 void CDxfText::SetDxfText(const QString& handle, const QString& layerName, const CTriDPoint& textPoint,
@@ -189,7 +189,7 @@ BOOL CDxfText::ChangeStyleName(const QString& name)
     if (name.isEmpty()) {
         return 0;
     }
-    m_styleName = name;
+    m_styleName = DxfSharedText::Recent(name);
     return 1;
 }
 

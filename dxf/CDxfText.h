@@ -47,13 +47,13 @@ public:
     double GetRotAngle() const { return m_rotAngle; }
     double GetScaleX() const { return m_scaleX; }
     double GetSlant() const { return m_slant; }
-    const QString& GetStyleName() const { return m_styleName; }
+    const QString& GetStyleName() const { return m_styleName.Text(); }
     LONG GetCharFlag() const { return m_charFlag; }
     LONG GetHorizonPos() const { return m_horizonPos; }
     const CTriDPoint& GetPositionPoint() const { return m_positionPoint; }
     // Whether the file gave the second alignment point (group 11).
     bool HasPositionPoint() const { return m_hasPositionPoint; }
-    const QString& GetSubClassMarker3() const { return m_marker3; }
+    const QString& GetSubClassMarker3() const { return m_marker3.Text(); }
     LONG GetVerticalPos() const { return m_verticalPos; }
 
 protected:
@@ -67,11 +67,11 @@ private:
     double m_rotAngle = 0.0;       // 50, degrees
     double m_scaleX = 1.0;         // 41
     double m_slant = 0.0;          // 51, degrees
-    QString m_styleName = QStringLiteral("STANDARD");  // 7
+    DxfSharedText m_styleName = DxfSharedText::FromLiteral("STANDARD");  // 7
     LONG m_charFlag = 0;           // 71
     LONG m_horizonPos = 0;         // 72
     CTriDPoint m_positionPoint;    // 11, 21, 31
     bool m_hasPositionPoint = false;
-    QString m_marker3 = QStringLiteral("AcDbText");    // the 100 before 73
+    DxfSharedText m_marker3 = DxfSharedText::FromLiteral("AcDbText");  // the 100 before 73
     LONG m_verticalPos = 0;        // 73
 };

@@ -86,14 +86,14 @@ void CDxfVertex::SetDxf2dVertex(const QString& handle, const QString& layerName,
 {
     SetDxfEntities(handle, layerName);
     m_point = point;
-    m_marker3 = QStringLiteral("AcDb2dVertex");
+    m_marker3 = DxfSharedText::FromLiteral("AcDb2dVertex");
 }
 
 void CDxfVertex::SetDxf3dPolylineVertex(const QString& handle, const QString& layerName, const CTriDPoint& point)
 {
     SetDxfEntities(handle, layerName);
     m_point = point;
-    m_marker3 = QStringLiteral("AcDb3dPolylineVertex");
+    m_marker3 = DxfSharedText::FromLiteral("AcDb3dPolylineVertex");
 }
 
 BOOL CDxfVertex::ChangeBeginWidth(double width)

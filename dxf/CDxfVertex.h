@@ -32,7 +32,7 @@ public:
     BOOL ChangePolyMeshIndex4(LONG index);
 
     // --- Values ---
-    const QString& GetSubClassMarker3() const { return m_marker3; }
+    const QString& GetSubClassMarker3() const { return m_marker3.Text(); }
     const CTriDPoint& GetVertexPoint() const { return m_point; }
     double GetBeginWidth() const { return m_beginWidth; }
     double GetEndWidth() const { return m_endWidth; }
@@ -49,7 +49,7 @@ protected:
     void ReadOwnGroup(CDxfFile& file) override;
 
 private:
-    QString m_marker3;              // 100 read after the common part
+    DxfSharedText m_marker3;        // 100 read after the common part
     CTriDPoint m_point;             // 10, 20, 30
     double m_beginWidth = 0.0;      // 40
     double m_endWidth = 0.0;        // 41

@@ -88,5 +88,5 @@ void CDxfXLine::ChangeLineSegment(CDxfLine& line) const
             end.SetDPoint(sx + (kFarPositive - sy) / slope, kFarPositive);
         }
     }
-    line.SetDxfLine(m_handle.Text(), m_layerName, start, end, 0.0);
+    line.SetDxfLine(m_handle.Text(), m_layerName.Text(), start, end, 0.0);
 }

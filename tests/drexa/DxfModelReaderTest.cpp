@@ -3,6 +3,7 @@
 #include "dxf/CDxfBgnBlk.h"
 #include "dxf/CDxfFile.h"
 #include "dxf/CDxfLayer.h"
+#include "dxf/CDxfText.h"
 #include "dxf/DxfModel.h"
 #include "dxf/DxfTextEncoding.h"
 
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +71,69 @@ TEST(DxfModelReader, TextIsDecodedWithTheDrawingsEncoding)
         ASSERT_EQ(model.tableItems.size(), 1u);
         EXPECT_EQ(model.tableItems[0]->GetParticularName(), c.expected) << c.version << " " << c.codePage;
     }
+}
+
+TEST(DxfModelReader, EqualNameBytesAreDecodedWithEachDrawingsEncoding)
+{
+    // Entity layer names are shared between records by their bytes; the
+    // same bytes read later in a drawing of another code page must still be
+    // decoded with that drawing's code page.
+    struct Case {
+        const char* version;
+        const char* codePage;
+        QByteArray layerBytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"AC1015", "ANSI_932", "\x95\xc7", QStringLiteral("壁")},
+        {"AC1015", "ANSI_1252", "\x95\xc7", QStringLiteral("\u2022\u00c7")},
+        {"AC1021", nullptr, QStringLiteral("壁").toUtf8(), QStringLiteral("壁")},
+        {"AC1015", "ANSI_1252", QStringLiteral("壁").toUtf8(), QStringLiteral("\u00e5\u00a3?")},
+        {"AC1015", "ANSI_932", "\x95\xc7", QStringLiteral("壁")},
+    };
+    for (const Case& c : cases) {
+        QByteArray bytes = "  0\r\nSECTION\r\n  2\r\nHEADER\r\n  9\r\n$ACADVER\r\n  1\r\n" + QByteArray(c.version) +
+                           "\r\n";
+        if (c.codePage != nullptr) {
+            bytes += "  9\r\n$DWGCODEPAGE\r\n  3\r\n" + QByteArray(c.codePage) + "\r\n";
+        }
+        bytes += "  0\r\nENDSEC\r\n  0\r\nSECTION\r\n  2\r\nENTITIES\r\n";
+        for (int i = 0; i < 2; ++i) {
+            bytes += "  0\r\nLINE\r\n  8\r\n" + c.layerBytes + "\r\n  6\r\n" + c.layerBytes + "\r\n";
+        }
+        bytes += "  0\r\nENDSEC\r\n  0\r\nEOF\r\n";
+        DxfModel model;
+        ASSERT_EQ(ReadModel(bytes, model), 1) << c.version;
+        ASSERT_EQ(model.entities.size(), 2u);
+        for (const auto& entity : model.entities) {
+            EXPECT_EQ(entity->GetLayerName(), c.expected) << c.version << " " << c.codePage;
+            EXPECT_EQ(entity->GetPenTypeName(), c.expected) << c.version << " " << c.codePage;
+        }
+    }
+}
+
+TEST(DxfModelReader, RecordsOutliveTheThreadThatReadThem)
+{
+    // Records share their texts with the reading thread's caches, which end
+    // with the thread; the records keep theirs.
+    const Groups groups = {{0, "SECTION"}, {2, "ENTITIES"}, {0, "TEXT"}, {8, "壁"}, {6, "DASHED"}, {330, "1F"},
+                           {100, "AcDbEntity"}, {100, "AcDbText"}, {7, "ROMANS"}, {1, "A"}, {100, "AcDbText"},
+                           {0, "ENDSEC"}, {0, "EOF"}};
+    DxfModel model;
+    BOOL read = 0;
+    std::thread reader([&] { read = ReadModel(MakeBytes(groups), model); });
+    reader.join();
+    ASSERT_EQ(read, 1);
+    ASSERT_EQ(model.entities.size(), 1u);
+    const auto* text = dynamic_cast<const CDxfText*>(model.entities[0].get());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetEntityType(), QStringLiteral("TEXT"));
+    EXPECT_EQ(text->GetLayerName(), QStringLiteral("壁"));
+    EXPECT_EQ(text->GetPenTypeName(), QStringLiteral("DASHED"));
+    EXPECT_EQ(text->GetOwnerHandle(), QStringLiteral("1F"));
+    EXPECT_EQ(text->GetSubClassMarker2(), QStringLiteral("AcDbText"));
+    EXPECT_EQ(text->GetStyleName(), QStringLiteral("ROMANS"));
+    EXPECT_EQ(text->GetSubClassMarker3(), QStringLiteral("AcDbText"));
 }
 
 TEST(DxfModelReader, EncodingNamesMapToIconv)
