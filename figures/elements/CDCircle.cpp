@@ -11,8 +11,12 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCircle, CFigureData, 1)
@@ -63,6 +67,74 @@ const QuadrantTable& FourDegreeTable()
     }();
     return table;
 }
+
+// The cosine and sine of an angle in degrees, as PtCircumference takes
+// them. The ends of a whole turn, which every circle takes at each paint,
+// are looked up (computed once by the same library calls, read at run time
+// so that none is folded at compile time).
+struct AngleTerms {
+    double cosine;
+    double sine;
+};
+
+AngleTerms TermsAt(double angle)
+{
+    static const std::array<AngleTerms, 2> turnEnds = [] {
+        volatile double ends[2] = {0.0, 360.0};
+        std::array<AngleTerms, 2> made{};
+        for (int i = 0; i < 2; ++i) {
+            const double radians = Geo::DegToRad(ends[i]);
+            made[i] = {std::cos(radians), std::sin(radians)};
+        }
+        return made;
+    }();
+    if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(0.0)) {
+        return turnEnds[0];
+    }
+    if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(360.0)) {
+        return turnEnds[1];
+    }
+    const double radians = Geo::DegToRad(angle);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+// The steps of a half turn and the steps of the first quadrant that the
+// walk reflects (the one at 90 degrees included when a step lands on it).
+struct StepShape {
+    long long halfTurn;
+    long long quadrantSteps;
+};
+
+StepShape ShapeOfStep(double step)
+{
+    const auto shapeOf = [](double value) {
+        StepShape made{static_cast<long long>(std::floor(180.0 / value + 0.5)),
+                       static_cast<long long>(std::ceil(90.0 / value))};
+        if (Geo::IsZero(std::fmod(90.0, value))) {
+            ++made.quadrantSteps;
+        }
+        return made;
+    };
+    // The step every element is drawn at, worked out once.
+    static const StepShape fourDegrees = shapeOf(4.0);
+    return step == 4.0 ? fourDegrees : shapeOf(step);
+}
+
+// Circumference points kept as drawing millimetres.
+struct MillimetreSink {
+    CDPointArray& points;
+    static double Coord(double value) { return value; }
+    void Store(long long index, double x, double y) { points[static_cast<qsizetype>(index)] = CDPoint(x, y); }
+};
+
+// Circumference points kept as a solid pen's device points.
+struct DeviceSink {
+    CPoint* points;
+    UINT wndScale;
+    double factor;
+    LONG Coord(double value) const { return CFigureData::ScaledToWnd(wndScale, factor, value); }
+    void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
+};
 
 }  // namespace
 
@@ -359,10 +431,15 @@ BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, c
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    // Selects the previous brush back when it goes out of scope.
-    CDrawObj drawObj(wndScale, drwScale);
-    if (fill && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
-        return FALSE;
+    // Selects the previous brush back when it goes out of scope. Made only
+    // for a fill: it allocates a pen, a brush and a font, and most circles
+    // paint without one.
+    std::optional<CDrawObj> drawObj;
+    if (fill) {
+        drawObj.emplace(wndScale, drwScale);
+        if (!drawObj->CreateDrawBrush(pDC, this, fill, fillColor)) {
+            return FALSE;
+        }
     }
     // A dashed circle paints only its dashes, even with the fill switch on.
     return DrawDevicePolylines(pDC, SolidCall::polylineTo, fill);
@@ -394,6 +471,11 @@ bool CDCircle::WriteLineElements(CDPointArray& points) const
 qsizetype CDCircle::LineElementsToWrite() const
 {
     return static_cast<qsizetype>(CircumferencePointCount(4.0, 0.0, 360.0));
+}
+
+void CDCircle::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    CalcCircumferenceDevicePoints(4.0, 0.0, 360.0, wndScale, factor, points);
 }
 
 void CDCircle::SetCircumRect()
@@ -452,39 +534,65 @@ void CDCircle::CalcCircumferencePoint(double step, double startAngle, double swe
     if (points == nullptr) {
         return;
     }
-    const long long written = CircumferencePointCount(step, startAngle, sweepAngle);
-    if (written == 0) {
+    const long long count = CircumferencePointCount(step, startAngle, sweepAngle);
+    if (count == 0) {
         return;
     }
+    points->SetSize(static_cast<qsizetype>(count));
+    MillimetreSink sink{*points};
+    WalkCircumference(step, startAngle, sweepAngle, count, sink);
+}
+
+void CDCircle::CalcCircumferenceDevicePoints(double step, double startAngle, double sweepAngle, UINT wndScale,
+                                             double factor, std::vector<CPoint>& points) const
+{
+    points.clear();
+    const long long count = CircumferencePointCount(step, startAngle, sweepAngle);
+    if (count == 0) {
+        return;
+    }
+    // Positions the walk leaves alone (angles below 0 set without the
+    // loader's checks) stay at the origin, as in millimetres.
+    points.resize(static_cast<size_t>(count));
+    DeviceSink sink{points.data(), wndScale, factor};
+    WalkCircumference(step, startAngle, sweepAngle, count, sink);
+}
+
+template <class Sink>
+void CDCircle::WalkCircumference(double step, double startAngle, double sweepAngle, long long count,
+                                 Sink& sink) const
+{
     const double endAngle = startAngle + sweepAngle;
     const long long m = static_cast<long long>(std::floor(startAngle / step));
     const long long v = static_cast<long long>(std::floor(endAngle / step));
-    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
-    points->SetSize(static_cast<qsizetype>(written));
-    (*points)[0] = PtCircumference(startAngle);
-    (*points)[static_cast<qsizetype>(count - 1)] = PtCircumference(endAngle);
+    const double cx = m_centre.X();
+    const double cy = m_centre.Y();
+    const auto putExact = [&](long long index, double angle) {
+        const AngleTerms terms = TermsAt(angle);
+        sink.Store(index, sink.Coord(cx + m_radius * terms.cosine), sink.Coord(cy + m_radius * terms.sine));
+    };
+    // The exact start and end first: a step point at the end replaces it.
+    putExact(0, startAngle);
+    putExact(count - 1, endAngle);
 
-    const long long halfTurn = static_cast<long long>(std::floor(180.0 / step + 0.5));
+    const StepShape shape = ShapeOfStep(step);
+    const long long halfTurn = shape.halfTurn;
     if (halfTurn < 1) {
         return;
     }
     const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
-    long long quadrantSteps = static_cast<long long>(std::ceil(90.0 / step));
-    if (Geo::IsZero(std::fmod(90.0, step))) {
-        ++quadrantSteps;
-    }
+    const long long quadrantSteps = shape.quadrantSteps;
     const long long steps = std::min(v + 1, quadrantSteps);
-    const double cx = m_centre.X();
-    const double cy = m_centre.Y();
-    auto put = [&](long long index, double x, double y) {
+    const auto put = [&](long long index, auto x, auto y) {
         if (m < index && index <= v) {
-            (*points)[static_cast<qsizetype>(index - m)] = CDPoint(x, y);
+            sink.Store(index - m, x, y);
         }
     };
     const long long h = halfTurn;
     const QuadrantTable* table = halfTurn == kTabledHalfTurn && steps <= kTabledSteps ? &FourDegreeTable() : nullptr;
     // The first quadrant's cosines and sines, reflected into all octants
-    // for angles up to two full turns.
+    // for angles up to two full turns; each coordinate is converted once
+    // for the up to eight points that share it.
     for (long long j = 0; j < steps; ++j) {
         double cosine = 0.0;
         double sine = 0.0;
@@ -498,13 +606,17 @@ void CDCircle::CalcCircumferencePoint(double step, double startAngle, double swe
         }
         const double dx = m_radius * cosine;
         const double dy = m_radius * sine;
-        put(j, cx + dx, cy + dy);
-        put(j + 2 * h, cx + dx, cy + dy);
-        put(h - j, cx - dx, cy + dy);
-        put(3 * h - j, cx - dx, cy + dy);
-        put(h + j, cx - dx, cy - dy);
-        put(3 * h + j, cx - dx, cy - dy);
-        put(2 * h - j, cx + dx, cy - dy);
-        put(4 * h - j, cx + dx, cy - dy);
+        const auto right = sink.Coord(cx + dx);
+        const auto left = sink.Coord(cx - dx);
+        const auto up = sink.Coord(cy + dy);
+        const auto down = sink.Coord(cy - dy);
+        put(j, right, up);
+        put(j + 2 * h, right, up);
+        put(h - j, left, up);
+        put(3 * h - j, left, up);
+        put(h + j, left, down);
+        put(3 * h + j, left, down);
+        put(2 * h - j, right, down);
+        put(4 * h - j, right, down);
     }
 }
