@@ -6,6 +6,7 @@
 #include "figures/geometry/CGeoCircle.h"
 #include "figures/geometry/CGeoLine.h"
 #include "figures/geometry/CGeometry.h"
+#include "figures/geometry/FastRounding.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CArchive.h"
 #include "platform/CDC.h"
@@ -127,12 +128,13 @@ struct MillimetreSink {
     void Store(long long index, double x, double y) { points[static_cast<qsizetype>(index)] = CDPoint(x, y); }
 };
 
-// Circumference points kept as a solid pen's device points.
+// Circumference points kept as a solid pen's device points: the value of
+// CFigureData::ScaledToWnd, rounded by the faster form.
 struct DeviceSink {
     CPoint* points;
     UINT wndScale;
     double factor;
-    LONG Coord(double value) const { return CFigureData::ScaledToWnd(wndScale, factor, value); }
+    LONG Coord(double value) const { return Geo::RoundHalfUpFast(static_cast<double>(wndScale) * (value * factor)); }
     void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
 };
 
