@@ -365,6 +365,11 @@ qsizetype CDArc::LineElementsToWrite() const
     return static_cast<qsizetype>(CircumferencePointCount(4.0, m_start, m_sweep));
 }
 
+void CDArc::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    CalcCircumferenceDevicePoints(4.0, m_start, m_sweep, wndScale, factor, points);
+}
+
 BOOL CDArc::IsDataEmpty() const
 {
     const CDRect& rect = GetCircumRect();

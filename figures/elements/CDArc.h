@@ -99,6 +99,7 @@ public:
 protected:
     bool WriteLineElements(CDPointArray& points) const override;
     qsizetype LineElementsToWrite() const override;
+    void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const override;
     void SetCircumRect() override;
 
 private:

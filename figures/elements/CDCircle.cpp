@@ -13,15 +13,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCircle, CFigureData, 1)
 
 namespace {
-
-// Bound on the points of one approximation: a step of 0.001 degree over a
-// full turn gives 360,001; more is never drawn and would only exhaust memory.
-constexpr double kMaxCircumferencePoints = 1 << 20;
 
 // A distance and a radius are the same when they differ by less than the
 // tolerance. Decimal input carries the rounding of its operands: 10.0001 − 10
@@ -32,36 +29,6 @@ bool IsSameLength(double a, double b)
 {
     const double rounding = 4.0 * std::numeric_limits<double>::epsilon() * std::max(std::fabs(a), std::fabs(b));
     return std::fabs(a - b) < Geo::kTolerance - rounding;
-}
-
-// The cosines and sines of the 4-degree steps of the first quadrant (and
-// one beyond), the step every circle and arc is drawn at: they are the same
-// for every element, and took 23 library calls per circle at each build.
-constexpr long long kTabledHalfTurn = 45;
-constexpr long long kTabledSteps = 24;
-
-struct QuadrantTable {
-    double cosine[kTabledSteps];
-    double sine[kTabledSteps];
-};
-
-const QuadrantTable& FourDegreeTable()
-{
-    static const QuadrantTable table = [] {
-        // Read at run time, so the values come from the same library calls
-        // as the general path: a value folded at compile time may differ
-        // from the library's in the last bit.
-        volatile long long halfTurn = kTabledHalfTurn;
-        const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
-        QuadrantTable made{};
-        for (long long j = 0; j < kTabledSteps; ++j) {
-            const double theta = static_cast<double>(j) * stepRadians;
-            made.cosine[j] = std::cos(theta);
-            made.sine[j] = std::sin(theta);
-        }
-        return made;
-    }();
-    return table;
 }
 
 }  // namespace
@@ -359,10 +326,15 @@ BOOL CDCircle::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, c
     if (IsCircleEmpty()) {
         return FALSE;
     }
-    // Selects the previous brush back when it goes out of scope.
-    CDrawObj drawObj(wndScale, drwScale);
-    if (fill && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
-        return FALSE;
+    // Selects the previous brush back when it goes out of scope. Made only
+    // for a fill: it allocates a pen, a brush and a font, and most circles
+    // paint without one.
+    std::optional<CDrawObj> drawObj;
+    if (fill) {
+        drawObj.emplace(wndScale, drwScale);
+        if (!drawObj->CreateDrawBrush(pDC, this, fill, fillColor)) {
+            return FALSE;
+        }
     }
     // A dashed circle paints only its dashes, even with the fill switch on.
     return DrawDevicePolylines(pDC, SolidCall::polylineTo, fill);
@@ -396,6 +368,11 @@ qsizetype CDCircle::LineElementsToWrite() const
     return static_cast<qsizetype>(CircumferencePointCount(4.0, 0.0, 360.0));
 }
 
+void CDCircle::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    CalcCircumferenceDevicePoints(4.0, 0.0, 360.0, wndScale, factor, points);
+}
+
 void CDCircle::SetCircumRect()
 {
     double left = m_centre.X() - m_radius;
@@ -416,95 +393,5 @@ void CDCircle::Rebuild()
     LineElementsChanged();
     if (!IsCircleEmpty()) {
         SetCircumRect();
-    }
-}
-
-long long CDCircle::CircumferencePointCount(double step, double startAngle, double sweepAngle)
-{
-    if (sweepAngle == 0.0) {
-        return 0;
-    }
-    const double endAngle = startAngle + sweepAngle;
-    // Angles and steps come from setters and callers unchecked: refuse what
-    // would divide by zero, overflow the step indexes or allocate without bound.
-    if (!std::isfinite(step) || !(step > 0.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
-        return 0;
-    }
-    const double firstIndex = std::floor(startAngle / step);
-    const double lastIndex = std::floor(endAngle / step);
-    if (std::fabs(firstIndex) > kMaxCircumferencePoints || std::fabs(lastIndex) > kMaxCircumferencePoints) {
-        return 0;
-    }
-    const long long m = static_cast<long long>(firstIndex);
-    const long long v = static_cast<long long>(lastIndex);
-    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
-    if (count - 1 < 0) {
-        throw CInvalidArgException(QStringLiteral("circumference sweep runs backwards by more than a step"));
-    }
-    if (static_cast<double>(count) > kMaxCircumferencePoints) {
-        return 0;
-    }
-    return count;
-}
-
-void CDCircle::CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const
-{
-    if (points == nullptr) {
-        return;
-    }
-    const long long written = CircumferencePointCount(step, startAngle, sweepAngle);
-    if (written == 0) {
-        return;
-    }
-    const double endAngle = startAngle + sweepAngle;
-    const long long m = static_cast<long long>(std::floor(startAngle / step));
-    const long long v = static_cast<long long>(std::floor(endAngle / step));
-    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
-    points->SetSize(static_cast<qsizetype>(written));
-    (*points)[0] = PtCircumference(startAngle);
-    (*points)[static_cast<qsizetype>(count - 1)] = PtCircumference(endAngle);
-
-    const long long halfTurn = static_cast<long long>(std::floor(180.0 / step + 0.5));
-    if (halfTurn < 1) {
-        return;
-    }
-    const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
-    long long quadrantSteps = static_cast<long long>(std::ceil(90.0 / step));
-    if (Geo::IsZero(std::fmod(90.0, step))) {
-        ++quadrantSteps;
-    }
-    const long long steps = std::min(v + 1, quadrantSteps);
-    const double cx = m_centre.X();
-    const double cy = m_centre.Y();
-    auto put = [&](long long index, double x, double y) {
-        if (m < index && index <= v) {
-            (*points)[static_cast<qsizetype>(index - m)] = CDPoint(x, y);
-        }
-    };
-    const long long h = halfTurn;
-    const QuadrantTable* table = halfTurn == kTabledHalfTurn && steps <= kTabledSteps ? &FourDegreeTable() : nullptr;
-    // The first quadrant's cosines and sines, reflected into all octants
-    // for angles up to two full turns.
-    for (long long j = 0; j < steps; ++j) {
-        double cosine = 0.0;
-        double sine = 0.0;
-        if (table != nullptr) {
-            cosine = table->cosine[j];
-            sine = table->sine[j];
-        } else {
-            const double theta = static_cast<double>(j) * stepRadians;
-            cosine = std::cos(theta);
-            sine = std::sin(theta);
-        }
-        const double dx = m_radius * cosine;
-        const double dy = m_radius * sine;
-        put(j, cx + dx, cy + dy);
-        put(j + 2 * h, cx + dx, cy + dy);
-        put(h - j, cx - dx, cy + dy);
-        put(3 * h - j, cx - dx, cy + dy);
-        put(h + j, cx - dx, cy - dy);
-        put(3 * h + j, cx - dx, cy - dy);
-        put(2 * h - j, cx + dx, cy - dy);
-        put(4 * h - j, cx + dx, cy - dy);
     }
 }

@@ -95,6 +95,7 @@ protected:
     void InitializeLineElements() override;
     bool WriteLineElements(CDPointArray& points) const override;
     qsizetype LineElementsToWrite() const override;
+    void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const override;
     void SetCircumRect() override;
 
     // The exact start point, the points at every multiple of the step after
@@ -104,6 +105,11 @@ protected:
     // The number of points CalcCircumferencePoint writes for these angles;
     // 0 where it leaves the output untouched. Throws as it does.
     static long long CircumferencePointCount(double step, double startAngle, double sweepAngle);
+    // The same points scaled and rounded as a solid pen's device points
+    // (ScaledToWnd), into `points` (replaced; empty where CalcCircumferencePoint
+    // writes nothing), without making them in millimetres first.
+    void CalcCircumferenceDevicePoints(double step, double startAngle, double sweepAngle, UINT wndScale,
+                                       double factor, std::vector<CPoint>& points) const;
     // Line elements and, unless empty, the rectangle (virtual, so an arc
     // rebuilds its own).
     void Rebuild();
@@ -115,6 +121,12 @@ protected:
     void SetRadiusValue(double radius) { m_radius = radius; }
 
 private:
+    // The walk both forms share: writes each point through the sink, which
+    // turns a coordinate into its stored form once and stores a pair at an
+    // index below `count`.
+    template <class Sink>
+    void WalkCircumference(double step, double startAngle, double sweepAngle, long long count, Sink& sink) const;
+
     CDPoint m_centre;
     double m_radius = 0.0;
 };

@@ -9,6 +9,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 VRD_IMPLEMENT_SERIAL(CDCline, CFigureData, 1)
@@ -450,10 +451,14 @@ BOOL CDCline::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, co
     }
     BOOL drawn = FALSE;
     {
-        // Selects the previous brush back when it goes out of scope.
-        CDrawObj drawObj(wndScale, drwScale);
-        if (fill && !drawObj.CreateDrawBrush(pDC, this, fill, fillColor)) {
-            return FALSE;
+        // Selects the previous brush back when it goes out of scope. Made
+        // only for a fill: it allocates a pen, a brush and a font.
+        std::optional<CDrawObj> drawObj;
+        if (fill) {
+            drawObj.emplace(wndScale, drwScale);
+            if (!drawObj->CreateDrawBrush(pDC, this, fill, fillColor)) {
+                return FALSE;
+            }
         }
         if (fill && TypeCode() != 1 && TotalDevicePoints() >= 2) {
             // The area under a dashed outline is painted without an outline.
@@ -503,6 +508,15 @@ bool CDCline::WriteLineElements(CDPointArray& points) const
 }
 
 qsizetype CDCline::LineElementsToWrite() const { return m_points.GetSize(); }
+
+void CDCline::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    points.resize(static_cast<size_t>(m_points.GetSize()));
+    const CDPoint* source = m_points.GetData();
+    for (size_t i = 0; i < points.size(); ++i) {
+        points[i] = ScaledToWnd(wndScale, factor, source[i]);
+    }
+}
 
 void CDCline::SetCircumRect() { SetCircumRectValue(PointChain::CircumRect(m_points)); }
 

@@ -9,6 +9,7 @@
 #include "platform/CDC.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -407,7 +408,26 @@ void CDEllipse::Serialize(CArchive& ar)
 
 void CDEllipse::InitializeLineElements()
 {
-    FullEllipsePoints(LineElementsRef());
+    WriteLineElements(LineElementsRef());
+}
+
+bool CDEllipse::WriteLineElements(CDPointArray& points) const
+{
+    points.SetSize(91);
+    const auto put = [&points](int index, const CDPoint& p) { points[index] = p; };
+    WalkFullEllipse(put);
+    return true;
+}
+
+qsizetype CDEllipse::LineElementsToWrite() const { return 91; }
+
+void CDEllipse::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    points.resize(91);
+    const auto put = [&](int index, const CDPoint& p) {
+        points[static_cast<size_t>(index)] = ScaledToWnd(wndScale, factor, p);
+    };
+    WalkFullEllipse(put);
 }
 
 void CDEllipse::SetCircumRect()
@@ -496,12 +516,44 @@ void CDEllipse::SetEllipseFields(const CDPoint& centre, double radiusX, double r
 
 CDPoint CDEllipse::PtFromTerms(double cosine, double sine) const
 {
+    return PtFromTerms(cosine, sine, Rotation());
+}
+
+CDEllipse::RotationTerms CDEllipse::Rotation() const
+{
     const double rotation = Geo::DegToRad(m_rotation);
-    const double cosR = std::cos(rotation);
-    const double sinR = std::sin(rotation);
+    return {std::cos(rotation), std::sin(rotation)};
+}
+
+CDPoint CDEllipse::PtFromTerms(double cosine, double sine, const RotationTerms& rotation) const
+{
+    const double cosR = rotation.cosine;
+    const double sinR = rotation.sine;
     const double dx = m_radiusX * cosine;
     const double dy = m_radiusY * sine;
     return CDPoint(m_centre.X() + cosR * dx - sinR * dy, m_centre.Y() + sinR * dx + cosR * dy);
+}
+
+void CDEllipse::QuarterStepTerms(int step, double& cosine, double& sine)
+{
+    struct Table {
+        std::array<double, 23> cosine;
+        std::array<double, 23> sine;
+    };
+    // Made once at run time by the library calls the steps took each time,
+    // so no value is folded at compile time to a different last bit.
+    static const Table table = [] {
+        Table made{};
+        for (volatile int i = 0; i < 23; ++i) {
+            const double t = Geo::DegToRad(4.0 * i);
+            made.cosine[static_cast<size_t>(i)] = std::cos(t);
+            made.sine[static_cast<size_t>(i)] = std::sin(t);
+        }
+        return made;
+    }();
+    const size_t index = static_cast<size_t>(std::clamp(step, 0, 22));
+    cosine = table.cosine[index];
+    sine = table.sine[index];
 }
 
 CDRect CDEllipse::SampledExtent(double fromRad, double limitRad, bool limitIncluded) const
@@ -535,19 +587,25 @@ BOOL CDEllipse::SampleInRect(double fromRad, double limitRad, bool limitIncluded
 
 // --- Private ---
 
-void CDEllipse::FullEllipsePoints(CDPointArray& points) const
+template <class Put>
+void CDEllipse::WalkFullEllipse(Put& put) const
 {
     // The first quarter's terms, reflected into the other three, keep the
     // polyline exactly symmetric about the ellipse's own axes.
-    points.SetSize(91);
+    const RotationTerms rotation = Rotation();
+    CDPoint first;
     for (int i = 0; i <= 22; ++i) {
-        const double t = Geo::DegToRad(4.0 * i);
-        const double c = std::cos(t);
-        const double s = std::sin(t);
-        points[i] = PtFromTerms(c, s);
-        points[45 - i] = PtFromTerms(-c, s);
-        points[45 + i] = PtFromTerms(-c, -s);
-        points[90 - i] = PtFromTerms(c, -s);
+        double c = 0.0;
+        double s = 0.0;
+        QuarterStepTerms(i, c, s);
+        const CDPoint p = PtFromTerms(c, s, rotation);
+        if (i == 0) {
+            first = p;
+        }
+        put(i, p);
+        put(45 - i, PtFromTerms(-c, s, rotation));
+        put(45 + i, PtFromTerms(-c, -s, rotation));
+        put(90 - i, PtFromTerms(c, -s, rotation));
     }
-    points[90] = points[0];
+    put(90, first);
 }

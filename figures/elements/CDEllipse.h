@@ -105,6 +105,9 @@ public:
 
 protected:
     void InitializeLineElements() override;
+    bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
+    void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const override;
     void SetCircumRect() override;
 
     // Draws an elliptic arc straight onto the device as one polyline (centre
@@ -123,6 +126,18 @@ protected:
     void SetEllipseFields(const CDPoint& centre, double radiusX, double radiusY, double rotation);
     // The point at a parametric angle given by its cosine and sine.
     CDPoint PtFromTerms(double cosine, double sine) const;
+    // The cosine and sine of the rotation, found once for the many points
+    // of an outline.
+    struct RotationTerms {
+        double cosine;
+        double sine;
+    };
+    RotationTerms Rotation() const;
+    // PtFromTerms with the rotation's terms given: the same point.
+    CDPoint PtFromTerms(double cosine, double sine, const RotationTerms& rotation) const;
+    // The cosine and sine of 4 × step degrees (step 0..22), the terms the
+    // outlines are made of, as the library gives them.
+    static void QuarterStepTerms(int step, double& cosine, double& sine);
     // The widest extent of the points at the angles from..limit (radians,
     // stepped by one degree by repeated addition, the limit included),
     // starting from the point at `from`.
@@ -134,8 +149,11 @@ private:
     template <class T>
     BOOL ChangeShapeValue(T& field, const T& value);
 
-    // The points P(t) for t = 0, 4, ..., 360 (91 points, the last equal to the first).
-    void FullEllipsePoints(CDPointArray& points) const;
+    // The points P(t) for t = 0, 4, ..., 360 (91 points, the last equal to
+    // the first), each handed to put(index, point) in the order they are
+    // written, a later one at the same index replacing the earlier.
+    template <class Put>
+    void WalkFullEllipse(Put& put) const;
 
     CDPoint m_centre;
     double m_radiusX = 0.0;

@@ -326,19 +326,52 @@ void CDEllipseArc::InitializeLineElements()
     if (Geo::IsZero(m_start - m_end)) {
         return;
     }
+    WriteLineElements(LineElementsRef());
+}
+
+bool CDEllipseArc::WriteLineElements(CDPointArray& points) const
+{
+    points.RemoveAll();
+    const auto add = [&points](const auto& make) { points.Add(make()); };
+    WalkArcPoints(add);
+    return true;
+}
+
+qsizetype CDEllipseArc::LineElementsToWrite() const
+{
+    qsizetype count = 0;
+    const auto add = [&count](const auto&) { ++count; };
+    WalkArcPoints(add);
+    return count;
+}
+
+void CDEllipseArc::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    points.clear();
+    const auto add = [&](const auto& make) { points.push_back(ScaledToWnd(wndScale, factor, make())); };
+    WalkArcPoints(add);
+}
+
+template <class Add>
+void CDEllipseArc::WalkArcPoints(Add& add) const
+{
+    if (Geo::IsZero(m_start - m_end)) {
+        return;
+    }
     const double start = AngleInTurn(m_start);
     double end = AngleInTurn(m_end);
     if (end < start) {
         end += 360.0;
     }
+    const RotationTerms rotation = Rotation();
     // The step points come from the cosines and sines of the first quarter
     // (t = 0, 4, ..., 88) with their signs changed, as for the whole ellipse.
-    const auto stepPoint = [this](int step) {
+    const auto stepPoint = [this, &rotation](int step) {
         const int quarterStep = step % 45;
         const int inQuarter = quarterStep <= 22 ? quarterStep : 45 - quarterStep;
-        const double t = Geo::DegToRad(4.0 * inQuarter);
-        double c = std::cos(t);
-        double s = std::sin(t);
+        double c = 0.0;
+        double s = 0.0;
+        QuarterStepTerms(inQuarter, c, s);
         if (quarterStep > 22) {
             c = -c;
         }
@@ -346,20 +379,22 @@ void CDEllipseArc::InitializeLineElements()
             c = -c;
             s = -s;
         }
-        return PtFromTerms(c, s);
+        return PtFromTerms(c, s, rotation);
+    };
+    const auto exactPoint = [this, &rotation](double angle) {
+        const double t = Geo::DegToRad(angle);
+        return PtFromTerms(std::cos(t), std::sin(t), rotation);
     };
     const bool endOnStep = Geo::IsZero(std::fmod(end, 4.0)) || Geo::IsZero(std::fmod(end, 4.0) - 4.0);
-    CDPointArray& points = LineElementsRef();
-    points.RemoveAll();
-    points.Add(PtEllipse(start));
+    add([&] { return exactPoint(start); });
     for (int step = static_cast<int>(std::floor(start / 4.0)); 4.0 * step <= end || Geo::IsZero(4.0 * step - end);
          ++step) {
         if (4.0 * step > start) {
-            points.Add(stepPoint(step));
+            add([&] { return stepPoint(step); });
         }
     }
     if (!endOnStep) {
-        points.Add(PtEllipse(end));
+        add([&] { return exactPoint(end); });
     }
 }
 

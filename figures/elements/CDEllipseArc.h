@@ -101,9 +101,17 @@ public:
 
 protected:
     void InitializeLineElements() override;
+    bool WriteLineElements(CDPointArray& points) const override;
+    qsizetype LineElementsToWrite() const override;
+    void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const override;
     void SetCircumRect() override;
 
 private:
+    // The points of the line elements in order, each handed to add() as a
+    // function that makes it (so that counting makes none); nothing when
+    // the start and end angles are the same.
+    template <class Add>
+    void WalkArcPoints(Add& add) const;
     // The arc's line elements and, unless it is empty, its rectangle.
     void RebuildArc();
     // The angular range the extent and the picking walk (radians, the upper

@@ -315,6 +315,13 @@ bool CDSline::WriteLineElements(CDPointArray& points) const
 
 qsizetype CDSline::LineElementsToWrite() const { return 2; }
 
+void CDSline::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
+{
+    points.resize(2);
+    points[0] = ScaledToWnd(wndScale, factor, m_start);
+    points[1] = ScaledToWnd(wndScale, factor, m_end);
+}
+
 void CDSline::SetCircumRect()
 {
     const double sx = m_start.X(), sy = m_start.Y(), ex = m_end.X(), ey = m_end.Y();

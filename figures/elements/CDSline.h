@@ -103,6 +103,7 @@ protected:
     void InitializeLineElements() override;
     bool WriteLineElements(CDPointArray& points) const override;
     qsizetype LineElementsToWrite() const override;
+    void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const override;
     void SetCircumRect() override;
 
 private:

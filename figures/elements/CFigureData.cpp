@@ -311,23 +311,28 @@ bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
     return true;
 }
 
-void CFigureData::MakeDevicePoints(CDPointArray& lines, std::vector<CPoint>& points) const
+void CFigureData::WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const
 {
-    const auto& scales = static_cast<const DeviceScales&>(*m_shapes);
+    thread_local CDPointArray lines;
     lines.RemoveAll();
     points.clear();
     WriteLineElements(lines);
     points.reserve(static_cast<size_t>(lines.GetSize()));
     for (const CDPoint& p : lines) {
-        points.push_back(RealSizeToWndSize(scales.wndScale, CDPoint(p.X() * scales.factor, p.Y() * scales.factor)));
+        points.push_back(ScaledToWnd(wndScale, factor, p));
     }
+}
+
+void CFigureData::MakeDevicePoints(std::vector<CPoint>& points) const
+{
+    const auto& scales = static_cast<const DeviceScales&>(*m_shapes);
+    WriteDevicePoints(scales.wndScale, scales.factor, points);
 }
 
 void CFigureData::StoreDeviceOnDemand()
 {
-    CDPointArray lines;
     std::vector<CPoint> points;
-    MakeDevicePoints(lines, points);
+    MakeDevicePoints(points);
     m_shapes.reset();
     m_derivedFlags &= ~kDeviceOnDemand;
     if (points.size() < 2) {
@@ -399,7 +404,7 @@ void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDr
         std::vector<CPoint> devicePoints;
         devicePoints.reserve(static_cast<size_t>(lineElements.GetSize()));
         for (const CDPoint& p : lineElements) {
-            devicePoints.push_back(RealSizeToWndSize(wndScale, CDPoint(p.X() * factor, p.Y() * factor)));
+            devicePoints.push_back(ScaledToWnd(wndScale, factor, p));
         }
         const DWORD count = static_cast<DWORD>(devicePoints.size());
         StoreDrawElements(std::move(devicePoints), &count, 1);
@@ -458,11 +463,10 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
         return FALSE;
     }
     if ((m_derivedFlags & kDeviceOnDemand) && m_typeCode == 1) {
-        // Made afresh into buffers the thread keeps, so a paint allocates
-        // nothing once they have grown to the largest element.
-        thread_local CDPointArray lines;
+        // Made afresh into a buffer the thread keeps, so a paint allocates
+        // nothing once it has grown to the largest element.
         thread_local std::vector<CPoint> points;
-        MakeDevicePoints(lines, points);
+        MakeDevicePoints(points);
         const int total = static_cast<int>(points.size());
         return DrawSolidPolyline(pDC, solidCall, fill, points.data(), total, total >= 2 ? 1 : 0);
     }
@@ -514,9 +518,8 @@ void CFigureData::DrawTipMarkers(CDC* pDC) const
 {
     if (m_derivedFlags & kDeviceOnDemand) {
         // Made, like the painting's, without storing them.
-        thread_local CDPointArray lines;
         thread_local std::vector<CPoint> made;
-        MakeDevicePoints(lines, made);
+        MakeDevicePoints(made);
         if (!made.empty()) {
             DrawTipPoint(pDC, made.front(), 1);
             DrawTipPoint(pDC, made.back(), 0);

@@ -140,6 +140,16 @@ public:
     {
         return CPoint(RealSizeToWndSize(wndScale, point.X()), RealSizeToWndSize(wndScale, point.Y()));
     }
+    // Drawing millimetres times the layer factor, then the window scale:
+    // the rounding every solid-pen device point takes.
+    static LONG ScaledToWnd(UINT wndScale, double factor, double value)
+    {
+        return RealSizeToWndSize(wndScale, value * factor);
+    }
+    static CPoint ScaledToWnd(UINT wndScale, double factor, const CDPoint& p)
+    {
+        return CPoint(ScaledToWnd(wndScale, factor, p.X()), ScaledToWnd(wndScale, factor, p.Y()));
+    }
     // Paper millimetres times the window and drawing scales.
     static LONG RealSizeToPaperSize(UINT wndScale, UINT drwScale, double length);
     static CPoint RealSizeToPaperSize(UINT wndScale, UINT drwScale, const CDPoint& point);
@@ -155,6 +165,11 @@ protected:
     // How many points WriteLineElements writes, found without writing them;
     // -1 for kinds that cannot write their line elements.
     virtual qsizetype LineElementsToWrite() const { return -1; }
+    // The device points of a solid pen at these scales, into `points`
+    // (replaced): each point p that WriteLineElements writes becomes
+    // ScaledToWnd(wndScale, factor, p). Kinds that paint often write them
+    // straight from the record, without the line elements in between.
+    virtual void WriteDevicePoints(UINT wndScale, double factor, std::vector<CPoint>& points) const;
     // The record changed: the line elements are rebuilt when next read. For
     // kinds whose line elements depend on the record alone.
     void LineElementsChanged() { m_derivedFlags |= kLinesStale | kLinesOnDemand; }
@@ -226,8 +241,8 @@ private:
     // line elements and none are stored; false leaves everything as it was.
     bool TakeDeviceOnDemand(UINT wndScale, double factor);
     // The device points of the on-demand form from the current record, into
-    // `points` (cleared first); `lines` is working space.
-    void MakeDevicePoints(CDPointArray& lines, std::vector<CPoint>& points) const;
+    // `points` (replaced).
+    void MakeDevicePoints(std::vector<CPoint>& points) const;
     // Replaces the on-demand form with stored device points.
     void StoreDeviceOnDemand();
     // The one DeviceScales of these scales that elements share.

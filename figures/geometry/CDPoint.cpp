@@ -9,15 +9,6 @@
 
 VRD_IMPLEMENT_SERIAL(CDPoint, CObject, 1)
 
-CDPoint& CDPoint::operator=(const CDPoint& other)
-{
-    if (this != &other) {
-        m_x = other.m_x;
-        m_y = other.m_y;
-    }
-    return *this;
-}
-
 void CDPoint::Offset(const CDPoint& p) { Offset(p.m_x, p.m_y); }
 void CDPoint::Offset(const CDSize& s) { Offset(s.CX(), s.CY()); }
 

@@ -15,7 +15,13 @@ public:
     CDPoint() = default;
     CDPoint(double x, double y) : m_x(x), m_y(y) {}
     CDPoint(const CDPoint& other) : CObject(), m_x(other.m_x), m_y(other.m_y) {}
-    CDPoint& operator=(const CDPoint& other);
+    // Inline: curves and polylines copy every point of theirs at each paint.
+    CDPoint& operator=(const CDPoint& other)
+    {
+        m_x = other.m_x;
+        m_y = other.m_y;
+        return *this;
+    }
 
     // --- Access ---
     void SetDPoint(double x, double y) { m_x = x; m_y = y; }

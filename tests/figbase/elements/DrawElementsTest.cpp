@@ -3,6 +3,8 @@
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDCline.h"
+#include "figures/elements/CDEllipse.h"
+#include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
 #include "platform/CDC.h"
 #include "platform/RecordingBackend.h"
@@ -285,5 +287,18 @@ TEST_F(DrawElementsTest, SolidElementsMadeWhenPaintedDrawTheKeptPoints)
     };
     for (const auto& c : polylines) {
         ExpectMadePointsDrawTheKept(c.polyline, c.layerScale, "polyline");
+    }
+    ExpectMadePointsDrawTheKept(CDEllipse(4.5, -3.25, 120.0, 45.5, 33.3), 100, "ellipse");
+    ExpectMadePointsDrawTheKept(CDEllipse(-1e4, 2e3, 0.8, 2.6, 270.0), 37, "ellipse, upright");
+    const struct {
+        CDEllipseArc arc;
+        double layerScale;
+    } ellipseArcs[] = {
+        {CDEllipseArc(0, 0, 30.0, 12.0, 15.0, 0, 10.0, 250.0), 100},    // past a half turn
+        {CDEllipseArc(7.25, -1.5, 9.5, 20.0, 0.0, 0, 300.0, 40.0), 50},  // across 0 degrees
+        {CDEllipseArc(-3, 4, 500.0, 250.0, 120.0, 1, 88.0, 180.0), 1},   // ends on steps
+    };
+    for (const auto& c : ellipseArcs) {
+        ExpectMadePointsDrawTheKept(c.arc, c.layerScale, "elliptic arc");
     }
 }

@@ -1,0 +1,243 @@
+// The circumference approximation circles and arcs share: the exact ends
+// and the points at every multiple of the step between them, in drawing
+// millimetres or as a solid pen's device points.
+
+#include "figures/elements/CDCircle.h"
+
+#include "figures/geometry/FastRounding.h"
+#include "figures/geometry/Tolerance.h"
+#include "platform/CException.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// Bound on the points of one approximation: a step of 0.001 degree over a
+// full turn gives 360,001; more is never drawn and would only exhaust memory.
+constexpr double kMaxCircumferencePoints = 1 << 20;
+
+// The cosines and sines of the 4-degree steps of the first quadrant (and
+// one beyond), the step every circle and arc is drawn at: they are the same
+// for every element, and took 23 library calls per circle at each build.
+constexpr long long kTabledHalfTurn = 45;
+constexpr long long kTabledSteps = 24;
+
+struct QuadrantTable {
+    double cosine[kTabledSteps];
+    double sine[kTabledSteps];
+};
+
+const QuadrantTable& FourDegreeTable()
+{
+    static const QuadrantTable table = [] {
+        // Read at run time, so the values come from the same library calls
+        // as the general path: a value folded at compile time may differ
+        // from the library's in the last bit.
+        volatile long long halfTurn = kTabledHalfTurn;
+        const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
+        QuadrantTable made{};
+        for (long long j = 0; j < kTabledSteps; ++j) {
+            const double theta = static_cast<double>(j) * stepRadians;
+            made.cosine[j] = std::cos(theta);
+            made.sine[j] = std::sin(theta);
+        }
+        return made;
+    }();
+    return table;
+}
+
+// The cosine and sine of an angle in degrees, as PtCircumference takes
+// them. The ends of a whole turn, which every circle takes at each paint,
+// are looked up (computed once by the same library calls, read at run time
+// so that none is folded at compile time).
+struct AngleTerms {
+    double cosine;
+    double sine;
+};
+
+AngleTerms TermsAt(double angle)
+{
+    static const std::array<AngleTerms, 2> turnEnds = [] {
+        volatile double ends[2] = {0.0, 360.0};
+        std::array<AngleTerms, 2> made{};
+        for (int i = 0; i < 2; ++i) {
+            const double radians = Geo::DegToRad(ends[i]);
+            made[i] = {std::cos(radians), std::sin(radians)};
+        }
+        return made;
+    }();
+    if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(0.0)) {
+        return turnEnds[0];
+    }
+    if (std::bit_cast<std::uint64_t>(angle) == std::bit_cast<std::uint64_t>(360.0)) {
+        return turnEnds[1];
+    }
+    const double radians = Geo::DegToRad(angle);
+    return {std::cos(radians), std::sin(radians)};
+}
+
+// The steps of a half turn and the steps of the first quadrant that the
+// walk reflects (the one at 90 degrees included when a step lands on it).
+struct StepShape {
+    long long halfTurn;
+    long long quadrantSteps;
+};
+
+StepShape ShapeOfStep(double step)
+{
+    const auto shapeOf = [](double value) {
+        StepShape made{static_cast<long long>(std::floor(180.0 / value + 0.5)),
+                       static_cast<long long>(std::ceil(90.0 / value))};
+        if (Geo::IsZero(std::fmod(90.0, value))) {
+            ++made.quadrantSteps;
+        }
+        return made;
+    };
+    // The step every element is drawn at, worked out once.
+    static const StepShape fourDegrees = shapeOf(4.0);
+    return step == 4.0 ? fourDegrees : shapeOf(step);
+}
+
+// Circumference points kept as drawing millimetres.
+struct MillimetreSink {
+    CDPointArray& points;
+    static double Coord(double value) { return value; }
+    void Store(long long index, double x, double y) { points[static_cast<qsizetype>(index)] = CDPoint(x, y); }
+};
+
+// Circumference points kept as a solid pen's device points: the value of
+// CFigureData::ScaledToWnd, rounded by the faster form.
+struct DeviceSink {
+    CPoint* points;
+    UINT wndScale;
+    double factor;
+    LONG Coord(double value) const { return Geo::RoundHalfUpFast(static_cast<double>(wndScale) * (value * factor)); }
+    void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
+};
+
+}  // namespace
+
+long long CDCircle::CircumferencePointCount(double step, double startAngle, double sweepAngle)
+{
+    if (sweepAngle == 0.0) {
+        return 0;
+    }
+    const double endAngle = startAngle + sweepAngle;
+    // Angles and steps come from setters and callers unchecked: refuse what
+    // would divide by zero, overflow the step indexes or allocate without bound.
+    if (!std::isfinite(step) || !(step > 0.0) || !std::isfinite(startAngle) || !std::isfinite(endAngle)) {
+        return 0;
+    }
+    const double firstIndex = std::floor(startAngle / step);
+    const double lastIndex = std::floor(endAngle / step);
+    if (std::fabs(firstIndex) > kMaxCircumferencePoints || std::fabs(lastIndex) > kMaxCircumferencePoints) {
+        return 0;
+    }
+    const long long m = static_cast<long long>(firstIndex);
+    const long long v = static_cast<long long>(lastIndex);
+    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
+    if (count - 1 < 0) {
+        throw CInvalidArgException(QStringLiteral("circumference sweep runs backwards by more than a step"));
+    }
+    if (static_cast<double>(count) > kMaxCircumferencePoints) {
+        return 0;
+    }
+    return count;
+}
+
+void CDCircle::CalcCircumferencePoint(double step, double startAngle, double sweepAngle, CDPointArray* points) const
+{
+    if (points == nullptr) {
+        return;
+    }
+    const long long count = CircumferencePointCount(step, startAngle, sweepAngle);
+    if (count == 0) {
+        return;
+    }
+    points->SetSize(static_cast<qsizetype>(count));
+    MillimetreSink sink{*points};
+    WalkCircumference(step, startAngle, sweepAngle, count, sink);
+}
+
+void CDCircle::CalcCircumferenceDevicePoints(double step, double startAngle, double sweepAngle, UINT wndScale,
+                                             double factor, std::vector<CPoint>& points) const
+{
+    points.clear();
+    const long long count = CircumferencePointCount(step, startAngle, sweepAngle);
+    if (count == 0) {
+        return;
+    }
+    // Positions the walk leaves alone (angles below 0 set without the
+    // loader's checks) stay at the origin, as in millimetres.
+    points.resize(static_cast<size_t>(count));
+    DeviceSink sink{points.data(), wndScale, factor};
+    WalkCircumference(step, startAngle, sweepAngle, count, sink);
+}
+
+template <class Sink>
+void CDCircle::WalkCircumference(double step, double startAngle, double sweepAngle, long long count,
+                                 Sink& sink) const
+{
+    const double endAngle = startAngle + sweepAngle;
+    const long long m = static_cast<long long>(std::floor(startAngle / step));
+    const long long v = static_cast<long long>(std::floor(endAngle / step));
+    const double cx = m_centre.X();
+    const double cy = m_centre.Y();
+    const auto putExact = [&](long long index, double angle) {
+        const AngleTerms terms = TermsAt(angle);
+        sink.Store(index, sink.Coord(cx + m_radius * terms.cosine), sink.Coord(cy + m_radius * terms.sine));
+    };
+    // The exact start and end first: a step point at the end replaces it.
+    putExact(0, startAngle);
+    putExact(count - 1, endAngle);
+
+    const StepShape shape = ShapeOfStep(step);
+    const long long halfTurn = shape.halfTurn;
+    if (halfTurn < 1) {
+        return;
+    }
+    const double stepRadians = Geo::Pi() / static_cast<double>(halfTurn);
+    const long long quadrantSteps = shape.quadrantSteps;
+    const long long steps = std::min(v + 1, quadrantSteps);
+    const auto put = [&](long long index, auto x, auto y) {
+        if (m < index && index <= v) {
+            sink.Store(index - m, x, y);
+        }
+    };
+    const long long h = halfTurn;
+    const QuadrantTable* table = halfTurn == kTabledHalfTurn && steps <= kTabledSteps ? &FourDegreeTable() : nullptr;
+    // The first quadrant's cosines and sines, reflected into all octants
+    // for angles up to two full turns; each coordinate is converted once
+    // for the up to eight points that share it.
+    for (long long j = 0; j < steps; ++j) {
+        double cosine = 0.0;
+        double sine = 0.0;
+        if (table != nullptr) {
+            cosine = table->cosine[j];
+            sine = table->sine[j];
+        } else {
+            const double theta = static_cast<double>(j) * stepRadians;
+            cosine = std::cos(theta);
+            sine = std::sin(theta);
+        }
+        const double dx = m_radius * cosine;
+        const double dy = m_radius * sine;
+        const auto right = sink.Coord(cx + dx);
+        const auto left = sink.Coord(cx - dx);
+        const auto up = sink.Coord(cy + dy);
+        const auto down = sink.Coord(cy - dy);
+        put(j, right, up);
+        put(j + 2 * h, right, up);
+        put(h - j, left, up);
+        put(3 * h - j, left, up);
+        put(h + j, left, down);
+        put(3 * h + j, left, down);
+        put(2 * h - j, right, down);
+        put(4 * h - j, right, down);
+    }
+}
