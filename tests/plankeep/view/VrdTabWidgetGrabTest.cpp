@@ -2,6 +2,7 @@
 
 #include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
+#include "core/document/ExchangeConverters.h"
 #include "core/document/StartupTables.h"
 #include "core/view/CCadFunc.h"
 #include "core/view/CSelectData.h"
@@ -44,14 +45,29 @@ protected:
     {
         CCadFunc::ResetClassState();
         StartupTables::Initialize();
+        // The converters registered before are put back afterwards: other
+        // tests count on formats without a converter.
+        for (size_t i = 0; i < std::size(kFormats); ++i) {
+            m_readers[i] = ExchangeConverters::RegisterReader(kFormats[i], {});
+            m_writers[i] = ExchangeConverters::RegisterWriter(kFormats[i], {});
+        }
         BuiltInConverters::Register();
         Profile::WriteProfileInt(QStringLiteral("AutoSave"), QStringLiteral("SaveState"), 0);
     }
     ~TabWidgetGrabTest() override
     {
+        for (size_t i = 0; i < std::size(kFormats); ++i) {
+            ExchangeConverters::RegisterReader(kFormats[i], std::move(m_readers[i]));
+            ExchangeConverters::RegisterWriter(kFormats[i], std::move(m_writers[i]));
+        }
         ResetSelectionPrototype();
         CCadFunc::ResetClassState();
     }
+
+    static constexpr ExchangeFormat kFormats[] = {ExchangeFormat::jww, ExchangeFormat::p21, ExchangeFormat::sfc,
+                                                  ExchangeFormat::pdf};
+    ExchangeConverters::ReaderMaker m_readers[std::size(kFormats)];
+    ExchangeConverters::WriterMaker m_writers[std::size(kFormats)];
 
     QImage Grab(CVrdDoc& doc, const QString& name)
     {
