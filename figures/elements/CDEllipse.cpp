@@ -544,8 +544,9 @@ void CDEllipse::QuarterStepTerms(int step, double& cosine, double& sine)
     // so no value is folded at compile time to a different last bit.
     static const Table table = [] {
         Table made{};
-        for (volatile int i = 0; i < 23; ++i) {
-            const double t = Geo::DegToRad(4.0 * i);
+        for (int i = 0; i < 23; ++i) {
+            volatile double degrees = 4.0 * i;
+            const double t = Geo::DegToRad(degrees);
             made.cosine[static_cast<size_t>(i)] = std::cos(t);
             made.sine[static_cast<size_t>(i)] = std::sin(t);
         }
