@@ -12,7 +12,7 @@ namespace {
 
 // Bands and threads for one batch. The blending of 100,000 texts' glyphs
 // was about half of a whole-sheet paint of them on one thread.
-constexpr int kMaxBands = 4;
+constexpr int kMaxGlyphBands = 4;
 // Below this many glyphs a band is not worth its thread.
 constexpr std::size_t kGlyphsPerBand = 4000;
 // What a batch keeps at most before its glyphs are started: 2 MB. While
@@ -111,7 +111,7 @@ void GlyphBatch::Clear()
 int GlyphBatch::BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface)
 {
     const int cores = std::max(1, QThread::idealThreadCount());
-    const int wanted = static_cast<int>(std::min<std::size_t>(kept.glyphs.size() / kGlyphsPerBand, kMaxBands));
+    const int wanted = static_cast<int>(std::min<std::size_t>(kept.glyphs.size() / kGlyphsPerBand, kMaxGlyphBands));
     return std::max(1, std::min({wanted, cores, surface.height}));
 }
 
