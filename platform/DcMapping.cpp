@@ -21,42 +21,6 @@ long long RoundDiv(__int128 numerator, long long denominator)
     return static_cast<long long>(quotient);
 }
 
-LONG Saturate(long long value)
-{
-    if (value > std::numeric_limits<LONG>::max()) {
-        return std::numeric_limits<LONG>::max();
-    }
-    if (value < std::numeric_limits<LONG>::min()) {
-        return std::numeric_limits<LONG>::min();
-    }
-    return static_cast<LONG>(value);
-}
-
-// The same rounding in 64 bits, for a numerator of magnitude below 2^62, so
-// that adding half the denominator cannot overflow. A 128-bit division was
-// a tenth of painting a drawing of small circles.
-long long RoundDiv64(long long numerator, long long denominator)
-{
-    if (denominator < 0) {
-        numerator = -numerator;
-        denominator = -denominator;
-    }
-    const long long half = denominator / 2;
-    return numerator >= 0 ? (numerator + half) / denominator : -((-numerator + half) / denominator);
-}
-
-LONG Convert(LONG value, LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
-{
-    const long long offset = static_cast<long long>(value) - fromOrg;
-    long long product = 0;
-    constexpr long long kLimit = 1LL << 62;
-    if (!__builtin_mul_overflow(offset, static_cast<long long>(toExt), &product) && product > -kLimit
-        && product < kLimit) {
-        return Saturate(toOrg + RoundDiv64(product, fromExt));
-    }
-    return Saturate(toOrg + RoundDiv(static_cast<__int128>(offset) * toExt, fromExt));
-}
-
 // Zero would divide by zero; the most negative value has no magnitude.
 bool UsableExtent(long long extent)
 {
@@ -66,7 +30,7 @@ bool UsableExtent(long long extent)
 LONG ScaleExtent(LONG extent, int num, int denom)
 {
     const long long scaled = static_cast<long long>(extent) * num / denom;
-    return Saturate(scaled);
+    return DcMapping::Saturate(scaled);
 }
 
 }  // namespace
@@ -173,10 +137,9 @@ void DcMapping::FitIsotropic()
     }
 }
 
-CPoint DcMapping::LPtoDP(CPoint logical) const
+LONG DcMapping::ConvertWide(long long offset, LONG fromExt, LONG toExt, LONG toOrg)
 {
-    return CPoint(Convert(logical.x, m_windowOrg.x, m_windowExt.cx, m_viewportExt.cx, m_viewportOrg.x),
-                  Convert(logical.y, m_windowOrg.y, m_windowExt.cy, m_viewportExt.cy, m_viewportOrg.y));
+    return Saturate(toOrg + RoundDiv(static_cast<__int128>(offset) * toExt, fromExt));
 }
 
 CPoint DcMapping::DPtoLP(CPoint device) const

@@ -9,6 +9,8 @@
 
 #include "platform/WinTypes.h"
 
+#include <limits>
+
 class DcMapping {
 public:
     // Mode; returns the previous mode, or 0 (nothing changed) for an unknown one.
@@ -33,7 +35,13 @@ public:
     CSize GetViewportExt() const { return m_viewportExt; }
 
     // Conversions of points and of sizes (sizes as magnitudes, no origins).
-    CPoint LPtoDP(CPoint logical) const;
+    // A point is mapped inline: painting maps every point of every element,
+    // and the call was a twentieth of a whole-sheet frame.
+    CPoint LPtoDP(CPoint logical) const
+    {
+        return CPoint(Convert(logical.x, m_windowOrg.x, m_windowExt.cx, m_viewportExt.cx, m_viewportOrg.x),
+                      Convert(logical.y, m_windowOrg.y, m_windowExt.cy, m_viewportExt.cy, m_viewportOrg.y));
+    }
     CPoint DPtoLP(CPoint device) const;
     CSize LPtoDP(CSize logical) const;
     CSize DPtoLP(CSize device) const;
@@ -42,7 +50,45 @@ public:
     double ScaleX() const { return static_cast<double>(m_viewportExt.cx) / m_windowExt.cx; }
     double ScaleY() const { return static_cast<double>(m_viewportExt.cy) / m_windowExt.cy; }
 
+    // The value clamped to LONG.
+    static LONG Saturate(long long value)
+    {
+        if (value > std::numeric_limits<LONG>::max()) {
+            return std::numeric_limits<LONG>::max();
+        }
+        if (value < std::numeric_limits<LONG>::min()) {
+            return std::numeric_limits<LONG>::min();
+        }
+        return static_cast<LONG>(value);
+    }
+    // toOrg + round((value - fromOrg) * toExt / fromExt), halves away from
+    // zero, saturated to LONG; fromExt is never 0.
+    static LONG Convert(LONG value, LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
+    {
+        const long long offset = static_cast<long long>(value) - fromOrg;
+        long long product = 0;
+        // Below 2^62 in magnitude, adding half the denominator cannot
+        // overflow 64 bits. A 128-bit division was a tenth of painting a
+        // drawing of small circles.
+        constexpr long long kLimit = 1LL << 62;
+        if (__builtin_mul_overflow(offset, static_cast<long long>(toExt), &product) || product <= -kLimit
+            || product >= kLimit) {
+            return ConvertWide(offset, fromExt, toExt, toOrg);
+        }
+        long long denominator = fromExt;
+        if (denominator < 0) {
+            product = -product;
+            denominator = -denominator;
+        }
+        const long long half = denominator / 2;
+        const long long quotient =
+            product >= 0 ? (product + half) / denominator : -((-product + half) / denominator);
+        return Saturate(toOrg + quotient);
+    }
+
 private:
+    // Convert in 128 bits, for products beyond 2^62.
+    static LONG ConvertWide(long long offset, LONG fromExt, LONG toExt, LONG toOrg);
     void FitIsotropic();
 
     int m_mode = 1;   // MM_TEXT
