@@ -31,10 +31,20 @@ inline LONG SaturateToLong(double value)
     }
     return static_cast<LONG>(value);
 }
-// floor(value + 0.5), saturated like SaturateToLong.
+// floor(value + 0.5), saturated like SaturateToLong. Painting rounds every
+// device point through it: within the bounds below floor lies strictly
+// inside the LONG range, so a truncation corrected below zero gives it
+// without the floor call and the saturation tests (a circle rounds 96
+// coordinates a paint, at about 7 ns each the general way); NaN and values
+// near or past the limits take the general way.
 inline LONG RoundHalfUp(double value)
 {
-    return SaturateToLong(std::floor(value + 0.5));
+    const double shifted = value + 0.5;
+    if (shifted >= -2147483647.0 && shifted < 2147483647.0) {
+        const LONG truncated = static_cast<LONG>(shifted);
+        return static_cast<double>(truncated) > shifted ? truncated - 1 : truncated;
+    }
+    return SaturateToLong(std::floor(shifted));
 }
 
 // C-locale formatting and parsing ('.' as decimal point whatever the locale).

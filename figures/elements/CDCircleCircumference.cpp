@@ -4,9 +4,9 @@
 
 #include "figures/elements/CDCircle.h"
 
-#include "figures/geometry/FastRounding.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CException.h"
+#include "platform/Numbers.h"
 
 #include <algorithm>
 #include <array>
@@ -116,7 +116,7 @@ struct DeviceSink {
     CPoint* points;
     UINT wndScale;
     double factor;
-    LONG Coord(double value) const { return Geo::RoundHalfUpFast(static_cast<double>(wndScale) * (value * factor)); }
+    LONG Coord(double value) const { return Numbers::RoundHalfUp(static_cast<double>(wndScale) * (value * factor)); }
     void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
 };
 

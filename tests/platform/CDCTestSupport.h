@@ -23,6 +23,21 @@ inline void EnsureGuiApplication()
     }
 }
 
+// A normal-weight fixed-pitch Shift-JIS font of the face; a negative height
+// is the character height, as in a drawing's texts.
+inline LOGFONT Font(LONG height, LONG width, const QString& face, LONG escapement = 0)
+{
+    LOGFONT font;
+    font.lfHeight = height;
+    font.lfWidth = width;
+    font.lfEscapement = escapement;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfPitchAndFamily = FIXED_PITCH;
+    font.SetFaceName(face);
+    return font;
+}
+
 inline QImage WhiteImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_RGB32);

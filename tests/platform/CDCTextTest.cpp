@@ -12,22 +12,10 @@
 
 using cdctest::InkBox;
 using cdctest::InkCount;
+using cdctest::Font;
 using cdctest::WhiteImage;
 
 namespace {
-
-LOGFONT Font(LONG height, LONG width, const QString& face, LONG escapement = 0)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWidth = width;
-    font.lfEscapement = escapement;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH;
-    font.SetFaceName(face);
-    return font;
-}
 
 // Centre of the ink left and right of the middle column.
 std::pair<QPointF, QPointF> InkHalves(const QImage& image)

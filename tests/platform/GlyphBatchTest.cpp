@@ -15,18 +15,6 @@
 
 namespace {
 
-LOGFONT Font(LONG height, LONG escapement)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfEscapement = escapement;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH;
-    font.SetFaceName(QStringLiteral("ＭＳ ゴシック"));
-    return font;
-}
-
 // Texts in two fonts and many colours at random places (some partly off
 // the image), a clip region on and off every hundredth; among the first
 // thousand, a line across every tenth and a fill every fiftieth; with
@@ -40,8 +28,8 @@ QImage Paint(LineBatching batching, int texts, int crossings = 0)
     dc.SetLineBatching(batching);
     dc.SetBkMode(TRANSPARENT);
     CFont fonts[2];
-    const LOGFONT level = Font(-11, 0);
-    const LOGFONT turned = Font(-13, 300);
+    const LOGFONT level = cdctest::Font(-11, 0, QStringLiteral("ＭＳ ゴシック"));
+    const LOGFONT turned = cdctest::Font(-13, 0, QStringLiteral("ＭＳ ゴシック"), 300);
     fonts[0].CreateFontIndirect(&level);
     fonts[1].CreateFontIndirect(&turned);
     CPen pen(PS_SOLID, 0, RGB(0, 120, 0));

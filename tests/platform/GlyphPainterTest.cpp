@@ -18,17 +18,6 @@ namespace {
 
 constexpr QRgb kBackground = 0xfff4e8d0u;
 
-LOGFONT Font(LONG height, const QString& face)
-{
-    LOGFONT font;
-    font.lfHeight = height;
-    font.lfWeight = FW_NORMAL;
-    font.lfCharSet = SHIFTJIS_CHARSET;
-    font.lfPitchAndFamily = FIXED_PITCH;
-    font.SetFaceName(face);
-    return font;
-}
-
 struct Drawing {
     QImage ours;
     QImage qt;
@@ -152,7 +141,7 @@ TEST(GlyphPainter, AtGridAnglesTheGlyphsAreQtsOwnPixels)
     for (const Case& c : cases) {
         // Heights of the sub-pixel case are in tenths at a mapping of 0.1.
         const double scale = c.height < -100 ? 0.1 : 1.0;
-        const DeviceFont font(Font(c.height, QString::fromUtf16(c.face)), scale, scale);
+        const DeviceFont font(cdctest::Font(c.height, 0, QString::fromUtf16(c.face)), scale, scale);
         const QString text = QString::fromUtf16(c.text);
         const double angle = std::isnan(c.angle) ? GridAngleOfFirstGlyph(font, text, 37.0) : c.angle;
         const Drawing drawing = DrawBoth(font, text, c.origin, angle, c.color);
@@ -165,7 +154,7 @@ TEST(GlyphPainter, AtGridAnglesTheGlyphsAreQtsOwnPixels)
 TEST(GlyphPainter, BetweenGridAnglesAGlyphMovesByAtMostAnEighthOfAPixel)
 {
     cdctest::EnsureGuiApplication();
-    const DeviceFont font(Font(-20, QStringLiteral("ＭＳ ゴシック")), 1.0, 1.0);
+    const DeviceFont font(cdctest::Font(-20, 0, QStringLiteral("ＭＳ ゴシック")), 1.0, 1.0);
     for (const double angle : {3.3, 37.0, 141.7, 222.2, 318.9}) {
         const QString text = QStringLiteral("界");
         const double grid = GridAngleOfFirstGlyph(font, text, angle);
@@ -195,7 +184,7 @@ TEST(GlyphPainter, GridAnglesKeepQuarterTurnsAndMoveNoPointByMoreThanAnEighthOfA
 TEST(GlyphPainter, TheClipRegionKeepsGlyphsOutAsItKeepsQtsOut)
 {
     cdctest::EnsureGuiApplication();
-    const DeviceFont font(Font(-16, QStringLiteral("ＭＳ ゴシック")), 1.0, 1.0);
+    const DeviceFont font(cdctest::Font(-16, 0, QStringLiteral("ＭＳ ゴシック")), 1.0, 1.0);
     QRegion clip(QRect(0, 0, 30, 96));
     clip += QRect(36, 20, 14, 9);
     const Drawing drawing =
@@ -232,7 +221,7 @@ TEST(GlyphPainter, RunsItCannotMatchAreLeftToQt)
         {"a character the face lacks", -12, false, TRANSPARENT, u"\U0001F600"},
     };
     for (const Case& c : cases) {
-        LOGFONT logical = Font(c.height, QStringLiteral("ＭＳ ゴシック"));
+        LOGFONT logical = cdctest::Font(c.height, 0, QStringLiteral("ＭＳ ゴシック"));
         logical.lfUnderline = c.underline ? 1 : 0;
         const DeviceFont font(logical, 1.0, 1.0);
         TextRun run;

@@ -73,6 +73,35 @@ TEST(NumbersConversion, DoublesSaturateAtTheLongLimits)
     }
 }
 
+// The rounding's short way gives what floor(value + 0.5) saturated gives, at
+// halves, around zero, at and past the LONG limits, and for NaN and
+// infinities.
+TEST(Numbers, RoundHalfUpIsTheSaturatedFloorOfTheValuePlusAHalf)
+{
+    const auto reference = [](double value) { return Numbers::SaturateToLong(std::floor(value + 0.5)); };
+    const double inf = std::numeric_limits<double>::infinity();
+    const double values[] = {
+        0.0, -0.0, 0.5, -0.5, 1.5, -1.5, 2.5, -2.5, 0.49999999999999994, -0.49999999999999994,
+        1e-300, -1e-300, 12345.678, -12345.678, 4503599627370495.5, -4503599627370495.5,
+        2147483646.5, 2147483646.49, 2147483647.0, -2147483647.5, -2147483647.49, -2147483648.0,
+        -2147483648.5, -2147483649.0, 2147483648.0, 1e12, -1e12, inf, -inf,
+        std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::max(),
+        std::numeric_limits<double>::lowest(), std::nextafter(-0.5, 0.0), std::nextafter(-0.5, -1.0),
+    };
+    for (double value : values) {
+        EXPECT_EQ(Numbers::RoundHalfUp(value), reference(value)) << value;
+    }
+    // A sweep across quarter steps near zero and near both limits.
+    for (int i = -4000; i <= 4000; ++i) {
+        const double near = i * 0.25 + i * 1e-9;
+        EXPECT_EQ(Numbers::RoundHalfUp(near), reference(near)) << near;
+        const double high = 2147483647.0 + i * 0.25;
+        EXPECT_EQ(Numbers::RoundHalfUp(high), reference(high)) << high;
+        const double low = -2147483648.0 + i * 0.25;
+        EXPECT_EQ(Numbers::RoundHalfUp(low), reference(low)) << low;
+    }
+}
+
 TEST(NumbersText, FormatsWithADecimalPoint)
 {
     struct Case {
