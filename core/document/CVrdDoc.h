@@ -27,6 +27,7 @@
 #include "platform/CObArray.h"
 #include "platform/CPen.h"
 
+#include <array>
 #include <deque>
 #include <map>
 #include <memory>
@@ -820,6 +821,14 @@ private:
     // --- Pens, printer papers and the property pane ---
     // Pens made for drawing, by DrawPenKey.
     std::map<DWORD, std::unique_ptr<CPen>> m_drawPens;
+    // Pens of colour mode 0 found before, in slots by their key: painting
+    // asks for one per element, and a look-up in the map was a twentieth of
+    // a whole-sheet frame. Emptied whenever the pens change.
+    struct DrawPenSlot {
+        DWORD key = 0;
+        CPen* pen = nullptr;
+    };
+    std::array<DrawPenSlot, 64> m_drawPenSlots{};
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;
     PropertyPane* m_propertyPane = nullptr;

@@ -22,10 +22,15 @@ CPen* CVrdDoc::SelectDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT 
                              COLORREF color)
 {
     const DWORD key = DrawPenKey(colorCode, colorMode, penType, penWidth, geometric);
+    DrawPenSlot& slot = m_drawPenSlots[(key ^ (key >> 8) ^ (key >> 16) ^ (key >> 24)) % m_drawPenSlots.size()];
+    if (colorMode == 0 && slot.pen != nullptr && slot.key == key) {
+        return slot.pen;
+    }
     const auto cached = m_drawPens.find(key);
     if (cached != m_drawPens.end()) {
         if (colorMode == 0) {
-            return cached->second.get();
+            slot = {key, cached->second.get()};
+            return slot.pen;
         }
         LOGPEN logPen;
         if (!cached->second->GetLogPen(&logPen)) {
@@ -88,11 +93,13 @@ BOOL CVrdDoc::AddDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penW
     if (!made) {
         return FALSE;
     }
+    m_drawPenSlots.fill({});
     m_drawPens[DrawPenKey(colorCode, colorMode, penType, penWidth, geometric)] = std::move(pen);
     return TRUE;
 }
 
 void CVrdDoc::InitializeDrawPen()
 {
+    m_drawPenSlots.fill({});
     m_drawPens.clear();
 }

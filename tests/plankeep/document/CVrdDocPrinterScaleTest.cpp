@@ -197,9 +197,17 @@ TEST_F(StartupTablesTest, PensAreMadeAgainOnlyWhenTheCurrentLayerChangesTheScale
     layer.ChangeLayerScale(50.0);
     doc.ChangeLayerData(2, layer);
 
-    ASSERT_NE(doc.SelectDrawPen(1, 0, 1, 1, FALSE, 0), nullptr);
+    const CPen* before = doc.SelectDrawPen(1, 0, 1, 1, FALSE, 0);
+    ASSERT_NE(before, nullptr);
+    const LONG widthBefore = before->GetSpec().width;
     doc.SetLayerCode(3);
     EXPECT_EQ(doc.DrawPenCount(), 1);
     doc.SetLayerCode(2);
     EXPECT_EQ(doc.DrawPenCount(), 0);
+    // The pen asked for again is made at the new scale, not the one found
+    // before (which is gone with the others).
+    const CPen* after = doc.SelectDrawPen(1, 0, 1, 1, FALSE, 0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(doc.DrawPenCount(), 1);
+    EXPECT_NE(after->GetSpec().width, widthBefore);
 }
