@@ -554,6 +554,73 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
     return TRUE;
 }
 
+namespace {
+
+// Code units of the character at `unit`: two for a high surrogate that a low
+// one follows.
+qsizetype TextCharacterLength(const QString& text, qsizetype unit)
+{
+    return text.at(unit).isHighSurrogate() && unit + 1 < text.size() && text.at(unit + 1).isLowSurrogate() ? 2 : 1;
+}
+
+}  // namespace
+
+BOOL CDC::TextOutCharacters(const QString& text, const CPoint* points, int count)
+{
+    if (!m_backend) {
+        return FALSE;
+    }
+    int characters = 0;
+    for (qsizetype unit = 0; unit < text.size(); unit += TextCharacterLength(text, unit)) {
+        ++characters;
+    }
+    if (characters != count || (count > 0 && points == nullptr)) {
+        return FALSE;
+    }
+    if (count == 0) {
+        return TRUE;
+    }
+    // Texts go to a painting backend in one call, which blends all their
+    // glyphs under one lock of the mask cache. What moves the current
+    // position, adds to a path or is recorded goes character by character.
+    auto* painter = dynamic_cast<PainterBackend*>(m_backend.get());
+    if (painter == nullptr || (m_state.textAlign & TA_UPDATECP) != 0 || m_pathState == PathState::Open) {
+        QString character;
+        qsizetype unit = 0;
+        for (int i = 0; i < count; ++i) {
+            const qsizetype length = TextCharacterLength(text, unit);
+            character.resize(0);
+            character.append(text.constData() + unit, length);
+            TextOut(points[i].x, points[i].y, character);
+            unit += length;
+        }
+        return TRUE;
+    }
+    const DeviceFont& font = CurrentFont();
+    const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
+    const double angle = BaselineAngleOf(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(), m_state.font.lfEscapement);
+    if (m_textRuns.size() < static_cast<std::size_t>(count)) {
+        m_textRuns.resize(static_cast<std::size_t>(count));
+    }
+    qsizetype unit = 0;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype length = TextCharacterLength(text, unit);
+        TextRun& run = m_textRuns[static_cast<std::size_t>(i)];
+        const double width = font.Layout(QStringView(text).mid(unit, length), extra, &run);
+        unit += length;
+        run.origin = Device(points[i]);
+        run.angle = angle;
+        const QPointF offset = DcGeometry::AlignOffset(m_state.textAlign, width, font.Ascent(), font.Descent());
+        for (TextRun::Glyph& glyph : run.glyphs) {
+            glyph.x += offset.x();
+        }
+        run.baseline = offset.y();
+        run.cell = QRectF(offset.x(), offset.y() - font.Ascent(), width, font.CellHeight());
+    }
+    painter->DrawTexts(m_state, m_textRuns.data(), static_cast<std::size_t>(count));
+    return TRUE;
+}
+
 CSize CDC::GetTextExtent(const QString& text) const
 {
     const DeviceFont& font = CurrentFont();

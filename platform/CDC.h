@@ -65,6 +65,11 @@ public:
 
     // --- Text -------------------------------------------------------------
     BOOL TextOut(int x, int y, const QString& text);
+    // Outputs the characters of the text one by one, the i-th at points[i],
+    // as a TextOut of each character alone would, recorded so too: a high
+    // surrogate and the low one that follows it are one character. FALSE
+    // with nothing output when `count` is not the number of characters.
+    BOOL TextOutCharacters(const QString& text, const CPoint* points, int count);
     CSize GetTextExtent(const QString& text) const;
     BOOL GetTextExtentPoint32(const QString& text, CSize* size) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
@@ -100,4 +105,6 @@ private:
     // Device points of the polyline being drawn, kept between calls.
     std::vector<QPoint> m_devicePoints;
     TextRun m_textRun;
+    // The characters of the last TextOutCharacters, each laid out alone.
+    std::vector<TextRun> m_textRuns;
 };

@@ -235,6 +235,97 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
     return true;
 }
 
+// Whether the masks may draw the run: the font's own face has each of its
+// glyphs, and no line goes under or through it.
+bool GlyphRunDrawable(const TextRun& run)
+{
+    const QFont& qtFont = run.font->Font();
+    if (!run.font->RawFont().isValid() || qtFont.underline() || qtFont.strikeOut() || qtFont.overline()) {
+        return false;
+    }
+    return std::none_of(run.glyphs.begin(), run.glyphs.end(),
+                        [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
+}
+
+// GlyphPainter::Draw of a drawable run with glyphs, the cache's lock held.
+bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
+                   const TextRun& run, GlyphBatch* batch)
+{
+    const QFont& qtFont = run.font->Font();
+    const QRawFont& rawFont = run.font->RawFont();
+    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+    // The masks' slots are asked of the memory first; the glyphs'
+    // placements are worked out while they come.
+    thread_local std::vector<double> gridAngles;
+    gridAngles.clear();
+    for (const TextRun::Glyph& glyph : run.glyphs) {
+        gridAngles.push_back(GlyphPainter::GridAngle(run.angle, glyph.radius * reach));
+        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
+    }
+    const QTransform runTransform = GlyphPainter::RunTransform(run);
+    // Turning keeps the scale: one glyph tells it for all.
+    const QTransform first = GlyphPainter::GlyphTransform(runTransform, run, run.glyphs.front());
+    const double pixelSize = qtFont.pixelSize();
+    if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
+        return false;
+    }
+    const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
+                                             GetBValue(state.textColor));
+    GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
+    if (check == GlyphMaskCache::FontCheck::unknown) {
+        const TextRun::Glyph& glyph = run.glyphs.front();
+        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
+        check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
+                                                   : GlyphMaskCache::FontCheck::failed;
+        cache.SetCheck(fontId, check);
+    }
+    if (check != GlyphMaskCache::FontCheck::passed) {
+        return false;
+    }
+    // Every mask is made before the first is blended, so that a glyph
+    // that cannot be made leaves the whole run to Qt; the masks found stay
+    // in the cache until the next use.
+    struct Placed {
+        MaskView mask;
+        int left;
+        int top;
+    };
+    thread_local std::vector<Placed> placed;
+    placed.clear();
+    cache.NextUse();
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const TextRun::Glyph& glyph = run.glyphs[i];
+        const QTransform transform = i == 0 ? first : GlyphPainter::GlyphTransform(runTransform, run, glyph);
+        // A painter maps the glyph's origin (0, 0): the translation.
+        const double x = transform.dx();
+        const double y = transform.dy();
+        if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
+            continue;
+        }
+        const Placement placement = PlacementOf(x, y);
+        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
+        MaskView mask;
+        if (!MaskOf(cache, rawFont, key, &mask)) {
+            return false;
+        }
+        if (mask.width > 0) {
+            placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
+        }
+    }
+    const QRegion* clip = state.clip ? &*state.clip : nullptr;
+    if (batch != nullptr) {
+        for (const Placed& glyph : placed) {
+            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
+        }
+        return true;
+    }
+    const QRect whole(0, 0, surface.width, surface.height);
+    for (const Placed& glyph : placed) {
+        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
+    }
+    return true;
+}
+
 }  // namespace
 
 QTransform GlyphPainter::RunTransform(const TextRun& run)
@@ -284,91 +375,42 @@ double GlyphPainter::GridAngle(double angle, double radius)
 
 bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphBatch* batch)
 {
-    if (run.font == nullptr || state.bkMode == OPAQUE) {
-        return false;
+    return DrawRuns(surface, state, &run, 1, batch) == 1;
+}
+
+std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
+                                   std::size_t count, GlyphBatch* batch)
+{
+    if (state.bkMode == OPAQUE) {
+        return 0;
     }
-    const QFont& qtFont = run.font->Font();
-    const QRawFont& rawFont = run.font->RawFont();
-    if (!rawFont.isValid() || qtFont.underline() || qtFont.strikeOut() || qtFont.overline()) {
-        return false;
+    // The fonts' numbers are asked first: the first ask takes the lock.
+    const DeviceFont* lastFont = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (runs[i].font != nullptr && runs[i].font != lastFont) {
+            lastFont = runs[i].font;
+            lastFont->GlyphFontId();
+        }
     }
-    const bool anyFallback = std::any_of(run.glyphs.begin(), run.glyphs.end(),
-                                         [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
-    if (anyFallback || run.glyphs.empty()) {
-        return run.glyphs.empty();
-    }
-    const int fontId = run.font->GlyphFontId();
-    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+    // One lock for all the runs: taken for each character of a text, the
+    // lock's release (a full memory barrier that waits for the stores of
+    // the glyphs kept before it) was a sixth of a paint of 100,000 texts.
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
-    const std::lock_guard lock(cache.Lock());
-    // The masks' slots are asked of the memory first; the glyphs'
-    // placements are worked out while they come.
-    thread_local std::vector<double> gridAngles;
-    gridAngles.clear();
-    for (const TextRun::Glyph& glyph : run.glyphs) {
-        gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
-        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
-    }
-    const QTransform runTransform = RunTransform(run);
-    // Turning keeps the scale: one glyph tells it for all.
-    const QTransform first = GlyphTransform(runTransform, run, run.glyphs.front());
-    const double pixelSize = qtFont.pixelSize();
-    if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
-        return false;
-    }
-    const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
-                                             GetBValue(state.textColor));
-    GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
-    if (check == GlyphMaskCache::FontCheck::unknown) {
-        const TextRun::Glyph& glyph = run.glyphs.front();
-        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
-        check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
-                                                   : GlyphMaskCache::FontCheck::failed;
-        cache.SetCheck(fontId, check);
-    }
-    if (check != GlyphMaskCache::FontCheck::passed) {
-        return false;
-    }
-    // Every mask is made before the first is blended, so that a glyph
-    // that cannot be made leaves the whole run to Qt; the masks found stay
-    // in the cache until the next use.
-    struct Placed {
-        MaskView mask;
-        int left;
-        int top;
-    };
-    thread_local std::vector<Placed> placed;
-    placed.clear();
-    cache.NextUse();
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const TextRun::Glyph& glyph = run.glyphs[i];
-        const QTransform transform = i == 0 ? first : GlyphTransform(runTransform, run, glyph);
-        // A painter maps the glyph's origin (0, 0): the translation.
-        const double x = transform.dx();
-        const double y = transform.dy();
-        if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
+    std::unique_lock lock(cache.Lock(), std::defer_lock);
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextRun& run = runs[i];
+        if (run.font == nullptr || !GlyphRunDrawable(run)) {
+            return i;
+        }
+        if (run.glyphs.empty()) {
             continue;
         }
-        const Placement placement = PlacementOf(x, y);
-        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
-        MaskView mask;
-        if (!MaskOf(cache, rawFont, key, &mask)) {
-            return false;
+        if (!lock.owns_lock()) {
+            lock.lock();
         }
-        if (mask.width > 0) {
-            placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
+        if (!DrawLockedRun(cache, run.font->GlyphFontId(), surface, state, run, batch)) {
+            return i;
         }
     }
-    const QRegion* clip = state.clip ? &*state.clip : nullptr;
-    if (batch != nullptr) {
-        for (const Placed& glyph : placed) {
-            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
-        }
-        return true;
-    }
-    const QRect whole(0, 0, surface.width, surface.height);
-    for (const Placed& glyph : placed) {
-        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
-    }
-    return true;
+    return count;
 }

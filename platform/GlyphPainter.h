@@ -15,6 +15,8 @@
 
 #include <QTransform>
 
+#include <cstddef>
+
 class GlyphBatch;
 struct DcState;
 
@@ -33,6 +35,10 @@ public:
     // glyphs are kept in it to be blended when it is drawn.
     static bool Draw(const Surface& surface, const DcState& state, const TextRun& run,
                      GlyphBatch* batch = nullptr);
+    // Draws the runs one after the other as Draw would draw each, up to the
+    // first it does not draw, and returns how many it drew.
+    static std::size_t DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
+                                std::size_t count, GlyphBatch* batch = nullptr);
 
     // The device transforms of a run and of one glyph in it, built by the
     // steps a painter's translate, rotate and scale take, so that their

@@ -127,25 +127,26 @@ BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
     CharToCharacters(lines);
     long long y = start.y;
     bool anyOutput = false;
-    QString glyph;
+    // The characters' points of a line, kept from one text to the next.
+    thread_local std::vector<CPoint> positions;
     for (const QString& line : lines) {
+        positions.clear();
         long long offset = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
             CPoint position(ClampToLong(start.x + offset), ClampToLong(y));
             offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             // A character outside the basic plane is one glyph of two code
             // units: it is output whole at its first unit, and the second
-            // unit only advances. The string keeps its buffer from one
-            // character to the next.
-            glyph.resize(0);
-            glyph += line.at(i);
+            // unit only advances.
             if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
-                glyph += line.at(i + 1);
                 ++i;
                 offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             }
             turner.Turn(position);
-            if (!pDC->TextOut(position.x, position.y, glyph)) {
+            positions.push_back(position);
+        }
+        if (!positions.empty()) {
+            if (!pDC->TextOutCharacters(line, positions.data(), static_cast<int>(positions.size()))) {
                 return FALSE;
             }
             anyOutput = true;
