@@ -14,6 +14,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -247,26 +248,46 @@ bool GlyphRunDrawable(const TextRun& run)
                         [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
 }
 
-// GlyphPainter::Draw of a drawable run with glyphs, the cache's lock held.
-bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
-                   const TextRun& run, GlyphBatch* batch)
-{
-    const QFont& qtFont = run.font->Font();
-    const QRawFont& rawFont = run.font->RawFont();
-    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
-    // The masks' slots are asked of the memory first; the glyphs'
-    // placements are worked out while they come.
-    thread_local std::vector<double> gridAngles;
-    gridAngles.clear();
-    for (const TextRun::Glyph& glyph : run.glyphs) {
-        gridAngles.push_back(GlyphPainter::GridAngle(run.angle, glyph.radius * reach));
-        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
+// Whether the glyphs of a run are within the size Qt caches, kept for the
+// runs that follow: their transforms share the linear part, and so the
+// verdict, while the angle, the scales, the quarter turn of the first glyph
+// and the pixel size stay.
+struct GlyphSizeVerdict {
+    bool known = false;
+    quint64 angle = 0;
+    quint64 scaleX = 0;
+    quint64 scaleY = 0;
+    bool turned = false;
+    int pixelSize = 0;
+    bool fits = false;
+
+    bool Serves(const TextRun& run, int size) const
+    {
+        return known && angle == std::bit_cast<quint64>(run.angle) && scaleX == std::bit_cast<quint64>(run.scaleX)
+            && scaleY == std::bit_cast<quint64>(run.scaleY) && turned == run.glyphs.front().turned && pixelSize == size;
     }
+};
+
+// GlyphPainter::Draw of a drawable run with glyphs, the cache's lock held,
+// the grid angles of its glyphs worked out.
+bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
+                   const TextRun& run, const double* gridAngles, GlyphSizeVerdict* verdict, GlyphBatch* batch)
+{
+    const QRawFont& rawFont = run.font->RawFont();
     const QTransform runTransform = GlyphPainter::RunTransform(run);
-    // Turning keeps the scale: one glyph tells it for all.
-    const QTransform first = GlyphPainter::GlyphTransform(runTransform, run, run.glyphs.front());
-    const double pixelSize = qtFont.pixelSize();
-    if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
+    const int pixelSize = run.font->Font().pixelSize();
+    if (!verdict->Serves(run, pixelSize)) {
+        // Turning keeps the scale: one glyph tells it for all.
+        const QTransform first = GlyphPainter::GlyphTransform(runTransform, run, run.glyphs.front());
+        *verdict = GlyphSizeVerdict{true,
+                                    std::bit_cast<quint64>(run.angle),
+                                    std::bit_cast<quint64>(run.scaleX),
+                                    std::bit_cast<quint64>(run.scaleY),
+                                    run.glyphs.front().turned,
+                                    pixelSize,
+                                    pixelSize * std::sqrt(std::fabs(first.determinant())) <= kLargestCachedGlyph};
+    }
+    if (!verdict->fits) {
         return false;
     }
     const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
@@ -274,7 +295,7 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
     GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
     if (check == GlyphMaskCache::FontCheck::unknown) {
         const TextRun::Glyph& glyph = run.glyphs.front();
-        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
+        const Key key{fontId, glyph.index, gridAngles[0], glyph.turned, run.scaleX, run.scaleY, 0};
         check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
                                                    : GlyphMaskCache::FontCheck::failed;
         cache.SetCheck(fontId, check);
@@ -295,10 +316,9 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
     cache.NextUse();
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         const TextRun::Glyph& glyph = run.glyphs[i];
-        const QTransform transform = i == 0 ? first : GlyphPainter::GlyphTransform(runTransform, run, glyph);
-        // A painter maps the glyph's origin (0, 0): the translation.
-        const double x = transform.dx();
-        const double y = transform.dy();
+        const QPointF origin = GlyphPainter::GlyphOrigin(runTransform, run, glyph);
+        const double x = origin.x();
+        const double y = origin.y();
         if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
             continue;
         }
@@ -365,6 +385,37 @@ QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const Te
     return transform;
 }
 
+QPointF GlyphPainter::GlyphOrigin(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph)
+{
+    if (glyph.turned) {
+        const QTransform transform = GlyphTransform(runTransform, run, glyph);
+        return QPointF(transform.dx(), transform.dy());
+    }
+    // The scale that ends GlyphTransform leaves the origin where the
+    // translation put it, and the translation's numbers are those
+    // QTransform::translate gives for the transform's type (the same bits
+    // for 30 million transforms of every type a run has). Copying the
+    // transform to translate it was a tenth of a text's time.
+    const double x = glyph.x;
+    const double y = run.baseline;
+    switch (runTransform.type()) {
+    case QTransform::TxNone:
+    case QTransform::TxTranslate:
+        return QPointF(runTransform.dx() + x, runTransform.dy() + y);
+    case QTransform::TxScale:
+        return QPointF(runTransform.dx() + x * runTransform.m11(), runTransform.dy() + y * runTransform.m22());
+    case QTransform::TxRotate:
+    case QTransform::TxShear:
+        return QPointF(runTransform.dx() + (x * runTransform.m11() + y * runTransform.m21()),
+                       runTransform.dy() + (y * runTransform.m22() + x * runTransform.m12()));
+    case QTransform::TxProject:
+        break;
+    }
+    QTransform transform = runTransform;
+    transform.translate(x, y);
+    return QPointF(transform.dx(), transform.dy());
+}
+
 double GlyphPainter::GridAngle(double angle, double radius)
 {
     // A step of 1 / (4 radius) radians moves no point of the outline by more
@@ -381,7 +432,7 @@ bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const Text
 std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
                                    std::size_t count, GlyphBatch* batch)
 {
-    if (state.bkMode == OPAQUE) {
+    if (state.bkMode == OPAQUE || count == 0) {
         return 0;
     }
     // The fonts' numbers are asked first: the first ask takes the lock.
@@ -396,21 +447,33 @@ std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state,
     // lock's release (a full memory barrier that waits for the stores of
     // the glyphs kept before it) was a sixth of a paint of 100,000 texts.
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
-    std::unique_lock lock(cache.Lock(), std::defer_lock);
+    const std::lock_guard lock(cache.Lock());
+    // The masks' slots of all the runs are asked of the memory first; the
+    // glyphs' placements are worked out while they come.
+    thread_local std::vector<double> gridAngles;
+    gridAngles.clear();
+    for (std::size_t i = 0; i < count && runs[i].font != nullptr; ++i) {
+        const TextRun& run = runs[i];
+        const int fontId = run.font->GlyphFontId();
+        const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+        for (const TextRun::Glyph& glyph : run.glyphs) {
+            gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
+            cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
+        }
+    }
+    GlyphSizeVerdict verdict;
+    std::size_t firstAngle = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TextRun& run = runs[i];
         if (run.font == nullptr || !GlyphRunDrawable(run)) {
             return i;
         }
-        if (run.glyphs.empty()) {
-            continue;
-        }
-        if (!lock.owns_lock()) {
-            lock.lock();
-        }
-        if (!DrawLockedRun(cache, run.font->GlyphFontId(), surface, state, run, batch)) {
+        if (!run.glyphs.empty()
+            && !DrawLockedRun(cache, run.font->GlyphFontId(), surface, state, run, gridAngles.data() + firstAngle,
+                              &verdict, batch)) {
             return i;
         }
+        firstAngle += run.glyphs.size();
     }
     return count;
 }
