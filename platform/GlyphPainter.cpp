@@ -236,6 +236,33 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
     return true;
 }
 
+// The turn of a run's angle and its type. Translating the identity sets
+// only the translation, and turning then sets only the linear part: so the
+// turn of the last angle is taken again (its sine and cosine were a
+// twentieth of a text) with each run's translation, the numbers the two
+// steps give. The type of the turn is that of every run transform made
+// from it, but for a translation (checked for 30 million transforms):
+// working it out again for each run's transform was a tenth of a text.
+struct RunTurn {
+    bool known = false;
+    double angle = 0;
+    QTransform turn;
+    QTransform::TransformationType type = QTransform::TxNone;
+};
+
+const RunTurn& RunTurnOf(double angle)
+{
+    thread_local RunTurn last;
+    if (!last.known || std::bit_cast<quint64>(last.angle) != std::bit_cast<quint64>(angle)) {
+        last.known = true;
+        last.angle = angle;
+        last.turn = QTransform();
+        last.turn.rotate(-angle);
+        last.type = last.turn.type();
+    }
+    return last;
+}
+
 // Whether the masks may draw the run: the font's own face has each of its
 // glyphs, and no line goes under or through it.
 bool GlyphRunDrawable(const TextRun& run)
@@ -350,23 +377,7 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
 
 QTransform GlyphPainter::RunTransform(const TextRun& run)
 {
-    // Translating the identity sets only the translation, and turning then
-    // sets only the linear part: so the turn of the last angle is taken
-    // again (its sine and cosine were a twentieth of a text) with the new
-    // translation, the numbers the two steps give.
-    struct Last {
-        bool known = false;
-        double angle = 0;
-        QTransform turn;
-    };
-    thread_local Last last;
-    if (!last.known || std::memcmp(&last.angle, &run.angle, sizeof last.angle) != 0) {
-        last.known = true;
-        last.angle = run.angle;
-        last.turn = QTransform();
-        last.turn.rotate(-run.angle);
-    }
-    const QTransform& turn = last.turn;
+    const QTransform& turn = RunTurnOf(run.angle).turn;
     return QTransform(turn.m11(), turn.m12(), turn.m21(), turn.m22(), run.origin.x(), run.origin.y());
 }
 
@@ -398,7 +409,7 @@ QPointF GlyphPainter::GlyphOrigin(const QTransform& runTransform, const TextRun&
     // transform to translate it was a tenth of a text's time.
     const double x = glyph.x;
     const double y = run.baseline;
-    switch (runTransform.type()) {
+    switch (RunTurnOf(run.angle).type) {
     case QTransform::TxNone:
     case QTransform::TxTranslate:
         return QPointF(runTransform.dx() + x, runTransform.dy() + y);

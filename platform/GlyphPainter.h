@@ -47,7 +47,8 @@ public:
     static QTransform RunTransform(const TextRun& run);
     static QTransform GlyphTransform(const QTransform& runTransform, const TextRun& run,
                                      const TextRun::Glyph& glyph);
-    // Where GlyphTransform maps the glyph's origin (0, 0), to the bit.
+    // Where GlyphTransform maps the glyph's origin (0, 0), to the bit;
+    // runTransform is RunTransform(run).
     static QPointF GlyphOrigin(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph);
 
     // The angle (degrees) whose masks draw a glyph turned by `angle` that
