@@ -128,13 +128,11 @@ BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
     const long long space = RealSizeToPaperSize(wndScale, layerScale, m_space);
     const long long linePitch = static_cast<long long>(RealSizeToPaperSize(wndScale, layerScale, m_height))
                                 + RealSizeToPaperSize(wndScale, layerScale, m_lineSpace);
-    CStringArray lines;
-    CharToCharacters(lines);
     long long y = start.y;
     bool anyOutput = false;
     // The characters' points of a line, kept from one text to the next.
     thread_local std::vector<CPoint> positions;
-    for (const QString& line : lines) {
+    const auto outputLine = [&](const QString& line) {
         positions.clear();
         long long offset = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -150,13 +148,27 @@ BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
             turner.Turn(position);
             positions.push_back(position);
         }
-        if (!positions.empty()) {
-            if (!pDC->TextOutCharacters(line, positions.data(), static_cast<int>(positions.size()))) {
-                return FALSE;
-            }
-            anyOutput = true;
-        }
         y -= linePitch;
+        if (positions.empty()) {
+            return true;
+        }
+        anyOutput = true;
+        return pDC->TextOutCharacters(line, positions.data(), static_cast<int>(positions.size())) != FALSE;
+    };
+    if (!m_text.contains(QLatin1Char('\n'))) {
+        // A text of one line is that line: the list of lines would be made
+        // for it alone.
+        if (!m_text.isEmpty() && !outputLine(m_text)) {
+            return FALSE;
+        }
+        return anyOutput ? TRUE : FALSE;
+    }
+    CStringArray lines;
+    CharToCharacters(lines);
+    for (const QString& line : lines) {
+        if (!outputLine(line)) {
+            return FALSE;
+        }
     }
     return anyOutput ? TRUE : FALSE;
 }
