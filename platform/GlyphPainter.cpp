@@ -250,18 +250,71 @@ struct RunTurn {
     QTransform::TransformationType type = QTransform::TxNone;
 };
 
-const RunTurn& RunTurnOf(double angle)
+// The turn kept by the calling thread; reached once per batch of runs, as
+// each thread-local access from this library is a call.
+RunTurn& KeptRunTurn()
 {
-    thread_local RunTurn last;
-    if (!last.known || std::bit_cast<quint64>(last.angle) != std::bit_cast<quint64>(angle)) {
-        last.known = true;
-        last.angle = angle;
-        last.turn = QTransform();
-        last.turn.rotate(-angle);
-        last.type = last.turn.type();
-    }
-    return last;
+    thread_local RunTurn kept;
+    return kept;
 }
+
+const RunTurn& RunTurnOf(RunTurn& kept, double angle)
+{
+    if (!kept.known || std::bit_cast<quint64>(kept.angle) != std::bit_cast<quint64>(angle)) {
+        kept.known = true;
+        kept.angle = angle;
+        kept.turn = QTransform();
+        kept.turn.rotate(-angle);
+        kept.type = kept.turn.type();
+    }
+    return kept;
+}
+
+QTransform RunTransformOf(const RunTurn& turn, const TextRun& run)
+{
+    const QTransform& linear = turn.turn;
+    return QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), run.origin.x(), run.origin.y());
+}
+
+// GlyphPainter::GlyphOrigin, the type of the run's turn given.
+QPointF GlyphOriginOf(QTransform::TransformationType turnType, const QTransform& runTransform, const TextRun& run,
+                      const TextRun::Glyph& glyph)
+{
+    if (glyph.turned) {
+        const QTransform transform = GlyphPainter::GlyphTransform(runTransform, run, glyph);
+        return QPointF(transform.dx(), transform.dy());
+    }
+    // The scale that ends GlyphTransform leaves the origin where the
+    // translation put it, and the translation's numbers are those
+    // QTransform::translate gives for the transform's type (the same bits
+    // for 30 million transforms of every type a run has). Copying the
+    // transform to translate it was a tenth of a text's time.
+    const double x = glyph.x;
+    const double y = run.baseline;
+    switch (turnType) {
+    case QTransform::TxNone:
+    case QTransform::TxTranslate:
+        return QPointF(runTransform.dx() + x, runTransform.dy() + y);
+    case QTransform::TxScale:
+        return QPointF(runTransform.dx() + x * runTransform.m11(), runTransform.dy() + y * runTransform.m22());
+    case QTransform::TxRotate:
+    case QTransform::TxShear:
+        return QPointF(runTransform.dx() + (x * runTransform.m11() + y * runTransform.m21()),
+                       runTransform.dy() + (y * runTransform.m22() + x * runTransform.m12()));
+    case QTransform::TxProject:
+        break;
+    }
+    QTransform transform = runTransform;
+    transform.translate(x, y);
+    return QPointF(transform.dx(), transform.dy());
+}
+
+// A glyph's mask and where it goes.
+struct PlacedGlyph {
+    MaskView mask;
+    int left;
+    int top;
+};
 
 // Whether the masks may draw the run: the font's own face has each of its
 // glyphs, and no line goes under or through it.
@@ -298,10 +351,12 @@ struct GlyphSizeVerdict {
 // GlyphPainter::Draw of a drawable run with glyphs, the cache's lock held,
 // the grid angles of its glyphs worked out.
 bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
-                   const TextRun& run, const double* gridAngles, GlyphSizeVerdict* verdict, GlyphBatch* batch)
+                   const TextRun& run, const double* gridAngles, RunTurn& keptTurn, GlyphSizeVerdict* verdict,
+                   std::vector<PlacedGlyph>& placed, GlyphBatch* batch)
 {
     const QRawFont& rawFont = run.font->RawFont();
-    const QTransform runTransform = GlyphPainter::RunTransform(run);
+    const RunTurn& turn = RunTurnOf(keptTurn, run.angle);
+    const QTransform runTransform = RunTransformOf(turn, run);
     const int pixelSize = run.font->Font().pixelSize();
     if (!verdict->Serves(run, pixelSize)) {
         // Turning keeps the scale: one glyph tells it for all.
@@ -333,17 +388,11 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
     // Every mask is made before the first is blended, so that a glyph
     // that cannot be made leaves the whole run to Qt; the masks found stay
     // in the cache until the next use.
-    struct Placed {
-        MaskView mask;
-        int left;
-        int top;
-    };
-    thread_local std::vector<Placed> placed;
     placed.clear();
     cache.NextUse();
     for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
         const TextRun::Glyph& glyph = run.glyphs[i];
-        const QPointF origin = GlyphPainter::GlyphOrigin(runTransform, run, glyph);
+        const QPointF origin = GlyphOriginOf(turn.type, runTransform, run, glyph);
         const double x = origin.x();
         const double y = origin.y();
         if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
@@ -361,13 +410,13 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
     }
     const QRegion* clip = state.clip ? &*state.clip : nullptr;
     if (batch != nullptr) {
-        for (const Placed& glyph : placed) {
+        for (const PlacedGlyph& glyph : placed) {
             batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
         }
         return true;
     }
     const QRect whole(0, 0, surface.width, surface.height);
-    for (const Placed& glyph : placed) {
+    for (const PlacedGlyph& glyph : placed) {
         GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
     }
     return true;
@@ -377,8 +426,7 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
 
 QTransform GlyphPainter::RunTransform(const TextRun& run)
 {
-    const QTransform& turn = RunTurnOf(run.angle).turn;
-    return QTransform(turn.m11(), turn.m12(), turn.m21(), turn.m22(), run.origin.x(), run.origin.y());
+    return RunTransformOf(RunTurnOf(KeptRunTurn(), run.angle), run);
 }
 
 QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const TextRun& run,
@@ -398,33 +446,7 @@ QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const Te
 
 QPointF GlyphPainter::GlyphOrigin(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph)
 {
-    if (glyph.turned) {
-        const QTransform transform = GlyphTransform(runTransform, run, glyph);
-        return QPointF(transform.dx(), transform.dy());
-    }
-    // The scale that ends GlyphTransform leaves the origin where the
-    // translation put it, and the translation's numbers are those
-    // QTransform::translate gives for the transform's type (the same bits
-    // for 30 million transforms of every type a run has). Copying the
-    // transform to translate it was a tenth of a text's time.
-    const double x = glyph.x;
-    const double y = run.baseline;
-    switch (RunTurnOf(run.angle).type) {
-    case QTransform::TxNone:
-    case QTransform::TxTranslate:
-        return QPointF(runTransform.dx() + x, runTransform.dy() + y);
-    case QTransform::TxScale:
-        return QPointF(runTransform.dx() + x * runTransform.m11(), runTransform.dy() + y * runTransform.m22());
-    case QTransform::TxRotate:
-    case QTransform::TxShear:
-        return QPointF(runTransform.dx() + (x * runTransform.m11() + y * runTransform.m21()),
-                       runTransform.dy() + (y * runTransform.m22() + x * runTransform.m12()));
-    case QTransform::TxProject:
-        break;
-    }
-    QTransform transform = runTransform;
-    transform.translate(x, y);
-    return QPointF(transform.dx(), transform.dy());
+    return GlyphOriginOf(RunTurnOf(KeptRunTurn(), run.angle).type, runTransform, run, glyph);
 }
 
 double GlyphPainter::GridAngle(double angle, double radius)
@@ -473,6 +495,8 @@ std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state,
         }
     }
     GlyphSizeVerdict verdict;
+    RunTurn& keptTurn = KeptRunTurn();
+    thread_local std::vector<PlacedGlyph> placed;
     std::size_t firstAngle = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TextRun& run = runs[i];
@@ -481,7 +505,7 @@ std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state,
         }
         if (!run.glyphs.empty()
             && !DrawLockedRun(cache, run.font->GlyphFontId(), surface, state, run, gridAngles.data() + firstAngle,
-                              &verdict, batch)) {
+                              keptTurn, &verdict, placed, batch)) {
             return i;
         }
         firstAngle += run.glyphs.size();
