@@ -100,10 +100,10 @@ private:
     BOOL Blit(const char* name, int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
               int srcWidth, int srcHeight, const ImageTransfer& transfer);
 
-    // The last text laid out, kept so that its glyph list is not allocated
-    // again for every text.
     // Device points of the polyline being drawn, kept between calls.
     std::vector<QPoint> m_devicePoints;
+    // The last text laid out, kept so that its glyph list is not allocated
+    // again for every text.
     TextRun m_textRun;
     // The characters of the last TextOutCharacters, each laid out alone.
     std::vector<TextRun> m_textRuns;
