@@ -65,6 +65,11 @@ public:
 
     // --- Text -------------------------------------------------------------
     BOOL TextOut(int x, int y, const QString& text);
+    // Outputs the characters of the text one by one, the i-th at points[i],
+    // as a TextOut of each character alone would, recorded so too: a high
+    // surrogate and the low one that follows it are one character. FALSE
+    // with nothing output when `count` is not the number of characters.
+    BOOL TextOutCharacters(const QString& text, const CPoint* points, int count);
     CSize GetTextExtent(const QString& text) const;
     BOOL GetTextExtentPoint32(const QString& text, CSize* size) const;
     BOOL GetTextMetrics(TEXTMETRIC* metrics) const;
@@ -95,9 +100,11 @@ private:
     BOOL Blit(const char* name, int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
               int srcWidth, int srcHeight, const ImageTransfer& transfer);
 
-    // The last text laid out, kept so that its glyph list is not allocated
-    // again for every text.
     // Device points of the polyline being drawn, kept between calls.
     std::vector<QPoint> m_devicePoints;
+    // The last text laid out, kept so that its glyph list is not allocated
+    // again for every text.
     TextRun m_textRun;
+    // The characters of the last TextOutCharacters, each laid out alone.
+    std::vector<TextRun> m_textRuns;
 };

@@ -149,7 +149,7 @@ double DeviceFont::Advance(const QString& character) const
     return metrics.horizontalAdvance(character) * m_pixelScale * m_stretch;
 }
 
-double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
+double DeviceFont::Layout(QStringView text, double extra, TextRun* run) const
 {
     run->font = this;
     run->scaleX = m_pixelScale * m_stretch;
@@ -169,7 +169,7 @@ double DeviceFont::Layout(const QString& text, double extra, TextRun* run) const
                               : first.isSurrogate()                  ? char32_t{0xFFFD}
                                                                      : glyph.code;
         if (m_measured) {
-            const Character& character = CharacterOf(glyph.code, QStringView(text).mid(i, length));
+            const Character& character = CharacterOf(glyph.code, text.mid(i, length));
             glyph.advance = character.advance * m_pixelScale * m_stretch;
             glyph.index = character.index;
             glyph.radius = character.radius;

@@ -48,7 +48,7 @@ public:
     // Lays a line out from x = 0, each character followed by extra pixels.
     // Fills the run's font, scales, glyphs, ascent and descent; returns the
     // total advance.
-    double Layout(const QString& text, double extra, TextRun* run) const;
+    double Layout(QStringView text, double extra, TextRun* run) const;
 
     // Largest pixel size handed to the font engine; larger text is drawn
     // scaled up, so that zooming in never makes the engine build huge glyphs.

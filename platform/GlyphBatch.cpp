@@ -25,16 +25,34 @@ constexpr std::size_t kMaxGlyphs = std::size_t{1} << 16;
 GlyphBatch::~GlyphBatch()
 {
     Clear();
-    std::vector<Glyph>& spare = Spare();
-    if (m_kept.glyphs.capacity() > spare.capacity()) {
-        m_kept.glyphs.swap(spare);
+    GiveSpare(m_kept.glyphs);
+    GiveSpare(m_started.glyphs);
+}
+
+std::array<std::vector<GlyphBatch::Glyph>, 2>& GlyphBatch::Spares()
+{
+    thread_local std::array<std::vector<Glyph>, 2> spares;
+    return spares;
+}
+
+void GlyphBatch::TakeSpare(std::vector<Glyph>& glyphs)
+{
+    for (std::vector<Glyph>& spare : Spares()) {
+        if (spare.capacity() > glyphs.capacity()) {
+            glyphs.swap(spare);
+            return;
+        }
     }
 }
 
-std::vector<GlyphBatch::Glyph>& GlyphBatch::Spare()
+void GlyphBatch::GiveSpare(std::vector<Glyph>& glyphs)
 {
-    thread_local std::vector<Glyph> spare;
-    return spare;
+    glyphs.clear();
+    std::array<std::vector<Glyph>, 2>& spares = Spares();
+    std::vector<Glyph>& smaller = spares[0].capacity() <= spares[1].capacity() ? spares[0] : spares[1];
+    if (glyphs.capacity() > smaller.capacity()) {
+        glyphs.swap(smaller);
+    }
 }
 
 bool GlyphBatch::Full() const
@@ -55,7 +73,7 @@ void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask
     }
     m_overCapacity = cache.OverCapacity();
     if (m_kept.glyphs.capacity() == 0) {
-        m_kept.glyphs.swap(Spare());
+        TakeSpare(m_kept.glyphs);
     }
     Glyph glyph;
     glyph.coverage = mask.coverage;

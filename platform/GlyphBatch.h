@@ -15,6 +15,7 @@
 
 #include <QRegion>
 
+#include <array>
 #include <cstddef>
 #include <thread>
 #include <vector>
@@ -77,9 +78,16 @@ private:
     void Wait();
     static void Release(Glyphs& kept);
 
-    // The storage of a batch, handed from a batch that ends to the next one
-    // of the thread, as a view paints through a new context every frame.
-    static std::vector<Glyph>& Spare();
+    // The storage of batches, handed from a batch that ends to the next ones
+    // of the thread, as a view paints through a new context every frame:
+    // two, for the glyphs kept and those being blended. Storage made afresh
+    // for every paint was a twentieth of the texts' time on the calling
+    // thread, most of it the first touch of its pages.
+    static std::array<std::vector<Glyph>, 2>& Spares();
+    // Takes a spare larger than the glyphs' storage, if any, in its place.
+    static void TakeSpare(std::vector<Glyph>& glyphs);
+    // Empties the glyphs and keeps their storage in place of a smaller spare.
+    static void GiveSpare(std::vector<Glyph>& glyphs);
 
     Glyphs m_kept;
     bool m_overCapacity = false;

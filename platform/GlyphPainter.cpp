@@ -14,6 +14,7 @@
 #include <QTransform>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -235,28 +236,197 @@ bool MasksMatchQt(GlyphMaskCache& cache, const QRawFont& font, const Key& glyphK
     return true;
 }
 
+// The turn of a run's angle and its type. Translating the identity sets
+// only the translation, and turning then sets only the linear part: so the
+// turn of the last angle is taken again (its sine and cosine were a
+// twentieth of a text) with each run's translation, the numbers the two
+// steps give. The type of the turn is that of every run transform made
+// from it, but for a translation (checked for 30 million transforms):
+// working it out again for each run's transform was a tenth of a text.
+struct RunTurn {
+    bool known = false;
+    double angle = 0;
+    QTransform turn;
+    QTransform::TransformationType type = QTransform::TxNone;
+};
+
+// The turn kept by the calling thread; reached once per batch of runs, as
+// each thread-local access from this library is a call.
+RunTurn& KeptRunTurn()
+{
+    thread_local RunTurn kept;
+    return kept;
+}
+
+const RunTurn& RunTurnOf(RunTurn& kept, double angle)
+{
+    if (!kept.known || std::bit_cast<quint64>(kept.angle) != std::bit_cast<quint64>(angle)) {
+        kept.known = true;
+        kept.angle = angle;
+        kept.turn = QTransform();
+        kept.turn.rotate(-angle);
+        kept.type = kept.turn.type();
+    }
+    return kept;
+}
+
+QTransform RunTransformOf(const RunTurn& turn, const TextRun& run)
+{
+    const QTransform& linear = turn.turn;
+    return QTransform(linear.m11(), linear.m12(), linear.m21(), linear.m22(), run.origin.x(), run.origin.y());
+}
+
+// GlyphPainter::GlyphOrigin, the type of the run's turn given.
+QPointF GlyphOriginOf(QTransform::TransformationType turnType, const QTransform& runTransform, const TextRun& run,
+                      const TextRun::Glyph& glyph)
+{
+    if (glyph.turned) {
+        const QTransform transform = GlyphPainter::GlyphTransform(runTransform, run, glyph);
+        return QPointF(transform.dx(), transform.dy());
+    }
+    // The scale that ends GlyphTransform leaves the origin where the
+    // translation put it, and the translation's numbers are those
+    // QTransform::translate gives for the transform's type (the same bits
+    // for 30 million transforms of every type a run has). Copying the
+    // transform to translate it was a tenth of a text's time.
+    const double x = glyph.x;
+    const double y = run.baseline;
+    switch (turnType) {
+    case QTransform::TxNone:
+    case QTransform::TxTranslate:
+        return QPointF(runTransform.dx() + x, runTransform.dy() + y);
+    case QTransform::TxScale:
+        return QPointF(runTransform.dx() + x * runTransform.m11(), runTransform.dy() + y * runTransform.m22());
+    case QTransform::TxRotate:
+    case QTransform::TxShear:
+        return QPointF(runTransform.dx() + (x * runTransform.m11() + y * runTransform.m21()),
+                       runTransform.dy() + (y * runTransform.m22() + x * runTransform.m12()));
+    case QTransform::TxProject:
+        break;
+    }
+    QTransform transform = runTransform;
+    transform.translate(x, y);
+    return QPointF(transform.dx(), transform.dy());
+}
+
+// A glyph's mask and where it goes.
+struct PlacedGlyph {
+    MaskView mask;
+    int left;
+    int top;
+};
+
+// Whether the masks may draw the run: the font's own face has each of its
+// glyphs, and no line goes under or through it.
+bool GlyphRunDrawable(const TextRun& run)
+{
+    const QFont& qtFont = run.font->Font();
+    if (!run.font->RawFont().isValid() || qtFont.underline() || qtFont.strikeOut() || qtFont.overline()) {
+        return false;
+    }
+    return std::none_of(run.glyphs.begin(), run.glyphs.end(),
+                        [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
+}
+
+// Whether the glyphs of a run are within the size Qt caches, kept for the
+// runs that follow: their transforms share the linear part, and so the
+// verdict, while the angle, the scales, the quarter turn of the first glyph
+// and the pixel size stay.
+struct GlyphSizeVerdict {
+    bool known = false;
+    quint64 angle = 0;
+    quint64 scaleX = 0;
+    quint64 scaleY = 0;
+    bool turned = false;
+    int pixelSize = 0;
+    bool fits = false;
+
+    bool Serves(const TextRun& run, int size) const
+    {
+        return known && angle == std::bit_cast<quint64>(run.angle) && scaleX == std::bit_cast<quint64>(run.scaleX)
+            && scaleY == std::bit_cast<quint64>(run.scaleY) && turned == run.glyphs.front().turned && pixelSize == size;
+    }
+};
+
+// GlyphPainter::Draw of a drawable run with glyphs, the cache's lock held,
+// the grid angles of its glyphs worked out.
+bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
+                   const TextRun& run, const double* gridAngles, RunTurn& keptTurn, GlyphSizeVerdict* verdict,
+                   std::vector<PlacedGlyph>& placed, GlyphBatch* batch)
+{
+    const QRawFont& rawFont = run.font->RawFont();
+    const RunTurn& turn = RunTurnOf(keptTurn, run.angle);
+    const QTransform runTransform = RunTransformOf(turn, run);
+    const int pixelSize = run.font->Font().pixelSize();
+    if (!verdict->Serves(run, pixelSize)) {
+        // Turning keeps the scale: one glyph tells it for all.
+        const QTransform first = GlyphPainter::GlyphTransform(runTransform, run, run.glyphs.front());
+        *verdict = GlyphSizeVerdict{true,
+                                    std::bit_cast<quint64>(run.angle),
+                                    std::bit_cast<quint64>(run.scaleX),
+                                    std::bit_cast<quint64>(run.scaleY),
+                                    run.glyphs.front().turned,
+                                    pixelSize,
+                                    pixelSize * std::sqrt(std::fabs(first.determinant())) <= kLargestCachedGlyph};
+    }
+    if (!verdict->fits) {
+        return false;
+    }
+    const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
+                                             GetBValue(state.textColor));
+    GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
+    if (check == GlyphMaskCache::FontCheck::unknown) {
+        const TextRun::Glyph& glyph = run.glyphs.front();
+        const Key key{fontId, glyph.index, gridAngles[0], glyph.turned, run.scaleX, run.scaleY, 0};
+        check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
+                                                   : GlyphMaskCache::FontCheck::failed;
+        cache.SetCheck(fontId, check);
+    }
+    if (check != GlyphMaskCache::FontCheck::passed) {
+        return false;
+    }
+    // Every mask is made before the first is blended, so that a glyph
+    // that cannot be made leaves the whole run to Qt; the masks found stay
+    // in the cache until the next use.
+    placed.clear();
+    cache.NextUse();
+    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
+        const TextRun::Glyph& glyph = run.glyphs[i];
+        const QPointF origin = GlyphOriginOf(turn.type, runTransform, run, glyph);
+        const double x = origin.x();
+        const double y = origin.y();
+        if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
+            continue;
+        }
+        const Placement placement = PlacementOf(x, y);
+        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
+        MaskView mask;
+        if (!MaskOf(cache, rawFont, key, &mask)) {
+            return false;
+        }
+        if (mask.width > 0) {
+            placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
+        }
+    }
+    const QRegion* clip = state.clip ? &*state.clip : nullptr;
+    if (batch != nullptr) {
+        for (const PlacedGlyph& glyph : placed) {
+            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
+        }
+        return true;
+    }
+    const QRect whole(0, 0, surface.width, surface.height);
+    for (const PlacedGlyph& glyph : placed) {
+        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
+    }
+    return true;
+}
+
 }  // namespace
 
 QTransform GlyphPainter::RunTransform(const TextRun& run)
 {
-    // Translating the identity sets only the translation, and turning then
-    // sets only the linear part: so the turn of the last angle is taken
-    // again (its sine and cosine were a twentieth of a text) with the new
-    // translation, the numbers the two steps give.
-    struct Last {
-        bool known = false;
-        double angle = 0;
-        QTransform turn;
-    };
-    thread_local Last last;
-    if (!last.known || std::memcmp(&last.angle, &run.angle, sizeof last.angle) != 0) {
-        last.known = true;
-        last.angle = run.angle;
-        last.turn = QTransform();
-        last.turn.rotate(-run.angle);
-    }
-    const QTransform& turn = last.turn;
-    return QTransform(turn.m11(), turn.m12(), turn.m21(), turn.m22(), run.origin.x(), run.origin.y());
+    return RunTransformOf(RunTurnOf(KeptRunTurn(), run.angle), run);
 }
 
 QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const TextRun& run,
@@ -274,6 +444,11 @@ QTransform GlyphPainter::GlyphTransform(const QTransform& runTransform, const Te
     return transform;
 }
 
+QPointF GlyphPainter::GlyphOrigin(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph)
+{
+    return GlyphOriginOf(RunTurnOf(KeptRunTurn(), run.angle).type, runTransform, run, glyph);
+}
+
 double GlyphPainter::GridAngle(double angle, double radius)
 {
     // A step of 1 / (4 radius) radians moves no point of the outline by more
@@ -284,91 +459,56 @@ double GlyphPainter::GridAngle(double angle, double radius)
 
 bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphBatch* batch)
 {
-    if (run.font == nullptr || state.bkMode == OPAQUE) {
-        return false;
+    return DrawRuns(surface, state, &run, 1, batch) == 1;
+}
+
+std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
+                                   std::size_t count, GlyphBatch* batch)
+{
+    if (state.bkMode == OPAQUE || count == 0) {
+        return 0;
     }
-    const QFont& qtFont = run.font->Font();
-    const QRawFont& rawFont = run.font->RawFont();
-    if (!rawFont.isValid() || qtFont.underline() || qtFont.strikeOut() || qtFont.overline()) {
-        return false;
+    // The fonts' numbers are asked first: the first ask takes the lock.
+    const DeviceFont* lastFont = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (runs[i].font != nullptr && runs[i].font != lastFont) {
+            lastFont = runs[i].font;
+            lastFont->GlyphFontId();
+        }
     }
-    const bool anyFallback = std::any_of(run.glyphs.begin(), run.glyphs.end(),
-                                         [](const TextRun::Glyph& glyph) { return glyph.index == 0; });
-    if (anyFallback || run.glyphs.empty()) {
-        return run.glyphs.empty();
-    }
-    const int fontId = run.font->GlyphFontId();
-    const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+    // One lock for all the runs: taken for each character of a text, the
+    // lock's release (a full memory barrier that waits for the stores of
+    // the glyphs kept before it) was a sixth of a paint of 100,000 texts.
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
     const std::lock_guard lock(cache.Lock());
-    // The masks' slots are asked of the memory first; the glyphs'
-    // placements are worked out while they come.
+    // The masks' slots of all the runs are asked of the memory first; the
+    // glyphs' placements are worked out while they come.
     thread_local std::vector<double> gridAngles;
     gridAngles.clear();
-    for (const TextRun::Glyph& glyph : run.glyphs) {
-        gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
-        cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
-    }
-    const QTransform runTransform = RunTransform(run);
-    // Turning keeps the scale: one glyph tells it for all.
-    const QTransform first = GlyphTransform(runTransform, run, run.glyphs.front());
-    const double pixelSize = qtFont.pixelSize();
-    if (pixelSize * std::sqrt(std::fabs(first.determinant())) > kLargestCachedGlyph) {
-        return false;
-    }
-    const quint32 color = 0xff000000u | qRgb(GetRValue(state.textColor), GetGValue(state.textColor),
-                                             GetBValue(state.textColor));
-    GlyphMaskCache::FontCheck check = cache.CheckOf(fontId);
-    if (check == GlyphMaskCache::FontCheck::unknown) {
-        const TextRun::Glyph& glyph = run.glyphs.front();
-        const Key key{fontId, glyph.index, gridAngles.front(), glyph.turned, run.scaleX, run.scaleY, 0};
-        check = MasksMatchQt(cache, rawFont, key) ? GlyphMaskCache::FontCheck::passed
-                                                   : GlyphMaskCache::FontCheck::failed;
-        cache.SetCheck(fontId, check);
-    }
-    if (check != GlyphMaskCache::FontCheck::passed) {
-        return false;
-    }
-    // Every mask is made before the first is blended, so that a glyph
-    // that cannot be made leaves the whole run to Qt; the masks found stay
-    // in the cache until the next use.
-    struct Placed {
-        MaskView mask;
-        int left;
-        int top;
-    };
-    thread_local std::vector<Placed> placed;
-    placed.clear();
-    cache.NextUse();
-    for (std::size_t i = 0; i < run.glyphs.size(); ++i) {
-        const TextRun::Glyph& glyph = run.glyphs[i];
-        const QTransform transform = i == 0 ? first : GlyphTransform(runTransform, run, glyph);
-        // A painter maps the glyph's origin (0, 0): the translation.
-        const double x = transform.dx();
-        const double y = transform.dy();
-        if (!(std::fabs(x) < kFarthestOrigin && std::fabs(y) < kFarthestOrigin)) {
-            continue;
-        }
-        const Placement placement = PlacementOf(x, y);
-        const Key key{fontId, glyph.index, gridAngles[i], glyph.turned, run.scaleX, run.scaleY, placement.subPixel};
-        MaskView mask;
-        if (!MaskOf(cache, rawFont, key, &mask)) {
-            return false;
-        }
-        if (mask.width > 0) {
-            placed.push_back({mask, placement.column + mask.left, placement.row + mask.top});
+    for (std::size_t i = 0; i < count && runs[i].font != nullptr; ++i) {
+        const TextRun& run = runs[i];
+        const int fontId = run.font->GlyphFontId();
+        const double reach = std::max(std::fabs(run.scaleX), std::fabs(run.scaleY));
+        for (const TextRun::Glyph& glyph : run.glyphs) {
+            gridAngles.push_back(GridAngle(run.angle, glyph.radius * reach));
+            cache.Prefetch(Key{fontId, glyph.index, gridAngles.back(), glyph.turned, run.scaleX, run.scaleY, 0});
         }
     }
-    const QRegion* clip = state.clip ? &*state.clip : nullptr;
-    if (batch != nullptr) {
-        for (const Placed& glyph : placed) {
-            batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
+    GlyphSizeVerdict verdict;
+    RunTurn& keptTurn = KeptRunTurn();
+    thread_local std::vector<PlacedGlyph> placed;
+    std::size_t firstAngle = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const TextRun& run = runs[i];
+        if (run.font == nullptr || !GlyphRunDrawable(run)) {
+            return i;
         }
-        return true;
+        if (!run.glyphs.empty()
+            && !DrawLockedRun(cache, run.font->GlyphFontId(), surface, state, run, gridAngles.data() + firstAngle,
+                              keptTurn, &verdict, placed, batch)) {
+            return i;
+        }
+        firstAngle += run.glyphs.size();
     }
-    const QRect whole(0, 0, surface.width, surface.height);
-    for (const Placed& glyph : placed) {
-        GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
-    }
-    return true;
+    return count;
 }

@@ -15,6 +15,8 @@
 
 #include <QTransform>
 
+#include <cstddef>
+
 class GlyphBatch;
 struct DcState;
 
@@ -33,6 +35,10 @@ public:
     // glyphs are kept in it to be blended when it is drawn.
     static bool Draw(const Surface& surface, const DcState& state, const TextRun& run,
                      GlyphBatch* batch = nullptr);
+    // Draws the runs one after the other as Draw would draw each, up to the
+    // first it does not draw, and returns how many it drew.
+    static std::size_t DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
+                                std::size_t count, GlyphBatch* batch = nullptr);
 
     // The device transforms of a run and of one glyph in it, built by the
     // steps a painter's translate, rotate and scale take, so that their
@@ -41,6 +47,9 @@ public:
     static QTransform RunTransform(const TextRun& run);
     static QTransform GlyphTransform(const QTransform& runTransform, const TextRun& run,
                                      const TextRun::Glyph& glyph);
+    // Where GlyphTransform maps the glyph's origin (0, 0), to the bit;
+    // runTransform is RunTransform(run).
+    static QPointF GlyphOrigin(const QTransform& runTransform, const TextRun& run, const TextRun::Glyph& glyph);
 
     // The angle (degrees) whose masks draw a glyph turned by `angle` that
     // reaches `radius` pixels from its origin: a multiple of 360 / n, n a

@@ -8,6 +8,7 @@
 #include <QRawFont>
 #include <QPaintDevice>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -504,14 +505,49 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
 
 void PainterBackend::DrawText(const DcState& state, const TextRun& run)
 {
+    DrawTexts(state, &run, 1);
+}
+
+void PainterBackend::DrawTexts(const DcState& state, const TextRun* runs, std::size_t count)
+{
     // Glyphs kept must come before every line kept: lines kept end here.
     if (!m_batch.Empty()) {
         DrawBatch();
     }
     // Glyphs need the font database, which exists only with a GUI application.
-    if (run.font == nullptr || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
+    const bool anyFont = std::any_of(runs, runs + count, [](const TextRun& run) { return run.font != nullptr; });
+    if (!anyFont || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
         return;
     }
+    PrepareTextPainter();
+    if (m_image == nullptr || m_image->format() != QImage::Format_RGB32 || m_image->devicePixelRatio() != 1.0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            DrawTextThroughPainter(state, runs[i]);
+        }
+        return;
+    }
+    // The bytes the active painter draws into (it detached the image when
+    // it began), so that both kinds of drawing land in one place.
+    const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
+                                        m_image->width(), m_image->height()};
+    // While lines are batched, glyphs are too, to be blended in bands.
+    GlyphBatch* batch = m_batching == LineBatching::threaded ? &m_glyphBatch : nullptr;
+    std::size_t done = 0;
+    while (done < count) {
+        done += GlyphPainter::DrawRuns(surface, state, runs + done, count - done, batch);
+        if (m_glyphBatch.Full()) {
+            m_glyphBatch.Start(surface);
+        }
+        if (done < count) {
+            DrawTextThroughPainter(state, runs[done]);
+            PrepareTextPainter();
+            ++done;
+        }
+    }
+}
+
+void PainterBackend::PrepareTextPainter()
+{
     QPainter& painter = Begin();
     // Text leaves the painter antialiased, transparent and blending over.
     if (painter.compositionMode() != QPainter::CompositionMode_SourceOver) {
@@ -524,21 +560,15 @@ void PainterBackend::DrawText(const DcState& state, const TextRun& run)
     if (painter.backgroundMode() != Qt::TransparentMode) {
         painter.setBackgroundMode(Qt::TransparentMode);
     }
-    if (m_image != nullptr && m_image->format() == QImage::Format_RGB32 && m_image->devicePixelRatio() == 1.0) {
-        // The bytes the active painter draws into (it detached the image
-        // when it began), so that both kinds of drawing land in one place.
-        const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
-                                            m_image->width(), m_image->height()};
-        // While lines are batched, glyphs are too, to be blended in bands.
-        GlyphBatch* batch = m_batching == LineBatching::threaded ? &m_glyphBatch : nullptr;
-        if (GlyphPainter::Draw(surface, state, run, batch)) {
-            if (m_glyphBatch.Full()) {
-                m_glyphBatch.Start(surface);
-            }
-            return;
-        }
+}
+
+void PainterBackend::DrawTextThroughPainter(const DcState& state, const TextRun& run)
+{
+    if (run.font == nullptr) {
+        return;
     }
     DrawBatch();
+    QPainter& painter = m_painter;
     ApplyClip(state);
     // The world transforms are set at once, built by the steps the
     // painter's translate, rotate and scale would take: a save and restore

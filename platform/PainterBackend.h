@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     // the same outline: counts[i] points in the i-th, each at least 2.
     void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
     void DrawText(const DcState& state, const TextRun& run) override;
+    // Draws the runs one after the other as DrawText would draw each.
+    void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count);
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                    const QRect& sourceRect, const ImageTransfer& transfer) override;
@@ -56,6 +59,11 @@ private:
     // nothing is to be drawn (R2_NOP).
     bool ApplyRop2(const DcState& state);
     bool SupportsRasterOps() const;
+    // Begins the painter and sets what text draws with: antialiased,
+    // transparent, blending over.
+    void PrepareTextPainter();
+    // Draws a run through QPainter, after whatever is kept.
+    void DrawTextThroughPainter(const DcState& state, const TextRun& run);
     // The pen for the state, made only when no pen kept was made from the
     // same pen, raster operation and scale; m_lastPen names its entry.
     const QPen& PenFor(const DcState& state);

@@ -6,7 +6,6 @@
 #include "figures/elements/CJChar.h"
 
 #include "figures/codes/CDrawObj.h"
-#include "figures/geometry/CGeometry.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
 #include "platform/CRgn.h"
@@ -60,17 +59,24 @@ public:
         m_cos = std::cos(radians);
         m_sin = std::sin(radians);
     }
-    void Turn(CPoint& point) const
+    void Turn(CPoint& point) const { TurnBy(m_sin, point); }
+    // Turns by the opposite angle: the sine of the negated angle is the
+    // negated sine and the cosine the same, to the bit (checked for every
+    // tenth of a degree within 400,000 degrees either way; at 0 only the
+    // sign of a zero differs, which the rounding drops).
+    void TurnBack(CPoint& point) const { TurnBy(-m_sin, point); }
+
+private:
+    void TurnBy(double sine, CPoint& point) const
     {
         const double dx = static_cast<double>(point.x) - m_centre.x;
         const double dy = static_cast<double>(point.y) - m_centre.y;
-        const LONG offsetX = Numbers::RoundHalfUp(m_cos * dx - m_sin * dy);
-        const LONG offsetY = Numbers::RoundHalfUp(m_sin * dx + m_cos * dy);
+        const LONG offsetX = Numbers::RoundHalfUp(m_cos * dx - sine * dy);
+        const LONG offsetY = Numbers::RoundHalfUp(sine * dx + m_cos * dy);
         point.x = ClampToLong(static_cast<long long>(m_centre.x) + offsetX);
         point.y = ClampToLong(static_cast<long long>(m_centre.y) + offsetY);
     }
 
-private:
     CPoint m_centre;
     double m_cos = 1;
     double m_sin = 0;
@@ -114,43 +120,55 @@ BOOL CJChar::DrawShape(CDC* pDC, const UINT& wndScale, const UINT&, const UINT& 
 BOOL CJChar::DrawCharacters(CDC* pDC, UINT wndScale, UINT layerScale) const
 {
     const LONG angleTenths = Numbers::RoundHalfUp(m_rotAngle * 10.0);
-    const CGeometry geometry;
+    const PointTurner turner(angleTenths, m_devOrigin);
     // The first device point is the turned top-left corner of the box.
     CPoint start = DevicePoints().front();
-    geometry.RotatePoint(-angleTenths, m_devOrigin, start);
+    turner.TurnBack(start);
 
     const long long space = RealSizeToPaperSize(wndScale, layerScale, m_space);
     const long long linePitch = static_cast<long long>(RealSizeToPaperSize(wndScale, layerScale, m_height))
                                 + RealSizeToPaperSize(wndScale, layerScale, m_lineSpace);
-    const PointTurner turner(angleTenths, m_devOrigin);
-    CStringArray lines;
-    CharToCharacters(lines);
     long long y = start.y;
     bool anyOutput = false;
-    QString glyph;
-    for (const QString& line : lines) {
+    // The characters' points of a line, kept from one text to the next.
+    thread_local std::vector<CPoint> positions;
+    const auto outputLine = [&](const QString& line) {
+        positions.clear();
         long long offset = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
             CPoint position(ClampToLong(start.x + offset), ClampToLong(y));
             offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             // A character outside the basic plane is one glyph of two code
             // units: it is output whole at its first unit, and the second
-            // unit only advances. The string keeps its buffer from one
-            // character to the next.
-            glyph.resize(0);
-            glyph += line.at(i);
+            // unit only advances.
             if (line.at(i).isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
-                glyph += line.at(i + 1);
                 ++i;
                 offset += Advance(line.at(i), wndScale, layerScale, m_width) + space;
             }
             turner.Turn(position);
-            if (!pDC->TextOut(position.x, position.y, glyph)) {
-                return FALSE;
-            }
-            anyOutput = true;
+            positions.push_back(position);
         }
         y -= linePitch;
+        if (positions.empty()) {
+            return true;
+        }
+        anyOutput = true;
+        return pDC->TextOutCharacters(line, positions.data(), static_cast<int>(positions.size())) != FALSE;
+    };
+    if (!m_text.contains(QLatin1Char('\n'))) {
+        // A text of one line is that line: the list of lines would be made
+        // for it alone.
+        if (!m_text.isEmpty() && !outputLine(m_text)) {
+            return FALSE;
+        }
+        return anyOutput ? TRUE : FALSE;
+    }
+    CStringArray lines;
+    CharToCharacters(lines);
+    for (const QString& line : lines) {
+        if (!outputLine(line)) {
+            return FALSE;
+        }
     }
     return anyOutput ? TRUE : FALSE;
 }

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <optional>
 
@@ -177,6 +178,41 @@ TEST(GlyphPainter, GridAnglesKeepQuarterTurnsAndMoveNoPointByMoreThanAnEighthOfA
         for (double angle = -20.0; angle < 380.0; angle += 0.731) {
             const double moved = std::fabs(GlyphPainter::GridAngle(angle, radius) - angle) * M_PI / 180.0;
             EXPECT_LE(moved * radius, 0.125) << angle << " " << radius;
+        }
+    }
+}
+
+TEST(GlyphPainter, AGlyphsOriginIsTheTranslationOfItsTransformToTheBit)
+{
+    // Angles of every transform type a run has: none, a translation, a
+    // scale (half and whole turns, a whole turn that leaves a sine of
+    // 1e-16), a turn; glyphs at fractions and with the quarter turn.
+    const double angles[] = {0.0, 180.0, 360.0, -360.0, 90.0, 270.0, -90.0, 1e-9, 0.1, 37.25, 123.456, 359.9999, 720.0};
+    const QPointF origins[] = {{0.0, 0.0}, {812.3779, -40.125}, {-1234567.25, 98765.4321}, {3.0, 7.0}};
+    const TextRun::Glyph glyphs[] = {{u'A', 1, 0.0, 8.0, 9.0, false},   {u'B', 2, 17.123456789, 8.5, 9.0, false},
+                                     {u'C', 3, -403.77, 8.5, 9.0, false}, {u'D', 4, 1999.0001, 8.5, 9.0, false},
+                                     {u'E', 5, 33.3, 16.0, 18.0, true}};
+    for (const double angle : angles) {
+        for (const QPointF& origin : origins) {
+            for (const double baseline : {0.0, 13.7, -2.9}) {
+                TextRun run;
+                run.angle = angle;
+                run.origin = origin;
+                run.baseline = baseline;
+                run.ascent = 14.1;
+                run.descent = 2.3;
+                run.scaleX = 0.83;
+                run.scaleY = 1.17;
+                const QTransform runTransform = GlyphPainter::RunTransform(run);
+                for (const TextRun::Glyph& glyph : glyphs) {
+                    const QTransform transform = GlyphPainter::GlyphTransform(runTransform, run, glyph);
+                    const QPointF at = GlyphPainter::GlyphOrigin(runTransform, run, glyph);
+                    EXPECT_EQ(std::bit_cast<quint64>(at.x()), std::bit_cast<quint64>(transform.dx()))
+                        << angle << " " << glyph.x;
+                    EXPECT_EQ(std::bit_cast<quint64>(at.y()), std::bit_cast<quint64>(transform.dy()))
+                        << angle << " " << glyph.x;
+                }
+            }
         }
     }
 }
