@@ -48,6 +48,7 @@ int DcMapping::SetMapMode(int mode)
     } else if (mode == MM_ISOTROPIC) {
         FitIsotropic();
     }
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -85,6 +86,7 @@ CSize DcMapping::SetWindowExt(int cx, int cy)
     }
     m_windowExt = CSize(cx, cy);
     FitIsotropic();
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -96,6 +98,7 @@ CSize DcMapping::SetViewportExt(int cx, int cy)
     }
     m_viewportExt = CSize(cx, cy);
     FitIsotropic();
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -135,6 +138,21 @@ void DcMapping::FitIsotropic()
         const LONG fitted = std::max<LONG>(1, Saturate(RoundDiv(static_cast<__int128>(vx) * wy, wx)));
         m_viewportExt.cy = m_viewportExt.cy < 0 ? -fitted : fitted;
     }
+}
+
+DcMapping::DeviceAxis::DeviceAxis(LONG fromExt, LONG toExt)
+    : windowExt(fromExt),
+      viewportExt(toExt),
+      scale(fromExt < 0 ? -static_cast<long long>(toExt) : toExt),
+      half(std::llabs(fromExt) / 2),
+      divisor(static_cast<std::uint64_t>(std::llabs(fromExt)))
+{
+}
+
+void DcMapping::UpdateDeviceAxes()
+{
+    m_toDeviceX = DeviceAxis(m_windowExt.cx, m_viewportExt.cx);
+    m_toDeviceY = DeviceAxis(m_windowExt.cy, m_viewportExt.cy);
 }
 
 LONG DcMapping::ConvertWide(long long offset, LONG fromExt, LONG toExt, LONG toOrg)

@@ -7,6 +7,7 @@
 // extents at 1; MM_ISOTROPIC shrinks one viewport extent so that both axes
 // have the same scale. A negative extent turns its axis (Y up in the views).
 
+#include "platform/DcMappingDivisor.h"
 #include "platform/WinTypes.h"
 
 #include <limits>
@@ -39,8 +40,8 @@ public:
     // and the call was a twentieth of a whole-sheet frame.
     CPoint LPtoDP(CPoint logical) const
     {
-        return CPoint(Convert(logical.x, m_windowOrg.x, m_windowExt.cx, m_viewportExt.cx, m_viewportOrg.x),
-                      Convert(logical.y, m_windowOrg.y, m_windowExt.cy, m_viewportExt.cy, m_viewportOrg.y));
+        return CPoint(m_toDeviceX.Map(logical.x, m_windowOrg.x, m_viewportOrg.x),
+                      m_toDeviceY.Map(logical.y, m_windowOrg.y, m_viewportOrg.y));
     }
     CPoint DPtoLP(CPoint device) const;
     CSize LPtoDP(CSize logical) const;
@@ -90,10 +91,43 @@ private:
     // Convert in 128 bits, for products beyond 2^62.
     static LONG ConvertWide(long long offset, LONG fromExt, LONG toExt, LONG toOrg);
     void FitIsotropic();
+    // Makes the axes' conversions from the extents; called whenever one changes.
+    void UpdateDeviceAxes();
+
+    // Convert from logical to device units along one axis, with the
+    // division by the window extent made a multiplication: the same values.
+    struct DeviceAxis {
+        LONG windowExt = 1;
+        LONG viewportExt = 1;
+        // The viewport extent with the sign of the window extent folded in,
+        // so that the divisor is the extent's magnitude.
+        long long scale = 1;
+        long long half = 0;
+        DcMappingDivisor divisor;
+
+        DeviceAxis() = default;
+        DeviceAxis(LONG fromExt, LONG toExt);
+        LONG Map(LONG value, LONG windowOrg, LONG viewportOrg) const
+        {
+            // Offsets and extents are 32-bit, so the product has at most 63
+            // bits; below 2^62 in magnitude, adding half cannot reach 2^63.
+            constexpr long long kLimit = 1LL << 62;
+            const long long offset = static_cast<long long>(value) - windowOrg;
+            const long long product = offset * scale;
+            if (product <= -kLimit || product >= kLimit) {
+                return ConvertWide(offset, windowExt, viewportExt, viewportOrg);
+            }
+            const auto magnitude = static_cast<unsigned long long>(product >= 0 ? product : -product);
+            const auto quotient = static_cast<long long>(divisor.Quotient(magnitude + half));
+            return Saturate(viewportOrg + (product >= 0 ? quotient : -quotient));
+        }
+    };
 
     int m_mode = 1;   // MM_TEXT
     CPoint m_windowOrg;
     CPoint m_viewportOrg;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
+    DeviceAxis m_toDeviceX;
+    DeviceAxis m_toDeviceY;
 };

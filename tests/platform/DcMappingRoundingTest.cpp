@@ -108,3 +108,25 @@ TEST(DcMappingRounding, ConversionsEqualTheExactRoundedQuotientAtRandomValues)
         ExpectExact(setup, wide || i % 3 == 0 ? any(random) : small(random));
     }
 }
+
+TEST(DcMappingRounding, PointsWhoseProductsLieAtTheEdgeOfTheShortWayMapExactly)
+{
+    // (INT_MAX + 2) * INT_MAX is 2^62 - 1, the largest product the short
+    // way takes; one offset further it takes the 128-bit way.
+    struct Case {
+        LONG value;
+        LONG windowOrg;
+    };
+    const std::vector<Case> cases = {{INT_MAX, -2}, {INT_MIN, 1}, {INT_MAX, -1}, {INT_MIN, 0}, {INT_MAX, -3},
+                                     {INT_MIN, 2},  {INT_MAX, 0}, {-2, INT_MAX}};
+    const std::vector<LONG> windowExtents = {1, 2, 3, 7, -7, 1024, 254000, -254000, 1000000007, INT_MAX, -INT_MAX};
+    for (LONG windowExt : windowExtents) {
+        for (LONG viewportExt : {INT_MAX, -INT_MAX, INT_MAX - 1}) {
+            for (const Case& c : cases) {
+                for (LONG viewportOrg : {0, 5, -5}) {
+                    ExpectExact({c.windowOrg, viewportOrg, windowExt, viewportExt}, c.value);
+                }
+            }
+        }
+    }
+}
