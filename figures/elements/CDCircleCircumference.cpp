@@ -171,7 +171,14 @@ long long CountOfCircumferencePoints(double step, double startAngle, double swee
     }
     const long long m = static_cast<long long>(firstIndex);
     const long long v = static_cast<long long>(lastIndex);
-    const long long count = Geo::IsZero(std::fmod(endAngle, step)) ? v - m + 1 : v - m + 2;
+    // At the 4-degree step every element is drawn at, the remainder of an
+    // end angle of 0 or more is endAngle - 4 * lastIndex, exactly fmod's:
+    // endAngle / 4 and the product are exact, and the difference is exact
+    // as both lie within a factor of two of each other (or the product is
+    // 0). The library call was a twentieth of painting an arc.
+    const double remainder =
+        step == 4.0 && endAngle >= 0.0 ? endAngle - step * lastIndex : std::fmod(endAngle, step);
+    const long long count = Geo::IsZero(remainder) ? v - m + 1 : v - m + 2;
     if (count - 1 < 0) {
         throw CInvalidArgException(QStringLiteral("circumference sweep runs backwards by more than a step"));
     }
