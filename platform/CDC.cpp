@@ -35,28 +35,34 @@ void StrokeDevicePolylines(DcBackend* backend, const DcState& state, const QPoin
 
 // Strokes polylines of logical points as StrokeDevicePolylines does; from
 // (when given) goes in front of the first of a single polyline. The device
-// points are made in devicePoints, which the context keeps between calls so
-// that painting a drawing allocates them once.
+// points are made in devicePoints, which the context keeps between calls and
+// which only grows, so that painting a drawing allocates them once and maps
+// each point without a check of the capacity.
 void StrokePolylines(DcBackend* backend, const DcState& state, std::vector<QPoint>& devicePoints, const CPoint* from,
                      const CPoint* points, const int* counts, int polylineCount)
 {
     if (backend == nullptr || !backend->Paints()) {
         return;
     }
-    devicePoints.clear();
-    if (from != nullptr) {
-        const CPoint device = state.mapping.LPtoDP(*from);
-        devicePoints.emplace_back(device.x, device.y);
-    }
     long long total = 0;
     for (int i = 0; i < polylineCount; ++i) {
         total += counts[i];
     }
-    for (long long i = 0; i < total; ++i) {
-        const CPoint device = state.mapping.LPtoDP(points[i]);
-        devicePoints.emplace_back(device.x, device.y);
+    const std::size_t size = static_cast<std::size_t>(total) + (from != nullptr ? 1 : 0);
+    if (devicePoints.size() < size) {
+        devicePoints.resize(size);
     }
-    const int single = static_cast<int>(devicePoints.size());
+    const DcMapping& mapping = state.mapping;
+    QPoint* out = devicePoints.data();
+    if (from != nullptr) {
+        const CPoint device = mapping.LPtoDP(*from);
+        *out++ = QPoint(device.x, device.y);
+    }
+    for (long long i = 0; i < total; ++i) {
+        const CPoint device = mapping.LPtoDP(points[i]);
+        out[i] = QPoint(device.x, device.y);
+    }
+    const int single = static_cast<int>(size);
     if (from != nullptr) {
         counts = &single;
         polylineCount = 1;

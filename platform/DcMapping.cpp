@@ -48,6 +48,7 @@ int DcMapping::SetMapMode(int mode)
     } else if (mode == MM_ISOTROPIC) {
         FitIsotropic();
     }
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -55,6 +56,7 @@ CPoint DcMapping::SetWindowOrg(int x, int y)
 {
     const CPoint previous = m_windowOrg;
     m_windowOrg = CPoint(x, y);
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -68,6 +70,7 @@ CPoint DcMapping::SetViewportOrg(int x, int y)
 {
     const CPoint previous = m_viewportOrg;
     m_viewportOrg = CPoint(x, y);
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -85,6 +88,7 @@ CSize DcMapping::SetWindowExt(int cx, int cy)
     }
     m_windowExt = CSize(cx, cy);
     FitIsotropic();
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -96,6 +100,7 @@ CSize DcMapping::SetViewportExt(int cx, int cy)
     }
     m_viewportExt = CSize(cx, cy);
     FitIsotropic();
+    UpdateDeviceAxes();
     return previous;
 }
 
@@ -135,6 +140,39 @@ void DcMapping::FitIsotropic()
         const LONG fitted = std::max<LONG>(1, Saturate(RoundDiv(static_cast<__int128>(vx) * wy, wx)));
         m_viewportExt.cy = m_viewportExt.cy < 0 ? -fitted : fitted;
     }
+}
+
+DcMapping::DeviceAxis::DeviceAxis(LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg)
+    : windowOrg(fromOrg),
+      windowExt(fromExt),
+      viewportExt(toExt),
+      viewportOrg(toOrg),
+      scale(fromExt < 0 ? -static_cast<long long>(toExt) : toExt),
+      divisor(static_cast<std::uint64_t>(std::llabs(fromExt)))
+{
+    // Extents are never 0 nor the most negative LONG, so d and |scale| lie
+    // in [1, 2^31 - 1] and every product below fits 64 bits.
+    const long long d = std::llabs(fromExt);
+    const long long h = d / 2;
+    const long long magnitude = std::llabs(scale);
+    // |p| <= 2^62 - 2^32 and the multiple of d in [2^62, 2^62 + d) put the
+    // dividend in [2^32, 2^63 - 2^32 + 2^31 + 2^30).
+    constexpr long long kMaxProduct = (1LL << 62) - (1LL << 32);
+    const long long multiples = ((1LL << 62) + d - 1) / d;
+    const long long bias = multiples * d;
+    addAtLeastZero = h + bias;
+    addBelowZero = (d - 1 - h) + bias;
+    shift = static_cast<long long>(toOrg) - multiples;
+    // The product stays within kMaxProduct, and the result within LONG:
+    // |quotient| <= (|p| + h) / d, and |toOrg| + |quotient| <= LONG's maximum.
+    const long long room = static_cast<long long>(std::numeric_limits<LONG>::max()) - std::llabs(toOrg);
+    offsetLimit = std::max(0LL, std::min(kMaxProduct / magnitude, (room * d - h) / magnitude));
+}
+
+void DcMapping::UpdateDeviceAxes()
+{
+    m_toDeviceX = DeviceAxis(m_windowOrg.x, m_windowExt.cx, m_viewportExt.cx, m_viewportOrg.x);
+    m_toDeviceY = DeviceAxis(m_windowOrg.y, m_windowExt.cy, m_viewportExt.cy, m_viewportOrg.y);
 }
 
 LONG DcMapping::ConvertWide(long long offset, LONG fromExt, LONG toExt, LONG toOrg)

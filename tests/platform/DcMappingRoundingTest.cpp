@@ -108,3 +108,60 @@ TEST(DcMappingRounding, ConversionsEqualTheExactRoundedQuotientAtRandomValues)
         ExpectExact(setup, wide || i % 3 == 0 ? any(random) : small(random));
     }
 }
+
+TEST(DcMappingRounding, PointsWhoseProductsLieAtTheEdgeOfTheShortWayMapExactly)
+{
+    // (INT_MAX + 2) * INT_MAX is 2^62 - 1, the largest product the short
+    // way takes; one offset further it takes the 128-bit way.
+    struct Case {
+        LONG value;
+        LONG windowOrg;
+    };
+    const std::vector<Case> cases = {{INT_MAX, -2}, {INT_MIN, 1}, {INT_MAX, -1}, {INT_MIN, 0}, {INT_MAX, -3},
+                                     {INT_MIN, 2},  {INT_MAX, 0}, {-2, INT_MAX}};
+    const std::vector<LONG> windowExtents = {1, 2, 3, 7, -7, 1024, 254000, -254000, 1000000007, INT_MAX, -INT_MAX};
+    for (LONG windowExt : windowExtents) {
+        for (LONG viewportExt : {INT_MAX, -INT_MAX, INT_MAX - 1}) {
+            for (const Case& c : cases) {
+                for (LONG viewportOrg : {0, 5, -5}) {
+                    ExpectExact({c.windowOrg, viewportOrg, windowExt, viewportExt}, c.value);
+                }
+            }
+        }
+    }
+}
+
+TEST(DcMappingRounding, PointsAroundSaturationAndLargeProductsMapExactly)
+{
+    // For each setup, the values where the device point saturates to
+    // 32 bits and where |(value - windowOrg) * viewportExt| passes 2^62 - 2^32
+    // and 2^62, a few on either side: where a short way must stop.
+    const std::vector<MappingSetup> setups = {
+        {0, 0, 1, 1},           {0, 0, 1, INT_MAX},      {0, 5, 2, INT_MAX},     {-7, 100, 3, -INT_MAX},
+        {16, -16, 7, 1000000},  {0, 1000, 254000, 1600}, {1 << 30, -1, 65536, 65535},
+        {-2100000, INT_MAX, 1587, 4200000}, {2100000, INT_MIN + 1, -1587, 4200000},
+        {INT_MAX, 0, INT_MAX, INT_MAX - 2}, {INT_MIN + 1, 3, -2, -INT_MAX}, {12, 2000000000, 2, 3}};
+    for (const MappingSetup& setup : setups) {
+        const __int128 d = setup.windowExt < 0 ? -static_cast<__int128>(setup.windowExt) : setup.windowExt;
+        const __int128 scale = setup.windowExt < 0 ? -static_cast<__int128>(setup.viewportExt) : setup.viewportExt;
+        const __int128 magnitude = scale < 0 ? -scale : scale;
+        std::vector<__int128> offsets;
+        for (__int128 room : {static_cast<__int128>(INT_MAX) - setup.viewportOrg,
+                              static_cast<__int128>(INT_MIN) - setup.viewportOrg}) {
+            offsets.push_back(room * d / scale);
+        }
+        for (__int128 product : {(static_cast<__int128>(1) << 62) - (static_cast<__int128>(1) << 32),
+                                 static_cast<__int128>(1) << 62}) {
+            offsets.push_back(product / magnitude);
+            offsets.push_back(-product / magnitude);
+        }
+        for (__int128 offset : offsets) {
+            for (int step = -3; step <= 3; ++step) {
+                const __int128 value = setup.windowOrg + offset + step;
+                if (value >= INT_MIN && value <= INT_MAX) {
+                    ExpectExact(setup, static_cast<LONG>(value));
+                }
+            }
+        }
+    }
+}

@@ -249,3 +249,24 @@ TEST(CDArcCircumRect, EqualsTheRectangleOfEverySample)
             << "arc " << i << " start " << start << " sweep " << sweep;
     }
 }
+
+// Invariant: an end within the tolerance past a multiple of the step ends
+// on that step's point; one further past adds the exact end after it, and
+// one before it ends on the exact end.
+TEST(CDArcLineElements, EndsNearAMultipleOfTheStep)
+{
+    const struct {
+        double start;
+        double sweep;
+        qsizetype points;
+    } cases[] = {
+        {0, 88, 23},          {0, 88.00005, 23}, {0, 88.0002, 24},    {0, 87.99995, 23},
+        {10, 78, 21},         {10, 78.00009, 21}, {10, 77.9999, 21},  {350, 10, 4},
+        {356, 4, 2},          {200, 160, 41},    {200, 160.00001, 41}, {1.5, 358.5, 91},
+        {0, 3.9999, 2},       {0, 4.00001, 2},   {0, 4.001, 3},
+    };
+    for (const auto& c : cases) {
+        const CDArc arc(0, 0, 10, 0, c.start, c.sweep);
+        EXPECT_EQ(arc.LineElements().GetSize(), c.points) << c.start << " + " << c.sweep;
+    }
+}
