@@ -108,6 +108,12 @@ public:
     BOOL SearchDotSpData(UINT code, CDotShape& shape) const;
     // Copied by assignment: the arrow's drawing codes stay as they were.
     BOOL SearchArrowData(UINT code, CArrowShape& arrow) const;
+    // The stored record of a code, or null; valid until the table changes.
+    // Painting asks for a text's colour and font at every text, and copying
+    // the font record (with its map of character sets) was half the cost
+    // of making the text's font.
+    const CDrawColor* FindColorData(UINT code) const { return m_colors.PLookup(code); }
+    const CDrawFont* FindFontsData(UINT code) const { return m_fonts.PLookup(code); }
 
     // --- Lookup by name: the first match in map order, 0 for none. Colours
     // line types, dot shapes and arrows are found by their shown names ---

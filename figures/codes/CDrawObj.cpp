@@ -15,11 +15,8 @@ constexpr UINT kSolidPenType = 1;
 
 COLORREF TableColor(UINT colorCode)
 {
-    CDrawColor color;
-    if (CDrawCode::c_pCode != nullptr) {
-        CDrawCode::c_pCode->SearchColorData(colorCode, color);
-    }
-    return color.GetColor();
+    const CDrawColor* color = CDrawCode::c_pCode != nullptr ? CDrawCode::c_pCode->FindColorData(colorCode) : nullptr;
+    return color != nullptr ? color->GetColor() : CDrawColor().GetColor();
 }
 
 }  // namespace
@@ -160,13 +157,12 @@ BOOL CDrawObj::CreateDrawFont(CDC* pDC, const TextFont& text, BOOL rotated, COLO
     if (pDC == nullptr || CDrawCode::c_pCode == nullptr) {
         return FALSE;
     }
-    CDrawColor colorRecord;
-    CDrawFont fontRecord;
-    if (!CDrawCode::c_pCode->SearchColorData(text.colorCode, colorRecord) ||
-        !CDrawCode::c_pCode->SearchFontsData(text.fontCode, fontRecord)) {
+    const CDrawColor* colorRecord = CDrawCode::c_pCode->FindColorData(text.colorCode);
+    const CDrawFont* fontRecord = CDrawCode::c_pCode->FindFontsData(text.fontCode);
+    if (colorRecord == nullptr || fontRecord == nullptr) {
         return FALSE;
     }
-    pDC->SetTextColor(color != 0 ? color : colorRecord.GetColor());
+    pDC->SetTextColor(color != 0 ? color : colorRecord->GetColor());
     pDC->SetBkMode(TRANSPARENT);
 
     LOGFONT description;
@@ -186,7 +182,7 @@ BOOL CDrawObj::CreateDrawFont(CDC* pDC, const TextFont& text, BOOL rotated, COLO
     description.lfQuality = 0;
     description.lfPitchAndFamily = FIXED_PITCH;
     // A face longer than the description holds is cut to its first 31 characters.
-    description.SetFaceName(fontRecord.FontFaceName());
+    description.SetFaceName(fontRecord->FontFaceName());
     if (!m_font->CreateFontIndirect(&description)) {
         return FALSE;
     }
