@@ -104,8 +104,8 @@ private:
     // the viewport origin. Offsets whose product or result could leave the
     // short way's range (product magnitude 2^62 - 2^32, result within LONG
     // without saturation) go the general way. Painting 100,000 circles took
-    // 113 to 124 ms of the painting thread's time with the magnitude, sign
-    // and saturation worked out per coordinate, 89 to 95 ms so (medians of
+    // 107 to 110 ms of the painting thread's time with the magnitude, sign
+    // and saturation worked out per coordinate, 90 to 95 ms so (medians of
     // seven paints, three runs each).
     struct DeviceAxis {
         LONG windowOrg;
