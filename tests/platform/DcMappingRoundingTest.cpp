@@ -170,7 +170,7 @@ TEST(DcMappingRounding, ANewMappingMapsPointsAsTheyAreAndMovesThemByTheOrigins)
 {
     for (LONG value : {INT_MIN, INT_MIN + 1, -5, 0, 7, INT_MAX - 1, INT_MAX}) {
         const DcMapping fresh;
-        EXPECT_EQ(fresh.LPtoDP(CPoint(value, -value / 2)), CPoint(value, -value / 2)) << value;
+        EXPECT_EQ(fresh.LPtoDP(CPoint(value, value / -2)), CPoint(value, value / -2)) << value;
         DcMapping moved;
         moved.SetWindowOrg(3, -4);
         moved.SetViewportOrg(-10, 20);
