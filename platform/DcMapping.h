@@ -104,32 +104,32 @@ private:
     // the viewport origin. Offsets whose product or result could leave the
     // short way's range (product magnitude 2^62 - 2^32, result within LONG
     // without saturation) go the general way. Painting 100,000 circles took
-    // 113 to 124 ms of the painting thread's time with the magnitude, sign
-    // and saturation worked out per coordinate, 89 to 95 ms so (medians of
+    // 107 to 110 ms of the painting thread's time with the magnitude, sign
+    // and saturation worked out per coordinate, 90 to 95 ms so (medians of
     // seven paints, three runs each).
     struct DeviceAxis {
-        LONG windowOrg = 0;
-        LONG windowExt = 1;
-        LONG viewportExt = 1;
-        LONG viewportOrg = 0;
-        long long scale = 1;
+        LONG windowOrg;
+        LONG windowExt;
+        LONG viewportExt;
+        LONG viewportOrg;
+        long long scale;
         // Added to p for the dividend, by the sign of p: h or d - 1 - h,
         // and the multiple of d.
-        long long addAtLeastZero = 0;
-        long long addBelowZero = 0;
+        long long addAtLeastZero;
+        long long addBelowZero;
         // Added to the quotient: the viewport origin less the multiple of d
         // (in units of d).
-        long long shift = 0;
+        long long shift;
         // Offsets in [-offsetLimit, offsetLimit] take the short way.
-        long long offsetLimit = 0;
+        long long offsetLimit;
         DcMappingDivisor divisor;
 
-        DeviceAxis() = default;
         DeviceAxis(LONG fromOrg, LONG fromExt, LONG toExt, LONG toOrg);
         LONG Map(LONG value) const
         {
             const long long offset = static_cast<long long>(value) - windowOrg;
-            if (static_cast<unsigned long long>(offset + offsetLimit) > static_cast<unsigned long long>(2 * offsetLimit)) {
+            const auto span = static_cast<unsigned long long>(2 * offsetLimit);
+            if (static_cast<unsigned long long>(offset + offsetLimit) > span) {
                 return Convert(value, windowOrg, windowExt, viewportExt, viewportOrg);
             }
             const long long product = offset * scale;
@@ -144,6 +144,6 @@ private:
     CPoint m_viewportOrg;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};
-    DeviceAxis m_toDeviceX;
-    DeviceAxis m_toDeviceY;
+    DeviceAxis m_toDeviceX{0, 1, 1, 0};
+    DeviceAxis m_toDeviceY{0, 1, 1, 0};
 };

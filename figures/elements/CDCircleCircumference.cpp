@@ -124,11 +124,13 @@ struct DeviceSink {
     double factor;
     LONG Coord(double value) const { return Numbers::RoundHalfUp(static_cast<double>(wndScale) * (value * factor)); }
     // Coord of the four values the walk makes at every step, as
-    // RoundHalfUp's short way over all four at once, so that the compiler
-    // converts them two to an instruction; any value off that way (out of
-    // range or NaN) sends all four the general way. Painting 100,000
+    // RoundHalfUp's short way over all four at once: one test of the range
+    // for the four, and no branch per value; any value off that way (out
+    // of range or NaN) sends all four the general way. Painting 100,000
     // circles took 116 to 122 ms of the painting thread's time one value
     // at a time, 107 to 110 ms four at a time (medians of seven paints).
+    // Converting them two to an instruction with SSE2 intrinsics was no
+    // faster (99 to 104 ms against 93 to 100 ms).
     void Coords(const double (&values)[4], LONG (&out)[4]) const
     {
         const double scale = static_cast<double>(wndScale);

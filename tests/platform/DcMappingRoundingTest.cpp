@@ -165,3 +165,17 @@ TEST(DcMappingRounding, PointsAroundSaturationAndLargeProductsMapExactly)
         }
     }
 }
+
+TEST(DcMappingRounding, ANewMappingMapsPointsAsTheyAreAndMovesThemByTheOrigins)
+{
+    for (LONG value : {INT_MIN, INT_MIN + 1, -5, 0, 7, INT_MAX - 1, INT_MAX}) {
+        const DcMapping fresh;
+        EXPECT_EQ(fresh.LPtoDP(CPoint(value, value / -2)), CPoint(value, value / -2)) << value;
+        DcMapping moved;
+        moved.SetWindowOrg(3, -4);
+        moved.SetViewportOrg(-10, 20);
+        const CPoint device = moved.LPtoDP(CPoint(value, value));
+        EXPECT_EQ(device.x, Reference(value, 3, 1, 1, -10)) << value;
+        EXPECT_EQ(device.y, Reference(value, -4, 1, 1, 20)) << value;
+    }
+}
