@@ -11,12 +11,15 @@ namespace {
 
 // Bands and threads for one batch. A whole-sheet frame of 100,000 lines
 // spent two thirds of its time in QPainter's line drawing on one thread.
-// The bands draw while the calling thread walks the drawing, and two keep
-// up with it: on a busy machine (load 15 on 8 cores, medians of 30 frames,
-// four runs) a whole-sheet frame took 79 to 102 ms with two bands, 96 to
-// 116 ms with three and 100 to 117 ms drawing four bands after the walk;
-// more threads took the walk's processor time.
-constexpr int kMaxBands = 2;
+// The bands draw while the calling thread walks the drawing. Once the walk
+// had been made cheaper, two bands no longer kept up with it, and the
+// walk waited for room in the batch. On a quiet machine with 8 cores
+// (three runs each, one build right after the other): a whole-sheet frame
+// of 100,000 elements took 28 to 32 ms with two bands, 21 to 22 ms with
+// four and 22 to 29 ms with six; a whole-sheet paint of 1,000,000 mixed
+// elements 1.18 to 1.36 s with two, 0.80 to 0.87 s with four and 0.76 to
+// 0.79 s with six. More bands took more processor time for little more.
+constexpr int kMaxBands = 4;
 // Below this many polylines a batch is drawn on the calling thread: the
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
