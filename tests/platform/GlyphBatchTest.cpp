@@ -19,8 +19,9 @@ namespace {
 // the image), a clip region on and off every hundredth; among the first
 // thousand, a line across every tenth and a fill every fiftieth; with
 // crossings, after the first half of the texts, enough lines across the
-// image for a line batch that draws on threads as it goes.
-QImage Paint(LineBatching batching, int texts, int crossings = 0)
+// image for a line batch that draws on threads as it goes, and as many
+// again after three quarters when asked.
+QImage Paint(LineBatching batching, int texts, int crossings = 0, bool crossAgain = false)
 {
     QImage image = cdctest::WhiteImage(300, 200);
     CDC dc;
@@ -55,7 +56,7 @@ QImage Paint(LineBatching batching, int texts, int crossings = 0)
         if (i % 100 == 99) {
             dc.SelectClipRgn(i % 200 == 99 ? &clip : nullptr);
         }
-        if (i == texts / 2) {
+        if (i == texts / 2 || (crossAgain && i == texts * 3 / 4)) {
             dc.SelectClipRgn(nullptr);
             for (int k = 0; k < crossings; ++k) {
                 dc.MoveTo(x(random), y(random));
@@ -78,12 +79,15 @@ TEST(GlyphBatch, BatchedTextsPaintThePixelsOfTextsBlendedAtOnce)
         int texts;
         std::size_t capacity;      // of the shared mask cache; 0: as it is
         int crossings = 0;
+        bool crossAgain = false;
     };
     const Case cases[] = {
         {"a few texts on the calling thread", 40, 0},
         {"glyphs in bands, blended while more are kept", 12000, 0},
         {"masks beyond the cache's capacity", 300, 4096},
         {"lines drawn on threads over glyphs still kept", 6000, 0, 20000},
+        {"texts laid out while the lines before them are drawn", 6000, 0, 20000, true},
+        {"masks beyond the cache's capacity while lines are drawn", 3000, 4096, 20000, true},
     };
     GlyphMaskCache& cache = GlyphMaskCache::Shared();
     std::size_t capacity = 0;
@@ -96,8 +100,8 @@ TEST(GlyphBatch, BatchedTextsPaintThePixelsOfTextsBlendedAtOnce)
             const std::lock_guard lock(cache.Lock());
             cache.SetCapacity(c.capacity);
         }
-        const QImage atOnce = Paint(LineBatching::off, c.texts, c.crossings);
-        const QImage batched = Paint(LineBatching::threaded, c.texts, c.crossings);
+        const QImage atOnce = Paint(LineBatching::off, c.texts, c.crossings, c.crossAgain);
+        const QImage batched = Paint(LineBatching::threaded, c.texts, c.crossings, c.crossAgain);
         {
             const std::lock_guard lock(cache.Lock());
             cache.SetCapacity(capacity);
