@@ -100,6 +100,11 @@ private:
     BOOL Blit(const char* name, int x, int y, int width, int height, CDC* source, int xSrc, int ySrc,
               int srcWidth, int srcHeight, const ImageTransfer& transfer);
 
+    // Lays out text at the logical reference point in the selected font,
+    // along the baseline angle, aligned as the context says, into run;
+    // gives its width in device pixels.
+    double LayOutRun(const DeviceFont& font, QStringView text, CPoint reference, double angle, TextRun* run) const;
+
     // Device points of the polyline being drawn, kept between calls.
     std::vector<QPoint> m_devicePoints;
     // The last text laid out, kept so that its glyph list is not allocated

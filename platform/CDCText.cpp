@@ -45,18 +45,9 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
     if (m_pathState == PathState::Open) {
         return TRUE;
     }
-    const DeviceFont& font = CurrentFont();
     TextRun& run = m_textRun;
-    const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
-    const double width = font.Layout(text, extra, &run);
-    run.origin = Device(reference);
-    run.angle = BaselineAngleOf(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(), m_state.font.lfEscapement);
-    const QPointF offset = DcGeometry::AlignOffset(m_state.textAlign, width, font.Ascent(), font.Descent());
-    for (TextRun::Glyph& glyph : run.glyphs) {
-        glyph.x += offset.x();
-    }
-    run.baseline = offset.y();
-    run.cell = QRectF(offset.x(), offset.y() - font.Ascent(), width, font.CellHeight());
+    const double angle = BaselineAngleOf(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(), m_state.font.lfEscapement);
+    const double width = LayOutRun(CurrentFont(), text, reference, angle, &run);
     if (m_backend->Paints() && !text.isEmpty()) {
         m_backend->DrawText(m_state, run);
     }
@@ -113,7 +104,6 @@ BOOL CDC::TextOutCharacters(const QString& text, const CPoint* points, int count
         return TRUE;
     }
     const DeviceFont& font = CurrentFont();
-    const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
     const double angle = BaselineAngleOf(m_state.mapping.ScaleX(), m_state.mapping.ScaleY(), m_state.font.lfEscapement);
     if (m_textRuns.size() < static_cast<std::size_t>(count)) {
         m_textRuns.resize(static_cast<std::size_t>(count));
@@ -121,20 +111,26 @@ BOOL CDC::TextOutCharacters(const QString& text, const CPoint* points, int count
     qsizetype unit = 0;
     for (int i = 0; i < count; ++i) {
         const qsizetype length = TextCharacterLength(text, unit);
-        TextRun& run = m_textRuns[static_cast<std::size_t>(i)];
-        const double width = font.Layout(QStringView(text).mid(unit, length), extra, &run);
+        LayOutRun(font, QStringView(text).mid(unit, length), points[i], angle, &m_textRuns[static_cast<std::size_t>(i)]);
         unit += length;
-        run.origin = Device(points[i]);
-        run.angle = angle;
-        const QPointF offset = DcGeometry::AlignOffset(m_state.textAlign, width, font.Ascent(), font.Descent());
-        for (TextRun::Glyph& glyph : run.glyphs) {
-            glyph.x += offset.x();
-        }
-        run.baseline = offset.y();
-        run.cell = QRectF(offset.x(), offset.y() - font.Ascent(), width, font.CellHeight());
     }
     painter->DrawTexts(m_state, m_textRuns.data(), static_cast<std::size_t>(count));
     return TRUE;
+}
+
+double CDC::LayOutRun(const DeviceFont& font, QStringView text, CPoint reference, double angle, TextRun* run) const
+{
+    const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());
+    const double width = font.Layout(text, extra, run);
+    run->origin = Device(reference);
+    run->angle = angle;
+    const QPointF offset = DcGeometry::AlignOffset(m_state.textAlign, width, font.Ascent(), font.Descent());
+    for (TextRun::Glyph& glyph : run->glyphs) {
+        glyph.x += offset.x();
+    }
+    run->baseline = offset.y();
+    run->cell = QRectF(offset.x(), offset.y() - font.Ascent(), width, font.CellHeight());
+    return width;
 }
 
 CSize CDC::GetTextExtent(const QString& text) const
