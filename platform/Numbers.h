@@ -31,18 +31,29 @@ inline LONG SaturateToLong(double value)
     }
     return static_cast<LONG>(value);
 }
+// RoundHalfUp's short way, in two steps for callers that round several
+// values together: within these bounds floor(shifted) lies strictly inside
+// the LONG range, so a truncation corrected below zero gives it.
+inline bool RoundsShortWay(double shifted)
+{
+    return shifted >= -2147483647.0 && shifted < 2147483647.0;
+}
+// floor(shifted) for a shifted value (value + 0.5) that RoundsShortWay.
+inline LONG RoundShortWay(double shifted)
+{
+    const LONG truncated = static_cast<LONG>(shifted);
+    return static_cast<double>(truncated) > shifted ? truncated - 1 : truncated;
+}
 // floor(value + 0.5), saturated like SaturateToLong. Painting rounds every
-// device point through it: within the bounds below floor lies strictly
-// inside the LONG range, so a truncation corrected below zero gives it
-// without the floor call and the saturation tests (a circle rounds 96
-// coordinates a paint, at about 7 ns each the general way); NaN and values
-// near or past the limits take the general way.
+// device point through it, so it takes the short way without the floor call
+// and the saturation tests (a circle rounds 96 coordinates a paint, at
+// about 7 ns each the general way); NaN and values near or past the limits
+// take the general way.
 inline LONG RoundHalfUp(double value)
 {
     const double shifted = value + 0.5;
-    if (shifted >= -2147483647.0 && shifted < 2147483647.0) {
-        const LONG truncated = static_cast<LONG>(shifted);
-        return static_cast<double>(truncated) > shifted ? truncated - 1 : truncated;
+    if (RoundsShortWay(shifted)) {
+        return RoundShortWay(shifted);
     }
     return SaturateToLong(std::floor(shifted));
 }

@@ -138,7 +138,7 @@ struct DeviceSink {
         bool shortWay = true;
         for (int k = 0; k < 4; ++k) {
             shifted[k] = scale * (values[k] * factor) + 0.5;
-            shortWay &= shifted[k] >= -2147483647.0 && shifted[k] < 2147483647.0;
+            shortWay &= Numbers::RoundsShortWay(shifted[k]);
         }
         if (!shortWay) {
             for (int k = 0; k < 4; ++k) {
@@ -147,8 +147,7 @@ struct DeviceSink {
             return;
         }
         for (int k = 0; k < 4; ++k) {
-            const auto truncated = static_cast<LONG>(shifted[k]);
-            out[k] = static_cast<double>(truncated) > shifted[k] ? truncated - 1 : truncated;
+            out[k] = Numbers::RoundShortWay(shifted[k]);
         }
     }
     void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
