@@ -68,6 +68,11 @@ vrd_install_debian_packages() {
   vrd_sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
+# VRD_JOBS overrides the count, for builds that share the machine.
 vrd_jobs() {
-  nproc 2>/dev/null || echo 2
+  if [ -n "${VRD_JOBS:-}" ]; then
+    echo "$VRD_JOBS"
+  else
+    nproc 2>/dev/null || echo 2
+  fi
 }
