@@ -43,15 +43,17 @@ TextStyleValues StringStyleProfile::Read(VerticalFace verticalFace)
     values.underline = ReadStyleSwitch(QStringLiteral("Underline"));
     values.direction = Profile::GetProfileInt(kStyleSection, QStringLiteral("Direct"), 1);
     values.basePoint = Profile::GetProfileInt(kStyleSection, QStringLiteral("BasePoint"), 1);
-    QString faceName = Profile::GetProfileString(kStyleSection, QStringLiteral("FontFaceName"), QStringLiteral("ＭＳ ゴシック"));
+    QString faceName =
+        Profile::GetProfileString(kStyleSection, QStringLiteral("FontFaceName"), QStringLiteral("ＭＳ ゴシック"));
     // Vertical faces carry "@" in the font table.
     if (verticalFace == VerticalFace::withAtSign && values.direction == 2 && !faceName.startsWith(u'@')) {
         faceName.prepend(u'@');
     }
     values.fontCode = CDrawCode::c_pCode->SearchFontsCode(faceName);
     values.charset = Profile::GetProfileInt(kStyleSection, QStringLiteral("FontCharset"), 128);
-    values.colorCode =
-        CDrawCode::c_pCode->SearchColorCode(Profile::GetProfileString(kStyleSection, QStringLiteral("ColorName"), QStringLiteral("黒")));
+    const QString colorName =
+        Profile::GetProfileString(kStyleSection, QStringLiteral("ColorName"), QStringLiteral("黒"));
+    values.colorCode = CDrawCode::c_pCode->SearchColorCode(colorName);
     return values;
 }
 

@@ -176,6 +176,7 @@ TEST_F(ValueWindowsTest, EntriesThatAreNoNumbersAreRefusedOnTheirField)
         dialog.SetIntervalNumber(3);
         IntervalWindow window(dialog);
         ShowActive(&window);
+        Grab(&window, "interval");
         auto* field = Find<QLineEdit>(&window, c.field);
         field->setText(QString::fromUtf8(c.entry));
         Click(&window, 1);

@@ -76,8 +76,8 @@ JCharInfoWindow::JCharInfoWindow(CJCharInfoDlg& dialog, const CFontComboBox::Fon
         baseGrid->addWidget(DialogControls::Label(baseGroup, QString::fromUtf16(rows[i])), i + 1, 0);
     }
     for (UINT point = 1; point <= 9; ++point) {
-        QRadioButton* radio =
-            DialogControls::Radio(baseGroup, QString(), CJCharInfoDlg::kFirstBasePointRadio + static_cast<int>(point) - 1);
+        const int radioId = CJCharInfoDlg::kFirstBasePointRadio + static_cast<int>(point) - 1;
+        QRadioButton* radio = DialogControls::Radio(baseGroup, QString(), radioId);
         baseButtons->addButton(radio);
         const int row = 3 - static_cast<int>((point - 1) / 3);
         const int column = 1 + static_cast<int>((point - 1) % 3);
