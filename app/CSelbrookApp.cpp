@@ -6,6 +6,9 @@
 #include "app/CVrdDocManager.h"
 #include "app/DownloaderLauncher.h"
 #include "app/UpdateCheck.h"
+#include "core/dialogs/COneElement.h"
+#include "core/dialogs/widgets/ProgramDocumentDialogs.h"
+#include "core/dialogs/widgets/ToolDialogWindows.h"
 #include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
 #include "core/document/QtPrinterInfo.h"
@@ -79,6 +82,15 @@ BOOL CSelbrookApp::InitInstance()
     if (CPagoraert::InstalledPageSelector() == nullptr) {
         m_pageSelector = std::make_unique<DialogPageSelector>();
         CPagoraert::InstallPageSelector(m_pageSelector.get());
+    }
+    // The tools' dialogs and the document's settings dialogs; presenters a
+    // test installed stay.
+    if (ModalDialog::InstalledPresenter(COneElement::IDD) == nullptr) {
+        m_toolDialogs = std::make_unique<ToolDialogWindows>();
+    }
+    if (CVrdDoc::InstalledDocumentDialogs() == nullptr) {
+        m_documentDialogs = std::make_unique<ProgramDocumentDialogs>();
+        CVrdDoc::InstallDocumentDialogs(m_documentDialogs.get());
     }
     WaitCursor::Install([](bool busy) {
         if (busy) {
@@ -168,6 +180,12 @@ int CSelbrookApp::ExitInstance()
         CPagoraert::InstallPageSelector(nullptr);
     }
     m_pageSelector.reset();
+    if (m_documentDialogs != nullptr && CVrdDoc::InstalledDocumentDialogs() == m_documentDialogs.get()) {
+        CVrdDoc::InstallDocumentDialogs(nullptr);
+    }
+    m_documentDialogs.reset();
+    // Gives the presenters installed before back.
+    m_toolDialogs.reset();
     if (m_waitCursorInstalled) {
         WaitCursor::Install({});
         m_waitCursorInstalled = false;

@@ -18,6 +18,8 @@
 
 class CMainFrame;
 class PageSelector;
+class ProgramDocumentDialogs;
+class ToolDialogWindows;
 class CVrdDoc;
 class CVrdDocManager;
 class DownloaderLauncher;
@@ -93,6 +95,10 @@ private:
     std::unique_ptr<PrinterInfo> m_printers;
     // The page selection dialog of PDF imports, while installed by this object.
     std::unique_ptr<PageSelector> m_pageSelector;
+    // The windows of the tool dialogs and the document's settings dialogs,
+    // while installed by this object.
+    std::unique_ptr<ToolDialogWindows> m_toolDialogs;
+    std::unique_ptr<ProgramDocumentDialogs> m_documentDialogs;
     bool m_waitCursorInstalled = false;
     std::unique_ptr<DownloaderLauncher> m_ownLauncher;
     std::unique_ptr<CVrdDocManager> m_docManager;

@@ -1,37 +1,17 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/dialogs/StringStyleProfile.h"
 #include "core/document/DocumentDialogs.h"
 #include "core/document/PrinterInfo.h"
 #include "core/document/WaitCursor.h"
 #include "platform/Numbers.h"
-#include "platform/Profile.h"
 
 namespace {
 
 DocumentDialogs* g_dialogs = nullptr;
 
-const QString kStringStyle = QStringLiteral("String Style");
 // The paper type of a free size.
 constexpr UINT kFreePaperType = 9;
-
-QString SwitchText(BOOL on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); }
-
-// A decimal of the profile; one that does not parse gives 0.
-double ReadDecimal(const QString& entry, const char* defaultText)
-{
-    return Numbers::ParseDouble(Profile::GetProfileString(kStringStyle, entry, QString::fromLatin1(defaultText)));
-}
-
-void WriteDecimal(const QString& entry, double value)
-{
-    Profile::WriteProfileString(kStringStyle, entry, Numbers::FormatDouble(value, "%.6f"));
-}
-
-BOOL ReadSwitch(const QString& entry)
-{
-    return Profile::GetProfileString(kStringStyle, entry, QStringLiteral("OFF")) == QLatin1String("ON") ? TRUE
-                                                                                                      : FALSE;
-}
 
 }  // namespace
 
@@ -162,40 +142,11 @@ void CVrdDoc::OnSetupCharacter()
     if (!g_dialogs) {
         return;
     }
-    TextStyleValues values;
-    values.height = ReadDecimal(QStringLiteral("Height"), "5.000000");
-    values.width = ReadDecimal(QStringLiteral("Width"), "3.000000");
-    values.spacing = ReadDecimal(QStringLiteral("Space"), "0.000000");
-    values.lineSpacing = ReadDecimal(QStringLiteral("LineSpace"), "0.000000");
-    values.italic = ReadSwitch(QStringLiteral("Italic"));
-    values.bold = ReadSwitch(QStringLiteral("Weight"));
-    values.underline = ReadSwitch(QStringLiteral("Underline"));
-    values.direction = Profile::GetProfileInt(kStringStyle, QStringLiteral("Direct"), 1);
-    values.basePoint = Profile::GetProfileInt(kStringStyle, QStringLiteral("BasePoint"), 1);
-    values.fontCode = CDrawCode::c_pCode->SearchFontsCode(
-        Profile::GetProfileString(kStringStyle, QStringLiteral("FontFaceName"), QStringLiteral("ＭＳ ゴシック")));
-    values.charset = Profile::GetProfileInt(kStringStyle, QStringLiteral("FontCharset"), 128);
-    values.colorCode = CDrawCode::c_pCode->SearchColorCode(
-        Profile::GetProfileString(kStringStyle, QStringLiteral("ColorName"), QStringLiteral("黒")));
+    TextStyleValues values = StringStyleProfile::Read(StringStyleProfile::VerticalFace::asStored);
     if (!g_dialogs->EditTextStyle(values)) {
         return;
     }
-    WriteDecimal(QStringLiteral("Height"), values.height);
-    WriteDecimal(QStringLiteral("Width"), values.width);
-    WriteDecimal(QStringLiteral("Space"), values.spacing);
-    WriteDecimal(QStringLiteral("LineSpace"), values.lineSpacing);
-    Profile::WriteProfileString(kStringStyle, QStringLiteral("Italic"), SwitchText(values.italic));
-    Profile::WriteProfileString(kStringStyle, QStringLiteral("Weight"), SwitchText(values.bold));
-    Profile::WriteProfileString(kStringStyle, QStringLiteral("Underline"), SwitchText(values.underline));
-    Profile::WriteProfileInt(kStringStyle, QStringLiteral("Direct"), values.direction);
-    Profile::WriteProfileInt(kStringStyle, QStringLiteral("BasePoint"), values.basePoint);
-    CDrawFont font;
-    CDrawCode::c_pCode->SearchFontsData(values.fontCode, font);
-    Profile::WriteProfileString(kStringStyle, QStringLiteral("FontFaceName"), font.FontFaceName());
-    Profile::WriteProfileInt(kStringStyle, QStringLiteral("FontCharset"), values.charset & 0xFF);
-    CDrawColor color;
-    CDrawCode::c_pCode->SearchColorData(values.colorCode, color);
-    Profile::WriteProfileString(kStringStyle, QStringLiteral("ColorName"), color.ColorShowName());
+    StringStyleProfile::Write(values);
     // The dialog may have added a font to the process-wide table.
     UpdateFontsTableGlobalToDoc();
 }

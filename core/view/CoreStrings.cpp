@@ -32,6 +32,7 @@ const StringTable::Registration coreStrings{
     {CoreStrings::kPromptSelectLineOf, u"[%1] %2の線データを選択してください。"},
     {CoreStrings::kPromptSelectLineOrArcOf, u"[%1] %2の線または円弧データを選択してください。"},
     {CoreStrings::kPromptMeasureKind, u"[%1] 計測種別を選択してください。"},
+    {CoreStrings::kEnterNumberInRange, u"%1 は %2 数値を入力してください。"},
     {CoreStrings::kAutoSaved, u"自動保存を行いました。"},
 };
 

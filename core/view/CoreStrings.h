@@ -58,6 +58,8 @@ inline constexpr UINT kPromptSelectLineOf = 2142;
 inline constexpr UINT kPromptSelectLineOrArcOf = 2145;
 // "[%1] 計測種別を選択してください。"
 inline constexpr UINT kPromptMeasureKind = 2151;
+// "%1 は %2 数値を入力してください。"
+inline constexpr UINT kEnterNumberInRange = 2015;
 // "自動保存を行いました。"
 inline constexpr UINT kAutoSaved = 2149;
 

@@ -6,6 +6,11 @@
 #include "app/CMainFrame.h"
 #include "app/CVrdDocManager.h"
 #include "app/FrameStatusBar.h"
+#include "core/dialogs/CCalculator.h"
+#include "core/dialogs/COneElement.h"
+#include "core/dialogs/widgets/JCharInfoWindow.h"
+#include "core/dialogs/widgets/ProgramDocumentDialogs.h"
+#include "core/dialogs/widgets/ToolDialogWindows.h"
 #include "core/document/CVrdDoc.h"
 #include "core/view/CCadFunc.h"
 #include "core/view/ViewPanes.h"
@@ -16,6 +21,7 @@
 #include "platform/Profile.h"
 #include "platform/widgets/QtMenus.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -380,4 +386,34 @@ TEST(CMainFrame, ARegisteredDrawingMenuServesTheDrawingWithTheFramesCommands)
     EXPECT_EQ(frame.ApplicationLook(), AppCommand::kLookAqua);
     QtMenus::UpdateItems(*view, frame.Commands());
     EXPECT_TRUE(view->actions()[0]->isChecked());
+}
+
+TEST(CSelbrookApp, DialogWindowsServeToolsAndTheTextStyleWhileItRuns)
+{
+    {
+        StartedApp started({});
+        ASSERT_TRUE(started.App().InitInstance());
+        EXPECT_NE(dynamic_cast<ToolDialogWindows*>(ModalDialog::InstalledPresenter(COneElement::IDD)), nullptr);
+        EXPECT_NE(dynamic_cast<ToolDialogWindows*>(ModalDialog::InstalledPresenter(CCalculator::IDD)), nullptr);
+        ASSERT_NE(dynamic_cast<ProgramDocumentDialogs*>(CVrdDoc::InstalledDocumentDialogs()), nullptr);
+
+        // The text style runs its window; its OK writes the style.
+        bool shown = false;
+        QTimer::singleShot(50, [&shown] {
+            auto* window = dynamic_cast<JCharInfoWindow*>(QApplication::activeModalWidget());
+            if (window == nullptr) {
+                return;
+            }
+            shown = true;
+            QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("5015")), Qt::LeftButton);
+            QTest::mouseClick(window->findChild<QAbstractButton*>(QStringLiteral("1")), Qt::LeftButton);
+        });
+        started.App().DocManager()->Documents().front()->OnSetupCharacter();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(Profile::GetProfileString(QStringLiteral("String Style"), QStringLiteral("Weight")),
+                  QStringLiteral("ON"));
+        started.App().ExitInstance();
+    }
+    EXPECT_EQ(ModalDialog::InstalledPresenter(COneElement::IDD), nullptr);
+    EXPECT_EQ(CVrdDoc::InstalledDocumentDialogs(), nullptr);
 }
