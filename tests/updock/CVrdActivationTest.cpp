@@ -376,6 +376,38 @@ TEST_F(UpdateClient, SlowTransferIsCutOffAtTheOverallLimitAndCancelStopsOneAtOnc
     EXPECT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("ZrUpdate*")}, QDir::Files | QDir::Hidden), QStringList());
 }
 
+TEST(CVrdActivation, TransferLimitsComeFromTheProfileInSecondsWithDefaults)
+{
+    Profile::MemoryProfile profile;
+    const struct {
+        const char* noProgress;   // null: not in the profile
+        const char* timeLimit;
+        int noProgressMs;
+        int timeLimitMs;
+    } cases[] = {
+        {nullptr, nullptr, 30000, 600000},
+        {"5", "90", 5000, 90000},
+        {"0", "-3", 1000, 1000},                  // at least a second
+        {"999999999", "x", 86400000, 1000},       // at most a day; text reads as 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noProgress ? c.noProgress : "absent");
+        const QString section = QLatin1String(CVrdActivation::kProfileSection);
+        for (const auto& [entry, value] : {std::pair{CVrdActivation::kNoProgressEntry, c.noProgress},
+                                           std::pair{CVrdActivation::kTimeLimitEntry, c.timeLimit}}) {
+            if (value == nullptr) {
+                profile.Remove(section, QLatin1String(entry));
+            } else {
+                Profile::WriteProfileString(section, QLatin1String(entry), QString::fromLatin1(value));
+            }
+        }
+        const HttpsGetOptions options = CVrdActivation::ProfileOptions();
+        EXPECT_EQ(options.noProgressLimitMs, c.noProgressMs);
+        EXPECT_EQ(options.overallLimitMs, c.timeLimitMs);
+        EXPECT_EQ(CVrdActivation().ConnectionOptions().overallLimitMs, c.timeLimitMs);
+    }
+}
+
 TEST(HttpsGet, AnAddressOtherThanHttpsIsRefusedWithoutAConnection)
 {
     QTcpServer listener;
