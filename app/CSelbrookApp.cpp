@@ -21,6 +21,7 @@
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 #include "platform/widgets/QtMessagePresenter.h"
+#include "update/CVrdActivation.h"
 #include "update/CVrdAppInfo.h"
 
 #include <QApplication>
@@ -29,7 +30,7 @@
 #include <clocale>
 
 const QString CSelbrookApp::kRegistryKey = QStringLiteral("Tavrel Inc.");
-const QString CSelbrookApp::kProfileName = QStringLiteral("Selbrook");
+const QString CSelbrookApp::kProfileName = QLatin1String(CVrdActivation::kProfileApplicationName);
 
 CSelbrookApp::CSelbrookApp(QStringList arguments, Services services)
     : m_arguments(std::move(arguments)), m_services(std::move(services))

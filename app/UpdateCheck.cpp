@@ -4,7 +4,9 @@
 #include "app/DownloaderLauncher.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
+#include "update/CVrdActivation.h"
 #include "update/CVrdAppInfo.h"
+#include "update/UpdateSignature.h"
 
 #include <QDir>
 
@@ -74,6 +76,11 @@ QString UpdateCheck::OfferText(DWORD local, DWORD latest)
 
 UpdateCheck::Outcome UpdateCheck::Run()
 {
+    if (!UpdateSignature::HasPublicKey()) {
+        // Nothing fetched could be proved to be ours, so nothing is fetched.
+        Messages::ShowMessage(CVrdActivation::NotConfiguredText(), Messages::Icon::Information, Messages::Buttons::Ok);
+        return Outcome::notConfigured;
+    }
     DWORD latest = 0;
     {
         // A failed check is never reported as "up to date": the client has

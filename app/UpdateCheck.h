@@ -4,7 +4,9 @@
 // it with the program's own product name and version, offers the update
 // when the server's is newer, and on Yes starts the downloader from the
 // program's folder and closes the main window (which asks about unsaved
-// drawings). Runs synchronously on the user-interface thread.
+// drawings). A program built without the publisher's key says that updates
+// are not configured and connects to nothing. Runs synchronously on the
+// user-interface thread.
 
 #include "app/UpdateClient.h"
 #include "platform/WinTypes.h"
@@ -24,7 +26,7 @@ public:
     // The lowest major version ever offered an update.
     static constexpr int kLowestMajor = 2;
 
-    enum class Outcome { failed, upToDate, declined, started, notStarted };
+    enum class Outcome { notConfigured, failed, upToDate, declined, started, notStarted };
 
     // The program's own product name and version DWORD; the client factory,
     // the launcher and the close request are not owned and must outlive the

@@ -28,9 +28,12 @@ public:
 // Makes the client of one check.
 using UpdateClientFactory = std::function<std::unique_ptr<UpdateClient>()>;
 
-// The update library's HTTPS client on the profile's update area.
+// The update library's HTTPS client on the profile's update area, with the
+// profile's limits unless given other connection options.
 class ActivationUpdateClient : public UpdateClient {
 public:
+    ActivationUpdateClient() = default;
+    explicit ActivationUpdateClient(const HttpsGetOptions& options) { m_activation.SetConnectionOptions(options); }
     BOOL CheckInternetData(const QString& fileName) override;
     BOOL GetAppInfoData(CVrdAppInfo& appInfo) const override;
 

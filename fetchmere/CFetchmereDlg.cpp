@@ -49,8 +49,21 @@ void CFetchmereDlg::showEvent(QShowEvent* event)
 
 void CFetchmereDlg::RunWork()
 {
+    m_working = true;
     const bool started = m_work ? m_work() : false;
+    m_working = false;
     done(started ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void CFetchmereDlg::reject()
+{
+    if (m_working) {
+        // The work ends the dialog once it has stopped and cleaned up.
+        m_cancelRequested = true;
+        m_cancel->setEnabled(false);
+        return;
+    }
+    QDialog::reject();
 }
 
 void CFetchmereDlg::ShowAbout()

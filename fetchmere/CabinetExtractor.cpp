@@ -1,6 +1,8 @@
 #include "fetchmere/CabinetExtractor.h"
 
+#include "fetchmere/CabinetInstallation.h"
 #include "update/CabinetEntryNames.h"
+#include "update/ProgramInfoSection.h"
 
 #include <mspack.h>
 
@@ -9,6 +11,9 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <memory>
@@ -54,6 +59,32 @@ struct Entry {
 bool RenameReplacing(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// A program is a file that carries the program information naming it: the
+// build stamps each shipped program so (vrd_stamp_program_info), and only
+// those need to be executable.
+bool IsNamedProgram(const QString& stagedPath, const QString& relativePath)
+{
+    ProgramInfoSection::Values values;
+    return ProgramInfoSection::ReadFile(stagedPath, values) && !values.originalFilename.isEmpty() &&
+           values.originalFilename == QFileInfo(relativePath).fileName();
+}
+
+// The mode exactly, whatever the user's file creation mask made of it.
+bool SetInstalledMode(const QString& path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
+
+// The old file stays reachable under `keptPath` while the new one replaces
+// it: a second link costs nothing, a copy serves where links do not exist.
+bool KeepCopy(const QString& path, const QString& keptPath)
+{
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(keptPath).constData()) == 0) {
+        return true;
+    }
+    return QFile::copy(path, keptPath);
 }
 
 }  // namespace
@@ -103,12 +134,12 @@ CabinetExtractor::Result CabinetExtractor::Extract(const QString& cabinetPath, c
     }
 
     const QDir target(targetFolder);
-    QTemporaryDir staging(target.filePath(QStringLiteral(".fetchmere-staging-XXXXXX")));
-    if (!staging.isValid()) {
-        result.errorText = QStringLiteral("展開用のフォルダーを作成できません: %1").arg(staging.errorString());
+    auto staging = std::make_unique<QTemporaryDir>(target.filePath(QStringLiteral(".fetchmere-staging-XXXXXX")));
+    if (!staging->isValid()) {
+        result.errorText = QStringLiteral("展開用のフォルダーを作成できません: %1").arg(staging->errorString());
         return result;
     }
-    const QDir stagingDir(staging.path());
+    const QDir stagingDir(staging->path());
     for (const Entry& entry : entries) {
         const QString stagedPath = stagingDir.filePath(QStringLiteral("new/") + entry.relativePath);
         if (!QDir().mkpath(QFileInfo(stagedPath).absolutePath())) {
@@ -122,49 +153,41 @@ CabinetExtractor::Result CabinetExtractor::Extract(const QString& cabinetPath, c
         }
     }
 
-    // Move into place; a file replaced is kept in the staging folder until all moved.
-    struct Move {
-        QString placed;
-        QString previous;   // empty when nothing was replaced
-    };
-    std::vector<Move> done;
-    const auto rollBack = [&] {
-        for (auto it = done.rbegin(); it != done.rend(); ++it) {
-            if (it->previous.isEmpty()) {
-                QFile::remove(it->placed);
-            } else {
-                RenameReplacing(it->previous, it->placed);
-            }
-        }
+    // Into place, one rename per file: the path always holds a complete file,
+    // old or new. A file replaced is first linked (or copied) into the
+    // staging folder and kept there until the installation ends.
+    std::vector<CabinetInstallation::Placed> placed;
+    const auto refuse = [&](const QString& finalPath) {
+        CabinetInstallation(nullptr, std::move(placed)).RollBack();
+        result.errorText = QStringLiteral("ファイルを置き換えられません: %1").arg(finalPath);
     };
     for (const Entry& entry : entries) {
         const QString stagedPath = stagingDir.filePath(QStringLiteral("new/") + entry.relativePath);
         const QString finalPath = target.filePath(entry.relativePath);
         const QString keptPath = stagingDir.filePath(QStringLiteral("old/") + entry.relativePath);
-        Move move{finalPath, {}};
-        bool ok = QDir().mkpath(QFileInfo(finalPath).absolutePath());
-        if (ok && QFileInfo::exists(finalPath)) {
-            ok = QDir().mkpath(QFileInfo(keptPath).absolutePath()) && RenameReplacing(finalPath, keptPath);
-            if (ok) {
-                move.previous = keptPath;
-            }
-        }
-        if (ok && !RenameReplacing(stagedPath, finalPath)) {
-            if (!move.previous.isEmpty()) {
-                RenameReplacing(move.previous, finalPath);
-            }
-            ok = false;
-        }
-        if (!ok) {
-            rollBack();
-            result.errorText = QStringLiteral("ファイルを置き換えられません: %1").arg(finalPath);
+        if (!SetInstalledMode(stagedPath, IsNamedProgram(stagedPath, entry.relativePath) ? 0755 : 0644) ||
+            !QDir().mkpath(QFileInfo(finalPath).absolutePath())) {
+            refuse(finalPath);
             return result;
         }
-        done.push_back(move);
+        CabinetInstallation::Placed move{finalPath, {}};
+        if (QFileInfo::exists(finalPath)) {
+            if (!QDir().mkpath(QFileInfo(keptPath).absolutePath()) || !KeepCopy(finalPath, keptPath)) {
+                refuse(finalPath);
+                return result;
+            }
+            move.kept = keptPath;
+        }
+        if (!RenameReplacing(stagedPath, finalPath)) {
+            refuse(finalPath);
+            return result;
+        }
+        placed.push_back(move);
     }
-    for (const Move& move : done) {
-        result.placedPaths.append(move.placed);
+    for (const CabinetInstallation::Placed& move : placed) {
+        result.placedPaths.append(move.path);
     }
+    result.installation = std::make_shared<CabinetInstallation>(std::move(staging), std::move(placed));
     result.extracted = true;
     return result;
 }

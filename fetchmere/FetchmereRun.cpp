@@ -1,6 +1,7 @@
 #include "fetchmere/FetchmereRun.h"
 
 #include "fetchmere/CabinetExtractor.h"
+#include "fetchmere/CabinetInstallation.h"
 #include "fetchmere/ProgramLauncher.h"
 #include "platform/CException.h"
 #include "platform/FileSystem.h"
@@ -35,6 +36,9 @@ bool FetchmereRun::Run() const
     if (!client->DownloadUpdateFile(QLatin1String(kCabinetName), cabinetPath, facts.length, facts.sha256)) {
         return false;   // a cabinet left from before is never extracted
     }
+    if (cancelRequested && cancelRequested()) {
+        return false;
+    }
     const QString programFolder = FileSystem::KnownFolderPath(FileSystem::KnownFolder::ProgramFolder);
     const CabinetExtractor::Result extraction = CabinetExtractor::Extract(cabinetPath, programFolder);
     if (!extraction.extracted) {
@@ -47,7 +51,18 @@ bool FetchmereRun::Run() const
             report(QStringLiteral("Extracted %1\n").arg(path));
         }
     }
-    return launcher->Start(QDir(programFolder).absoluteFilePath(QLatin1String(kProgramName)));
+    const QString program = QDir(programFolder).absoluteFilePath(QLatin1String(kProgramName));
+    if (!launcher->Start(program)) {
+        // The old files go back, so the program the user had starts again.
+        const bool restored = extraction.installation->RollBack();
+        Messages::ShowMessage({(restored ? QStringLiteral("新しいプログラムを起動できないため、更新前のファイルに戻しました。\r\n%1")
+                                         : QStringLiteral("新しいプログラムを起動できず、更新前のファイルに戻すこともできませんでした。\r\n%1"))
+                                   .arg(program),
+                               QStringLiteral("Fetchmere"), Messages::Icon::Warning, Messages::Buttons::Ok});
+        return false;
+    }
+    extraction.installation->Commit();
+    return true;
 }
 
 void FetchmereRun::PrintToStandardOutput(const QString& line)

@@ -11,7 +11,7 @@ VRD_PACKAGES=(
   fontconfig
   qpdf mupdf-tools img2pdf
   poppler-utils ghostscript librecad
-  libmspack-dev gcab qtkeychain-qt6-dev openssl
+  libmspack-dev gcab qtkeychain-qt6-dev openssl libssl-dev
   desktop-file-utils xdg-utils
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and

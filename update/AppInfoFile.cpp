@@ -28,10 +28,10 @@ Outcome Parse(const QByteArray& bytes, CVrdAppInfo& info, UpdateCabinetFacts* fa
         }
         read.Serialize(ar);
         const qint64 left = ar.BytesLeft();
-        if (left != 0 && left != kTailBytes) {
+        if (left != 0 && left != kTailBytes && left != kTailBytes + kSignatureBytes) {
             return Outcome::malformed;
         }
-        if (left == kTailBytes) {
+        if (left >= kTailBytes) {
             std::uint32_t length = 0;
             ar >> length;
             tail.length = length;
@@ -39,6 +39,10 @@ Outcome Parse(const QByteArray& bytes, CVrdAppInfo& info, UpdateCabinetFacts* fa
             ar.Read(tail.sha256.data(), kDigestBytes);
             if (tail.length == 0) {
                 return Outcome::malformed;   // no cabinet is empty
+            }
+            if (left == kTailBytes + kSignatureBytes) {
+                tail.signature.resize(kSignatureBytes);
+                ar.Read(tail.signature.data(), kSignatureBytes);
             }
         }
         ar.Close();
@@ -65,6 +69,10 @@ QByteArray Write(const CVrdAppInfo& info, const UpdateCabinetFacts* facts)
         assert(facts->sha256.size() == kDigestBytes);
         ar << std::uint32_t{facts->length};
         ar.Write(facts->sha256.constData(), kDigestBytes);
+        if (!facts->signature.isEmpty()) {
+            assert(facts->signature.size() == kSignatureBytes);
+            ar.Write(facts->signature.constData(), kSignatureBytes);
+        }
     }
     ar.Close();
     return bytes;

@@ -3,8 +3,10 @@
 // offers: an archive of the magic wide string "#CREATE_INFORMATION_EDITOR#",
 // then a CVrdAppInfo (three wide strings, product and file version), then
 // an optional tail for the downloader of exactly kTailBytes: the update
-// cabinet's length (u32, little-endian) and its SHA-256 digest. Readers that
-// stop after the file version never see the tail.
+// cabinet's length (u32, little-endian) and its SHA-256 digest, optionally
+// followed by the publisher's Ed25519 signature (kSignatureBytes, see
+// UpdateSignature). Readers that stop after the file version never see the
+// tail.
 
 #include "update/CVrdAppInfo.h"
 
@@ -14,7 +16,8 @@
 // What the downloader needs to accept a fetched cabinet.
 struct UpdateCabinetFacts {
     quint32 length = 0;
-    QByteArray sha256;   // 32 bytes
+    QByteArray sha256;      // 32 bytes
+    QByteArray signature;   // 64 bytes, or empty when the file carries none
     bool operator==(const UpdateCabinetFacts&) const = default;
 };
 
@@ -26,6 +29,7 @@ inline constexpr char kMagic[] = "#CREATE_INFORMATION_EDITOR#";
 inline constexpr qsizetype kMaxFileBytes = 64 * 1024;
 inline constexpr qsizetype kDigestBytes = 32;
 inline constexpr qsizetype kTailBytes = 4 + kDigestBytes;
+inline constexpr qsizetype kSignatureBytes = 64;
 
 enum class Outcome {
     read,
@@ -37,7 +41,7 @@ enum class Outcome {
 // `facts` is cleared when the file has no tail. Never throws.
 Outcome Parse(const QByteArray& bytes, CVrdAppInfo& info, UpdateCabinetFacts* facts = nullptr);
 // The file for `info`, with the tail when `facts` is given (the maker's
-// tool and the tests).
+// tool and the tests); the signature follows when `facts` carries one.
 QByteArray Write(const CVrdAppInfo& info, const UpdateCabinetFacts* facts = nullptr);
 
 }  // namespace AppInfoFile

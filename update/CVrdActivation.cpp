@@ -4,6 +4,7 @@
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 #include "update/UpdateSecretStore.h"
+#include "update/UpdateSignature.h"
 #include "update/WaitCursorScope.h"
 
 #include <QCryptographicHash>
@@ -21,16 +22,17 @@ constexpr qsizetype kMaxErrorText = 63;
 const QString kWrongFormatText = QStringLiteral("ファイル形式が違うため処理を中止します。");
 const QString kNoHostText = QStringLiteral("更新サーバーが設定されていません。");
 const QString kDamagedDownloadText = QStringLiteral("受信したファイルが壊れているため処理を中止します。");
+const QString kNotConfiguredText = QStringLiteral("このプログラムではアップデートが設定されていません。");
 
 }  // namespace
 
-CVrdActivation::CVrdActivation()
+CVrdActivation::CVrdActivation() : m_options(ProfileOptions())
 {
     m_AppInfo.SetVrdAppInformation(QStringLiteral("Tavrel"), QStringLiteral("NewProduct"),
                                    QStringLiteral("NewProduct.exe"), 1, 1);
 }
 
-CVrdActivation::CVrdActivation(const CVrdAppInfo& appInfo) : m_AppInfo(appInfo) {}
+CVrdActivation::CVrdActivation(const CVrdAppInfo& appInfo) : m_AppInfo(appInfo), m_options(ProfileOptions()) {}
 
 CVrdActivation::CVrdActivation(const CVrdActivation& other)
     : CObject(other), m_AppInfo(other.m_AppInfo), m_options(other.m_options)
@@ -38,6 +40,25 @@ CVrdActivation::CVrdActivation(const CVrdActivation& other)
 }
 
 CVrdActivation::~CVrdActivation() = default;
+
+HttpsGetOptions CVrdActivation::ProfileOptions()
+{
+    // Seconds as the profile holds them; at least one, and at most a day so
+    // the milliseconds fit a timer.
+    const auto seconds = [](const char* entry, int defaultSeconds) {
+        const int value = Profile::GetProfileInt(QLatin1String(kProfileSection), QLatin1String(entry), defaultSeconds);
+        return qBound(1, value, 24 * 3600) * 1000;
+    };
+    HttpsGetOptions options;
+    options.noProgressLimitMs = seconds(kNoProgressEntry, kDefaultNoProgressSeconds);
+    options.overallLimitMs = seconds(kTimeLimitEntry, kDefaultTimeLimitSeconds);
+    return options;
+}
+
+QString CVrdActivation::NotConfiguredText()
+{
+    return kNotConfiguredText;
+}
 
 QUrl CVrdActivation::AreaUrl(const QString& fileName)
 {
@@ -82,6 +103,10 @@ void CVrdActivation::ShowFailure(const QString& text)
 
 BOOL CVrdActivation::CheckInternetData(const QString& fileName)
 {
+    if (!UpdateSignature::HasPublicKey()) {
+        ShowFailure(kNotConfiguredText);
+        return FALSE;
+    }
     const QUrl url = AreaUrl(fileName);
     if (!url.isValid()) {
         ShowFailure(kNoHostText);
@@ -101,6 +126,9 @@ BOOL CVrdActivation::CheckInternetData(const QString& fileName)
         ShowFailure(kWrongFormatText);
         return FALSE;
     }
+    if (result.cancelled) {
+        return FALSE;
+    }
     if (!result.transferred) {
         ShowFailure(result.errorText);
         return FALSE;
@@ -116,6 +144,14 @@ BOOL CVrdActivation::CheckInternetData(const QString& fileName)
         ShowFailure(kWrongFormatText);
         return FALSE;
     }
+    // The versions offered and the cabinet to fetch count only when the
+    // publisher signed them: the server and the host setting prove nothing.
+    if (facts.length == 0 ||
+        !UpdateSignature::Verify(UpdateSignature::SignedBytes(facts, info.GetProductVersion(), info.GetOrgFileVersion()),
+                                 facts.signature)) {
+        ShowFailure(kDamagedDownloadText);
+        return FALSE;
+    }
     m_AppInfo = info;
     m_cabinetFacts = facts;
     return TRUE;
@@ -126,6 +162,10 @@ BOOL CVrdActivation::DownloadUpdateFile(const QString& remoteFileName, const QSt
 {
     m_nFileLength = 0;
     m_nReadLength = 0;
+    if (!UpdateSignature::HasPublicKey()) {
+        ShowFailure(kNotConfiguredText);
+        return FALSE;
+    }
     const QUrl url = AreaUrl(remoteFileName);
     if (!url.isValid()) {
         ShowFailure(kNoHostText);
@@ -158,6 +198,10 @@ BOOL CVrdActivation::DownloadUpdateFile(const QString& remoteFileName, const QSt
     });
     m_nFileLength = result.reportedLength >= 0 ? static_cast<UINT>(result.reportedLength & 0xFFFFFFFF) : 0;
     m_nReadLength = static_cast<UINT>(qMin<quint64>(received, 0xFFFFFFFFu));
+    if (result.cancelled) {
+        file.cancelWriting();
+        return FALSE;
+    }
     if (writeFailed) {
         ShowFailure(CFileException(CFileException::diskFull, localPath, file.errorString()).GetErrorMessage());
         file.cancelWriting();

@@ -5,9 +5,11 @@
 // "https://<host>/users/member/files/".
 //
 // The host ("host[:port]") and the user name are the profile's section
-// "Update"; the password is read from the installed secret store. Both
-// transfers are synchronous, under the wait cursor, and tell the user of a
-// failure with exactly one message.
+// "Update"; the password is read from the installed secret store. Nothing is
+// fetched unless the program has the publisher's key (UpdateSignature), and
+// a version-information file is taken only with a signature that key
+// verifies. Both transfers are synchronous, under the wait cursor, and tell
+// the user of a failure with exactly one message (none when cancelled).
 
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
@@ -26,6 +28,14 @@ public:
     static constexpr char kHostEntry[] = "Host";
     static constexpr char kUserEntry[] = "User";
     static constexpr char kAreaPath[] = "/users/member/files/";
+    // Seconds without progress, and in all, after which a transfer fails.
+    static constexpr char kNoProgressEntry[] = "NoProgressSeconds";
+    static constexpr char kTimeLimitEntry[] = "TimeLimitSeconds";
+    static constexpr int kDefaultNoProgressSeconds = 30;
+    static constexpr int kDefaultTimeLimitSeconds = 600;
+    // The application name of the profile, read by the program and the
+    // downloader alike, so both find the same update settings.
+    static constexpr char kProfileApplicationName[] = "Selbrook";
 
     // The defaults: "Tavrel", "NewProduct", "NewProduct.exe", versions 1.
     CVrdActivation();
@@ -36,12 +46,15 @@ public:
     // --- Transfers ---
     // Fetches and reads the version-information file. TRUE only for status
     // 200 with a complete, well-formed file; otherwise one message (OK) and
-    // FALSE, with the information and the cabinet facts unchanged.
+    // FALSE, with the information and the cabinet facts unchanged. Without
+    // the publisher's key nothing is sent; a file without a signature that
+    // the key verifies is refused as damaged.
     BOOL CheckInternetData(const QString& fileName);
     // Copies the remote file into a temporary file beside `localPath` and
     // replaces `localPath` with it only when exactly `expectedLength` bytes
     // with the SHA-256 digest `expectedSha256` arrived. On FALSE (after one
-    // message) `localPath` is as it was and no temporary file remains.
+    // message, or none when cancelled) `localPath` is as it was and no
+    // temporary file remains.
     BOOL DownloadUpdateFile(const QString& remoteFileName, const QString& localPath, UINT expectedLength,
                             const QByteArray& expectedSha256);
 
@@ -57,9 +70,14 @@ public:
     UINT GetReadLength() const { return m_nReadLength; }
 
     // --- Connection ---
-    // Trusted authorities and the no-progress limit; the defaults trust the
-    // system's authorities and give up after 30 s without progress.
+    // Trusted authorities, limits and the cancel question; the defaults
+    // (ProfileOptions) trust the system's authorities and take the limits
+    // from the profile.
     void SetConnectionOptions(const HttpsGetOptions& options) { m_options = options; }
+    const HttpsGetOptions& ConnectionOptions() const { return m_options; }
+    static HttpsGetOptions ProfileOptions();
+    // The message of a program built without the publisher's key.
+    static QString NotConfiguredText();
     // The update area's address for `fileName`, from the profile's host;
     // an invalid URL when no usable host is set or the name is not a plain
     // file name.

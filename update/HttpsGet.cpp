@@ -40,8 +40,12 @@ QNetworkRequest MakeRequest(const QUrl& url, const QString& user, const QString&
 HttpsGetResult HttpsGet::Run(const QUrl& url, const QString& user, const QString& password,
                              const HttpsGetOptions& options, const Sink& sink)
 {
-    assert(url.scheme() == QLatin1String("https"));
     HttpsGetResult result;
+    if (url.scheme() != QLatin1String("https") || !url.isValid() || url.host().isEmpty()) {
+        // The password would travel in clear text, and nothing unchecked may arrive.
+        result.errorText = QStringLiteral("HTTPS 以外のアドレスには接続しません。");
+        return result;
+    }
     // A manager of its own: no connection, credential or cookie outlives the request.
     QNetworkAccessManager manager;
     manager.setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
@@ -51,6 +55,11 @@ HttpsGetResult HttpsGet::Run(const QUrl& url, const QString& user, const QString
     QTimer idle;
     idle.setSingleShot(true);
     idle.setInterval(options.noProgressLimitMs);
+    QTimer overall;
+    overall.setSingleShot(true);
+    overall.setInterval(options.overallLimitMs);
+    QTimer cancelPoll;
+    cancelPoll.setInterval(kCancelPollMs);
     bool timedOut = false;
     bool finished = false;
 
@@ -73,32 +82,56 @@ HttpsGetResult HttpsGet::Run(const QUrl& url, const QString& user, const QString
     QObject::connect(reply, &QNetworkReply::encrypted, &loop, progress);
     QObject::connect(reply, &QNetworkReply::downloadProgress, &loop, progress);
     QObject::connect(reply, &QNetworkReply::uploadProgress, &loop, progress);
+    bool overran = false;
     QObject::connect(&idle, &QTimer::timeout, &loop, [&] {
         timedOut = true;
         reply->abort();
+    });
+    QObject::connect(&overall, &QTimer::timeout, &loop, [&] {
+        timedOut = true;
+        overran = true;
+        reply->abort();
+    });
+    QObject::connect(&cancelPoll, &QTimer::timeout, &loop, [&] {
+        if (!result.cancelled && options.cancelRequested()) {
+            result.cancelled = true;
+            reply->abort();
+        }
     });
     QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
         finished = true;
         loop.quit();
     });
     idle.start();
+    overall.start();
+    if (options.cancelRequested) {
+        cancelPoll.start();
+    }
     if (!reply->isFinished()) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
+        // The caller's modal window takes input only when it can cancel;
+        // otherwise nothing the user does can run in the middle of the transfer.
+        loop.exec(options.cancelRequested ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }
     assert(finished || reply->isFinished());
     idle.stop();
+    overall.stop();
+    cancelPoll.stop();
 
     result.status = statusOf();
     const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
     result.reportedLength = length.isValid() ? length.toLongLong() : -1;
-    if (!timedOut && !result.sinkRefused && result.status == 200 && reply->error() == QNetworkReply::NoError) {
+    if (!timedOut && !result.cancelled && !result.sinkRefused && result.status == 200 && reply->error() == QNetworkReply::NoError) {
         // Whatever arrived with the end of the response.
         const QByteArray rest = reply->readAll();
         if (!rest.isEmpty() && !sink(rest)) {
             result.sinkRefused = true;
         }
     }
-    if (timedOut) {
+    if (result.cancelled) {
+        // The caller asked for it and needs no text.
+    } else if (overran) {
+        result.errorText = QStringLiteral("受信が制限時間内に終わらないため中止しました。");
+    } else if (timedOut) {
         result.errorText = QStringLiteral("サーバーの応答が途絶えたため中止しました。");
     } else if (result.sinkRefused) {
         // The sink's owner says why.

@@ -18,7 +18,7 @@ CVrdAppInfo Sample()
 
 UpdateCabinetFacts SampleFacts()
 {
-    return {1500, QCryptographicHash::hash("cabinet", QCryptographicHash::Sha256)};
+    return {1500, QCryptographicHash::hash("cabinet", QCryptographicHash::Sha256), {}};
 }
 
 TEST(AppInfoFile, StartsWithTheMagicAsAWideString)
@@ -32,7 +32,7 @@ TEST(AppInfoFile, StartsWithTheMagicAsAWideString)
 TEST(AppInfoFile, RoundTripsWithAndWithoutTheTail)
 {
     CVrdAppInfo info;
-    UpdateCabinetFacts facts{7, QByteArray(32, 'x')};
+    UpdateCabinetFacts facts{7, QByteArray(32, 'x'), {}};
     ASSERT_EQ(AppInfoFile::Parse(AppInfoFile::Write(Sample()), info, &facts), AppInfoFile::Outcome::read);
     EXPECT_TRUE(info == Sample());
     EXPECT_EQ(facts.length, 0u);
@@ -43,6 +43,15 @@ TEST(AppInfoFile, RoundTripsWithAndWithoutTheTail)
     ASSERT_EQ(AppInfoFile::Parse(withTail, info, &facts), AppInfoFile::Outcome::read);
     EXPECT_TRUE(info == Sample());
     EXPECT_EQ(facts, written);
+
+    // The signature follows the digest; what came before reads as it did.
+    UpdateCabinetFacts signedFacts = SampleFacts();
+    signedFacts.signature = QByteArray(AppInfoFile::kSignatureBytes, 's');
+    const QByteArray withSignature = AppInfoFile::Write(Sample(), &signedFacts);
+    EXPECT_TRUE(withSignature.startsWith(withTail));
+    EXPECT_EQ(withSignature.size(), withTail.size() + AppInfoFile::kSignatureBytes);
+    ASSERT_EQ(AppInfoFile::Parse(withSignature, info, &facts), AppInfoFile::Outcome::read);
+    EXPECT_EQ(facts, signedFacts);
 }
 
 TEST(AppInfoFile, EveryShorterPrefixIsMalformed)
@@ -72,6 +81,8 @@ TEST(AppInfoFile, HostileFormsAreRefused)
          QByteArray("\xFF\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF\x7F", 10) + QByteArray(64, 'a'), AppInfoFile::Outcome::malformed},
         {"tail of 35 bytes", withTail.chopped(1), AppInfoFile::Outcome::malformed},
         {"tail of 37 bytes", withTail + 'x', AppInfoFile::Outcome::malformed},
+        {"signature of 63 bytes", withTail + QByteArray(63, 's'), AppInfoFile::Outcome::malformed},
+        {"signature of 65 bytes", withTail + QByteArray(65, 's'), AppInfoFile::Outcome::malformed},
         {"tail of 1 byte", plain + 'x', AppInfoFile::Outcome::malformed},
         {"cabinet of length 0", zeroLength, AppInfoFile::Outcome::malformed},
         {"over 64 KiB", plain + QByteArray(AppInfoFile::kMaxFileBytes, 'x'), AppInfoFile::Outcome::malformed},

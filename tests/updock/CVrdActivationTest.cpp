@@ -1,20 +1,26 @@
 // The update client against a local HTTPS server: a check succeeds only for
-// a complete, well-formed file; TLS is checked and never waived; credentials
-// travel only inside the TLS connection; a download replaces its target
-// only when the size and the digest match.
+// a complete, well-formed file that the publisher's key signed; TLS is
+// checked and never waived; credentials travel only inside the TLS
+// connection; a download replaces its target only when the size and the
+// digest match, and a cancelled or overlong one leaves nothing.
 
 #include "tests/updock/UpdateTestSupport.h"
 
 #include "platform/Profile.h"
+#include "update/UpdateSignature.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
+#include <QCoreApplication>
+#include <QTcpServer>
+#include <QTimer>
 
 namespace {
 
 const QString kWrongFormat = QStringLiteral("ファイル形式が違うため処理を中止します。");
+const QString kDamaged = QStringLiteral("受信したファイルが壊れているため処理を中止します。");
 
 CVrdAppInfo ServerInfo()
 {
@@ -48,9 +54,8 @@ using UpdateClient = UpdateServerTest;
 
 TEST_F(UpdateClient, ValidVersionFileIsReadWithItsCabinetFacts)
 {
-    const UpdateCabinetFacts facts{2048, Sha256("cab")};
     TestResponse response;
-    response.body = AppInfoFile::Write(ServerInfo(), &facts);
+    response.body = m_key.SignedFile(ServerInfo(), "cab");
     m_server->SetResponse(AreaPath("appZrInfo2.dat"), response);
 
     CVrdActivation client = Client();
@@ -60,7 +65,8 @@ TEST_F(UpdateClient, ValidVersionFileIsReadWithItsCabinetFacts)
     EXPECT_TRUE(fetched == ServerInfo());
     UpdateCabinetFacts fetchedFacts;
     ASSERT_TRUE(client.GetUpdateCabinetFacts(fetchedFacts));
-    EXPECT_EQ(fetchedFacts, facts);
+    EXPECT_EQ(fetchedFacts.length, 3u);
+    EXPECT_EQ(fetchedFacts.sha256, Sha256("cab"));
     EXPECT_TRUE(m_messages.Texts().isEmpty());
     ASSERT_EQ(m_server->Requests().size(), 1);
     EXPECT_EQ(m_server->Requests()[0].requestLine, "GET /users/member/files/appZrInfo2.dat HTTP/1.1");
@@ -156,7 +162,9 @@ TEST_F(UpdateClient, UntrustedAuthorityOrWrongHostNameFailsBeforeAnyRequest)
     CVrdActivation untrusting;
     QFile other(m_certificates->otherCaCertificate);
     ASSERT_TRUE(other.open(QIODevice::ReadOnly));
-    untrusting.SetConnectionOptions({QSslCertificate::fromData(other.readAll(), QSsl::Pem), 30000});
+    HttpsGetOptions otherAuthority;
+    otherAuthority.trustedAuthorities = QSslCertificate::fromData(other.readAll(), QSsl::Pem);
+    untrusting.SetConnectionOptions(otherAuthority);
     EXPECT_FALSE(untrusting.CheckInternetData(QStringLiteral("appZrInfo2.dat")));
     // Nor are the system's authorities enough.
     CVrdActivation systemOnly;
@@ -176,7 +184,7 @@ TEST_F(UpdateClient, UntrustedAuthorityOrWrongHostNameFailsBeforeAnyRequest)
 
 TEST_F(UpdateClient, CredentialsReachTheServerOnlyAsBasicAuthorization)
 {
-    m_server->SetResponse(AreaPath("appZrInfo2.dat"), TestResponse::Plain(200, AppInfoFile::Write(ServerInfo())));
+    m_server->SetResponse(AreaPath("appZrInfo2.dat"), TestResponse::Plain(200, m_key.SignedFile(ServerInfo(), "x")));
     testing::internal::CaptureStderr();
     testing::internal::CaptureStdout();
     CVrdActivation client = Client();
@@ -282,6 +290,141 @@ TEST_F(UpdateClient, TransferWithoutProgressIsCutOffAtTheLimit)
     EXPECT_FALSE(client.DownloadUpdateFile(QStringLiteral("ZrUpdate.CAB"), target, 1500, Sha256(silent.body)));
     EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("サーバーの応答が途絶えたため中止しました。")});
     EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(UpdateClient, OnlyAFileThatThePublishersKeySignedIsTaken)
+{
+    const QByteArray signedFile = m_key.SignedFile(ServerInfo(), "cab");
+    QByteArray otherSigned;
+    {
+        // Made with another key, then this test's key is installed again.
+        const TestUpdateKey other;
+        otherSigned = other.SignedFile(ServerInfo(), "cab");
+    }
+    ASSERT_TRUE(UpdateSignature::InstallPublicKey(m_key.PublicKeyHex()));
+    const qsizetype tail = AppInfoFile::kTailBytes + AppInfoFile::kSignatureBytes;
+    QByteArray otherVersion = signedFile;   // the product version, raised by someone else
+    otherVersion[signedFile.size() - tail - 8 + 2] = static_cast<char>(0x0C);
+    QByteArray otherDigest = signedFile;
+    otherDigest[signedFile.size() - tail + 4] = static_cast<char>(otherDigest[signedFile.size() - tail + 4] ^ 1);
+    QByteArray otherSignature = signedFile;
+    otherSignature[signedFile.size() - 1] = static_cast<char>(otherSignature[signedFile.size() - 1] ^ 1);
+    const UpdateCabinetFacts unsignedFacts{3, Sha256("cab"), {}};
+    const struct {
+        const char* name;
+        QByteArray body;
+    } cases[] = {
+        {"no tail", AppInfoFile::Write(ServerInfo())},
+        {"no signature", AppInfoFile::Write(ServerInfo(), &unsignedFacts)},
+        {"another key", otherSigned},
+        {"version changed", otherVersion},
+        {"digest changed", otherDigest},
+        {"signature changed", otherSignature},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_messages.Clear();
+        m_server->SetResponse(AreaPath("appZrInfo2.dat"), TestResponse::Plain(200, c.body));
+        CVrdActivation client = Client();
+        EXPECT_FALSE(client.CheckInternetData(QStringLiteral("appZrInfo2.dat")));
+        EXPECT_EQ(m_messages.Texts(), QStringList{kDamaged});
+        CVrdAppInfo kept;
+        ASSERT_TRUE(client.GetAppInfoData(kept));
+        EXPECT_EQ(kept.GetProductName(), QStringLiteral("NewProduct"));
+        UpdateCabinetFacts facts;
+        EXPECT_FALSE(client.GetUpdateCabinetFacts(facts));
+    }
+}
+
+TEST_F(UpdateClient, WithoutThePublishersKeyNothingIsSent)
+{
+    UpdateSignature::InstallPublicKey({});
+    m_server->SetResponse(AreaPath("appZrInfo2.dat"), TestResponse::Plain(200, m_key.SignedFile(ServerInfo(), "cab")));
+    m_server->SetResponse(AreaPath("ZrUpdate.CAB"), TestResponse::Plain(200, "cab"));
+    CVrdActivation client = Client();
+    EXPECT_FALSE(client.CheckInternetData(QStringLiteral("appZrInfo2.dat")));
+    const QString target = m_folder.filePath(QStringLiteral("ZrUpdate.CAB"));
+    EXPECT_FALSE(client.DownloadUpdateFile(QStringLiteral("ZrUpdate.CAB"), target, 3, Sha256("cab")));
+    EXPECT_EQ(m_messages.Texts(), QStringList(2, CVrdActivation::NotConfiguredText()));
+    EXPECT_TRUE(m_server->Requests().isEmpty());
+    EXPECT_FALSE(QFile::exists(target));
+}
+
+TEST_F(UpdateClient, SlowTransferIsCutOffAtTheOverallLimitAndCancelStopsOneAtOnce)
+{
+    TestResponse trickle;
+    trickle.body = Body(1500);
+    trickle.pieceBytes = 10;
+    trickle.pieceIntervalMs = 100;   // always progressing, 15 s in all
+    m_server->SetResponse(AreaPath("ZrUpdate.CAB"), trickle);
+    const QString target = m_folder.filePath(QStringLiteral("ZrUpdate.CAB"));
+    {
+        CVrdActivation client = Client(5000, 600);
+        EXPECT_FALSE(client.DownloadUpdateFile(QStringLiteral("ZrUpdate.CAB"), target, 1500, Sha256(trickle.body)));
+        EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("受信が制限時間内に終わらないため中止しました。")});
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_GT(client.GetReadLength(), 0u);
+    }
+    m_messages.Clear();
+    bool cancel = false;
+    QTimer::singleShot(400, [&cancel] { cancel = true; });
+    CVrdActivation client = Client(5000, 60000, [&cancel] { return cancel; });
+    EXPECT_FALSE(client.DownloadUpdateFile(QStringLiteral("ZrUpdate.CAB"), target, 1500, Sha256(trickle.body)));
+    EXPECT_TRUE(cancel);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());   // the user asked for it
+    EXPECT_LT(client.GetReadLength(), 1500u);
+    EXPECT_EQ(QDir(m_folder.path()).entryList({QStringLiteral("ZrUpdate*")}, QDir::Files | QDir::Hidden), QStringList());
+}
+
+TEST(CVrdActivation, TransferLimitsComeFromTheProfileInSecondsWithDefaults)
+{
+    Profile::MemoryProfile profile;
+    const struct {
+        const char* noProgress;   // null: not in the profile
+        const char* timeLimit;
+        int noProgressMs;
+        int timeLimitMs;
+    } cases[] = {
+        {nullptr, nullptr, 30000, 600000},
+        {"5", "90", 5000, 90000},
+        {"0", "-3", 1000, 1000},                  // at least a second
+        {"999999999", "x", 86400000, 1000},       // at most a day; text reads as 0
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.noProgress ? c.noProgress : "absent");
+        const QString section = QLatin1String(CVrdActivation::kProfileSection);
+        for (const auto& [entry, value] : {std::pair{CVrdActivation::kNoProgressEntry, c.noProgress},
+                                           std::pair{CVrdActivation::kTimeLimitEntry, c.timeLimit}}) {
+            if (value == nullptr) {
+                profile.Remove(section, QLatin1String(entry));
+            } else {
+                Profile::WriteProfileString(section, QLatin1String(entry), QString::fromLatin1(value));
+            }
+        }
+        const HttpsGetOptions options = CVrdActivation::ProfileOptions();
+        EXPECT_EQ(options.noProgressLimitMs, c.noProgressMs);
+        EXPECT_EQ(options.overallLimitMs, c.timeLimitMs);
+        EXPECT_EQ(CVrdActivation().ConnectionOptions().overallLimitMs, c.timeLimitMs);
+    }
+}
+
+TEST(HttpsGet, AnAddressOtherThanHttpsIsRefusedWithoutAConnection)
+{
+    QTcpServer listener;
+    ASSERT_TRUE(listener.listen(QHostAddress::LocalHost, 0));
+    const QString port = QString::number(listener.serverPort());
+    for (const QString& address : {QStringLiteral("http://127.0.0.1:%1/users/member/files/a").arg(port),
+                                   QStringLiteral("ftp://127.0.0.1:%1/a").arg(port), QStringLiteral("https:///nohost")}) {
+        SCOPED_TRACE(address.toStdString());
+        bool sinkCalled = false;
+        const HttpsGetResult result = HttpsGet::Run(QUrl(address), QStringLiteral("member"), QStringLiteral("s3cret"), {},
+                                                    [&sinkCalled](const QByteArray&) { return sinkCalled = true; });
+        EXPECT_FALSE(result.transferred);
+        EXPECT_EQ(result.errorText, QStringLiteral("HTTPS 以外のアドレスには接続しません。"));
+        EXPECT_FALSE(sinkCalled);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(listener.hasPendingConnections());
 }
 
 }  // namespace

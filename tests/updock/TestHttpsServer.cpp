@@ -166,10 +166,10 @@ void TestHttpsServer::Answer(QSslSocket* socket, const QByteArray& request)
     if (response.stall) {
         return;
     }
-    SendBody(socket, response.body, response.pieceBytes, response.dropAfter);
+    SendBody(socket, response.body, response.pieceBytes, response.pieceIntervalMs, response.dropAfter);
 }
 
-void TestHttpsServer::SendBody(QSslSocket* socket, QByteArray body, int pieceBytes, qsizetype dropAfter)
+void TestHttpsServer::SendBody(QSslSocket* socket, QByteArray body, int pieceBytes, int intervalMs, qsizetype dropAfter)
 {
     if (dropAfter >= 0 && dropAfter < body.size()) {
         body.truncate(dropAfter);
@@ -183,5 +183,7 @@ void TestHttpsServer::SendBody(QSslSocket* socket, QByteArray body, int pieceByt
     socket->flush();
     const QByteArray rest = body.mid(pieceBytes);
     // The next piece after a pause, so that the client sees separate reads.
-    QTimer::singleShot(5, socket, [this, socket, rest, pieceBytes] { SendBody(socket, rest, pieceBytes, -1); });
+    QTimer::singleShot(intervalMs, socket, [this, socket, rest, pieceBytes, intervalMs] {
+        SendBody(socket, rest, pieceBytes, intervalMs, -1);
+    });
 }

@@ -20,6 +20,7 @@ struct TestResponse {
     QList<QPair<QByteArray, QByteArray>> headers;
     bool sendContentLength = true;
     int pieceBytes = 0;        // 0: the body in one write
+    int pieceIntervalMs = 5;   // pause between pieces
     qsizetype dropAfter = -1;  // close after this many body bytes (the length still claims all)
     bool stall = false;        // send the headers, then nothing
 
@@ -68,7 +69,7 @@ public:
 private:
     void Accept();
     void Answer(QSslSocket* socket, const QByteArray& request);
-    void SendBody(QSslSocket* socket, QByteArray body, int pieceBytes, qsizetype dropAfter);
+    void SendBody(QSslSocket* socket, QByteArray body, int pieceBytes, int intervalMs, qsizetype dropAfter);
 
     QSslServer m_server;
     QHash<QByteArray, TestResponse> m_responses;

@@ -5,6 +5,8 @@
 #include "platform/FileSystem.h"
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
+#include "update/CVrdActivation.h"
+#include "update/UpdateSignature.h"
 
 #include <QDir>
 
@@ -23,6 +25,17 @@ UpdateClientFactory ClientOf(ScriptedUpdateClient::Script script)
 {
     return [script] { return std::make_unique<ScriptedUpdateClient>(script); };
 }
+
+// The program of these tests is built with a publisher's key; the scripted
+// clients never check a signature with it.
+const QByteArray kAnyKey(64, 'a');
+
+class UpdateKeyEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override { UpdateSignature::InstallPublicKey(kAnyKey); }
+    void TearDown() override { UpdateSignature::InstallPublicKey({}); }
+};
+[[maybe_unused]] ::testing::Environment* const g_updateKey = ::testing::AddGlobalTestEnvironment(new UpdateKeyEnvironment);
 
 }  // namespace
 
@@ -157,6 +170,25 @@ TEST(UpdateCheck, YesStartsTheDownloaderBesideTheProgramAndClosesTheWindow)
         // Only the offer: a downloader that did not start is not reported.
         EXPECT_EQ(recorder.Requests().size(), 1);
     }
+}
+
+TEST(UpdateCheck, WithoutThePublishersKeyItSaysUpdatesAreNotConfiguredAndConnectsToNothing)
+{
+    UpdateSignature::InstallPublicKey({});
+    MessageRecorder recorder;
+    RecordingLauncher launcher(true);
+    int clientsMade = 0;
+    UpdateCheck check(QStringLiteral("Wendmoor"), kLocal, [&clientsMade] {
+        ++clientsMade;
+        return std::make_unique<ActivationUpdateClient>();
+    }, launcher, {});
+    const UpdateCheck::Outcome outcome = check.Run();
+    UpdateSignature::InstallPublicKey(kAnyKey);
+    EXPECT_EQ(outcome, UpdateCheck::Outcome::notConfigured);
+    EXPECT_EQ(recorder.Texts(), QStringList{CVrdActivation::NotConfiguredText()});
+    EXPECT_EQ(recorder.Requests()[0].icon, Messages::Icon::Information);
+    EXPECT_EQ(clientsMade, 0);
+    EXPECT_TRUE(launcher.Started().isEmpty());
 }
 
 TEST(DetachedDownloaderLauncher, RefusesRelativeNamesAndMissingFiles)
