@@ -17,7 +17,9 @@
 
 #include <QString>
 
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CSelectData;
 

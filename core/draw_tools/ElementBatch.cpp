@@ -4,7 +4,7 @@ namespace {
 
 using Source = ElementBatch::ArrowEnd::Source;
 
-UINT CodeOf(const ElementBatch::ArrowEnd& end, UINT startCode, UINT endCode)
+UINT ArrowCodeOf(const ElementBatch::ArrowEnd& end, UINT startCode, UINT endCode)
 {
     switch (end.source) {
     case Source::currentStart:
@@ -82,10 +82,10 @@ std::vector<UINT> ElementBatch::StoreInto(CVrdDoc& doc) const
         }
         stored.push_back(id);
         if (entry.arrows.start.source != Source::none) {
-            doc.AddArrowCodeOfDrawData(id, CodeOf(entry.arrows.start, startCode, endCode), CVrdDoc::kStartArrow);
+            doc.AddArrowCodeOfDrawData(id, ArrowCodeOf(entry.arrows.start, startCode, endCode), CVrdDoc::kStartArrow);
         }
         if (entry.arrows.end.source != Source::none) {
-            doc.AddArrowCodeOfDrawData(id, CodeOf(entry.arrows.end, startCode, endCode), CVrdDoc::kEndArrow);
+            doc.AddArrowCodeOfDrawData(id, ArrowCodeOf(entry.arrows.end, startCode, endCode), CVrdDoc::kEndArrow);
         }
     }
     return stored;
