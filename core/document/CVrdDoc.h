@@ -310,6 +310,11 @@ public:
     // modified flag set); 0 when the element's layer is missing.
     template <StoredElementKind T>
     UINT AddDrawData(const T& element);
+    // TRUE when AddDrawData would store the element: it is not empty and,
+    // for a kind that builds display data, its layer is in the table. A
+    // tool asks first, so that nothing to store takes no undo step.
+    template <StoredElementKind T>
+    BOOL IsStorableDrawData(const T& element) const;
     // FALSE when the kind's store lacks the ID or the new layer is missing.
     template <StoredElementKind T>
     BOOL ChangeDrawData(UINT id, const T& element);

@@ -54,18 +54,17 @@ template <StoredElementKind T>
 UINT CVrdDoc::AddDrawData(const T& element)
 {
     using Traits = ElementKindTraits<T>;
-    if (Traits::IsEmpty(element)) {
-        SetModifiedFlag();
-        return m_nextDataId;
+    if (!IsStorableDrawData(element)) {
+        if (Traits::IsEmpty(element)) {
+            SetModifiedFlag();
+            return m_nextDataId;
+        }
+        return 0;
     }
     T copy;
     copy = element;
     if constexpr (Traits::hasDrawElements) {
-        const CDrawLayer* layer = FindLayer(copy.LayerCode());
-        if (!layer) {
-            return 0;
-        }
-        BuildDrawElements(copy, *layer);
+        BuildDrawElements(copy, *FindLayer(copy.LayerCode()));
     }
     const UINT id = TakeDataID();
     if (id == 0) {
@@ -79,6 +78,21 @@ UINT CVrdDoc::AddDrawData(const T& element)
     m_stores.Map<T>()[id] = copy;
     SetModifiedFlag();
     return id;
+}
+
+template <StoredElementKind T>
+BOOL CVrdDoc::IsStorableDrawData(const T& element) const
+{
+    using Traits = ElementKindTraits<T>;
+    if (Traits::IsEmpty(element)) {
+        return FALSE;
+    }
+    if constexpr (Traits::hasDrawElements) {
+        if (!FindLayer(element.LayerCode())) {
+            return FALSE;
+        }
+    }
+    return TRUE;
 }
 
 template <StoredElementKind T>
@@ -273,6 +287,7 @@ void CVrdDoc::InitDrawDataElements()
 
 #define VRD_INSTANTIATE_STORE_OPERATIONS(T)                          \
     template UINT CVrdDoc::AddDrawData<T>(const T&);                 \
+    template BOOL CVrdDoc::IsStorableDrawData<T>(const T&) const;    \
     template BOOL CVrdDoc::ChangeDrawData<T>(UINT, const T&);        \
     template BOOL CVrdDoc::GetDrawData<T>(UINT, T&) const;           \
     template void CVrdDoc::SetDrawDataMap<T>(const ElementMap<T>&);

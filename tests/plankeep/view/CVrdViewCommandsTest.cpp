@@ -272,23 +272,26 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 // repaints.
 TEST_F(ViewCommandsTest, StartSetsCursorAndGridByFamily)
 {
-    auto* line = dynamic_cast<ToolStandIn<CDataDraw>*>(CDataDraw::SelectDrawType(4));
     auto* corner = dynamic_cast<ToolStandIn<CDataEdit>*>(CDataEdit::SelectEditType(24));
-    ASSERT_NE(line, nullptr);
     ASSERT_NE(corner, nullptr);
-    line->ClearReceivedEvents();
     corner->ClearReceivedEvents();
     m_view.SetViewOnGrid(TRUE);
-    ASSERT_TRUE(m_commands.Execute(42044));
-    EXPECT_TRUE(CCadFunc::c_bCrsCursor);
-    EXPECT_TRUE(CCadFunc::c_bOnGrid);
-    // The start's repaint draws the new tool's figures.
-    EXPECT_EQ(line->ReceivedEvents(),
-              (std::vector<ToolEvent>{ToolEvent::initialize, ToolEvent::startDialog, ToolEvent::redraw}));
-    ASSERT_TRUE(m_commands.Execute(42085));
-    EXPECT_FALSE(CCadFunc::c_bCrsCursor);
-    EXPECT_FALSE(CCadFunc::c_bOnGrid);
-    EXPECT_EQ(line->ReceivedEvents().back(), ToolEvent::closeDialog);
+    {
+        // A recording drawing tool under the type that has none (command
+        // 42167), for this block only.
+        ToolStandIn<CDataDraw> drawing(51);
+        ASSERT_TRUE(m_commands.Execute(42167));
+        ASSERT_EQ(m_view.CurrentTool(), &drawing);
+        EXPECT_TRUE(CCadFunc::c_bCrsCursor);
+        EXPECT_TRUE(CCadFunc::c_bOnGrid);
+        // The start's repaint draws the new tool's figures.
+        EXPECT_EQ(drawing.ReceivedEvents(),
+                  (std::vector<ToolEvent>{ToolEvent::initialize, ToolEvent::startDialog, ToolEvent::redraw}));
+        ASSERT_TRUE(m_commands.Execute(42085));
+        EXPECT_FALSE(CCadFunc::c_bCrsCursor);
+        EXPECT_FALSE(CCadFunc::c_bOnGrid);
+        EXPECT_EQ(drawing.ReceivedEvents().back(), ToolEvent::closeDialog);
+    }
     EXPECT_EQ(corner->ReceivedEvents(), (std::vector<ToolEvent>{ToolEvent::initialize, ToolEvent::redraw}));
     const int repaints = m_view.Repaints();
     ASSERT_TRUE(m_commands.Execute(Id::kDrawSite));

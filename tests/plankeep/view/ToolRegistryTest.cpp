@@ -1,5 +1,7 @@
 // The prototypes that exist once the core library has loaded.
+#include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
+#include "core/draw_tools/CSlineDraw.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/view/CSelectData.h"
@@ -43,6 +45,12 @@ TEST(ToolRegistryTest, EveryFamilyHoldsItsPrototypesInLoadOrder)
     EXPECT_LT(IndexOf(draw, 52), IndexOf(draw, 44));
     EXPECT_EQ(IndexOf(draw, 51), -1);
     EXPECT_EQ(draw.back(), 50);
+    // The line tools sit at their places among the stand-ins.
+    EXPECT_EQ((std::vector<int>(draw.begin(), draw.begin() + 9)), (std::vector<int>{1, 2, 3, 4, 5, 8, 9, 6, 7}));
+    EXPECT_NE(dynamic_cast<CSlineDraw*>(CDataDraw::SelectDrawType(4)), nullptr);
+    EXPECT_NE(dynamic_cast<CClineDraw*>(CDataDraw::SelectDrawType(5)), nullptr);
+    EXPECT_EQ(CDataDraw::c_drawList.GetAt(3), CDataDraw::SelectDrawType(4));
+    EXPECT_EQ(CDataDraw::c_drawList.GetAt(4), CDataDraw::SelectDrawType(5));
     EXPECT_EQ(CDataDraw::SelectDrawType(51), nullptr);
     EXPECT_EQ(CDataDraw::SelectDrawType(0), nullptr);
 
@@ -86,14 +94,13 @@ TEST(ToolRegistryTest, BareEditingToolsAreInertAndStandInsRecord)
     EXPECT_EQ(view.Repaints(), 0);
     EXPECT_EQ(view.DefaultCommands(), 0);
 
-    auto* line = dynamic_cast<ToolStandIn<CDataDraw>*>(CDataDraw::SelectDrawType(4));
-    ASSERT_NE(line, nullptr);
-    line->ClearReceivedEvents();
-    line->OnLButtonDown(&view, 0, CDPoint(1, 1));
-    line->OnMouseMove(&view, 0, CDPoint(2, 1));
-    line->OnRButtonDown(&view, 0, CDPoint(2, 1));
-    EXPECT_EQ(line->ReceivedEvents(),
+    // A stand-in of a type no tool carries, registered for this test only.
+    ToolStandIn<CDataDraw> standIn(51);
+    ASSERT_EQ(CDataDraw::SelectDrawType(51), &standIn);
+    standIn.OnLButtonDown(&view, 0, CDPoint(1, 1));
+    standIn.OnMouseMove(&view, 0, CDPoint(2, 1));
+    standIn.OnRButtonDown(&view, 0, CDPoint(2, 1));
+    EXPECT_EQ(standIn.ReceivedEvents(),
               (std::vector<ToolEvent>{ToolEvent::leftDown, ToolEvent::mouseMove, ToolEvent::rightDown}));
-    line->ClearReceivedEvents();
     EXPECT_NE(dynamic_cast<ToolStandIn<CDataInsert>*>(CDataInsert::SelectInsertType(1)), nullptr);
 }
