@@ -2,6 +2,7 @@
 // publisher's key that updates are checked with is built in here.
 
 #include "app/CSelbrookApp.h"
+#include "app/StartStateReport.h"
 #include "platform/HeapTuning.h"
 #include "update/UpdateSignature.h"
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     HeapTuning::RestartWithHugePages(argv);
     QApplication application(argc, argv);
     UpdateSignature::InstallPublicKey(QByteArrayLiteral(VRD_UPDATE_PUBLIC_KEY));
+    StartStateReport::Arm();
     CSelbrookApp app(QApplication::arguments().mid(1));
     if (!app.InitInstance()) {
         app.ExitInstance();

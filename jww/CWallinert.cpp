@@ -93,6 +93,7 @@ void CWallinert::ReadJwwFile(CArchive& ar)
         std::int32_t imageCount = 0;
         ar >> imageCount;
     }
+    CheckBlockExpansion(ar);
     ConvertJwwToVrd();
 }
 

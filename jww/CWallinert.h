@@ -156,12 +156,15 @@ public:
         std::get<ElementMap<T>*>(m_targets) = map != nullptr ? map : &MapOf<T>();
     }
     void SetLayerTable(CDrawLayerMap* table) { m_layerTarget = table != nullptr ? table : &m_layers; }
+    // The font table the faces of texts are looked up in and added to.
+    void SetFontsTable(CDrawFontMap* table) { m_fontTarget = table != nullptr ? table : &m_fonts; }
     void SetDrawDataID(UINT* nextId) { m_idTarget = nextId != nullptr ? nextId : &m_nextId; }
 
     // --- Files ---
     // Reads a whole JWW file and converts it. A file that does not start
     // with the magic "JwwData." raises CArchiveException (genericException);
-    // a short or damaged file raises the archive's error. Records read
+    // a short or damaged file, or one whose block inserts expand past the
+    // file's limit, raises the archive's error. Records read
     // before an error stay in the converter and go with it.
     void ReadJwwFile(CArchive& ar);
     // Applies the header defaults, converts the element maps and writes the
@@ -196,10 +199,12 @@ public:
     // 0: the record is not imported (JWW line type 9).
     static UINT ConvertVrdType(const CData* data);
     UINT ConvertVrdWidth(const CData* data) const;
-    // The code of the face in the process-wide font table, "@" put in front
-    // for vertical text; an installed face the table lacks is added to it.
-    // 0 when the face is not installed.
-    static UINT ConvertVrdFont(const QString& faceName, int vertical);
+    // The code of the face in the read's font table (SetFontsTable), "@"
+    // put in front for vertical text; an installed face the table lacks is
+    // added to it under the first free code from its count + 1. 0 when the
+    // face is not installed or the table is full. The process-wide table is
+    // never written: the fonts travel with what was read.
+    UINT ConvertVrdFont(const QString& faceName, int vertical) const;
     // The nearest of the 16 SXF colours to a Windows RGB value (red in the
     // low byte).
     static UINT NearestSxfColor(std::uint32_t rgb);
@@ -299,6 +304,12 @@ private:
         double degrees;   // counter-clockwise about the origin
     };
     struct BlockWalk;
+    struct BlockCount;
+    // Raises the archive's format error when the block inserts of the
+    // record list, nested ones included, would make more elements than one
+    // file may expand to.
+    void CheckBlockExpansion(const CArchive& ar) const;
+    void CountDefinition(const CDataList* definition, BlockCount& count, int depth) const;
     void FlattenDefinition(const CDataList* definition, const BlockPlacement& place, BlockWalk& walk, int depth);
     const CDataList* FindDefinition(std::int32_t number, bool lastNonEmpty) const;
     void RotateStored(UINT id, const CDPoint& centre, double degrees);
@@ -342,5 +353,6 @@ private:
     };
     typename PointersOf<Maps>::type m_targets;
     CDrawLayerMap* m_layerTarget = &m_layers;
+    CDrawFontMap* m_fontTarget = &m_fonts;
     UINT* m_idTarget = &m_nextId;
 };

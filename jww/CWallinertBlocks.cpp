@@ -1,6 +1,8 @@
 #include "jww/CWallinert.h"
 
 #include "jww/records/CDataBlock.h"
+#include "jww/records/CDataMoji.h"
+#include "jww/records/CDataSolid.h"
 
 #include "figures/geometry/CDSize.h"
 #include "figures/geometry/CGeometry.h"
@@ -18,16 +20,21 @@
 // A file may make definitions reach each other (a back-reference gives a
 // definition that inserts itself, or two that insert each other): a
 // definition already on the current nesting path is not expanded again,
-// nesting stops at kMaxBlockDepth, and one insert yields at most
-// kMaxBlockElements elements.
+// and nesting stops at kMaxBlockDepth.
+//
+// Before anything is converted, the inserts of the whole file are counted
+// by the same walk without making elements: a file of 20 KB whose inserts
+// each add half a million lines filled 2.9 GB in 23 s when only each
+// insert was bounded. Past kMaxBlockElements elements or kMaxBlockSteps
+// member records over the whole file, the read fails.
 
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr int kMaxBlockDepth = 32;
 constexpr UINT kMaxBlockElements = 1000000;
-// Member records looked at for one insert, nested inserts included: bounds
-// the walk where wide nesting yields few elements.
+// Member records looked at over the whole file, nested inserts included:
+// bounds the walk where wide nesting yields few elements.
 constexpr std::uint64_t kMaxBlockSteps = 10000000;
 // A definition's name carries the compound figure's type flag after it.
 const QString kFlagMarker = QStringLiteral("@@SfigorgFlag@@");
@@ -56,7 +63,34 @@ void SplitName(const QString& stored, QString& name, UINT& flag)
     flag = ok && value >= 1 && value <= kLastTypeFlag ? value : kPlainTypeFlag;
 }
 
+// At least as many elements as the conversion makes of a member record: a
+// text with control sequences or trailing dots is split into texts of one
+// character or more, a solid makes an outline and a fill.
+std::uint64_t ElementsAtMost(const CData* member)
+{
+    if (const auto* record = dynamic_cast<const CDataMoji*>(member)) {
+        const QString& text = record->m_text;
+        const bool splits =
+            text.contains(QLatin1Char('^')) || text.contains(QChar(0x30FB)) || text.contains(QChar(0xFF65));
+        return 1 + (splits ? static_cast<std::uint64_t>(text.size()) : 0);
+    }
+    return dynamic_cast<const CDataSolid*>(member) != nullptr ? 2 : 1;
+}
+
+bool Placeable(const CDataBlock* insert)
+{
+    return Finite(insert) && insert->m_scaleX > 0.0 && insert->m_scaleY > 0.0 && insert->GetDataList() != nullptr;
+}
+
 }  // namespace
+
+// What the counting walk has met so far, over the whole file.
+struct CWallinert::BlockCount {
+    std::vector<const CDataList*> path;
+    std::uint64_t elements = 0;
+    std::uint64_t steps = 0;
+    bool Exceeded() const { return elements > kMaxBlockElements || steps > kMaxBlockSteps; }
+};
 
 struct CWallinert::BlockWalk {
     std::vector<const CDataList*> path;
@@ -88,6 +122,52 @@ const CDataList* CWallinert::FindDefinition(std::int32_t number, bool lastNonEmp
     return found;
 }
 
+void CWallinert::CheckBlockExpansion(const CArchive& ar) const
+{
+    if (m_blockLists.IsEmpty()) {
+        return;
+    }
+    BlockCount count;
+    for (qsizetype i = 0; i < m_records.GetSize() && !count.Exceeded(); ++i) {
+        const auto* insert = dynamic_cast<const CDataBlock*>(m_records.GetAt(i));
+        if (insert != nullptr && Placeable(insert)) {
+            CountDefinition(FindDefinition(insert->GetDataList()->m_number, true), count, 0);
+        }
+    }
+    if (count.Exceeded()) {
+        ar.ThrowArchive(CArchiveException::genericException,
+                        QStringLiteral("block inserts expand to more than %1 elements or %2 member records")
+                            .arg(kMaxBlockElements)
+                            .arg(kMaxBlockSteps));
+    }
+}
+
+// Walks like FlattenDefinition, counting instead of converting; stops as
+// soon as the count is past a limit.
+void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count, int depth) const
+{
+    if (definition == nullptr || depth > kMaxBlockDepth ||
+        std::find(count.path.begin(), count.path.end(), definition) != count.path.end()) {
+        return;
+    }
+    count.path.push_back(definition);
+    for (qsizetype i = 0; i < definition->m_members.GetSize() && !count.Exceeded(); ++i) {
+        ++count.steps;
+        const CData* member = definition->m_members.GetAt(i);
+        if (member == nullptr) {
+            continue;
+        }
+        if (const auto* nested = dynamic_cast<const CDataBlock*>(member)) {
+            if (Placeable(nested)) {
+                CountDefinition(FindDefinition(nested->GetDataList()->m_number, false), count, depth + 1);
+            }
+            continue;
+        }
+        count.elements += ElementsAtMost(member);
+    }
+    count.path.pop_back();
+}
+
 // Converts the members of one definition placed at `origin` (drawing
 // millimetres) with the ratios and the rotation (degrees) accumulated so far.
 void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlacement& place, BlockWalk& walk,
@@ -107,8 +187,7 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
             continue;
         }
         if (const auto* nested = dynamic_cast<const CDataBlock*>(member)) {
-            if (!Finite(nested) || !(nested->m_scaleX > 0.0) || !(nested->m_scaleY > 0.0) ||
-                nested->GetDataList() == nullptr) {
+            if (!Placeable(nested)) {
                 continue;
             }
             // The nested insertion point in the outer definition's frame,
@@ -169,8 +248,7 @@ CDPoint CWallinert::GroupPoint(int group, double x, double y) const
 
 BOOL CWallinert::ConvertVrdData(const CDataBlock* data, CCompFigure& figure)
 {
-    if (data == nullptr || m_blockLists.IsEmpty() || data->GetDataList() == nullptr || !Finite(data) ||
-        !(data->m_scaleX > 0.0) || !(data->m_scaleY > 0.0)) {
+    if (data == nullptr || m_blockLists.IsEmpty() || !Placeable(data)) {
         return FALSE;
     }
     const CDataList* definition = FindDefinition(data->GetDataList()->m_number, true);

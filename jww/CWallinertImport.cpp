@@ -533,7 +533,7 @@ bool DimensionParts(const CWallinert& converter, const CDataSunpou* data, CWalli
     parts.layer = CWallinert::ConvertVrdLayer(data);
     parts.color = converter.ConvertVrdColor(data);
     parts.width = converter.ConvertVrdWidth(data);
-    parts.font = CWallinert::ConvertVrdFont(data->m_text.m_fontName, 0);
+    parts.font = converter.ConvertVrdFont(data->m_text.m_fontName, 0);
     if (parts.font == 0) {
         parts.font = 1;
     }

@@ -193,19 +193,26 @@ UINT CWallinert::ConvertVrdWidth(const CData* data) const
     return width >= kFirstScreenWidth && width <= kLastScreenWidth ? static_cast<UINT>(width) : 1;
 }
 
-UINT CWallinert::ConvertVrdFont(const QString& faceName, int vertical)
+UINT CWallinert::ConvertVrdFont(const QString& faceName, int vertical) const
 {
     const QString face = vertical ? QLatin1Char('@') + faceName : faceName;
-    CDrawCode& table = *CDrawCode::c_pCode;
-    if (const UINT code = table.SearchFontsCode(face); code != 0) {
-        return code;
+    CDrawFontMap& table = *m_fontTarget;
+    // The first match in map order, as the code tables look a name up.
+    for (const auto* entry = table.PGetFirstAssoc(); entry != nullptr; entry = table.PGetNextAssoc(entry)) {
+        if (entry->value.FontFaceName() == face) {
+            return entry->key;
+        }
     }
     CDrawFont record;
-    if (!InstalledFaces::FindFace(face, record)) {
+    if (table.GetCount() >= CDrawCode::kMaxFonts || !InstalledFaces::FindFace(face, record)) {
         return 0;
     }
-    table.AddFontsData(record);
-    return table.SearchFontsCode(face);
+    UINT code = static_cast<UINT>(table.GetCount()) + 1;
+    while (table.PLookup(code) != nullptr) {
+        ++code;
+    }
+    table[code] = record;
+    return code;
 }
 
 // --- Writing ---

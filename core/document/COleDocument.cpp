@@ -2,6 +2,7 @@
 
 #include "platform/CArchive.h"
 #include "platform/CException.h"
+#include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
@@ -120,8 +121,11 @@ BOOL COleDocument::ReadNativeFile(const QString& path)
         ar.SetFileName(path);
         Serialize(ar);
         ar.Close();
-    } catch (const CException& error) {
-        Messages::ShowMessage(Messages::OpenFailedText(fileName, error.GetErrorMessage()), Messages::Icon::Error);
+    } catch (const std::exception& error) {
+        // Out of memory and a reader's standard exception fail the open as
+        // a damaged file does: the drawing is read apart and taken over
+        // only once it is complete.
+        Messages::ShowMessage(Messages::OpenFailedText(fileName, ErrorMessageOf(error)), Messages::Icon::Error);
         return FALSE;
     }
     SetPathName(path);

@@ -90,13 +90,17 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
             continue;
         }
         COLORREF color = 0;
+        UINT colorCode = element->ColorCode();
         if (element->IsDataSelect()) {
             color = m_colorSelection;
-        } else if (!printing && m_colorPaper == 0 && element->ColorCode() == DocumentPainting::kBlackColorCode) {
+        } else if (!printing && m_colorPaper == 0 && colorCode == DocumentPainting::kBlackColorCode) {
             color = kWhite;
         } else {
+            // White arrows on white paper, and in print, are drawn as black
+            // ones (black is no override colour: the code itself changes).
+            colorCode = DocumentPainting::ShownColorCode(colorCode, m_colorPaper, printing);
             CDrawColor tableColor;
-            if (CDrawCode::c_pCode->SearchColorData(element->ColorCode(), tableColor)) {
+            if (CDrawCode::c_pCode->SearchColorData(colorCode, tableColor)) {
                 color = tableColor.GetColor();
             }
         }
@@ -104,7 +108,7 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
         if (!CDrawCode::c_pCode->SearchArrowData(code, arrow)) {
             return;
         }
-        arrow.SetDrawArrowAttribute(element->ColorCode(), element->TypeCode(), element->WidthCode());
+        arrow.SetDrawArrowAttribute(colorCode, element->TypeCode(), element->WidthCode());
         const UINT windowScale = kWindowScale;
         const UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
         const double magnification = m_arrowMagnification;

@@ -5,11 +5,13 @@
 #include "core/document/ExchangeConverters.h"
 #include "dxf/CDrexaert.h"
 #include "platform/CException.h"
+#include "platform/ErrorMessage.h"
 #include "platform/FileSystem.h"
 #include "platform/Messages.h"
 
 #include <QFile>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -33,6 +35,19 @@ struct AbandonedWrite {
 bool EmptyFileOpensEmpty(ExchangeFormat format)
 {
     return format == ExchangeFormat::jww || format == ExchangeFormat::pdf;
+}
+
+// The converter's outcome. A failure it raises ends the read like a damaged
+// file, with the cause to show: the framework's own error, out of memory,
+// or any other standard exception (the content is then dropped unused).
+ReadOutcome ReadCaught(ContentConverter& converter, QIODevice& file, DrawingContent& content, QString& cause)
+{
+    try {
+        return converter.ReadContent(file, content);
+    } catch (const std::exception& error) {
+        cause = ErrorMessageOf(error, kUnreadableText);
+    }
+    return ReadOutcome::failedSilently;
 }
 
 BOOL ReportMissingConverter(const QString& path, bool opening)
@@ -105,19 +120,14 @@ BOOL CVrdDoc::OpenWithConverter(const QString& path, ContentConverter& converter
     PrepareContent(content);
     content.paper = m_paper;
     content.nextId = m_nextDataId;
-    ReadOutcome outcome = ReadOutcome::failedSilently;
-    try {
-        outcome = converter.ReadContent(file, content);
-    } catch (const CException& error) {
-        return fail(error.GetErrorMessage());
-    }
-    switch (outcome) {
+    QString cause = kUnreadableText;
+    switch (ReadCaught(converter, file, content, cause)) {
     case ReadOutcome::read:
         break;
     case ReadOutcome::failedShown:
         return FALSE;
     case ReadOutcome::failedSilently:
-        return fail(kUnreadableText);
+        return fail(cause);
     }
     CommitDrawingContent(content);
     SetPathName(path);
@@ -161,19 +171,14 @@ BOOL CVrdDoc::OpenExchangeFile(const QString& path, ExchangeFormat format)
     content.paper.SetDrawingPaperEmpty();
     const bool converterRuns = !(file.size() == 0 && EmptyFileOpensEmpty(format));
     if (converterRuns) {
-        ReadOutcome outcome = ReadOutcome::failedSilently;
-        try {
-            outcome = converter->ReadContent(file, content);
-        } catch (const CException& error) {
-            return fail(error.GetErrorMessage());
-        }
-        switch (outcome) {
+        QString cause = kUnreadableText;
+        switch (ReadCaught(*converter, file, content, cause)) {
         case ReadOutcome::read:
             break;
         case ReadOutcome::failedShown:
             return FALSE;
         case ReadOutcome::failedSilently:
-            return fail(kUnreadableText);
+            return fail(cause);
         }
         if (format == ExchangeFormat::p21 || format == ExchangeFormat::sfc) {
             if (content.paper.IsDrawingPaperEmpty()) {

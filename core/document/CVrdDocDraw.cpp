@@ -20,8 +20,6 @@ constexpr PaintPass PassOf()
     return DocumentPainting::PassOf<T>();
 }
 
-// Colour code drawn in place of code 1 (black) on black paper on screen.
-constexpr UINT kBlackPaperColor = 8;
 // Compound figures of this type are groups: their members are ordinary elements.
 constexpr UINT kGroupFigureType = 3;
 // Pen modes: 0 the colour code's colour; the document's selection drawing asks for 2.
@@ -214,14 +212,25 @@ void CVrdDoc::RedrawHatchingData(CDC* pDC, ElementMap<Hatch>& hatchings)
         }
         const bool selected = hatch.IsDataSelect() != 0;
         const int previousRop = pDC->GetROP2();
-        if (!printing && !selected && m_colorPaper == 0 && hatch.ColorCode() == kBlackColorCode) {
+        const UINT ownColor = hatch.ColorCode();
+        bool recoloured = false;
+        if (!printing && !selected && m_colorPaper == 0 && ownColor == kBlackColorCode) {
             pDC->SetROP2(R2_NOTCOPYPEN);
+        } else if (!(selected && !printing)) {
+            const UINT shown = DocumentPainting::ShownColorCode(ownColor, m_colorPaper, printing);
+            if (shown != ownColor) {
+                hatch.ChangeColorCode(shown);
+                recoloured = true;
+            }
         }
         const double layerScale = layer.LayerScale() > 0.0 ? layer.LayerScale() : 1.0;
         UINT truncated = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
         const COLORREF color = selected && !printing ? m_colorSelection : 0;
         if (hatch.CreateHatchingFrame(pDC, windowScale, drawScale / layerScale, findOutline)) {
             hatch.DrawShape(pDC, windowScale, drawScale, truncated, 0, color, 0, 0);
+        }
+        if (recoloured) {
+            hatch.ChangeColorCode(ownColor);
         }
         pDC->SetROP2(previousRop);
     });
@@ -271,8 +280,9 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
                             m_colorSelection);
         overrideColor = m_colorSelection;
     } else {
-        if (!printing && m_colorPaper == 0 && ownColor == kBlackColorCode) {
-            element->ChangeColorCode(kBlackPaperColor);
+        const UINT shown = DocumentPainting::ShownColorCode(ownColor, m_colorPaper, printing);
+        if (shown != ownColor) {
+            element->ChangeColorCode(shown);
             recoloured = true;
         }
         pen = SelectDrawPen(element->ColorCode(), kColorFromCode, element->TypeCode(), element->WidthCode(),

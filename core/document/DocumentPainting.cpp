@@ -12,3 +12,16 @@ UINT DocumentPainting::TruncatedLayerScale(double scale)
     }
     return static_cast<UINT>(scale);
 }
+
+UINT DocumentPainting::ShownColorCode(UINT code, COLORREF paper, bool printing)
+{
+    // SXF drawings keep their texts, dimensions and title blocks in "white":
+    // drawn as stored they vanish on white paper.
+    if (code == kWhiteColorCode && (printing || paper == kWhitePaper)) {
+        return kBlackColorCode;
+    }
+    if (code == kBlackColorCode && !printing && paper == 0) {
+        return kWhiteColorCode;
+    }
+    return code;
+}

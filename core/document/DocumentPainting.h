@@ -4,13 +4,24 @@
 // elements' drawing takes. Stateless; used by CVrdDoc's drawing sources.
 
 #include "core/document/ElementKindTraits.h"
+#include "platform/WinTypes.h"
 
 #include <type_traits>
 
 class DocumentPainting {
 public:
-    // The colour code (black) that black paper shows differently on screen.
+    // The colour codes that the paper shows differently: black (1) on black
+    // paper on screen, white (8) on white paper on screen and in print.
     static constexpr UINT kBlackColorCode = 1;
+    static constexpr UINT kWhiteColorCode = 8;
+    static constexpr COLORREF kWhitePaper = 0xFFFFFF;
+
+    // The colour code an unselected element of colour code `code` is drawn
+    // with, so that black and white stay visible on the paper: on screen,
+    // black on black paper (colour 0) as white and white on white paper as
+    // black; in print, where the paper is white whatever the screen's
+    // colour, white as black. Any other code is its own.
+    static UINT ShownColorCode(UINT code, COLORREF paper, bool printing);
 
     // How RedrawDocData draws an element of a kind: dot markers scaled to
     // the drawing, curves and texts with their arrows, dimensions and

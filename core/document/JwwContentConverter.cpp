@@ -9,13 +9,11 @@
 
 namespace {
 
-// Every face of the process-wide table under its code, as the document
-// takes the faces an import added.
-void CopyGlobalFonts(CDrawFontMap& fonts)
+// The drawing's fonts under the process-wide codes: the faces the read adds
+// go on from there, so that their codes are those the commit writes into
+// the process-wide table.
+void AddGlobalFonts(CDrawFontMap& fonts)
 {
-    if (fonts.IsEmpty()) {
-        return;
-    }
     CDrawFont font;
     for (UINT code = 1; CDrawCode::c_pCode->SearchFontsData(code, font); ++code) {
         fonts[code] = font;
@@ -31,6 +29,8 @@ ReadOutcome JwwContentConverter::ReadContent(QIODevice& stream, DrawingContent& 
     }
     CWallinert converter;
     converter.SetLayerTable(&content.layers);
+    AddGlobalFonts(content.fonts);
+    converter.SetFontsTable(&content.fonts);
     converter.SetDrawDataID(&content.nextId);
     content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
         if constexpr (CWallinert::kTakesMap<T>) {
@@ -44,6 +44,5 @@ ReadOutcome JwwContentConverter::ReadContent(QIODevice& stream, DrawingContent& 
     converter.ReadJwwFile(ar);
     ar.Close();
     converter.GetDrawingPaper(content.paper);
-    CopyGlobalFonts(content.fonts);
     return ReadOutcome::read;
 }

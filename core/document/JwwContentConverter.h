@@ -5,10 +5,10 @@
 // the JWW magic fails with the reader's error; an empty file opens as an
 // empty drawing.
 //
-// Text faces that the conversion adds to the process-wide font table are
-// copied into the content's font table, so that a saved drawing names
-// every font its texts use; an empty content table stays empty, as the
-// document keeps none then.
+// The content's font table holds the drawing's fonts under the codes of the
+// process-wide table; the conversion adds the faces of texts to it, never to
+// the process-wide table, so that a failed read leaves that as it was and a
+// saved drawing names every font its texts use.
 
 #include "core/document/ContentConverter.h"
 

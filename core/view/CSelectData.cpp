@@ -150,10 +150,18 @@ void CSelectData::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point
         m_workingPoints[kCurrent] = point;
         DrawBandOnClient(view, kRubberBandErase);
         m_workingPoints[kEnd] = point;
+        // A window of no size holds every point, so every element would
+        // lie inside it: one smaller than the pick square is a click.
+        const SELECTDATA kept = m_mode;
+        if (FitsPickSquare(view, m_workingPoints[kStart], point)) {
+            m_mode = SELECT_POINT;
+            SetPointHitArea(view, point);
+        }
         CDRect area;
         GetRectSelectArea(area);
         SelectAllData(view, flags, area);
         InitializeFunc(view);
+        m_mode = kept;
         ShowStepPrompt(view, Step::idle);
         view->Invalidate();
         return;
@@ -191,7 +199,7 @@ void CSelectData::OnLButtonUp(ToolView* view, UINT flags, const CDPoint& point)
     m_workingPoints[kCurrent] = point;
     // The band goes before the corners change: it was drawn from them.
     DrawBandOnClient(view, kRubberBandErase);
-    if (SamePoint(point, m_workingPoints[kStart])) {
+    if (FitsPickSquare(view, m_workingPoints[kStart], point)) {
         SetPointHitArea(view, point);
     } else {
         m_workingPoints[kEnd] = point;
@@ -259,6 +267,19 @@ void CSelectData::SetPointHitArea(ToolView* view, const CDPoint& point)
     const CDRect square = ScaleSizeToRealSize(&logical);
     m_workingPoints[kStart] = square.TopLeft();
     m_workingPoints[kEnd] = square.BottomRight();
+}
+
+bool CSelectData::FitsPickSquare(ToolView* view, const CDPoint& corner, const CDPoint& opposite) const
+{
+    const std::unique_ptr<CDC> dc = view ? view->GetClientDC() : nullptr;
+    if (!dc) {
+        return SamePoint(corner, opposite);
+    }
+    view->OnPrepareDC(dc.get());
+    CPoint ends[2] = {RealSizeToScaleSize(corner), RealSizeToScaleSize(opposite)};
+    dc->LPtoDP(ends, 2);
+    constexpr int kSide = 2 * kPickHalfSize;
+    return std::abs(ends[1].x - ends[0].x) <= kSide && std::abs(ends[1].y - ends[0].y) <= kSide;
 }
 
 BOOL CSelectData::GetRectSelectArea(CDRect& area) const

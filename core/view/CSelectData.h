@@ -142,6 +142,9 @@ protected:
     // Working points 1 and 3 become the corners of the pick square
     // (kPickHalfSize pixels each way on the view's screen) around the point.
     void SetPointHitArea(ToolView* view, const CDPoint& point);
+    // Whether the window between the points fits in the pick square on the
+    // view's screen (the points coincide when the view has no screen).
+    bool FitsPickSquare(ToolView* view, const CDPoint& corner, const CDPoint& opposite) const;
     // The rectangle of working points 1 and 3, normalised; FALSE when empty.
     BOOL GetRectSelectArea(CDRect& area) const;
 

@@ -334,8 +334,23 @@ void CVrdView::OnDraw(CDC* dc)
         }
         drawing->FillRect(&clip, &background);
         DrawGrid(drawing);
+    }
+    // The document's lines are drawn in bands on several threads: one
+    // thread spent two thirds of a whole-sheet frame drawing them.
+    drawing->SetLineBatching(LineBatching::threaded);
+    m_document->RedrawDocData(drawing, m_bTipPoint);
+    drawing->SetLineBatching(LineBatching::off);
+    // The tools' rubber bands and markers go over the elements: they are
+    // erased later by drawing them again with not-XOR over the same pixels,
+    // which gives back the image only when they were drawn last.
+    if (!dc->IsPrinting()) {
         if (m_pCadFunc) {
             m_pCadFunc->RedrawTmpData(this, drawing);
+        }
+        // The selection tool takes the mouse before the current tool while
+        // it is active; its open rectangle is erased later like the tools'.
+        if (m_pSelectData && m_pSelectData != m_pCadFunc && m_pSelectData->GetSelectDataType() != SELECT_NONE) {
+            m_pSelectData->RedrawTmpData(this, drawing);
         }
         if (m_tmpFigures) {
             m_tmpFigures(drawing);
@@ -347,11 +362,6 @@ void CVrdView::OnDraw(CDC* dc)
             m_nBandMode = band;
         }
     }
-    // The document's lines are drawn in bands on several threads: one
-    // thread spent two thirds of a whole-sheet frame drawing them.
-    drawing->SetLineBatching(LineBatching::threaded);
-    m_document->RedrawDocData(drawing, m_bTipPoint);
-    drawing->SetLineBatching(LineBatching::off);
     if (drawing != dc) {
         m_pOffScrBuf->ForwardToDC(dc);
     }

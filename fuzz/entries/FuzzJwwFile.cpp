@@ -12,7 +12,8 @@
 
 // A damaged file ends in the archive's error; anything else escaping, or a
 // crash, is a fault the fuzzer should report. The conversion adds the faces
-// of texts to the process-wide font table: it is put back after each input.
+// of texts to its own font table only; the guard keeps the process-wide
+// tables of one input from reaching the next all the same.
 void FuzzJwwFile(const uint8_t* data, size_t size)
 {
     const CodeTablesGuard tables;

@@ -516,6 +516,14 @@ int CPdfPgManager::ReadForm(QIODevice* file, const CPdfDictionary& dictionary, c
     }
     QStringList filters;
     GetNameValues(file, dictionary, QStringLiteral("/Filter"), filters);
+    // A form without a filter holds its content as it is, as a page's
+    // content stream may: such forms were dropped, and a page drawing one
+    // imported only its own paths (qpdf's rewrite of the same file, which
+    // compresses the stream, imported the form's too).
+    if (filters.isEmpty()) {
+        form.content = raw;
+        return form.content.isEmpty() ? 0 : 1;
+    }
     for (const QString& filter : filters) {
         if (filter == QLatin1String("/FlateDecode") && Inflated(raw, form.content)) {
             return 1;

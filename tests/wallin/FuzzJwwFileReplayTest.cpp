@@ -46,6 +46,9 @@ TEST(FuzzJwwFileReplayTest, KeptDamagesFailWithTheArchiveError)
     };
     const Case cases[] = {
         {"bad_magic.jww", CArchiveException::genericException},
+        // A 43 KB file of 400 inserts, each expanding to half a million lines:
+        // within the bound of one insert, far past that of one file.
+        {"block_bomb.jww", CArchiveException::genericException},
         {"cut_in_second_definition.jww", CArchiveException::endOfFile},
         {"nested_definitions.jww", CArchiveException::genericException},
     };

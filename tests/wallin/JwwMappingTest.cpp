@@ -186,35 +186,44 @@ TEST(JwwMappingTest, ElementsMapToJwwPointsAndFaces)
     }
 }
 
-TEST(JwwMappingTest, FacesAreFoundOnceAndAddedToTheFontTable)
+// Reading writes no process-wide table: the faces go into the read's own
+// font table, from its count + 1 on, and travel with what was read.
+TEST(JwwMappingTest, FacesAreFoundOnceAndAddedToTheReadsFontTable)
 {
     const CodeTablesGuard tables;
+    const UINT globalBefore = FontCount();
     {
         const SourceScope source(&NoFonts);
-        const UINT before = FontCount();
-        const UINT gothic = CWallinert::ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 0);
-        const UINT vertical = CWallinert::ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 1);
-        EXPECT_NE(gothic, 0u);
-        EXPECT_NE(vertical, 0u);
-        EXPECT_NE(gothic, vertical);
-        EXPECT_EQ(CWallinert::ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 0), gothic);
-        EXPECT_EQ(CWallinert::ConvertVrdFont(QStringLiteral("@ＭＳ ゴシック"), 0), vertical);
-        EXPECT_EQ(FontCount(), before + 2);
-        CDrawFont font;
-        ASSERT_TRUE(CDrawCode::c_pCode->SearchFontsData(vertical, font));
-        EXPECT_EQ(font.FontFaceName(), QStringLiteral("@ＭＳ ゴシック"));
-        EXPECT_EQ(font.FontCharset(), 128u);
+        CDrawFontMap fonts;
+        fonts[1] = CDrawFont(QStringLiteral("Arial"), CUIntArray(), 0);
+        CWallinert converter;
+        converter.SetFontsTable(&fonts);
+        const UINT gothic = converter.ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 0);
+        const UINT vertical = converter.ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 1);
+        EXPECT_EQ(gothic, 2u);
+        EXPECT_EQ(vertical, 3u);
+        EXPECT_EQ(converter.ConvertVrdFont(QStringLiteral("ＭＳ ゴシック"), 0), gothic);
+        EXPECT_EQ(converter.ConvertVrdFont(QStringLiteral("@ＭＳ ゴシック"), 0), vertical);
+        EXPECT_EQ(converter.ConvertVrdFont(QStringLiteral("Arial"), 0), 1u);
+        EXPECT_EQ(fonts.GetCount(), 3);
+        ASSERT_NE(fonts.PLookup(vertical), nullptr);
+        EXPECT_EQ(fonts.PLookup(vertical)->FontFaceName(), QStringLiteral("@ＭＳ ゴシック"));
+        EXPECT_EQ(fonts.PLookup(vertical)->FontCharset(), 128u);
 
-        EXPECT_EQ(CWallinert::ConvertVrdFont(QStringLiteral("NoSuchFace"), 0), 0u);
+        EXPECT_EQ(converter.ConvertVrdFont(QStringLiteral("NoSuchFace"), 0), 0u);
+        EXPECT_EQ(fonts.GetCount(), 3);
     }
     {
         const SourceScope source(&FooFonts);
-        EXPECT_EQ(CWallinert::ConvertVrdFont(QStringLiteral("Bar"), 0), 0u);
-        const UINT vertical = CWallinert::ConvertVrdFont(QStringLiteral("Foo"), 1);
-        ASSERT_NE(vertical, 0u);
-        CDrawFont font;
-        ASSERT_TRUE(CDrawCode::c_pCode->SearchFontsData(vertical, font));
-        EXPECT_EQ(font.FontFaceName(), QStringLiteral("@Foo"));
-        EXPECT_NE(CWallinert::ConvertVrdFont(QStringLiteral("Foo"), 0), vertical);
+        CWallinert converter;
+        EXPECT_EQ(converter.ConvertVrdFont(QStringLiteral("Bar"), 0), 0u);
+        const UINT vertical = converter.ConvertVrdFont(QStringLiteral("Foo"), 1);
+        EXPECT_EQ(vertical, 1u);
+        CDrawFontMap fonts;
+        ASSERT_TRUE(converter.GetFontsTable(fonts));
+        ASSERT_NE(fonts.PLookup(vertical), nullptr);
+        EXPECT_EQ(fonts.PLookup(vertical)->FontFaceName(), QStringLiteral("@Foo"));
+        EXPECT_NE(converter.ConvertVrdFont(QStringLiteral("Foo"), 0), vertical);
     }
+    EXPECT_EQ(FontCount(), globalBefore);
 }

@@ -193,7 +193,7 @@ TEST_F(StartupTablesTest, IntegralArrowTakesTheUnturnedDirection)
     EXPECT_NE(drawnPoints, drawAt(toDirection + 180.0));
 }
 
-TEST_F(StartupTablesTest, ArrowColourFollowsSelectionAndBlackPaper)
+TEST_F(StartupTablesTest, ArrowColourFollowsSelectionAndPaper)
 {
     const struct {
         const char* name;
@@ -206,6 +206,9 @@ TEST_F(StartupTablesTest, ArrowColourFollowsSelectionAndBlackPaper)
         {"own colour", false, false, false, 3, [](const CVrdDoc&) { return TableColor(3); }},
         {"colour 1 on black paper", true, false, false, 1, [](const CVrdDoc&) { return RGB(255, 255, 255); }},
         {"colour 1 on black paper, printed", true, true, false, 1, [](const CVrdDoc&) { return TableColor(1); }},
+        {"colour 8 on white paper", false, false, false, 8, [](const CVrdDoc&) { return TableColor(1); }},
+        {"colour 8 printed", true, true, false, 8, [](const CVrdDoc&) { return TableColor(1); }},
+        {"colour 8 on black paper", true, false, false, 8, [](const CVrdDoc&) { return TableColor(8); }},
         {"selected", false, false, true, 3, [](const CVrdDoc& d) { return d.SelectElemColor(); }},
         {"selected, printed", false, true, true, 3, [](const CVrdDoc& d) { return d.SelectElemColor(); }},
     };

@@ -1,5 +1,6 @@
 #include "tests/plankeep/document/StartupTablesTest.h"
 
+#include "figures/elements/CJChar.h"
 #include "platform/CDC.h"
 #include "platform/RecordingBackend.h"
 
@@ -42,6 +43,13 @@ CCompoundCurve SquareOutline(double size)
 
 class DocumentDrawTest : public StartupTablesTest {
 protected:
+    // Texts are drawn only in a face of the font table.
+    static void AddFont()
+    {
+        CUIntArray charsets;
+        charsets.Add(0);
+        CDrawCode::c_pCode->AddFontsData(CDrawFont(QStringLiteral("Arial"), charsets, 0));
+    }
     // Paper colour 0 turns the black-paper rules on.
     void UseBlackPaper() { Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Paper0"), 0); }
 };
@@ -74,6 +82,81 @@ TEST_F(DocumentDrawTest, BlackPaperDrawsColourOneWithColourEightOnScreenOnly)
         }
         EXPECT_EQ(doc.GetDrawData(id)->ColorCode(), 1u);
     }
+}
+
+// Invariant: white (colour 8) stays visible on white paper. SXF drawings keep
+// their texts and title blocks in white; on white paper, on screen, and in
+// print, where paper is white whatever the screen's colour, they are drawn
+// with colour 1. The stored colour code never changes.
+TEST_F(DocumentDrawTest, WhiteElementsAreDrawnWithColourOneOnWhitePaperAndInPrint)
+{
+    struct Case {
+        const char* name;
+        bool blackPaper;
+        bool printing;
+        UINT color;
+        COLORREF expected;
+    };
+    const Case cases[] = {
+        {"colour 8 on white paper", false, false, 8, TableColor(1)},
+        {"colour 8 printed", false, true, 8, TableColor(1)},
+        {"colour 8 printed from black paper", true, true, 8, TableColor(1)},
+        {"colour 8 on black paper", true, false, 8, TableColor(8)},
+        {"colour 3 on white paper", false, false, 3, TableColor(3)},
+    };
+    AddFont();
+    for (const Case& c : cases) {
+        Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Paper0"),
+                                 c.blackPaper ? 0 : 0xFFFFFF);
+        CVrdDoc doc;
+        const UINT line = doc.AddDrawData(CDSline(0, 0, 10, 0, 1, c.color, 1, 1, 0));
+        const UINT text = doc.AddDrawData(CJChar(QStringLiteral("A"), CDPoint(0, 5), 3.0, 3.0, 0.0, 0.0, 0.0, 0.0,
+                                                 1, 1, FALSE, FALSE, FALSE, 1, c.color, 1, 0, 128, FALSE));
+        ASSERT_NE(text, 0u) << c.name;
+        CDC dc;
+        DeviceFacts facts;
+        facts.printing = c.printing;
+        RecordingBackend* recorder = dc.AttachRecorder(facts);
+        doc.RedrawDocData(&dc, 0);
+        int texts = 0;
+        int strokes = 0;
+        for (const DcRecord& record : recorder->GetRecords()) {
+            if (record.name.startsWith(QLatin1String("TextOut"))) {
+                ++texts;
+                EXPECT_EQ(record.textColor, c.expected) << c.name;
+            } else if (!record.points.empty()) {
+                ++strokes;
+                EXPECT_EQ(record.pen.color, c.expected) << c.name << " " << record.ToString().toStdString();
+            }
+        }
+        EXPECT_GT(texts, 0) << c.name;
+        EXPECT_GT(strokes, 0) << c.name;
+        EXPECT_EQ(doc.GetDrawData(line)->ColorCode(), c.color) << c.name;
+        EXPECT_EQ(doc.GetDrawData(text)->ColorCode(), c.color) << c.name;
+    }
+}
+
+TEST_F(DocumentDrawTest, WhiteFillOnWhitePaperIsDrawnWithColourOne)
+{
+    CVrdDoc doc;
+    const UINT frame = doc.AddDrawData(SquareOutline(10));
+    CHatchPaint fill;
+    fill.SetHatchingPaint(frame, 0, CUIntArray(), 1, 8, 0);
+    const UINT id = doc.AddDrawData(fill);
+    ASSERT_NE(id, 0u);
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    doc.RedrawDocData(&dc, 0);
+    ASSERT_FALSE(recorder->GetRecords().empty());
+    bool filled = false;
+    for (const DcRecord& record : recorder->GetRecords()) {
+        if (record.brush.lbStyle == BS_SOLID) {
+            filled = true;
+            EXPECT_EQ(record.brush.lbColor, TableColor(1)) << record.ToString().toStdString();
+        }
+    }
+    EXPECT_TRUE(filled);
+    EXPECT_EQ(doc.GetDrawData(id)->ColorCode(), 8u);
 }
 
 TEST_F(DocumentDrawTest, SelectedElementIsDrawnInTheSelectionColourOnScreenAndItsOwnWhenPrinted)

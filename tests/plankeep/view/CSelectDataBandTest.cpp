@@ -109,6 +109,43 @@ TEST_F(SelectToolTest, TwoClickRectangleSelectsWhatLiesInside)
     EXPECT_EQ(m_view.DefaultCommands(), 1);
 }
 
+// Fault: a window of no size holds every point, so two clicks on one spot
+// after the rectangle-select command selected every element. A window that
+// fits in the pick square (about 4 pixels, 105 mm here) selects as a click.
+TEST_F(SelectToolTest, RectangleSmallerThanThePickSquareSelectsAsAClick)
+{
+    const UINT near = AddLine(1000, 1000, 2000, 1000);
+    const UINT far = AddLine(9000, 9000, 12000, 9000);
+    struct Case {
+        const char* name;
+        CDPoint first;
+        CDPoint second;
+        bool nearSelected;
+    };
+    const Case cases[] = {
+        {"one empty spot", CDPoint(5000, 5000), CDPoint(5000, 5000), false},
+        {"empty, a pixel apart", CDPoint(5000, 5000), CDPoint(5030, 4970), false},
+        {"on a line, a pixel apart", CDPoint(1500, 1000), CDPoint(1520, 1030), true},
+    };
+    for (const Case& c : cases) {
+        m_tool.CancelAllData(&m_view);
+        StartMode(SELECT_WINDOW);
+        Click(c.first);
+        Click(c.second);
+        EXPECT_EQ(Selected(near), c.nearSelected) << c.name;
+        EXPECT_FALSE(Selected(far)) << c.name;
+        EXPECT_EQ(m_tool.GetSelectDataType(), SELECT_WINDOW) << c.name;
+        EXPECT_EQ(m_tool.RectangleStep(), 0) << c.name;
+    }
+    // A window just wider than the square is a window again.
+    m_tool.CancelAllData(&m_view);
+    StartMode(SELECT_WINDOW);
+    Click(CDPoint(500, 500));
+    Click(CDPoint(2500, 1500));
+    EXPECT_TRUE(Selected(near));
+    EXPECT_FALSE(Selected(far));
+}
+
 TEST_F(SelectToolTest, SelectAllModeIgnoresTheMouse)
 {
     const UINT line = AddLine(1000, 1000, 5000, 1000);

@@ -227,6 +227,36 @@ TEST_F(ViewInputTest, RightClickWhileDraggingErasesTheBandAndASecondOneLeaves)
     EXPECT_EQ(m_view->Zoom(), zoom);
 }
 
+// Fault: the view drew the tools' not-XOR figures before the elements (and
+// not the selection tool's rectangle at all), so a band across a line,
+// repainted while the command ran, left marks once it was erased again.
+TEST_F(ViewInputTest, BandAcrossALineRepaintedAndErasedLeavesAFreshPaint)
+{
+    CCadFunc::c_bCrsCursor = FALSE;
+    AddLine(0, 15000, 42000, 15000);
+    m_view->Paint();
+    const QImage fresh = m_view->Screen().copy();
+    // Repaints happen only when asked for, as on screen between two events.
+    m_view->SetRepaintRequest([](const QRect&) {});
+
+    ViewInputDriver driver(*m_view);
+    m_view->SelectionTool()->SetSelectDataType(SELECT_WINDOW);
+    driver.Click(CDPoint(5000, 5000));
+    driver.Move(CDPoint(30000, 25000));
+    EXPECT_NE(m_view->Screen(), fresh);
+    m_view->Paint();
+    driver.RightDown(CDPoint(30000, 25000));
+    EXPECT_EQ(m_view->Screen(), fresh);
+
+    // The zoom window's band alike.
+    m_view->StartZoomMode(CVrdView::kZoomWindow);
+    driver.Click(CDPoint(5000, 5000));
+    driver.Move(CDPoint(30000, 25000));
+    m_view->Paint();
+    driver.RightDown(CDPoint(30000, 25000));
+    EXPECT_EQ(m_view->Screen(), fresh);
+}
+
 TEST_F(ViewInputTest, ZoomUpAndBackStayActiveWithinTheLimits)
 {
     ViewInputDriver driver(*m_view);
