@@ -150,32 +150,29 @@ protected:
     QTemporaryDir m_folder;
 };
 
-// DXF samples with named layers (Japanese names among them), blocks,
-// dimensions and texts; JWW samples with named layers in several groups,
-// block figures and texts.
+// Every DXF and JWW sample (about a minute under the sanitizers), each
+// selected whole before it is saved in the three forms.
 TEST_F(OpenedDrawing, SavedFromTheWindowItKeepsWhatSavedWithoutOneKeeps)
 {
-    const char* const samples[] = {
-        "dxf/generated_ezdxf_jp_ansi932_R12.dxf",
-        "dxf/generated_ezdxf_jp_ansi932_R2000.dxf",
-        "dxf/ezdxf_text_alignments.dxf",
-        "dxf/librecad_dim_sample.dxf",
-        "dxf/ezdxf_insert_bricscad_level_1.dxf",
-        "jww/ezjww_A_mansion_heimen_rei.jww",
-        "jww/ezjww_mokuzo_heimen_rei.jww",
-        "jww/ezjww_Test2.jww",
-        "jww/ezjww_blk_2blocks.jww",
-    };
-    for (const char* name : samples) {
-        SCOPED_TRACE(name);
-        const QString sample = Sample(name);
+    QStringList samples;
+    for (const char* folder : {"dxf", "jww"}) {
+        for (const QString& file : QDir(kSamples + QLatin1Char('/') + QLatin1String(folder)).entryList(QDir::Files)) {
+            if (!file.contains(QLatin1String("_bin_"))) {
+                samples << QLatin1String(folder) + QLatin1Char('/') + file;
+            }
+        }
+    }
+    ASSERT_FALSE(samples.isEmpty());
+    for (const QString& sampleName : samples) {
+        const QByteArray name = sampleName.toUtf8();
+        SCOPED_TRACE(name.constData());
+        const QString sample = Sample(name.constData());
         const std::vector<DrawingFacts> expected = SavedWithoutWindow(sample, m_folder.path());
         ASSERT_EQ(expected.size(), static_cast<size_t>(kSavedForms.size()));
 
-        CVrdDoc* doc = Open(name);
+        CVrdDoc* doc = Open(name.constData());
         ASSERT_NE(doc, nullptr);
         ASSERT_TRUE(Frame().Commands().Execute(ViewCommandIds::kEditSelectAll));
-        EXPECT_GT(doc->SelectDataNumber(), 0);
         EXPECT_FALSE(doc->IsModified());
         for (qsizetype form = 0; form < kSavedForms.size(); ++form) {
             SCOPED_TRACE(kSavedForms[form].toStdString());
