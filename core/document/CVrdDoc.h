@@ -220,6 +220,8 @@ public:
     virtual void SetUndoList();
     virtual BOOL GetStateUndo() const;
     virtual BOOL GetStateRedo() const;
+    // Undo, redo and the two deletes leave nothing selected and rebuild the
+    // property pane for it.
     virtual void DataUndo();
     virtual void DataRedo();
     virtual BOOL DeleteSelectedData();
@@ -268,6 +270,8 @@ public:
     UINT AddGroupData(const CDrawGroup& group);
     // Later groups move down by one; contained-group lists follow the move.
     BOOL RemoveGroupData(UINT code);
+    // Replace the record of the code; a record that changes marks the
+    // drawing modified. FALSE when the code is missing or nothing changes.
     BOOL ChangeGroupData(UINT code, const CDrawGroup& group);
     BOOL ChangeLayerData(UINT code, const CDrawLayer& layer);
     // Only the codes 17 to 30; also changes the process-wide table.

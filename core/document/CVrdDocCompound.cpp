@@ -144,9 +144,11 @@ void CVrdDoc::CancelGroupData()
         m_selection.RemoveKey(id);
         m_stores.Map<CCompFigure>().RemoveKey(id);
     }
-    // The drawing changed, so closing it must offer to save.
+    // The drawing changed, so closing it must offer to save; the pane
+    // leaves the dissolved figures.
     if (!dissolved.empty()) {
         SetModifiedFlag();
+        UpdateProperty();
     }
 }
 

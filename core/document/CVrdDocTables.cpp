@@ -190,14 +190,24 @@ BOOL CVrdDoc::RemoveGroupData(UINT code)
     return TRUE;
 }
 
+// A group or layer shown, hidden, locked or renamed is saved with the
+// drawing: a change marks it modified, so closing asks to save it.
 BOOL CVrdDoc::ChangeGroupData(UINT code, const CDrawGroup& group)
 {
-    return ReplaceWhenDifferent(m_groups, code, group);
+    if (!ReplaceWhenDifferent(m_groups, code, group)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
 }
 
 BOOL CVrdDoc::ChangeLayerData(UINT code, const CDrawLayer& layer)
 {
-    return ReplaceWhenDifferent(m_layers, code, layer);
+    if (!ReplaceWhenDifferent(m_layers, code, layer)) {
+        return FALSE;
+    }
+    SetModifiedFlag();
+    return TRUE;
 }
 
 BOOL CVrdDoc::ChangePnTypData(UINT code, const CDrawPenType& penType)

@@ -130,24 +130,29 @@ void CVrdDoc::DataUndo()
 {
     ReleaseSelection();
     if (m_undoList.empty()) {
+        UpdateProperty();
         return;
     }
     m_redoList.push_back(CreateMemento());
     const std::unique_ptr<CDocMem> memento = std::move(m_undoList.back());
     m_undoList.pop_back();
     SetMemento(*memento);
+    // The pane shows what is selected now (nothing), not a replaced element.
+    UpdateProperty();
 }
 
 void CVrdDoc::DataRedo()
 {
     ReleaseSelection();
     if (m_redoList.empty()) {
+        UpdateProperty();
         return;
     }
     m_undoList.push_back(CreateMemento());
     const std::unique_ptr<CDocMem> memento = std::move(m_redoList.back());
     m_redoList.pop_back();
     SetMemento(*memento);
+    UpdateProperty();
 }
 
 BOOL CVrdDoc::DeleteSelectedData()
@@ -198,6 +203,8 @@ BOOL CVrdDoc::DeleteSelectedData()
     }
     ReleaseSelection();
     SetModifiedFlag(TRUE);
+    // The pane leaves the deleted elements.
+    UpdateProperty();
     return TRUE;
 }
 
@@ -218,5 +225,6 @@ void CVrdDoc::EraseAllData()
     m_pictures.RemoveAll();
     m_arrows.RemoveAll();
     m_selection.RemoveAll();
+    UpdateProperty();
 }
 

@@ -203,6 +203,8 @@ void CVrdGroupWnd::OnEndLabelEdit(const QModelIndex& index, const QString& text)
         m_document->SearchLayerData(m_editLayerCode, layer) && layer.RenameLayer(label)) {
         m_document->ChangeLayerData(m_editLayerCode, layer);
         RefreshLayerItems(m_editLayerCode);
+        // The layer's tab shows the new name.
+        UpdateViews();
     }
     // A group's new label changes only the tree.
     item->setText(0, label);

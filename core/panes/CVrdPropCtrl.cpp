@@ -6,6 +6,10 @@
 #include "core/view/ViewPanes.h"
 #include "figures/elements/CVrdPicture.h"
 
+#include <QTimer>
+
+#include <algorithm>
+
 CVrdPropCtrl::CVrdPropCtrl(QWidget* parent) : PropertyGridCtrl(parent) {}
 
 CVrdPropCtrl::~CVrdPropCtrl() = default;
@@ -25,6 +29,20 @@ BOOL CVrdPropCtrl::ChangePropertyValue(DWORD id, const QVariant& value)
     return TRUE;
 }
 
+std::vector<UINT> CVrdPropCtrl::SelectionOf(const CVrdDoc& document)
+{
+    CUIntArray ids;
+    document.SelectDataIDArray(ids);
+    std::vector<UINT> sorted(ids.GetData(), ids.GetData() + ids.GetSize());
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
+
+bool CVrdPropCtrl::ShowsCurrentSelection() const
+{
+    return m_document != nullptr && m_document == m_shownDocument && SelectionOf(*m_document) == m_shownSelection;
+}
+
 void CVrdPropCtrl::OnPropertyChanged(PropertyGridProperty* property)
 {
     auto* row = dynamic_cast<CVrdProperty*>(property);
@@ -32,15 +50,36 @@ void CVrdPropCtrl::OnPropertyChanged(PropertyGridProperty* property)
         const DWORD id = row->GetData();
         if (!IsElementValue(id)) {
             row->SetPropValueToDoc(m_document, id);
-        } else if (m_document->SelectDataNumber() > 0 && row->IsValueApplicable(m_document, id)) {
+        } else if (ShowsCurrentSelection() && m_document->SelectDataNumber() > 0 &&
+                   row->IsValueApplicable(m_document, id)) {
             // An element's value is an edit of the drawing: undoable, saved
             // on close, and shown at once.
             m_document->SetUndoList();
             row->SetPropValueToDoc(m_document, id);
             RedrawChangedElements();
+        } else {
+            // A page left over from an earlier selection (the element was
+            // deleted, an undo replaced it) must not take a value it cannot
+            // apply: the edit is refused and the page shows the selection
+            // of now. Rebuilt after the edit has ended, since the row being
+            // edited is part of the page.
+            RebuildLater();
         }
     }
     PropertyGridCtrl::OnPropertyChanged(property);
+}
+
+void CVrdPropCtrl::RebuildLater()
+{
+    if (m_rebuildPending) {
+        return;
+    }
+    m_rebuildPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_rebuildPending = false;
+        RemoveAll();
+        InitializeProperty();
+    });
 }
 
 void CVrdPropCtrl::RedrawChangedElements()

@@ -6,10 +6,14 @@
 // marker) or several elements (the attributes they share). A value the user
 // changes is written back through the row's SetPropValueToDoc; a change of
 // an element is one undo step, marks the drawing modified, rebuilds the
-// changed elements' draw elements and redraws the views. The document and
-// view are not owned.
+// changed elements' draw elements and redraws the views. An element's value
+// typed into a page built for another selection than the document's of now
+// is refused, and the page is built again. The document and view are not
+// owned.
 
 #include "core/panes/PropertyGridCtrl.h"
+
+#include <vector>
 
 class CVrdDoc;
 class CVrdView;
@@ -73,7 +77,17 @@ private:
     // The one selected element's changed draw elements rebuilt, then the
     // views redrawn.
     void RedrawChangedElements();
+    // The selected IDs in ascending order.
+    static std::vector<UINT> SelectionOf(const CVrdDoc& document);
+    // Whether the page was built for the document's selection of now.
+    bool ShowsCurrentSelection() const;
+    // Builds the page again once the event loop runs.
+    void RebuildLater();
 
     CVrdDoc* m_document = nullptr;
     CVrdView* m_view = nullptr;
+    // The document and selection the page was built for.
+    const CVrdDoc* m_shownDocument = nullptr;
+    std::vector<UINT> m_shownSelection;
+    bool m_rebuildPending = false;
 };

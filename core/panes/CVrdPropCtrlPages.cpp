@@ -44,6 +44,8 @@ void CVrdPropCtrl::InitializeProperty()
     EnableDescriptionArea(TRUE);
     SetVSDotNetLook(TRUE);
     MarkModifiedProperties(TRUE);
+    m_shownDocument = m_document;
+    m_shownSelection = SelectionOf(*m_document);
 
     const int selected = m_document->SelectDataNumber();
     if (selected == 0) {

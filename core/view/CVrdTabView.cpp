@@ -78,8 +78,13 @@ void CVrdTabView::OnDocumentUpdate(COleDocument& document, DocumentListener* sen
     (void)sender;
     (void)hint;
     (void)hintObject;
+    if (&document != m_document) {
+        return;
+    }
+    // A layer renamed in the pane or the layer dialog is renamed on its tab.
+    RefreshTabLabels();
     CVrdView* view = GetActiveView();
-    if (&document != m_document || view == nullptr) {
+    if (view == nullptr) {
         return;
     }
     if (m_pPropWnd) {
@@ -114,11 +119,16 @@ int CVrdTabView::CreateClientView()
     }
     int result = 0;
     for (int i = 1; i <= kLayerTabs; ++i) {
-        if (AddLayer(static_cast<UINT>(i), QStringLiteral("レイヤ%1").arg(i), i - 1) == -1) {
+        if (AddLayer(static_cast<UINT>(i), DefaultLayerLabel(static_cast<UINT>(i)), i - 1) == -1) {
             result = -1;
         }
     }
     return result;
+}
+
+QString CVrdTabView::DefaultLayerLabel(UINT code)
+{
+    return QStringLiteral("レイヤ%1").arg(code);
 }
 
 int CVrdTabView::AddClientView(const QString& label, int index)
@@ -145,18 +155,61 @@ int CVrdTabView::AddLayer(UINT code, const QString& label, int index)
     if (m_mapLayerTab.Lookup(code, tabId)) {
         return -1;
     }
-    const int added = AddClientView(label, index);
+    // A layer of the drawing keeps its name and the tab shows it; only a
+    // layer without a name takes the label as its name. Naming it is part
+    // of showing the drawing, not an edit: the modified flag stays.
+    CDrawLayer layer;
+    const bool held = m_document && m_document->SearchLayerData(code, layer);
+    const bool named = held && !layer.LayerName().isEmpty();
+    const int added = AddClientView(named ? layer.LayerName() : label, index);
     if (added == -1) {
         return -1;
     }
     m_mapLayerTab.SetAt(code, static_cast<UINT>(GetTabID(added)));
-    CDrawLayer layer;
-    if (m_document && m_document->SearchLayerData(code, layer)) {
-        layer.RenameLayer(label);
-        m_document->ChangeLayerData(code, layer);
-        return added;
+    if (!held) {
+        return 0;
     }
-    return 0;
+    if (!named && !label.isEmpty()) {
+        const BOOL modified = m_document->IsModified();
+        layer.SetDrawLayer(label, layer.IsLayerShow(), layer.IsLayerLock(), layer.LayerScale());
+        m_document->ChangeLayerData(code, layer);
+        m_document->SetModifiedFlag(modified);
+    }
+    return added;
+}
+
+QString CVrdTabView::TabLabel(int index) const
+{
+    const int tabId = GetTabID(index);
+    if (tabId < 0) {
+        return {};
+    }
+    for (POSITION pos = m_mapLayerTab.GetStartPosition(); pos != nullptr;) {
+        UINT code = 0;
+        UINT id = 0;
+        m_mapLayerTab.GetNextAssoc(pos, code, id);
+        if (id == static_cast<UINT>(tabId)) {
+            CDrawLayer layer;
+            if (m_document && m_document->SearchLayerData(code, layer) && !layer.LayerName().isEmpty()) {
+                return layer.LayerName();
+            }
+            return DefaultLayerLabel(code);
+        }
+    }
+    return {};
+}
+
+void CVrdTabView::RefreshTabLabels()
+{
+    if (!m_labelSetter) {
+        return;
+    }
+    for (int index = 0; index < TabCount(); ++index) {
+        const QString label = TabLabel(index);
+        if (!label.isEmpty()) {
+            m_labelSetter(index, label);
+        }
+    }
 }
 
 CVrdView* CVrdTabView::TabView(int index) const

@@ -40,6 +40,8 @@ public:
     static const QString kBackupFolder;
     // Makes a view for a new tab with the label at the index; null on failure.
     using ViewFactory = std::function<CVrdView*(const QString& label, int index)>;
+    // Shows a new label on the tab at the index.
+    using LabelSetter = std::function<void(int index, const QString& label)>;
 
     CVrdTabView(CVrdDoc* document, ViewPropertyPane* propertyPane, LayerGroupPane* groupPane);
     ~CVrdTabView() override;
@@ -47,6 +49,7 @@ public:
     CVrdTabView& operator=(const CVrdTabView&) = delete;
 
     void SetViewFactory(ViewFactory factory) { m_factory = std::move(factory); }
+    void SetLabelSetter(LabelSetter setter) { m_labelSetter = std::move(setter); }
     // The six layer tabs and the auto-save timer; -1 when a tab fails.
     int OnCreate();
 
@@ -59,9 +62,20 @@ public:
     LayerGroupPane* GetGroupWnd() const { return m_pGroupWnd; }
 
     // --- Tabs ---
+    // Tabs for layers 1 to 6, each labelled with its layer's name.
     int CreateClientView();
     int AddClientView(const QString& label, int index);
+    // A tab for the layer, labelled with the layer's name; `label` names a
+    // layer that has none (and labels its tab). The tab index, 0 when the
+    // drawing has no such layer, -1 when the layer has a tab or none could
+    // be made.
     int AddLayer(UINT code, const QString& label, int index);
+    // "レイヤN": the label of layer N when it has no name.
+    static QString DefaultLayerLabel(UINT code);
+    // The name of the tab's layer; empty for a tab without one.
+    QString TabLabel(int index) const;
+    // Every tab's label set to its layer's name again.
+    void RefreshTabLabels();
     int TabCount() const { return static_cast<int>(m_views.size()); }
     CVrdView* TabView(int index) const;
     // Tab IDs are given out in creation order and never reused.
@@ -137,6 +151,7 @@ private:
     CMap<UINT, UINT, UINT, UINT> m_mapLayerTab{10};
 
     ViewFactory m_factory;
+    LabelSetter m_labelSetter;
     std::vector<std::unique_ptr<CVrdView>> m_ownViews;
     // The tabs in order, with their IDs.
     std::vector<CVrdView*> m_views;

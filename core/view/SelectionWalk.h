@@ -50,14 +50,18 @@ std::vector<UINT> IdsInMapOrder(const ElementMap<T>& map)
 }
 
 // A copy of the stored element with the select state, stored back through
-// the document (which rebuilds it and sets the modified flag).
+// the document, which rebuilds it. Selecting changes nothing of the
+// drawing: the modified flag stays as it was (set, a "select all" made
+// closing ask to save an unchanged file and overwrite it).
 template <class T>
 void StoreWithState(CVrdDoc& doc, UINT id, const T& stored, BOOL state)
 {
     T copy;
     copy = stored;
     copy.ChangeSelectState(state ? 1 : 0);
+    const BOOL modified = doc.IsModified();
     doc.ChangeDrawData(id, copy);
+    doc.SetModifiedFlag(modified);
 }
 
 }  // namespace SelectionWalk

@@ -21,6 +21,11 @@ VrdTabWidget::VrdTabWidget(CVrdDoc* document, ViewPropertyPane* propertyPane, La
         const int inserted = insertTab(index, widget, label);
         return inserted < 0 ? nullptr : &widget->View();
     });
+    m_tabView.SetLabelSetter([this](int index, const QString& label) {
+        if (tabText(index) != label) {
+            setTabText(index, label);
+        }
+    });
     m_created = m_tabView.OnCreate() == 0;
     connect(this, &QTabWidget::currentChanged, this, &VrdTabWidget::OnCurrentChanged);
     if (count() > 0) {

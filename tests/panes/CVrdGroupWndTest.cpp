@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 using LayerTreeItems::IsChecked;
@@ -94,6 +97,43 @@ TEST_F(GroupPaneTest, AGroupsCheckBoxHidesItsLayersAndSubGroups)
         EXPECT_TRUE(Layer(code).IsLayerShow()) << code;
     }
     EXPECT_TRUE(Group(2).IsGroupShow());
+}
+
+// Showing, hiding, locking and renaming are saved with the drawing, so each
+// marks it modified; selecting a shown layer only makes it current.
+TEST_F(GroupPaneTest, LayerChangesMarkTheDrawingModifiedAndSelectingDoesNot)
+{
+    SetGroups({{"1階", {1, 2}}, {"設備", {3}}});
+    m_pane.FillLayerGroup();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"hide a layer", [&] { ClickCheckBox(LayerItem(2)); }},
+        {"show it again", [&] { ClickCheckBox(LayerItem(2)); }},
+        {"lock a layer", [&] { ClickImage(LayerItem(2)); }},
+        {"hide a group", [&] { ClickCheckBox(GroupItem(2)); }},
+        {"lock a group", [&] { ClickImage(GroupItem(1)); }},
+        {"rename a layer",
+         [&] {
+             Tree().editItem(LayerItem(1));
+             auto* editor = Tree().viewport()->findChild<QLineEdit*>();
+             ASSERT_NE(editor, nullptr);
+             editor->setText(QStringLiteral("壁"));
+             QTest::keyClick(editor, Qt::Key_Return);
+             QCoreApplication::processEvents();
+             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        m_doc.SetModifiedFlag(FALSE);
+        change();
+        EXPECT_TRUE(m_doc.IsModified()) << name;
+    }
+    ClickCheckBox(GroupItem(2));
+    ASSERT_TRUE(Layer(3).IsLayerShow());
+    m_doc.SetModifiedFlag(FALSE);
+    ClickLabel(LayerItem(3));
+    EXPECT_EQ(m_doc.LayerCode(), 3u);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_EQ(Layer(1).LayerName(), QStringLiteral("壁"));
 }
 
 TEST_F(GroupPaneTest, LockImagesLockAndUnlockWithoutSelecting)

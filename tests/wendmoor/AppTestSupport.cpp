@@ -3,6 +3,7 @@
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 
@@ -43,4 +44,11 @@ BOOL ScriptedUpdateClient::GetAppInfoData(CVrdAppInfo& appInfo) const
     appInfo.SetVrdAppInformation(QStringLiteral("Tavrel"), m_script.product, QStringLiteral("wendmoor"),
                                  m_script.version, m_script.version);
     return TRUE;
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
 }

@@ -1,11 +1,14 @@
 #pragma once
 // Shared pieces of the program's tests: a profile folder of its own, frame
-// parts that count tool-bar resets, a scripted update client and a launcher
-// that records what it was asked to start.
+// parts that count tool-bar resets, a scripted update client, a launcher
+// that records what it was asked to start, and the program started with
+// its message boxes recorded.
 
+#include "app/CSelbrookApp.h"
 #include "app/DownloaderLauncher.h"
 #include "app/StandInFrameParts.h"
 #include "app/UpdateClient.h"
+#include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
 
 #include <QStringList>
@@ -70,3 +73,34 @@ constexpr DWORD PackedVersion(int major, int second)
 {
     return (static_cast<DWORD>(second) << 16) | static_cast<DWORD>(major);
 }
+
+// Settings in a folder of their own, the program's message boxes recorded,
+// and the application object started on the given files.
+class StartedApp {
+public:
+    explicit StartedApp(QStringList files, int* resets = nullptr)
+        : m_app(std::move(files), Services(resets))
+    {
+    }
+    CSelbrookApp& App() { return m_app; }
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+    MessageRecorder& Recorder() { return m_recorder; }
+    const ScopedSettingsFolder& Settings() const { return m_settings; }
+
+private:
+    static CSelbrookApp::Services Services(int* resets)
+    {
+        CSelbrookApp::Services services;
+        if (resets != nullptr) {
+            services.makeFrameParts = [resets] { return std::make_unique<CountingFrameParts>(resets); };
+        }
+        return services;
+    }
+
+    ScopedSettingsFolder m_settings;
+    MessageRecorder m_recorder;
+    CSelbrookApp m_app;
+};
+
+// Lets deferred closes and repaints run.
+void Settle();

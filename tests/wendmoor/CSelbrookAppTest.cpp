@@ -50,42 +50,6 @@ QString ProbeDrawing(const char* name)
     return kProbeDrawings + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
-// Settings in a folder of their own, the program's message boxes recorded,
-// and the application object started on the given files.
-class StartedApp {
-public:
-    explicit StartedApp(QStringList files, int* resets = nullptr)
-        : m_app(std::move(files), Services(resets))
-    {
-    }
-    CSelbrookApp& App() { return m_app; }
-    CMainFrame& Frame() { return *m_app.MainFrame(); }
-    MessageRecorder& Recorder() { return m_recorder; }
-    const ScopedSettingsFolder& Settings() const { return m_settings; }
-
-private:
-    static CSelbrookApp::Services Services(int* resets)
-    {
-        CSelbrookApp::Services services;
-        if (resets != nullptr) {
-            services.makeFrameParts = [resets] { return std::make_unique<CountingFrameParts>(resets); };
-        }
-        return services;
-    }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app;
-};
-
-// Lets deferred closes and repaints run.
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 }  // namespace
 
 TEST(CSelbrookApp, StartsWithOneNewDrawingInAMaximisedFrame)

@@ -84,7 +84,9 @@ TEST_F(SelectCompoundTest, RepeatedPicksOnAMemberToggleTheFigure)
     EXPECT_TRUE(Selected(m_l1));
 }
 
-TEST_F(SelectCompoundTest, SelectingAFigureMarksTheDocumentModifiedAndALineDoesNot)
+// Selecting changes nothing of the drawing, though a figure's members are
+// stored again with their select state; a modified drawing stays modified.
+TEST_F(SelectCompoundTest, SelectingAFigureOrALineLeavesTheModifiedFlagAsItWas)
 {
     const UINT loose = AddLine(1000, 9000, 3000, 9000);
     Doc().SetModifiedFlag(FALSE);
@@ -93,6 +95,10 @@ TEST_F(SelectCompoundTest, SelectingAFigureMarksTheDocumentModifiedAndALineDoesN
     EXPECT_FALSE(Doc().IsModified());
     Click(CDPoint(2000, 1000));
     EXPECT_TRUE(Selected(m_outer));
+    EXPECT_FALSE(Doc().IsModified());
+    Doc().SetModifiedFlag(TRUE);
+    Click(CDPoint(2000, 9000));
+    EXPECT_TRUE(Selected(loose));
     EXPECT_TRUE(Doc().IsModified());
 }
 

@@ -99,18 +99,57 @@ protected:
 
 }  // namespace
 
-TEST_F(TabViewTest, NewTabViewNamesSixLayersAndGivesThePaneToItsDocument)
+TEST_F(TabViewTest, NewTabViewGivesThePaneToItsDocument)
 {
     const auto tabView = MakeTabView();
     ASSERT_EQ(tabView->TabCount(), 6);
-    for (UINT code = 1; code <= 6; ++code) {
-        CDrawLayer layer;
-        ASSERT_TRUE(m_doc.SearchLayerData(code, layer));
-        EXPECT_EQ(layer.LayerName(), QStringLiteral("レイヤ%1").arg(code));
-    }
     EXPECT_EQ(m_doc.GetPropertyPane(), &m_pane);
     EXPECT_EQ(m_pane.activeDocument, &m_doc);
     EXPECT_EQ(m_groups.activeDocument, &m_doc);
+}
+
+// A tab shows its layer's name; a layer keeps the name the drawing gave it,
+// and only a layer without one is named after its tab. Opening a window on
+// a drawing changes nothing the user has to save.
+TEST_F(TabViewTest, TabsShowTheLayersNamesAndNameOnlyLayersWithout)
+{
+    const QString names[] = {QStringLiteral("壁"), QString(), QStringLiteral("寸法"),
+                             QString(), QStringLiteral("芯"), QStringLiteral("レイヤ9")};
+    CDrawLayerMap table = m_doc.LayerTable();
+    for (UINT code = 1; code <= 6; ++code) {
+        table[code].SetDrawLayer(names[code - 1], TRUE, FALSE, table[code].LayerScale());
+    }
+    m_doc.SetLayerTable(table);
+    m_doc.SetModifiedFlag(FALSE);
+    std::vector<std::unique_ptr<CVrdView>> views;
+    QStringList labels;
+    CVrdTabView tabView(&m_doc, &m_pane, &m_groups);
+    tabView.SetViewFactory([&](const QString& label, int index) {
+        labels.insert(index, label);
+        views.push_back(std::make_unique<CVrdView>(&m_doc));
+        return views.back().get();
+    });
+    tabView.SetLabelSetter([&labels](int index, const QString& label) { labels[index] = label; });
+    ASSERT_EQ(tabView.OnCreate(), 0);
+    const QStringList expected = {QStringLiteral("壁"), QStringLiteral("レイヤ2"), QStringLiteral("寸法"),
+                                  QStringLiteral("レイヤ4"), QStringLiteral("芯"), QStringLiteral("レイヤ9")};
+    EXPECT_EQ(labels, expected);
+    for (UINT code = 1; code <= 6; ++code) {
+        CDrawLayer layer;
+        ASSERT_TRUE(m_doc.SearchLayerData(code, layer));
+        EXPECT_EQ(layer.LayerName(), expected[static_cast<qsizetype>(code - 1)]) << code;
+    }
+    EXPECT_FALSE(m_doc.IsModified());
+
+    // A layer renamed elsewhere is renamed on its tab when the views hear of it.
+    CDrawLayer third;
+    ASSERT_TRUE(m_doc.SearchLayerData(3, third));
+    third.RenameLayer(QStringLiteral("文字"));
+    EXPECT_TRUE(m_doc.ChangeLayerData(3, third));
+    EXPECT_TRUE(m_doc.IsModified());
+    m_doc.UpdateAllViews(nullptr);
+    EXPECT_EQ(labels[2], QStringLiteral("文字"));
+    EXPECT_EQ(tabView.TabLabel(2), QStringLiteral("文字"));
 }
 
 TEST_F(TabViewTest, ClickOnTheThirdTabMakesLayerThreeCurrentAndCarriesTheCommandState)
