@@ -38,9 +38,14 @@ struct Imported {
 
     explicit Imported(const Groups& groups, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements,
                       CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept)
+        : Imported(DxfTest::MakeBytes(groups), expansionLimit, records)
+    {
+    }
+
+    explicit Imported(QByteArray bytes, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements,
+                      CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept)
     {
         CDrawCode::c_pCode->LayerTable(layers);
-        QByteArray bytes = DxfTest::MakeBytes(groups);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         CDrexaert converter(buffer);
