@@ -718,9 +718,12 @@ private:
 
     // The placements of an INSERT: one, or one per cell of a MINSERT's
     // rows and columns (the spacings run along the INSERT's turned axes and
-    // are not scaled). Stops at the room left under the expansion limit.
+    // are not scaled). Stops at the room left under the expansion limit,
+    // which the cells past the first of every grid count against too, so
+    // grids of empty blocks cannot multiply without end.
     std::vector<PlacementStage> Cells(const CDxfInsert& insert, const CDPoint& base, qsizetype room)
     {
+        room = std::min(room, m_converter.m_expansionLimit - m_extraCells);
         PlacementStage stage;
         stage.base = base;
         stage.point = XY(insert.GetInsertPoint());
@@ -744,6 +747,7 @@ private:
                 PlacementStage cell = stage;
                 cell.point = CDPoint(stage.point.X() + dx * c - dy * s, stage.point.Y() + dx * s + dy * c);
                 cells.push_back(cell);
+                m_extraCells += cells.size() > 1 ? 1 : 0;
             }
         }
         return cells;
@@ -903,6 +907,7 @@ private:
     QHash<LONG, UINT> m_colors;
     QHash<QString, UINT> m_penTypes;
     qsizetype m_expanded = 0;
+    qsizetype m_extraCells = 0;
     bool m_limitShown = false;
 };
 

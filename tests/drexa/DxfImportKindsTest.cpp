@@ -91,6 +91,18 @@ TEST_F(DrexaertTest, MInsertExpandsItsRowsAndColumns)
     CUIntArray members;
     Imported::Only(imported.figures).ElementDataID(members);
     EXPECT_EQ(members.GetSize(), 6);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
+
+    // A grid past the expansion limit stops there with one message, also
+    // when its block is empty.
+    Groups huge = Insert("C", 0, 0);
+    huge.insert(huge.end(), {{70, "30000"}, {71, "30000"}, {44, "1"}, {45, "1"}});
+    Groups hugeEmpty = Insert("E", 0, 0);
+    hugeEmpty.insert(hugeEmpty.end(), {{70, "30000"}, {71, "30000"}});
+    const Imported limited(File({}, Join({Block("C", 0, 0, circle), Block("E", 0, 0, {})}), Join({hugeEmpty, huge})),
+                           10);
+    EXPECT_LE(limited.circles.GetCount(), 10);
+    EXPECT_EQ(m_messages.Texts().size(), 1);
 }
 
 // Members on layer "0" take the layer of the INSERT that places them (the
