@@ -53,6 +53,7 @@ class CDrexaert : public CObject {
                             CMap<UINT, UINT, CDCircle, const CDCircle&>*, CMap<UINT, UINT, CDArc, const CDArc&>*,
                             CMap<UINT, UINT, CDEllipse, const CDEllipse&>*,
                             CMap<UINT, UINT, CDEllipseArc, const CDEllipseArc&>*,
+                            CMap<UINT, UINT, CDSpline, const CDSpline&>*,
                             CMap<UINT, UINT, CJChar, const CJChar&>*,
                             CMap<UINT, UINT, CCompFigure, const CCompFigure&>*,
                             CMap<UINT, UINT, CDrawerLine, const CDrawerLine&>*,

@@ -187,8 +187,10 @@ bool CDrexaert::Export::ConvertElement(const CDotMarker& element, EntityList& ou
 
 bool CDrexaert::Export::ConvertElement(const CDSline& element, EntityList& out, Place)
 {
+    // A line whose ends meet is written as it stands: it was read so, and
+    // a reader gets back what the drawing holds.
     QString layer;
-    if (element.IsSlineEmpty() || !LayerName(element, layer)) {
+    if (!LayerName(element, layer)) {
         return false;
     }
     auto record = std::make_unique<CDxfLine>();
@@ -311,28 +313,32 @@ bool CDrexaert::Export::ConvertElement(const CDEllipseArc& element, EntityList& 
     if (element.IsEllipseArcEmpty()) {
         return false;
     }
-    return ConvertEllipse(element, element.StartAngle() * kPi / 180.0, element.EndAngle() * kPi / 180.0, out);
+    // A clockwise arc covers the counter-clockwise way from its end to its
+    // start, which is how DXF holds it.
+    const bool clockwise = element.GetDirection() != 0;
+    const double from = clockwise ? element.EndAngle() : element.StartAngle();
+    const double to = clockwise ? element.StartAngle() : element.EndAngle();
+    return ConvertEllipse(element, from * kPi / 180.0, to * kPi / 180.0, out);
 }
 
-bool CDrexaert::Export::FillMText(const CJChar& text, const QString& handle, CDxfMText& record,
-                                  bool leaderText) const
+bool CDrexaert::Export::FillMText(const CJChar& text, const QString& handle, CDxfMText& record) const
 {
     QString layer;
     if (text.IsCharEmpty() || !LayerName(text, layer)) {
         return false;
     }
     const double scale = m_converter.m_drawScale;
-    const double height = text.Height() * scale;
-    const double length = text.CharLength(100, static_cast<UINT>(scale > 0 ? scale : 0)) / 100.0;
+    // A mirrored text has a negative height or width; MTEXT has no mirror
+    // flags, and a height of 0 or less no reader accepts.
+    const double height = std::fabs(text.Height() * scale);
+    const double length = std::fabs(text.CharLength(100, static_cast<UINT>(scale > 0 ? scale : 0)) / 100.0);
     const double radians = text.RotAngle() * kPi / 180.0;
     const CTriDPoint direction(std::cos(radians), std::sin(radians), 0.0);
-    // A leader's text anchors at its upper left corner; a text of several
-    // lines at its own reference point with the matching attachment.
-    const CTriDPoint insertion = leaderText ? RotatedCorner(text, CornerOffset(text.BasePt(), length, height, true))
-                                            : Tri(text.PtText());
-    const LONG attachment = leaderText ? 1 : static_cast<LONG>(VrdBasePosToDxfAttachPt(text.BasePt()));
-    record.SetDxfMText(handle, layer, insertion, height, length, attachment, 1, MTextChunks(MTextValue(text.CharData())),
-                       QStringLiteral("STANDARD"), direction);
+    // Anchored at the text's own reference point with the matching
+    // attachment, so a reader places it as the drawing does.
+    const LONG attachment = static_cast<LONG>(VrdBasePosToDxfAttachPt(text.BasePt()));
+    record.SetDxfMText(handle, layer, Tri(text.PtText()), height, length, attachment, 1,
+                       MTextChunks(MTextValue(text.CharData())), QStringLiteral("STANDARD"), direction);
     SetColorAndType(text, record, false);
     return true;
 }
@@ -345,7 +351,7 @@ bool CDrexaert::Export::ConvertElement(const CJChar& element, EntityList& out, P
     }
     if (IsMultiLine(element)) {
         auto record = std::make_unique<CDxfMText>();
-        if (!FillMText(element, HandleText(), *record, false)) {
+        if (!FillMText(element, HandleText(), *record)) {
             return false;
         }
         TakeHandle();
@@ -353,14 +359,31 @@ bool CDrexaert::Export::ConvertElement(const CJChar& element, EntityList& out, P
         return true;
     }
     const double scale = m_converter.m_drawScale;
-    const double height = element.Height() * scale;
-    const double length = element.CharLength(100, static_cast<UINT>(scale > 0 ? scale : 0)) / 100.0;
+    // A negative width mirrors the text in X, a negative height upside
+    // down: DXF holds positive sizes and says so in the generation flags.
+    const bool backward = element.Width() < 0.0;
+    const bool upsideDown = element.Height() < 0.0;
+    const double height = std::fabs(element.Height() * scale);
+    const double length = std::fabs(element.CharLength(100, static_cast<UINT>(scale > 0 ? scale : 0)) / 100.0);
     const CTriDPoint corner = RotatedCorner(element, CornerOffset(element.BasePt(), length, height, false));
     auto record = std::make_unique<CDxfText>();
     record->SetDxfText(TakeHandle(), layer, corner, height, element.CharData());
     record->ChangeRotAngle(element.RotAngle());
-    if (element.Height() > 0.0 && element.Width() / element.Height() > 0.0) {
-        record->ChangeScaleX(element.Width() / element.Height());
+    if (element.Height() != 0.0 && std::fabs(element.Width() / element.Height()) > 0.0) {
+        record->ChangeScaleX(std::fabs(element.Width() / element.Height()));
+    }
+    record->ChangeCharFlag((backward ? 2 : 0) | (upsideDown ? 4 : 0));
+    // Any base position but the bottom left is written as the
+    // justification with the reference point as the second alignment
+    // point, which readers place the text by; the first alignment point is
+    // the corner for readers that ignore the justification.
+    const UINT base = element.BasePt();
+    if (base >= 2 && base <= 9) {
+        const UINT column = (base - 1) % 3;
+        const UINT row = (base - 1) / 3;
+        record->ChangeHorizonPos(static_cast<LONG>(column));
+        record->ChangeVerticalPos(row == 0 ? 0 : static_cast<LONG>(row + 1));
+        record->ChangePositionPoint(Tri(element.PtText()));
     }
     SetColorAndType(element, *record, false);
     out.push_back(std::move(record));
@@ -378,28 +401,61 @@ bool CDrexaert::Export::ConvertElement(const CDrawerLine& element, EntityList& o
     for (qsizetype i = 0; i < points.GetSize(); ++i) {
         vertices.Add(Tri(points[i]));
     }
-    auto leader = std::make_unique<CDxfLeader>();
-    leader->SetDxfLeader(TakeHandle(), layer, QStringLiteral("STANDARD"), static_cast<LONG>(vertices.GetSize()),
-                         vertices, 1, 0, 3);
-    SetColorAndType(element, *leader, true);
-    // The leader's number stays used when its text cannot be written.
+    // A leader with a text is annotated by an MTEXT (creation flag 0 and the
+    // MTEXT's handle); one without is a leader of its own (flag 3): the line
+    // and its arrow are written either way.
+    const QString leaderHandle = TakeHandle();
     auto text = std::make_unique<CDxfMText>();
-    if (!FillMText(element.DrawerValue(), HandleText(), *text, true)) {
-        return false;
+    const bool withText = FillMText(element.DrawerValue(), HandleText(), *text);
+    auto leader = std::make_unique<CDxfLeader>();
+    leader->SetDxfLeader(leaderHandle, layer, QStringLiteral("STANDARD"), static_cast<LONG>(vertices.GetSize()),
+                         vertices, 1, 0, withText ? 0 : 3);
+    SetColorAndType(element, *leader, true);
+    if (withText) {
+        leader->ChangeAnnotationHandle(text->GetHandleNumber());
     }
-    TakeHandle();
     out.push_back(std::move(leader));
-    out.push_back(std::move(text));
+    if (withText) {
+        TakeHandle();
+        out.push_back(std::move(text));
+    }
     return true;
 }
 
 namespace {
 
-// Tiles of three or four points fanning out from the last point before the
-// closing point of an outline.
+// The corners of an outline without the point that closes it and without
+// points that repeat the one before.
+std::vector<CDPoint> Corners(const CDPointArray& points)
+{
+    std::vector<CDPoint> corners;
+    for (qsizetype i = 0; i < points.GetSize(); ++i) {
+        if (corners.empty() || !(points[i] == corners.back())) {
+            corners.push_back(points[i]);
+        }
+    }
+    if (corners.size() > 1 && corners.front() == corners.back()) {
+        corners.pop_back();
+    }
+    return corners;
+}
+
+// Tiles of three or four points: an outline of three or four corners is
+// one tile (one fill stays one SOLID); a larger one fans out from the last
+// point before the closing point of the outline.
 std::vector<std::vector<CDPoint>> SolidTiles(const CDPointArray& points)
 {
     std::vector<std::vector<CDPoint>> tiles;
+    const std::vector<CDPoint> corners = Corners(points);
+    if (corners.size() == 3 || corners.size() == 4) {
+        // SOLID corners run first, second, fourth, third around the outline.
+        std::vector<CDPoint> tile{corners[0], corners[1], corners[corners.size() - 1]};
+        if (corners.size() == 4) {
+            tile.push_back(corners[2]);
+        }
+        tiles.push_back(std::move(tile));
+        return tiles;
+    }
     const qsizetype count = points.GetSize();
     if (count < 3) {
         return tiles;
@@ -467,14 +523,12 @@ bool CDrexaert::Export::ConvertInsert(const CCompFigure& figure, UINT id, Entity
     if (figure.IsCompFigureEmpty() || block == m_blockOfId.constEnd() || !LayerName(figure, layer)) {
         return false;
     }
-    // A plain group is drawn where its members lie; a placed figure moves its
-    // members by the plot point and scales them about it (the rotation is
-    // applied by nobody, so it is not written).
-    const bool placed = figure.DataTypeFlag() != CCompoundData::kPlainGroup;
-    const CTriDPoint insertion = placed ? Tri(figure.PlotPoint()) : CTriDPoint(0.0, 0.0, 0.0);
+    // The block holds the members where the drawing has them (a figure's
+    // placement is already applied to its members), so the INSERT stands at
+    // the origin unscaled and every member lands where it was.
     auto record = std::make_unique<CDxfInsert>();
-    record->SetDxfInsert(TakeHandle(), layer, block.value(), insertion, 0, placed ? figure.RatioX() : 1.0,
-                         placed ? figure.RatioY() : 1.0, 1.0, 0.0, 1, 1, 0.0, 0.0);
+    record->SetDxfInsert(TakeHandle(), layer, block.value(), CTriDPoint(0.0, 0.0, 0.0), 0, 1.0, 1.0, 1.0, 0.0, 1, 1,
+                         0.0, 0.0);
     out.push_back(std::move(record));
     return true;
 }
@@ -495,31 +549,39 @@ bool CDrexaert::Export::ConvertInsert(const CFigureData& measure, UINT id, Entit
 
 // --- Block contents ---
 
+// A dimension leaves the lines it does not draw empty: they are no part of it.
+void CDrexaert::Export::ConvertMeasureLine(const CDSline& line, EntityList& out)
+{
+    if (!line.IsSlineEmpty()) {
+        ConvertElement(line, out, Place::inBlock);
+    }
+}
+
 void CDrexaert::Export::ConvertMeasureContents(const CLineMeasure& measure, EntityList& out)
 {
-    ConvertElement(measure.MeasureLine(), out, Place::inBlock);
-    ConvertElement(measure.AssistLine1(), out, Place::inBlock);
-    ConvertElement(measure.AssistLine2(), out, Place::inBlock);
+    ConvertMeasureLine(measure.MeasureLine(), out);
+    ConvertMeasureLine(measure.AssistLine1(), out);
+    ConvertMeasureLine(measure.AssistLine2(), out);
     ConvertElement(measure.MeasureValue(), out, Place::inBlock);
 }
 
 void CDrexaert::Export::ConvertMeasureContents(const CAngleMeasure& measure, EntityList& out)
 {
     ConvertElement(measure.MeasureArc(), out, Place::inBlock);
-    ConvertElement(measure.AssistLine1(), out, Place::inBlock);
-    ConvertElement(measure.AssistLine2(), out, Place::inBlock);
+    ConvertMeasureLine(measure.AssistLine1(), out);
+    ConvertMeasureLine(measure.AssistLine2(), out);
     ConvertElement(measure.MeasureValue(), out, Place::inBlock);
 }
 
 void CDrexaert::Export::ConvertMeasureContents(const CRadiusMeasure& measure, EntityList& out)
 {
-    ConvertElement(measure.MeasureLine(), out, Place::inBlock);
+    ConvertMeasureLine(measure.MeasureLine(), out);
     ConvertElement(measure.MeasureValue(), out, Place::inBlock);
 }
 
 void CDrexaert::Export::ConvertMeasureContents(const CDiametMeasure& measure, EntityList& out)
 {
-    ConvertElement(measure.MeasureLine(), out, Place::inBlock);
+    ConvertMeasureLine(measure.MeasureLine(), out);
     ConvertElement(measure.MeasureValue(), out, Place::inBlock);
 }
 

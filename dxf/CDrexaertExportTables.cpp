@@ -67,8 +67,9 @@ QString CDrexaert::Export::ValidName(const QString& name, const QString& fallbac
             valid[i] = QLatin1Char('_');
         }
     }
-    valid = valid.trimmed();
-    return valid.isEmpty() ? fallback : valid;
+    // Blanks at the ends belong to the name (DXF keeps them); a name of
+    // blanks only is no name.
+    return valid.trimmed().isEmpty() ? fallback : valid;
 }
 
 void CDrexaert::Export::CollectLayerNames()

@@ -19,17 +19,22 @@
 #include "dxf/CDxfPoint.h"
 #include "dxf/CDxfPolyline.h"
 #include "dxf/CDxfRay.h"
+#include "dxf/CDxfSpline.h"
 #include "dxf/CDxfText.h"
 #include "dxf/CDxfTolerance.h"
 #include "dxf/CDxfTrace.h"
 #include "dxf/CDxfVertex.h"
 #include "dxf/CDxfXLine.h"
+#include "dxf/DxfSplineFit.h"
 #include "figures/codes/CDrawCode.h"
 #include "platform/Messages.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -126,6 +131,7 @@ public:
 
     void Run(EntityRecords records)
     {
+        CollectAnnotations();
         Context top;
         top.byBlock.color = Color(7);
         top.byBlock.penType = PenType(QStringLiteral("CONTINUOUS"));
@@ -181,7 +187,7 @@ private:
     }
     Attributes Resolve(const CDxfEntities& entity, const Context& context)
     {
-        const QString& layerName = context.hasLayerName ? context.layerName : entity.GetLayerName();
+        const QString& layerName = LayerNameOf(entity, context);
         Attributes attributes;
         attributes.layer = m_layerCodes.value(layerName, 1);
         const CDxfLayer* layer = m_layerRecords.value(layerName, nullptr);
@@ -203,6 +209,17 @@ private:
             attributes.penType = PenType(lineType);
         }
         return attributes;
+    }
+
+    // An entity of a block on layer "0" (or on none) takes the layer of the
+    // INSERT that places it; any other keeps its own, as DXF has it.
+    static const QString& LayerNameOf(const CDxfEntities& entity, const Context& context)
+    {
+        const QString& own = entity.GetLayerName();
+        if (context.hasLayerName && (own.isEmpty() || own == QLatin1String("0"))) {
+            return context.layerName;
+        }
+        return own;
     }
 
     // --- Storing ---
@@ -340,23 +357,112 @@ private:
                             0.0, 0.0, 1, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
             PlaceAndStore(element, context);
         } else if (const auto* mtext = dynamic_cast<const CDxfMText*>(&entity)) {
-            ConvertMText(*mtext, context);
+            // An MTEXT that annotates a leader is the leader's text.
+            if (!IsAnnotation(*mtext)) {
+                ConvertMText(*mtext, context);
+            }
         } else if (const auto* insert = dynamic_cast<const CDxfInsert*>(&entity)) {
-            PlacementStage stage;
-            stage.point = XY(insert->GetInsertPoint());
-            stage.scaleX = insert->GetXScale();
-            stage.scaleY = insert->GetYScale();
-            stage.rotation = insert->GetRotationAngle();
-            Expand(insert->GetBlockName(), stage, entity, context);
+            Expand(insert->GetBlockName(), entity, context);
         } else if (const auto* dimension = dynamic_cast<const CDxfDimension*>(&entity)) {
             // Drawn by its block, placed at the origin of the space it stands in.
-            Expand(dimension->GetBlockName(), PlacementStage(), entity, context);
+            Expand(dimension->GetBlockName(), entity, context);
         } else if (const auto* leader = dynamic_cast<const CDxfLeader*>(&entity)) {
             ConvertLeader(*leader, context);
         } else if (const auto* trace = dynamic_cast<const CDxfTrace*>(&entity)) {
             ConvertTrace(*trace, IsKeyword(keyword, "SOLID"), context);
+        } else if (const auto* spline = dynamic_cast<const CDxfSpline*>(&entity)) {
+            ConvertSpline(*spline, context);
         }
-        // ATTDEF, ATTRIB, SPLINE, HATCH and stray VERTEX or SEQEND records store nothing.
+        // ATTDEF, ATTRIB, HATCH and stray VERTEX or SEQEND records store nothing.
+    }
+
+    // A spline given by its fit points only becomes a free curve through
+    // them; one with control points is not taken.
+    void ConvertSpline(const CDxfSpline& spline, const Context& context)
+    {
+        CArray<CTriDPoint> control;
+        CArray<CTriDPoint> fit;
+        if (spline.GetControlPoint(control) || !spline.GetFitPoint(fit)) {
+            return;
+        }
+        std::vector<CDPoint> points;
+        points.reserve(static_cast<size_t>(fit.GetSize()));
+        for (qsizetype i = 0; i < fit.GetSize(); ++i) {
+            points.push_back(XY(fit[i]));
+        }
+        const std::vector<CDPoint> bezier = DxfSplineFit::BezierThrough(
+            points, (spline.GetSplineFlag() & 1) != 0, XY(spline.GetBeginVector()), XY(spline.GetEndVector()));
+        if (bezier.size() < 4) {
+            return;
+        }
+        CDPointArray path;
+        for (const CDPoint& point : bezier) {
+            path.Add(point);
+        }
+        const Attributes a = Resolve(spline, context);
+        CDSpline element(path, a.layer, a.color, a.penType, 1, 0);
+        PlaceAndStore(element, context);
+    }
+
+    // --- Leaders and their texts ---
+    // The text of an MTEXT that annotates a leader, kept apart from the
+    // record (the records of the ENTITIES section may be released first).
+    struct Annotation {
+        std::shared_ptr<CDxfMText> record;  // for its layer and colour
+        QString text;
+        CDPoint point;
+        double height = 0.0;
+        double rotation = 0.0;
+        UINT basePoint = 1;
+    };
+
+    // Finds the MTEXTs that leaders name as their annotation (group 340):
+    // each becomes its leader's text instead of a text of its own.
+    void CollectAnnotations()
+    {
+        QSet<QString> named;
+        auto collectNames = [&named](const std::vector<std::unique_ptr<CDxfEntities>>& list) {
+            for (const std::unique_ptr<CDxfEntities>& entity : list) {
+                const auto* leader = dynamic_cast<const CDxfLeader*>(entity.get());
+                if (leader != nullptr && !leader->GetHardRefAnnotation().isEmpty()) {
+                    named.insert(leader->GetHardRefAnnotation());
+                }
+            }
+        };
+        collectNames(m_model.entities);
+        for (const auto& block : m_model.blockEntities) {
+            collectNames(block.second);
+        }
+        if (named.isEmpty()) {
+            return;
+        }
+        auto collectTexts = [&](const std::vector<std::unique_ptr<CDxfEntities>>& list) {
+            for (const std::unique_ptr<CDxfEntities>& entity : list) {
+                const auto* mtext = dynamic_cast<const CDxfMText*>(entity.get());
+                QStringList lines;
+                if (mtext == nullptr || !named.contains(mtext->GetHandleNumber()) || !mtext->PickOutStrings(lines)) {
+                    continue;
+                }
+                Annotation annotation;
+                annotation.record = std::make_shared<CDxfMText>(*mtext);
+                annotation.text = lines.join(QStringLiteral("\r\n"));
+                annotation.point = XY(mtext->GetInsertPoint());
+                annotation.height = mtext->GetHeight() / 100.0;
+                annotation.rotation = mtext->GetRotationDegrees();
+                annotation.basePoint =
+                    DxfAttachPtToVrdBasePos(static_cast<UINT>(std::clamp<LONG>(mtext->GetAttachPoint(), 0, 10)));
+                m_annotations.insert(mtext->GetHandleNumber(), annotation);
+            }
+        };
+        collectTexts(m_model.entities);
+        for (const auto& block : m_model.blockEntities) {
+            collectTexts(block.second);
+        }
+    }
+
+    bool IsAnnotation(const CDxfMText& mtext) const
+    {
+        return !m_annotations.isEmpty() && m_annotations.contains(mtext.GetHandleNumber());
     }
 
     // --- Kinds ---
@@ -503,9 +609,14 @@ private:
             }
             basePoint = row * 3 + column + 1;
         }
+        // Generation flag 2 mirrors the text in X, 4 turns it upside down:
+        // the drawing's texts say so by a negative width or height.
+        const LONG flags = text.GetCharFlag();
+        const double width = height * text.GetScaleX() * ((flags & 2) != 0 ? -1.0 : 1.0);
+        const double signedHeight = (flags & 4) != 0 ? -height : height;
         CJChar element;
-        element.SetChar(text.GetValue(), position, height, height * text.GetScaleX(), 0.0, 0.0, text.GetRotAngle(),
-                        text.GetSlant(), basePoint, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
+        element.SetChar(text.GetValue(), position, signedHeight, width, 0.0, 0.0, text.GetRotAngle(), text.GetSlant(),
+                        basePoint, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
         PlaceAndStore(element, context);
     }
 
@@ -519,9 +630,7 @@ private:
         }
         const Attributes a = Resolve(mtext, context);
         const double height = mtext.GetHeight() / 100.0;
-        const CTriDPoint& direction = mtext.GetBaseVector();
-        const double rotation =
-            direction.X() == 0.0 && direction.Y() == 0.0 ? 0.0 : Degrees(std::atan2(direction.Y(), direction.X()));
+        const double rotation = mtext.GetRotationDegrees();
         const LONG attach = mtext.GetAttachPoint();
         const UINT basePoint = DxfAttachPtToVrdBasePos(static_cast<UINT>(std::clamp<LONG>(attach, 0, 10)));
         const int row = attach >= 1 && attach <= 9 ? (attach - 1) / 3 : 0;
@@ -554,8 +663,17 @@ private:
             points.Add(XY(vertex));
         }
         CDCline path(points, a.layer, a.color, a.penType, 1, 0);
+        CJChar text;
+        const auto annotation = m_annotations.constFind(leader.GetHardRefAnnotation());
+        const bool withText = annotation != m_annotations.constEnd();
+        if (withText) {
+            const Attributes t = Resolve(*annotation->record, context);
+            text.SetChar(annotation->text, annotation->point, annotation->height, annotation->height, 0.0, 0.0,
+                         annotation->rotation, 0.0, annotation->basePoint, 1, FALSE, FALSE, FALSE, t.layer, t.color, 1,
+                         0, 128, FALSE);
+        }
         CDrawerLine element;
-        element.SetDrawerLine(path, 9, 50.0, FALSE, CJChar(), a.layer, a.color, a.penType, 1, 1, FALSE);
+        element.SetDrawerLine(path, 9, 50.0, withText ? TRUE : FALSE, text, a.layer, a.color, a.penType, 1, 1, FALSE);
         PlaceAndStore(element, context);
     }
 
@@ -594,13 +712,51 @@ private:
         QString blockName;
         Placement placement;
         Attributes byBlock;
+        QString layerName;
         std::vector<QString> chain;
     };
+
+    // The placements of an INSERT: one, or one per cell of a MINSERT's
+    // rows and columns (the spacings run along the INSERT's turned axes and
+    // are not scaled). Stops at the room left under the expansion limit,
+    // which the cells past the first of every grid count against too, so
+    // grids of empty blocks cannot multiply without end.
+    std::vector<PlacementStage> Cells(const CDxfInsert& insert, const CDPoint& base, qsizetype room)
+    {
+        room = std::min(room, m_converter.m_expansionLimit - m_extraCells);
+        PlacementStage stage;
+        stage.base = base;
+        stage.point = XY(insert.GetInsertPoint());
+        stage.scaleX = insert.GetXScale();
+        stage.scaleY = insert.GetYScale();
+        stage.rotation = insert.GetRotationAngle();
+        const LONG columns = std::max<LONG>(insert.GetColumnCount(), 1);
+        const LONG rows = std::max<LONG>(insert.GetRowCount(), 1);
+        std::vector<PlacementStage> cells;
+        const double radians = stage.rotation * std::numbers::pi / 180.0;
+        const double c = std::cos(radians);
+        const double s = std::sin(radians);
+        for (LONG row = 0; row < rows; ++row) {
+            for (LONG column = 0; column < columns; ++column) {
+                if (static_cast<qsizetype>(cells.size()) >= std::max<qsizetype>(room, 1)) {
+                    ShowLimit();
+                    return cells;
+                }
+                const double dx = column * insert.GetColumnSpacing();
+                const double dy = row * insert.GetRowSpacing();
+                PlacementStage cell = stage;
+                cell.point = CDPoint(stage.point.X() + dx * c - dy * s, stage.point.Y() + dx * s + dy * c);
+                cells.push_back(cell);
+                m_extraCells += cells.size() > 1 ? 1 : 0;
+            }
+        }
+        return cells;
+    }
 
     // Expands the block into one compound figure; its members carry the
     // whole placement. An INSERT of a block already on its own insertion
     // chain, or nested past the depth limit, is left out.
-    void Expand(const QString& blockName, PlacementStage stage, const CDxfEntities& reference, const Context& outer)
+    void Expand(const QString& blockName, const CDxfEntities& reference, const Context& outer)
     {
         if (m_model.blocks.empty() || LimitReached(outer)) {
             return;
@@ -609,26 +765,37 @@ private:
         if (base == m_blockBases.constEnd() || !Enterable(blockName, outer.chain)) {
             return;
         }
-        stage.base = *base;
+        std::vector<PlacementStage> stages;
+        if (const auto* insert = dynamic_cast<const CDxfInsert*>(&reference)) {
+            stages = Cells(*insert, *base, m_converter.m_expansionLimit - m_expanded);
+        } else {
+            // A DIMENSION is drawn by its block at the origin of its space.
+            PlacementStage stage;
+            stage.base = *base;
+            stages.push_back(stage);
+        }
         const Attributes resolved = Resolve(reference, outer);
         Context context;
-        context.layerName = outer.hasLayerName ? outer.layerName : reference.GetLayerName();
-        context.hasLayerName = !context.layerName.isEmpty();
+        context.layerName = LayerNameOf(reference, outer);
+        context.hasLayerName = true;
         CUIntArray members;
         context.members = &members;
 
         std::deque<Pending> queue;
-        Pending first;
-        first.blockName = blockName;
-        first.placement.stages.push_back(stage);
-        if (outer.placement != nullptr) {
-            first.placement.stages.insert(first.placement.stages.end(), outer.placement->stages.begin(),
-                                          outer.placement->stages.end());
+        for (const PlacementStage& stage : stages) {
+            Pending first;
+            first.blockName = blockName;
+            first.placement.stages.push_back(stage);
+            if (outer.placement != nullptr) {
+                first.placement.stages.insert(first.placement.stages.end(), outer.placement->stages.begin(),
+                                              outer.placement->stages.end());
+            }
+            first.byBlock = resolved;
+            first.layerName = context.layerName;
+            first.chain = outer.chain;
+            first.chain.push_back(blockName);
+            queue.push_back(std::move(first));
         }
-        first.byBlock = resolved;
-        first.chain = outer.chain;
-        first.chain.push_back(blockName);
-        queue.push_back(std::move(first));
         while (!queue.empty() && !m_limitShown) {
             Pending entry = std::move(queue.front());
             queue.pop_front();
@@ -638,6 +805,7 @@ private:
             }
             context.placement = &entry.placement;
             context.byBlock = entry.byBlock;
+            context.layerName = entry.layerName;
             context.chain = entry.chain;
             for (const std::unique_ptr<CDxfEntities>& held : list->second) {
                 const auto* nested = dynamic_cast<const CDxfInsert*>(held.get());
@@ -651,25 +819,26 @@ private:
                 // Pending expansions count against the limit too: nested
                 // INSERTs multiply, and the queue would otherwise grow past
                 // memory before the first element is stored.
-                if (m_expanded + static_cast<qsizetype>(queue.size()) >= m_converter.m_expansionLimit) {
+                const qsizetype room =
+                    m_converter.m_expansionLimit - m_expanded - static_cast<qsizetype>(queue.size());
+                if (room <= 0) {
                     ShowLimit();
                     break;
                 }
-                Pending inner;
-                inner.blockName = nested->GetBlockName();
-                PlacementStage innerStage;
-                innerStage.base = *nestedBase;
-                innerStage.point = XY(nested->GetInsertPoint());
-                innerStage.scaleX = nested->GetXScale();
-                innerStage.scaleY = nested->GetYScale();
-                innerStage.rotation = nested->GetRotationAngle();
-                inner.placement.stages.push_back(innerStage);
-                inner.placement.stages.insert(inner.placement.stages.end(), entry.placement.stages.begin(),
-                                              entry.placement.stages.end());
-                inner.byBlock = Resolve(*nested, context);
-                inner.chain = entry.chain;
-                inner.chain.push_back(inner.blockName);
-                queue.push_back(std::move(inner));
+                const Attributes nestedAttributes = Resolve(*nested, context);
+                const QString& nestedLayer = LayerNameOf(*nested, context);
+                for (const PlacementStage& cell : Cells(*nested, *nestedBase, room)) {
+                    Pending inner;
+                    inner.blockName = nested->GetBlockName();
+                    inner.placement.stages.push_back(cell);
+                    inner.placement.stages.insert(inner.placement.stages.end(), entry.placement.stages.begin(),
+                                                  entry.placement.stages.end());
+                    inner.byBlock = nestedAttributes;
+                    inner.layerName = nestedLayer;
+                    inner.chain = entry.chain;
+                    inner.chain.push_back(inner.blockName);
+                    queue.push_back(std::move(inner));
+                }
             }
             ConvertBlockList(list->second, context);
         }
@@ -734,9 +903,11 @@ private:
     QHash<QString, UINT> m_layerCodes;
     QHash<QString, const CDxfLayer*> m_layerRecords;
     QHash<QString, CDPoint> m_blockBases;
+    QHash<QString, Annotation> m_annotations;
     QHash<LONG, UINT> m_colors;
     QHash<QString, UINT> m_penTypes;
     qsizetype m_expanded = 0;
+    qsizetype m_extraCells = 0;
     bool m_limitShown = false;
 };
 

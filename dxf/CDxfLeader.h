@@ -33,6 +33,8 @@ public:
     void SetDxfLeader(const QString& handle, const QString& layerName, const QString& styleName,
                       LONG numberOfVertices, const CArray<CTriDPoint>& vertices, LONG arrowHeadFlag,
                       LONG pathType, LONG creationFlag);
+    // The handle of the MTEXT that annotates the leader (group 340).
+    void ChangeAnnotationHandle(const QString& handle) { m_annotationHandle = handle; }
 
     // --- Values ---
     const QString& GetStyleName() const { return m_styleName; }

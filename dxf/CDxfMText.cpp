@@ -4,6 +4,9 @@
 
 #include "platform/CException.h"
 
+#include <cmath>
+#include <numbers>
+
 VRD_IMPLEMENT_DYNCREATE(CDxfMText, CDxfEntities)
 
 namespace {
@@ -34,9 +37,13 @@ QString PlainLine(const QString& paragraph)
     return line;
 }
 
-QStringList Paragraphs(const QString& chunk)
+QStringList Paragraphs(const QString& text)
 {
     static const QString kParagraph = QStringLiteral("\\P");
+    // "^J" is a line break and "^I" a tab, written with a caret.
+    QString chunk = text;
+    chunk.replace(QStringLiteral("^J"), kParagraph);
+    chunk.replace(QStringLiteral("^I"), QStringLiteral("\t"));
     QStringList paragraphs;
     qsizetype from = 0;
     for (qsizetype at = chunk.indexOf(kParagraph); at >= 0; at = chunk.indexOf(kParagraph, from)) {
@@ -90,11 +97,25 @@ BOOL CDxfMText::ReadDxfData(CDxfFile* file)
 void CDxfMText::BeginOwnGroups()
 {
     m_chunks.clear();
+    m_inEmbeddedObject = false;
 }
 
 void CDxfMText::ReadOwnGroup(CDxfFile& file)
 {
+    // Group 101 starts an embedded object (the columns and sizes of a newer
+    // writer) that runs to the end of the entity: its 10, 11, 40 and the
+    // like are not the text's own.
+    if (m_inEmbeddedObject) {
+        return;
+    }
     switch (file.GetGroupCode()) {
+    case 101:
+        m_inEmbeddedObject = true;
+        break;
+    case 50:
+        m_rotation = RealOf(file);
+        m_hasRotation = true;
+        break;
     case 1:
     case 3:
         m_chunks.append(TextOf(file));
@@ -159,6 +180,16 @@ void CDxfMText::SetDxfMText(const QString& handle, const QString& layerName, con
     m_chunks = chunks;
     m_styleName = DxfSharedText::Recent(styleName);
     m_baseVector = baseVector;
+    m_rotation = 0.0;
+    m_hasRotation = false;
+}
+
+double CDxfMText::GetRotationDegrees() const
+{
+    if (m_baseVector.X() != 0.0 || m_baseVector.Y() != 0.0) {
+        return std::atan2(m_baseVector.Y(), m_baseVector.X()) * 180.0 / std::numbers::pi;
+    }
+    return m_hasRotation && std::isfinite(m_rotation) ? m_rotation : 0.0;
 }
 
 BOOL CDxfMText::GetStringValue(QStringList& chunks) const

@@ -1,8 +1,9 @@
 #pragma once
 // An MTEXT entity: insertion point, height, width, attachment, direction,
-// style, X-axis direction and the formatted text as chunks in file order
-// (the 3 groups, then the closing 1 group). PickOutStrings turns the
-// formatted text into plain lines.
+// style, X-axis direction (or rotation) and the formatted text as chunks in
+// file order (the 3 groups, then the closing 1 group). The groups of an
+// embedded object (from group 101 on) are passed over. PickOutStrings turns
+// the formatted text into plain lines.
 
 #include "dxf/CDxfEntities.h"
 
@@ -41,6 +42,9 @@ public:
     BOOL GetStringValue(QStringList& chunks) const;
     const QString& GetStyleName() const { return m_styleName.Text(); }
     const CTriDPoint& GetBaseVector() const { return m_baseVector; }
+    // The text's direction in degrees: that of the X-axis direction, else
+    // the rotation (group 50, degrees), else 0.
+    double GetRotationDegrees() const;
     // The plain lines of the text: each chunk by itself is split at "\P",
     // braces and the codes ending in ';' are dropped, empty lines left out.
     // 1 when at least one line results.
@@ -59,4 +63,7 @@ private:
     QStringList m_chunks;         // 3 ..., 1
     DxfSharedText m_styleName;    // 7
     CTriDPoint m_baseVector;      // 11, 21, 31
+    double m_rotation = 0.0;      // 50, read only
+    bool m_hasRotation = false;
+    bool m_inEmbeddedObject = false;  // after group 101 while reading
 };

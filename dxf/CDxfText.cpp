@@ -150,7 +150,7 @@ void CDxfText::SetDxfText(const QString& handle, const QString& layerName, const
     SetDxfEntities(handle, layerName);
     m_textPoint = textPoint;
     m_height = height;
-    QString text = value.trimmed();
+    QString text = value;
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     m_value = text;
@@ -195,7 +195,7 @@ BOOL CDxfText::ChangeStyleName(const QString& name)
 
 BOOL CDxfText::ChangeCharFlag(LONG flag)
 {
-    if (flag != 0 && flag != 2 && flag != 4) {
+    if (flag != 0 && flag != 2 && flag != 4 && flag != 6) {
         return 0;
     }
     m_charFlag = flag;

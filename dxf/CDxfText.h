@@ -22,7 +22,7 @@ public:
     virtual BOOL Equals(const CDxfText& other) const;
 
     // --- Setting and checked changes (1 stored, 0 refused) ---
-    // The value is trimmed and loses every CR and LF.
+    // The value loses every CR and LF; blanks at its ends stay.
     void SetDxfText(const QString& handle, const QString& layerName, const CTriDPoint& textPoint, double height,
                     const QString& value);
     BOOL ChangeThickness(double thickness);
@@ -31,7 +31,7 @@ public:
     void ChangeSlant(double degrees);
     BOOL ChangeScaleX(double scale);
     BOOL ChangeStyleName(const QString& name);
-    // 0, 2 (mirrored in X) or 4 (upside down).
+    // 0, 2 (mirrored in X), 4 (upside down) or 6 (both).
     BOOL ChangeCharFlag(LONG flag);
     // 0 .. 5.
     BOOL ChangeHorizonPos(LONG position);

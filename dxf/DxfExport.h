@@ -28,7 +28,7 @@ public:
     void Run();
 
     // A name DXF can hold: line breaks, < > / \ " : ; ? * | = ` and a
-    // leading '*' become '_', an empty name the fallback.
+    // leading '*' become '_', an empty or blank name the fallback.
     static QString ValidName(const QString& name, const QString& fallback);
     // The text of one MTEXT value: lines joined by "\P", backslashes and
     // braces escaped.
@@ -105,10 +105,11 @@ private:
     bool ConvertEllipse(const CDEllipse& ellipse, double beginParameter, double endParameter, EntityList& out);
     bool ConvertCircle(const CDCircle& circle, EntityList& out);
     // Fills the MTEXT of a multi-line text or of a leader's text.
-    bool FillMText(const CJChar& text, const QString& handle, CDxfMText& record, bool leaderText) const;
+    bool FillMText(const CJChar& text, const QString& handle, CDxfMText& record) const;
     void SetColorAndType(const CFigureData& figure, CDxfEntities& record, bool withLineType) const;
 
     // --- Block contents ---
+    void ConvertMeasureLine(const CDSline& line, EntityList& out);
     void ConvertMeasureContents(const CLineMeasure& measure, EntityList& out);
     void ConvertMeasureContents(const CAngleMeasure& measure, EntityList& out);
     void ConvertMeasureContents(const CRadiusMeasure& measure, EntityList& out);

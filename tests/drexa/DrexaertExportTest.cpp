@@ -445,17 +445,23 @@ TEST_F(DxfExportTest, CompoundFiguresGetUniqueBlocksFoundByTheirInserts)
     EXPECT_TRUE(OfKind(Section(bytes, "ENTITIES"), "LINE").empty()) << "members are written in their blocks only";
 }
 
-TEST_F(DxfExportTest, PlacedFigureInsertsAtItsPlotPointWithItsRatios)
+// A placed figure's members already stand where the figure puts them: the
+// block holds them there and the INSERT stands at the origin unscaled, so
+// nothing moves.
+TEST_F(DxfExportTest, PlacedFigureInsertsAtTheOriginSinceItsMembersArePlaced)
 {
     ExportInput input;
-    input.lines.SetAt(1, CDSline(0, 0, 10, 0));
+    input.lines.SetAt(1, CDSline(100, 50, 110, 50));
     input.figures.SetAt(2, Figure(QStringLiteral("部品"), {1}, 1, CDPoint(100, 50), 2.0));
-    const Record insert = OfKind(Section(input.Write(), "ENTITIES"), "INSERT").at(0);
-    EXPECT_DOUBLE_EQ(insert.Real(10), 100.0);
-    EXPECT_DOUBLE_EQ(insert.Real(20), 50.0);
-    EXPECT_DOUBLE_EQ(insert.Real(41), 2.0);
-    EXPECT_DOUBLE_EQ(insert.Real(42), 2.0);
-    EXPECT_EQ(insert.Count(50), 0) << "no rotation is written";
+    const QByteArray bytes = input.Write();
+    const Record insert = OfKind(Section(bytes, "ENTITIES"), "INSERT").at(0);
+    EXPECT_DOUBLE_EQ(insert.Real(10), 0.0);
+    EXPECT_DOUBLE_EQ(insert.Real(20), 0.0);
+    EXPECT_EQ(insert.Count(41), 0);
+    EXPECT_EQ(insert.Count(42), 0);
+    const Record line = OfKind(Section(bytes, "BLOCKS"), "LINE").at(0);
+    EXPECT_DOUBLE_EQ(line.Real(10), 100.0);
+    EXPECT_DOUBLE_EQ(line.Real(11), 110.0);
 }
 
 TEST_F(DxfExportTest, WholeTurnArcIsACircleAndOtherArcsKeepTheirAngles)

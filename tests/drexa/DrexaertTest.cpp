@@ -1,156 +1,13 @@
 // The converter's attribute mappings and the import of inline DXF records
 // into element maps.
 
-#include "DxfTestSupport.h"
-#include "dxf/CDrexaert.h"
-#include "figures/codes/CDrawCode.h"
-#include "figures/codes/CodeTablesGuard.h"
-#include "platform/MessageRecorder.h"
-
-#include <gtest/gtest.h>
-
-#include <QBuffer>
+#include "DxfImportSupport.h"
 
 #include <cmath>
 
 namespace {
 
-using DxfTest::Groups;
-
-// The maps, layer table, paper and counter of one import, as a document hands them over.
-struct Imported {
-    CMap<UINT, UINT, CDotMarker, const CDotMarker&> dots;
-    CMap<UINT, UINT, CDSline, const CDSline&> lines;
-    CMap<UINT, UINT, CDCline, const CDCline&> polylines;
-    CMap<UINT, UINT, CDCircle, const CDCircle&> circles;
-    CMap<UINT, UINT, CDArc, const CDArc&> arcs;
-    CMap<UINT, UINT, CDEllipse, const CDEllipse&> ellipses;
-    CMap<UINT, UINT, CDEllipseArc, const CDEllipseArc&> ellipseArcs;
-    CMap<UINT, UINT, CJChar, const CJChar&> texts;
-    CMap<UINT, UINT, CCompFigure, const CCompFigure&> figures;
-    CMap<UINT, UINT, CDrawerLine, const CDrawerLine&> leaders;
-    CMap<UINT, UINT, CHatchPaint, const CHatchPaint&> fills;
-    CMap<UINT, UINT, CCompoundCurve, const CCompoundCurve&> outlines;
-    CDrawLayerMap layers;
-    CDrawingPaper paper;
-    UINT nextId = 1;
-    bool read = false;
-    size_t entitiesLeft = 0;
-
-    explicit Imported(const Groups& groups, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements,
-                      CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept)
-    {
-        CDrawCode::c_pCode->LayerTable(layers);
-        QByteArray bytes = DxfTest::MakeBytes(groups);
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        CDrexaert converter(buffer);
-        read = converter.ReadDxfFile() != FALSE;
-        if (!read) {
-            return;
-        }
-        converter.SetDrawingPaper(&paper);
-        converter.SetDrawDataID(&nextId);
-        converter.SetLayerTable(&layers);
-        converter.SetDrawDataMap(&dots);
-        converter.SetDrawDataMap(&lines);
-        converter.SetDrawDataMap(&polylines);
-        converter.SetDrawDataMap(&circles);
-        converter.SetDrawDataMap(&arcs);
-        converter.SetDrawDataMap(&ellipses);
-        converter.SetDrawDataMap(&ellipseArcs);
-        converter.SetDrawDataMap(&texts);
-        converter.SetDrawDataMap(&figures);
-        converter.SetDrawDataMap(&leaders);
-        converter.SetDrawDataMap(&fills);
-        converter.SetDrawDataMap(&outlines);
-        converter.SetExpansionLimit(expansionLimit);
-        converter.ConvertDxfToVrd(records);
-        entitiesLeft = converter.Model().entities.size();
-    }
-
-    template <class T>
-    static const T& Only(const CMap<UINT, UINT, T, const T&>& map)
-    {
-        EXPECT_EQ(map.GetCount(), 1);
-        static T none;
-        const T* found = nullptr;
-        map.ForEach([&found](UINT, const T& element) { found = found == nullptr ? &element : found; });
-        return found != nullptr ? *found : none;
-    }
-};
-
-Groups Section(const char* name, const Groups& body)
-{
-    Groups groups = {{0, "SECTION"}, {2, name}};
-    groups.insert(groups.end(), body.begin(), body.end());
-    groups.push_back({0, "ENDSEC"});
-    return groups;
-}
-
-Groups File(const Groups& tables, const Groups& blocks, const Groups& entities)
-{
-    Groups groups;
-    for (const Groups& part : {tables.empty() ? Groups() : Section("TABLES", tables),
-                               blocks.empty() ? Groups() : Section("BLOCKS", blocks), Section("ENTITIES", entities)}) {
-        groups.insert(groups.end(), part.begin(), part.end());
-    }
-    groups.push_back({0, "EOF"});
-    return groups;
-}
-
-Groups Layers(const Groups& records)
-{
-    Groups groups = {{0, "TABLE"}, {2, "LAYER"}, {70, "1"}};
-    groups.insert(groups.end(), records.begin(), records.end());
-    groups.push_back({0, "ENDTAB"});
-    return groups;
-}
-
-Groups Block(const QString& name, double baseX, double baseY, const Groups& entities)
-{
-    Groups groups = {{0, "BLOCK"}, {8, "0"}, {2, name}, {70, "0"}, {10, QString::number(baseX)},
-                     {20, QString::number(baseY)}, {30, "0"}};
-    groups.insert(groups.end(), entities.begin(), entities.end());
-    groups.push_back({0, "ENDBLK"});
-    return groups;
-}
-
-Groups Insert(const QString& name, double x, double y, double scaleX = 1.0, double rotation = 0.0)
-{
-    return {{0, "INSERT"}, {8, "0"}, {2, name}, {10, QString::number(x)}, {20, QString::number(y)}, {30, "0"},
-            {41, QString::number(scaleX)}, {50, QString::number(rotation)}};
-}
-
-Groups Line(double x1, double y1, double x2, double y2)
-{
-    return {{0, "LINE"},       {8, "0"}, {10, QString::number(x1)}, {20, QString::number(y1)}, {30, "0"},
-            {11, QString::number(x2)}, {21, QString::number(y2)}, {31, "0"}};
-}
-
-Groups Join(std::initializer_list<Groups> parts)
-{
-    Groups groups;
-    for (const Groups& part : parts) {
-        groups.insert(groups.end(), part.begin(), part.end());
-    }
-    return groups;
-}
-
-class DrexaertTest : public ::testing::Test {
-protected:
-    // The tables as start-up builds them.
-    void SetUp() override
-    {
-        CDrawCode::c_pCode->InitializeGroupTable();
-        CDrawCode::c_pCode->InitializeLayerTable();
-        CDrawCode::c_pCode->InitializeColorTable();
-        CDrawCode::c_pCode->InitializePnTypTable();
-        CDrawCode::c_pCode->InitializePnWdtTable();
-    }
-    CodeTablesGuard m_tables;
-    MessageRecorder m_messages;
-};
+using namespace DxfTest;
 
 TEST_F(DrexaertTest, AttributeMappingsFollowTheFixedTables)
 {
@@ -199,7 +56,7 @@ TEST_F(DrexaertTest, BlockPointsArePlacedAboutTheBaseAndNestedTransformsCompose)
     };
     for (const Case& c : {Case{5.0, CDPoint(100, 90), CDPoint(100, 110)},
                           Case{0.0, CDPoint(100, 100), CDPoint(100, 120)}}) {
-        Imported result(File({}, Block("B", c.baseX, 0, Line(0, 0, 10, 0)), Insert("B", 100, 100, 2, 90)));
+        Imported result(File({}, Block("B", c.baseX, 0, LineGroups(0, 0, 10, 0)), Insert("B", 100, 100, 2, 90)));
         ASSERT_TRUE(result.read);
         const CDSline& line = Imported::Only(result.lines);
         EXPECT_NEAR(line.StartPt().X(), c.start.X(), 1e-9) << c.baseX;
@@ -212,7 +69,7 @@ TEST_F(DrexaertTest, BlockPointsArePlacedAboutTheBaseAndNestedTransformsCompose)
         EXPECT_EQ(members[0], 1u);
     }
     // The inner block, rotated 90 inside the outer one, then stretched along X by 2 there.
-    Imported nested(File({}, Join({Block("IN", 0, 0, Line(0, 0, 1, 0)), Block("OUT", 0, 0, Insert("IN", 10, 0, 1, 90))}),
+    Imported nested(File({}, Join({Block("IN", 0, 0, LineGroups(0, 0, 1, 0)), Block("OUT", 0, 0, Insert("IN", 10, 0, 1, 90))}),
                          Insert("OUT", 0, 0, 2, 0)));
     const CDSline& line = Imported::Only(nested.lines);
     EXPECT_NEAR(line.StartPt().X(), 20, 1e-9);
@@ -222,16 +79,16 @@ TEST_F(DrexaertTest, BlockPointsArePlacedAboutTheBaseAndNestedTransformsCompose)
 
 TEST_F(DrexaertTest, InsertCyclesEndAndTheElementLimitStopsWithOneMessage)
 {
-    Imported self(File({}, Join({Block("S", 0, 0, Join({Line(0, 0, 1, 0), Insert("S", 1, 0)}))}), Insert("S", 0, 0)));
+    Imported self(File({}, Join({Block("S", 0, 0, Join({LineGroups(0, 0, 1, 0), Insert("S", 1, 0)}))}), Insert("S", 0, 0)));
     EXPECT_EQ(self.lines.GetCount(), 1);
-    Imported pair(File({}, Join({Block("A", 0, 0, Join({Line(0, 0, 1, 0), Insert("B", 1, 0)})),
-                                 Block("B", 0, 0, Join({Line(0, 0, 1, 0), Insert("A", 1, 0)}))}),
+    Imported pair(File({}, Join({Block("A", 0, 0, Join({LineGroups(0, 0, 1, 0), Insert("B", 1, 0)})),
+                                 Block("B", 0, 0, Join({LineGroups(0, 0, 1, 0), Insert("A", 1, 0)}))}),
                        Insert("A", 0, 0)));
     EXPECT_EQ(pair.lines.GetCount(), 2);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
 
     // Ten levels of ten INSERTs: 10^10 lines unless the limit stops them.
-    Groups blocks = Block("L0", 0, 0, Line(0, 0, 1, 0));
+    Groups blocks = Block("L0", 0, 0, LineGroups(0, 0, 1, 0));
     for (int level = 1; level <= 10; ++level) {
         Groups inserts;
         for (int i = 0; i < 10; ++i) {
@@ -274,8 +131,8 @@ TEST_F(DrexaertTest, ClosedPolylinesKeepTheirClosingEdgeAndBulgesBecomeArcs)
 // the model's ENTITIES list is left empty.
 TEST_F(DrexaertTest, ReleasedRecordsConvertAsKeptOnes)
 {
-    const Groups groups = File({}, Block(QStringLiteral("B"), 1, 1, Line(1, 1, 2, 2)),
-                               Join({Line(0, 0, 5, 5),
+    const Groups groups = File({}, Block(QStringLiteral("B"), 1, 1, LineGroups(1, 1, 2, 2)),
+                               Join({LineGroups(0, 0, 5, 5),
                                      {{0, "POLYLINE"}, {8, "0"}, {66, "1"}, {70, "0"}, {0, "VERTEX"}, {8, "0"},
                                       {10, "0"}, {20, "0"}, {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "0"},
                                       {0, "VERTEX"}, {8, "0"}, {10, "10"}, {20, "10"}, {0, "SEQEND"}, {8, "0"}},

@@ -186,11 +186,14 @@ TEST(DxfTextEntities, TextAnglesAndValues)
         text.ChangeRotAngle(r.in);
         EXPECT_DOUBLE_EQ(text.GetRotAngle(), r.stored) << r.in;
     }
-    EXPECT_EQ(text.ChangeCharFlag(6), 0);
+    EXPECT_EQ(text.ChangeCharFlag(6), 1);
+    EXPECT_EQ(text.ChangeCharFlag(1), 0);
     EXPECT_EQ(text.ChangeHorizonPos(5), 1);
     EXPECT_EQ(text.ChangeHorizonPos(6), 0);
-    text.SetDxfText("T", "0", CTriDPoint(), 2.5, QStringLiteral(" 平面図\r\n"));
-    EXPECT_EQ(text.GetValue(), QStringLiteral("平面図"));
+    // Blanks at the ends belong to the text (the full-width one too); line
+    // breaks cannot stand in a TEXT.
+    text.SetDxfText("T", "0", CTriDPoint(), 2.5, QStringLiteral(" 平面図\u3000\r\n"));
+    EXPECT_EQ(text.GetValue(), QStringLiteral(" 平面図\u3000"));
 }
 
 // Characters code page 932 cannot hold ("∅", "•") go out as "\U+XXXX" and

@@ -39,9 +39,6 @@ struct Shape {
     std::vector<double> fine;
     std::vector<double> coarse;
     std::vector<double> angles;
-    // A text the round trip cannot keep whole (below): its box is not
-    // compared, and its string is compared without blanks at either end.
-    bool loose = false;
 
     // Matching starts near this value: a text's box (its height repeats too
     // often), else the first fine value; every kind has one.
@@ -72,10 +69,9 @@ bool SameValues(const std::vector<double>& a, const std::vector<double>& b, doub
 // `before` is the element of the original drawing, `after` one reopened.
 bool Same(const Shape& before, const Shape& after)
 {
-    const bool sameText = before.loose ? before.text.trimmed() == after.text : before.text == after.text;
-    return sameText && before.layer == after.layer && before.color == after.color &&
+    return before.text == after.text && before.layer == after.layer && before.color == after.color &&
            before.penType == after.penType && SameValues(before.fine, after.fine, kCoordinateTolerance, false) &&
-           (before.loose || SameValues(before.coarse, after.coarse, kTextBoxTolerance, false)) &&
+           SameValues(before.coarse, after.coarse, kTextBoxTolerance, false) &&
            SameValues(before.angles, after.angles, kCoordinateTolerance, true);
 }
 
@@ -288,14 +284,6 @@ public:
                             std::max(box.Left(), box.Right()), std::max(box.Top(), box.Bottom())};
             shape.fine = {text->Height()};
             shape.angles = {text->RotAngle()};
-            // What a DXF file cannot carry back, so these texts keep string,
-            // height and rotation only: a TEXT value loses the blanks at both
-            // ends (full-width ones too), which moves or shrinks the box; a
-            // text mirrored by a block scaled by -1 (negative width or height)
-            // comes back unmirrored, as TEXT takes a positive width ratio only
-            // and its backward and upside-down flags are not read.
-            shape.loose = text->CharData().trimmed() != text->CharData() || text->Width() < 0.0 ||
-                          text->Height() < 0.0;
             shapes.push_back(shape);
         });
         return shapes;
@@ -330,23 +318,19 @@ private:
 };
 
 // Pairs every element before with one after that matches it, and reports
-// the ones left over on either side. Loose texts are paired last, so that
-// they cannot take the counterpart of a text that keeps its box.
+// the ones left over on either side.
 void ExpectSameShapes(const std::string& file, const char* kind, std::vector<Shape> before, std::vector<Shape> after)
 {
     EXPECT_EQ(after.size(), before.size()) << file << ": number of " << kind;
     const auto byKey = [](const Shape& a, const Shape& b) { return a.Key() < b.Key(); };
     std::sort(after.begin(), after.end(), byKey);
-    std::stable_partition(before.begin(), before.end(), [](const Shape& shape) { return !shape.loose; });
     std::vector<bool> taken(after.size(), false);
     std::vector<Shape> lost;
     for (const Shape& shape : before) {
-        // A loose text's box may have moved: it is looked for everywhere.
-        auto it = shape.loose ? after.begin()
-                              : std::lower_bound(after.begin(), after.end(), shape.Key() - shape.KeyTolerance(),
-                                                 [](const Shape& s, double key) { return s.Key() < key; });
+        auto it = std::lower_bound(after.begin(), after.end(), shape.Key() - shape.KeyTolerance(),
+                                   [](const Shape& s, double key) { return s.Key() < key; });
         bool found = false;
-        for (; it != after.end() && (shape.loose || it->Key() <= shape.Key() + shape.KeyTolerance()); ++it) {
+        for (; it != after.end() && it->Key() <= shape.Key() + shape.KeyTolerance(); ++it) {
             const size_t index = static_cast<size_t>(it - after.begin());
             if (!taken[index] && Same(shape, *it)) {
                 taken[index] = true;

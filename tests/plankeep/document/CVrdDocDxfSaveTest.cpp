@@ -229,11 +229,8 @@ TEST_F(DxfSaveTest, SamplesSavedAndReopenedKeepTheirElements)
         }
         auto endpoints = [](const CVrdDoc& doc) {
             std::vector<std::array<double, 4>> lines;
+            // Lines whose ends meet come back too.
             doc.DrawDataMap<CDSline>().ForEach([&lines](UINT, const CDSline& line) {
-                if (std::fabs(line.StartPtX() - line.EndPtX()) < 1e-4 &&
-                    std::fabs(line.StartPtY() - line.EndPtY()) < 1e-4) {
-                    return;
-                }
                 lines.push_back({line.StartPtX(), line.StartPtY(), line.EndPtX(), line.EndPtY()});
             });
             // Sorted by end points rounded to 0.001, so that the last digits

@@ -1,12 +1,15 @@
-// drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]]
+// drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]] [--elements OUT.json]
 // Opens FILE through the document's own open path (a ".pdf" FILE is
 // imported into a new drawing), prints one line of JSON
 // that sums the drawing up, saves through the document's own save path when
 // --save is given, paints the whole paper through the document's own
-// painting into a PNG when --png is given (96 dpi unless --dpi says), and
+// painting into a PNG when --png is given (96 dpi unless --dpi says),
+// writes the elements as JSON when --elements is given (ElementDump.h), and
 // exits 0 when the open (and the save and the image) succeeded, 1
 // otherwise. Round-trip tests of the native file and of the converters use
 // it; its output keys and their order are its interface.
+
+#include "ElementDump.h"
 
 #include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
@@ -17,6 +20,7 @@
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -96,7 +100,7 @@ QString Summary(const CVrdDoc& doc, const QStringList& messages)
 
 int Usage()
 {
-    std::fputs("usage: drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]]\n", stderr);
+    std::fputs("usage: drawing-probe FILE [--save OUT] [--png OUT.png [--dpi N]] [--elements OUT.json]\n", stderr);
     return 1;
 }
 
@@ -104,6 +108,7 @@ struct Options {
     QString file;
     QString saveTo;
     QString pngTo;
+    QString elementsTo;
     int dpi = PaperPainter::kDefaultDpi;
 };
 
@@ -124,6 +129,8 @@ bool ParseOptions(const QStringList& args, Options& options)
             options.saveTo = value;
         } else if (args[i] == QLatin1String("--png")) {
             options.pngTo = value;
+        } else if (args[i] == QLatin1String("--elements")) {
+            options.elementsTo = value;
         } else if (args[i] == QLatin1String("--dpi")) {
             bool ok = false;
             options.dpi = value.toInt(&ok);
@@ -171,6 +178,13 @@ int main(int argc, char** argv)
             ok = doc.OnNewDocument() != FALSE && doc.PdfOpenDocument(options.file) != FALSE;
         } else {
             ok = doc.OnOpenDocument(options.file) != FALSE;
+        }
+        if (ok && !options.elementsTo.isEmpty()) {
+            QFile out(options.elementsTo);
+            ok = out.open(QIODevice::WriteOnly) && out.write(ElementDump::Json(doc)) >= 0 && out.flush();
+            if (!ok) {
+                std::fputs("drawing-probe: the element list could not be written\n", stderr);
+            }
         }
         if (ok && !options.saveTo.isEmpty()) {
             ok = doc.OnSaveDocument(options.saveTo) != FALSE;
