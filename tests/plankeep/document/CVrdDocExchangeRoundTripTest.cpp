@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -160,12 +161,6 @@ public:
     }
 
 private:
-    template <class T, class F>
-    void Each(F&& f) const
-    {
-        m_doc.DrawDataMap<T>().ForEach([&](UINT, const T& element) { f(element); });
-    }
-
     QString LayerName(const CFigureData& figure) const
     {
         const CDrawLayer* layer = m_doc.LayerTable().PLookup(figure.LayerCode());
@@ -213,7 +208,7 @@ private:
         }
         return shape;
     }
-    Shape Reduce(const CJChar& text) const { return Text("text", text); }
+    Shape Reduce(const CJChar& text) const { return Text(text); }
     // The number of members, with the members' own shapes as parts (those
     // of a nested figure in its place).
     Shape Reduce(const CCompFigure& figure) const
@@ -257,7 +252,7 @@ private:
             shape.parts.push_back(line);
         }
         if (!leader.DrawerValue().IsCharEmpty()) {
-            shape.parts.push_back(Text("text", leader.DrawerValue()));
+            shape.parts.push_back(Text(leader.DrawerValue()));
         }
         return shape;
     }
@@ -282,9 +277,10 @@ private:
     Shape ReduceAny(const CFigureData& figure) const
     {
         std::optional<Shape> shape;
+        // By the exact class: an arc is a circle too.
         m_doc.Stores().ForEachMap([&]<class T>(const ElementMap<T>&) {
-            if (const auto* element = dynamic_cast<const T*>(&figure); element && !shape) {
-                shape = Reduce(*element);
+            if (typeid(figure) == typeid(T)) {
+                shape = Reduce(static_cast<const T&>(figure));
             }
         });
         return shape ? *shape : Base("other", figure);
@@ -365,9 +361,9 @@ private:
     // The lower left corner of the region the text covers, its size, its
     // spacing and its direction (a point 100 along it). A text mirrored both
     // ways is the same text turned half way round.
-    Shape Text(const char* kind, const CJChar& source) const
+    Shape Text(const CJChar& source) const
     {
-        Shape shape = Base(kind, source);
+        Shape shape = Base("text", source);
         shape.text = source.CharData();
         CJChar text(source);
         double angle = text.RotAngle();
@@ -531,7 +527,8 @@ void ExpectSameShapes(const std::string& file, std::vector<Shape> before, std::v
 
 class ExchangeRoundTripTest : public StartupTablesTest {
 protected:
-    static constexpr ExchangeFormat kFormats[] = {ExchangeFormat::jww, ExchangeFormat::p21, ExchangeFormat::sfc};
+    static constexpr ExchangeFormat kFormats[] = {ExchangeFormat::jww, ExchangeFormat::p21, ExchangeFormat::sfc,
+                                                  ExchangeFormat::pdf};
 
     // The converters registered before are put back afterwards: other tests
     // count on formats without a converter.
