@@ -168,6 +168,7 @@ void CDrexaert::Export::ConvertEntities()
     ConvertKind<CDiametMeasure>(out);
     ConvertKind<CDrawerLine>(out);
     ConvertKind<CHatchPaint>(out);
+    ConvertLooseOutlines(out);
 }
 
 // --- Element conversions ---
@@ -514,6 +515,34 @@ bool CDrexaert::Export::ConvertElement(const CHatchPaint& element, EntityList& o
         out.push_back(std::move(solid));
     }
     return true;
+}
+
+// A solid fill's frame is the fill's own edge; any other outline has no
+// entity of its own and is written as its polylines, arcs and elliptic
+// arcs, on the outline's layer in its colour, line type and width.
+void CDrexaert::Export::ConvertLooseOutlines(EntityList& out)
+{
+    QSet<UINT> frames;
+    ForEach<CHatchPaint>([&frames](UINT, const CHatchPaint& fill) { frames.insert(fill.GetFrameShapeID()); });
+    ForEach<CCompoundCurve>([&](UINT id, const CCompoundCurve& outline) {
+        if (frames.contains(id) || m_idsInBlocks.contains(id)) {
+            return;
+        }
+        auto convertPart = [&](auto part) {
+            part.SetAllAttribute(outline.LayerCode(), outline.ColorCode(), outline.TypeCode(), outline.WidthCode(),
+                                 part.FontCode(), 0);
+            ConvertElement(part, out, Place::topLevel);
+        };
+        for (qsizetype i = 0; i < outline.Polylines().GetSize(); ++i) {
+            convertPart(outline.Polylines().GetAt(i));
+        }
+        for (qsizetype i = 0; i < outline.Arcs().GetSize(); ++i) {
+            convertPart(outline.Arcs().GetAt(i));
+        }
+        for (qsizetype i = 0; i < outline.EllipseArcs().GetSize(); ++i) {
+            convertPart(outline.EllipseArcs().GetAt(i));
+        }
+    });
 }
 
 bool CDrexaert::Export::ConvertInsert(const CCompFigure& figure, UINT id, EntityList& out)

@@ -100,6 +100,8 @@ private:
     bool ConvertElement(const CJChar& element, EntityList& out, Place place);
     bool ConvertElement(const CDrawerLine& element, EntityList& out, Place place);
     bool ConvertElement(const CHatchPaint& element, EntityList& out, Place place);
+    // Outlines that frame no solid fill, as their polylines and arcs.
+    void ConvertLooseOutlines(EntityList& out);
     bool ConvertInsert(const CCompFigure& figure, UINT id, EntityList& out);
     bool ConvertInsert(const CFigureData& measure, UINT id, EntityList& out);
     bool ConvertEllipse(const CDEllipse& ellipse, double beginParameter, double endParameter, EntityList& out);

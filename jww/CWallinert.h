@@ -294,6 +294,8 @@ private:
     // Appends the records of one element (not a compound figure).
     template <class T>
     BOOL AppendRecordsOf(UINT id, const T& figure, CDataList::MemberArray& out);
+    // Appends the parts of every outline that frames no solid fill.
+    void WriteLooseOutlines(CDataList::MemberArray& out);
     std::unique_ptr<CDataList> NewDefinition(const CFigureData& figure, const QString& name) const;
     void FillIdentityInsert(const CDataList& definition, CDataBlock* data) const;
     // Block flattening (reading): where a definition's members go.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <unordered_set>
 #include <vector>
 
 // Figure elements to JWW records. Record angles are radians (text angles
@@ -258,45 +259,92 @@ BOOL CWallinert::SeparateMultiText(const CJChar& figure, CArray<CJChar, const CJ
     return TRUE;
 }
 
+namespace {
+
+// Text boxes are laid out in hundred-thousandths of a paper millimetre and
+// turned exactly: whole hundredths at a layer scale below 1 would make every
+// box 0, and hundredths of a paper millimetre at a scale of 100 would move a
+// corner by up to half a drawing millimetre.
+constexpr UINT kLayoutUnitsPerMm = 100000;
+
+// JWW has no mirrored text. A text mirrored both ways is the same text
+// turned half way round; one mirrored one way is written reading forward
+// over the same box, its base point mirrored with it.
+CJChar ForwardText(const CJChar& figure)
+{
+    CJChar forward(figure);
+    const bool backward = figure.Width() < 0.0;
+    const bool upsideDown = figure.Height() < 0.0;
+    if (!backward && !upsideDown) {
+        return forward;
+    }
+    forward.ChangeWidth(std::fabs(figure.Width()));
+    forward.ChangeHeight(std::fabs(figure.Height()));
+    if (backward && upsideDown) {
+        const double turned = figure.RotAngle() + 180.0;
+        forward.ChangeRotAngle(turned >= 360.0 ? turned - 360.0 : turned);
+        return forward;
+    }
+    const UINT base = figure.BasePt();
+    if (base >= 1 && base <= 9) {
+        const UINT column = (base - 1) % 3;
+        const UINT row = (base - 1) / 3;
+        forward.ChangeBasePt(backward ? row * 3 + (2 - column) + 1 : (2 - row) * 3 + column + 1);
+    }
+    return forward;
+}
+
+}  // namespace
+
 BOOL CWallinert::ConvertJwwData(const CJChar& figure, CDataMoji* data) const
 {
     data->SetDataEmpty();
     if (figure.IsCharEmpty()) {
         return FALSE;
     }
+    const CJChar text = ForwardText(figure);
     const double scale = WriteGroupScale(ConvertJwwGLayer(&figure));
-    auto rounded = [](double v) { return static_cast<LONG>(std::floor(v + 0.5)); };
-    const double ox = figure.PtText().X() * 100.0;
-    const double oy = figure.PtText().Y() * 100.0;
-    const double angle = figure.RotAngle() * 10.0;
-    if (!Finite(ox) || !Finite(oy) || !Finite(angle) || std::fabs(ox) > 2e9 || std::fabs(oy) > 2e9) {
+    const CDPoint origin = text.PtText();
+    const double radians = text.RotAngle() * kRadiansPerDegree;
+    if (!Finite(origin.X()) || !Finite(origin.Y()) || !Finite(radians)) {
         return FALSE;
     }
     CPointArray corners;
-    figure.CharRectPoints(100, static_cast<UINT>(scale), CPoint(rounded(ox), rounded(oy)), rounded(angle), corners);
+    text.CharRectPoints(kLayoutUnitsPerMm, 1, CPoint(0, 0), 0, corners);
     if (corners.GetSize() != 5) {
         return FALSE;
     }
+    // The lower left and lower right corners of the turned box.
+    const double unit = scale / kLayoutUnitsPerMm;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    auto place = [&](const CPoint& corner, double& x, double& y) {
+        const double dx = corner.x * unit;
+        const double dy = corner.y * unit;
+        x = origin.X() + dx * cosine - dy * sine;
+        y = origin.Y() + dx * sine + dy * cosine;
+        ConvertJwwCoordinate(&figure, x, y);
+    };
     SetAttributes(*this, figure, data);
-    double sx = corners.GetAt(3).x / 100.0;
-    double sy = corners.GetAt(3).y / 100.0;
-    double ex = corners.GetAt(2).x / 100.0;
-    double ey = corners.GetAt(2).y / 100.0;
-    ConvertJwwCoordinate(&figure, sx, sy);
-    ConvertJwwCoordinate(&figure, ex, ey);
+    double sx = 0.0;
+    double sy = 0.0;
+    double ex = 0.0;
+    double ey = 0.0;
+    place(corners.GetAt(3), sx, sy);
+    place(corners.GetAt(2), ex, ey);
     data->m_startX = sx;
     data->m_startY = sy;
     data->m_endX = ex;
     data->m_endY = ey;
     // A width that is not a number takes the first kind rather than a cast
     // of NaN.
-    const double width = figure.Width();
+    const double width = text.Width();
     data->m_kind = !(width >= 1.0) ? kFirstTextKind
                                    : static_cast<std::int32_t>(std::min(width, static_cast<double>(kLastTextKind)));
-    data->m_sizeX = figure.Width();
-    data->m_sizeY = figure.Height();
-    data->m_spacing = figure.Space();
-    data->m_angle = figure.RotAngle();
+    data->m_sizeX = text.Width();
+    data->m_sizeY = text.Height();
+    data->m_spacing = text.Space();
+    data->m_angle = text.RotAngle();
     if (!ConvertJwwFont(&figure, data->m_fontName)) {
         data->m_fontName = kDefaultFace;
     }
@@ -708,6 +756,36 @@ BOOL CWallinert::ConvertJwwData(const CDrawerLine& figure, CDataBlock* data)
     return TRUE;
 }
 
+// --- Outlines ---
+
+// JWW has no outline record: a solid fill's frame is the fill's own edge,
+// and any other outline is written as its polylines and arcs, on the
+// outline's layer in its colour, line type and width.
+void CWallinert::WriteLooseOutlines(CDataList::MemberArray& out)
+{
+    std::unordered_set<UINT> frames;
+    MapOf<CHatchPaint>().ForEach([&frames](UINT, const CHatchPaint& fill) { frames.insert(fill.GetFrameShapeID()); });
+    MapOf<CCompoundCurve>().ForEach([&](UINT id, const CCompoundCurve& outline) {
+        if (frames.contains(id)) {
+            return;
+        }
+        auto writePart = [&](auto part) {
+            part.SetAllAttribute(outline.LayerCode(), outline.ColorCode(), outline.TypeCode(), outline.WidthCode(),
+                                 part.FontCode(), 0);
+            AppendRecordsOf(id, part, out);
+        };
+        for (qsizetype i = 0; i < outline.Polylines().GetSize(); ++i) {
+            writePart(outline.Polylines().GetAt(i));
+        }
+        for (qsizetype i = 0; i < outline.Arcs().GetSize(); ++i) {
+            writePart(outline.Arcs().GetAt(i));
+        }
+        for (qsizetype i = 0; i < outline.EllipseArcs().GetSize(); ++i) {
+            writePart(outline.EllipseArcs().GetAt(i));
+        }
+    });
+}
+
 // --- Driver ---
 
 void CWallinert::ConvertVrdToJww()
@@ -745,6 +823,7 @@ void CWallinert::ConvertVrdToJww()
     writeAll.template operator()<CDiametMeasure>();
     writeAll.template operator()<CDrawerLine>();
     writeAll.template operator()<CHatchPaint>();
+    WriteLooseOutlines(out);
     for (qsizetype i = 0; i < out.GetSize(); ++i) {
         m_records.Add(out.GetAt(i));
     }

@@ -8,9 +8,10 @@
 #include <iterator>
 
 // The mappings every record and element passes through. Reading takes the
-// scale of the record's layer group and the file's sheet; writing the
-// scale of the element's own layer and the document's paper, so the two
-// directions are not exact inverses.
+// scale of the record's layer group, writing the scale of the lowest layer
+// of the element's group; both measure from the centre of the file's sheet,
+// the smallest JWW sheet that holds the document's paper, so that a point
+// comes back where it was on every paper.
 
 namespace {
 
@@ -30,34 +31,6 @@ HalfSheet HalfOfSheet(std::int32_t code)
     case 4: return {148.5, 105.0};
     default: return {0.0, 0.0};
     }
-}
-
-// Half a paper of the document, landscape (orientation 1) or portrait (0).
-HalfSheet HalfOfPaper(UINT paperType, UINT orient)
-{
-    HalfSheet landscape{0.0, 0.0};
-    switch (paperType) {
-    case 0: landscape = {594.5, 420.5}; break;
-    case 1: landscape = {420.5, 297.0}; break;
-    case 2: landscape = {297.0, 210.0}; break;
-    case 3: landscape = {210.0, 148.5}; break;
-    case 4: landscape = {148.5, 105.0}; break;
-    case 5: landscape = {105.0, 74.0}; break;
-    case 10: landscape = {728.0, 515.0}; break;
-    case 11: landscape = {515.0, 364.0}; break;
-    case 12: landscape = {364.0, 257.5}; break;
-    case 13: landscape = {257.5, 182.0}; break;
-    case 14: landscape = {182.0, 128.5}; break;
-    case 15: landscape = {128.5, 91.0}; break;
-    default: break;
-    }
-    if (orient == 1) {
-        return landscape;
-    }
-    if (orient == 0) {
-        return {landscape.y, landscape.x};
-    }
-    return {0.0, 0.0};
 }
 
 // Native colour codes of the JWW pens 1 to 10.
@@ -238,7 +211,7 @@ double CWallinert::WriteGroupScale(int group) const
 void CWallinert::ConvertJwwCoordinate(const CFigureData* figure, double& x, double& y) const
 {
     const double scale = WriteGroupScale(ConvertJwwGLayer(figure));
-    const HalfSheet half = HalfOfPaper(m_paperType, m_paperOrient);
+    const HalfSheet half = HalfOfSheet(SheetSizeCode(m_paperType, m_paperOrient));
     x = x / scale - half.x;
     y = y / scale - half.y;
 }

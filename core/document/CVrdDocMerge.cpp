@@ -2,6 +2,7 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
+#include "core/document/CVrdImage.h"
 #include "core/document/DrawingContent.h"
 
 #include <deque>
@@ -169,7 +170,10 @@ DataIdMap CVrdDoc::MergeContent(DrawingContent& content)
     // its item.
     for (size_t index = 0; index < content.ole.elements.size(); ++index) {
         const CJOleData* read = content.ole.elements[index];
-        auto* copy = new CJOleData(*read);
+        // A picture element stays one: its record is written without an item.
+        CJOleData* copy = read->IsKindOf(RUNTIME_CLASS(CVrdImage))
+                              ? new CVrdImage(*static_cast<const CVrdImage*>(read))
+                              : new CJOleData(*read);
         auto* item = new CVrdCntrItem(this, copy);
         copy->SetCntrItem(item);
         copy->SetJOleData(*read);

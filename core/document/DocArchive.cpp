@@ -56,11 +56,16 @@ OleObjects ReadOleElements(CArchive& ar)
         const quint32 before = ar.RunningIndex();
         CObject* object = ar.ReadObject(RUNTIME_CLASS(CJOleData));
         // A null or an element already read would be stored twice (and
-        // freed twice); CJOleData::Serialize has made sure of the item.
+        // freed twice); CJOleData::Serialize has made sure of its item.
         if (object == nullptr || ar.RunningIndex() == before) {
             ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("embedded object %1 repeated or null").arg(i));
         }
         auto* element = static_cast<CJOleData*>(object);
+        // A picture element (CVrdImage) has no item in its record: it gets a
+        // blank one, which owns it like any item and is never written.
+        if (element->GetCntrItem() == nullptr) {
+            element->SetCntrItem(new CVrdCntrItem(nullptr, element));
+        }
         objects.items.emplace_back(element->GetCntrItem());
         objects.elements.push_back(element);
     }

@@ -29,7 +29,8 @@ void SerializeElementMaps(CArchive& ar, ElementStores& stores);
 
 // Count, then each element with its class tag and its item.
 void WriteOleElements(CArchive& ar, const std::vector<CJOleData*>& elements);
-// Every object must be a new CJOleData with an item of its own.
+// Every object must be a new CJOleData with an item of its own, or a new
+// picture element (CVrdImage), which is given a blank item.
 OleObjects ReadOleElements(CArchive& ar);
 
 // The element a file key of arrow codes belongs to: the lowest ID of an

@@ -280,6 +280,9 @@ void CDEllipse::NormalizeEllipse()
     if (m_rotation >= 360.0) {
         m_rotation -= 360.0;
     }
+    // The outline's points are sampled from the major axis on, so they move
+    // even where the figure does not.
+    LineElementsChanged();
 }
 
 // --- Moving ---

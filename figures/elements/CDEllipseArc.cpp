@@ -191,6 +191,12 @@ void CDEllipseArc::NormalizeEllipseArc()
         std::swap(m_start, m_end);
         m_direction = 0;
     }
+    // The parameter angles now run from the other axis: the arc's points and
+    // its extent follow the new record.
+    LineElementsChanged();
+    if (!IsEllipseArcEmpty()) {
+        SetCircumRect();
+    }
 }
 
 // --- Moving ---

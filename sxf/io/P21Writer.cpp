@@ -1,7 +1,8 @@
 // Writes a drawing as AP202 instances, in the layout that the P21 reader
 // rebuilds features from: tables, composite curves, composite figures, the
-// sheet with its items, the drawing attribute, then the layers and the
-// invisible items. Pure ASCII, CRLF; instances are numbered 10, 20, ...
+// sheet with its items (a dimension with its value-text callout), the
+// drawing attribute, then the layers and the invisible items. Pure ASCII,
+// CRLF; instances are numbered 10, 20, ...
 
 #include "sxf/io/SxfForms.h"
 
@@ -402,8 +403,14 @@ private:
                     *attribute = record;
                 continue;
             }
-            if (const uint64_t item = Feature(feature))
+            m_valueCallout = 0;
+            if (const uint64_t item = Feature(feature)) {
+                // A dimension's value-text callout is listed too, just before
+                // the dimension's own callout, as other writers list it.
+                if (m_valueCallout)
+                    Append(items, Ref(m_valueCallout));
                 Append(items, Ref(item));
+            }
         }
         return items;
     }
@@ -658,6 +665,7 @@ private:
         const uint64_t directed = Emit(Complex({"DIMENSION_CURVE_DIRECTED_CALLOUT()", "DRAUGHTING_CALLOUT(" + List(parts) + ")",
                                                 "DRAUGHTING_ELEMENTS()", kind, "REPRESENTATION_ITEM(' ')"}));
         Emit("DIMENSION_CALLOUT_RELATIONSHIP('primary',' '," + Ref(directed) + "," + Ref(structured) + ")");
+        m_valueCallout = structured;
         OnLayer(record.layer, directed);
         return directed;
     }
@@ -873,6 +881,7 @@ private:
     std::unordered_map<std::string, std::pair<uint64_t, QString>> m_figures;  // by name
     std::map<int, std::vector<uint64_t>> m_layerItems;  // 0: the placements' layer
     std::vector<uint64_t> m_invisible;
+    uint64_t m_valueCallout = 0;  // of the dimension Feature wrote last, else 0
 };
 
 }  // namespace

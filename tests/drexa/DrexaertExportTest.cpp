@@ -528,6 +528,42 @@ TEST_F(DxfExportTest, FillsBecomeSolidTilesAndLeadersALeaderWithItsText)
     EXPECT_EQ(entities.size(), 20u);
 }
 
+// An outline that frames no solid fill has no entity of its own: it is
+// written as its polyline and arc in its own colour; a fill's frame is only
+// the fill's edge.
+TEST_F(DxfExportTest, OutlinesThatFrameNoFillAreWrittenAsTheirParts)
+{
+    ExportInput input;
+    CCompoundCurve frame;
+    frame.SetCompoundCurve(CDCircle(0, 0, 10), 1);
+    input.outlines.SetAt(1, frame);
+    CHatchPaint fill;
+    fill.SetHatchingPaint(1, 0, CUIntArray(), 1, 2, FALSE);
+    input.fills.SetAt(2, fill);
+    CDPointArray points;
+    points.Add(CDPoint(20, 0));
+    points.Add(CDPoint(40, 0));
+    points.Add(CDPoint(40, 10));
+    CDClineArray polylines;
+    polylines.Add(CDCline(points));
+    CDArcArray arcs;
+    arcs.Add(CDArc(CDPoint(40, 20), 10, 0, 270, 90));
+    CCompoundCurve loose(polylines, arcs, CDEllipseArcArray(), CDSplineArray(), 0, 3, 1, 1, 0);
+    input.outlines.SetAt(3, loose);
+
+    const std::vector<Record> entities = Section(input.Write(), "ENTITIES");
+    EXPECT_EQ(OfKind(entities, "SOLID").size(), 18u);
+    EXPECT_TRUE(OfKind(entities, "CIRCLE").empty());
+    const std::vector<Record> polylineRecords = OfKind(entities, "LWPOLYLINE");
+    const std::vector<Record> arcRecords = OfKind(entities, "ARC");
+    ASSERT_EQ(polylineRecords.size(), 1u);
+    ASSERT_EQ(arcRecords.size(), 1u);
+    EXPECT_EQ(polylineRecords[0].Count(10), 3);
+    EXPECT_EQ(arcRecords[0].Real(10), 40.0);
+    EXPECT_EQ(arcRecords[0].Real(40), 10.0);
+    EXPECT_EQ(arcRecords[0].First(62), QStringLiteral("3"));
+}
+
 // A device that accepts a number of bytes and then fails every write.
 class FailingDevice : public QIODevice {
 public:

@@ -3,9 +3,14 @@
 #include "SxfTestSupport.h"
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -54,5 +59,65 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleRoundTrip,
                       RoundTripCase{"P21ToSfc", SxfForm::P21, "ezsxf_D0LS004Z.P21", SxfForm::Sfc},
                       RoundTripCase{"P21ToP21", SxfForm::P21, "ezsxf_D0LS004Z.P21", SxfForm::P21}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Instance number to its text, for a P21 file's DATA section.
+std::map<qulonglong, QByteArray> Instances(const QByteArray& bytes)
+{
+    std::map<qulonglong, QByteArray> instances;
+    static const QRegularExpression pattern(QStringLiteral("#(\\d+)\\s*=\\s*([^;]*);"));
+    const QString text = QString::fromLatin1(bytes);
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        instances[match.captured(1).toULongLong()] = match.captured(2).toLatin1();
+    }
+    return instances;
+}
+
+std::vector<qulonglong> References(const QByteArray& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("#(\\d+)"));
+    std::vector<qulonglong> ids;
+    for (auto it = pattern.globalMatch(QString::fromLatin1(text)); it.hasNext();)
+        ids.push_back(it.next().captured(1).toULongLong());
+    return ids;
+}
+
+// Every dimension's value-text callout is an item of the sheet or composite
+// figure that lists the dimension, just before the dimension's own callout,
+// as in the P21 sample another program wrote.
+TEST(SampleP21, ListsEveryValueCalloutBesideItsDimension)
+{
+    std::optional<SxfDrawing> original = ReadThroughLibrary(SxfForm::Sfc, SamplePath("ezsxf_D0LS004Z.SFC"));
+    ASSERT_TRUE(original.has_value());
+    QTemporaryDir folder;
+    const QString path = folder.filePath("written.p21");
+    ASSERT_GE(WriteThroughLibrary(SxfForm::P21, path, *original), 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::map<qulonglong, QByteArray> instances = Instances(file.readAll());
+
+    std::vector<std::vector<qulonglong>> lists;
+    for (const auto& [id, text] : instances) {
+        if (text.startsWith("DRAWING_SHEET_REVISION(") || text.startsWith("DRAUGHTING_SUBFIGURE_REPRESENTATION("))
+            lists.push_back(References(text));
+    }
+    int pairs = 0;
+    for (const auto& [id, text] : instances) {
+        if (!text.startsWith("DIMENSION_CALLOUT_RELATIONSHIP("))
+            continue;
+        const std::vector<qulonglong> refs = References(text);
+        ASSERT_EQ(refs.size(), 2u);
+        ASSERT_TRUE(instances.at(refs[1]).contains("STRUCTURED_DIMENSION_CALLOUT()"));
+        const bool listed = std::any_of(lists.begin(), lists.end(), [&](const std::vector<qulonglong>& items) {
+            const auto at = std::find(items.begin(), items.end(), refs[0]);
+            return at != items.begin() && at != items.end() && *(at - 1) == refs[1];
+        });
+        EXPECT_TRUE(listed) << "value callout #" << refs[1] << " of dimension #" << refs[0];
+        ++pairs;
+    }
+    // One per dimension of the sample; that they make no features of their
+    // own when read again is the SfcToP21 round trip above.
+    EXPECT_EQ(pairs, 126);
+}
 
 }  // namespace

@@ -129,6 +129,37 @@ TEST(JwwMappingTest, DamagedGroupScalesCountAsOne)
     }
 }
 
+// A JWW sheet is A-sized and landscape: a B-sized or portrait paper is
+// written on the smallest sheet that holds it, and a point measured from
+// that sheet's centre comes back where it was.
+TEST(JwwMappingTest, PointsComeBackOnEveryPaper)
+{
+    struct Case {
+        UINT type;
+        UINT orient;
+    };
+    for (const Case c : {Case{14, 1}, Case{15, 0}, Case{12, 1}, Case{3, 0}, Case{5, 1}, Case{3, 1}}) {
+        CWallinert writer;
+        writer.SetDrawingPaper(c.type, c.orient);
+        CDrawLayerMap layers;
+        layers[1] = CDrawLayer(QStringLiteral("1"), TRUE, FALSE, 50.0);
+        writer.SetLayerTable(layers);
+        const CDSline line(0, 0, 1, 1, 1, 1, 1, 1, 0);
+        double x = 1234.5;
+        double y = 678.25;
+        writer.ConvertJwwCoordinate(&line, x, y);
+
+        JwwHeader header;
+        header.sheetSize = CWallinert::SheetSizeCode(c.type, c.orient);
+        header.groups[0].scale = 50.0;
+        CWallinert reader;
+        reader.SetJwwHeader(header);
+        reader.ConvertVrdCoordinate(0, x, y);
+        EXPECT_NEAR(x, 1234.5, 1e-9) << c.type << "/" << c.orient;
+        EXPECT_NEAR(y, 678.25, 1e-9) << c.type << "/" << c.orient;
+    }
+}
+
 TEST(JwwMappingTest, ElementsMapToJwwPointsAndFaces)
 {
     CWallinert converter;

@@ -341,6 +341,55 @@ TEST(JwwWriteTest, WrittenElementsReadBack)
     EXPECT_NEAR(r.MeasureLine().EndPtX(), 6000.0, 1e-6);
 }
 
+// JWW has no mirrored text: a text mirrored both ways comes back turned
+// half way round, one mirrored one way reading forward over the same box.
+// Texts on a layer of scale below 1 keep their box too.
+TEST(JwwWriteTest, MirroredTextsAndTextsOnLayersBelowScaleOneReadBack)
+{
+    const CodeTablesGuard tables;
+    CWallinert converter;
+    converter.SetDrawingPaper(3, 1);
+    converter.SetLayerTable(Layers({{1, true, false, 100.0}, {17, true, false, 0.5}}));
+    // The lower left corner read back, in the text's own axes at paper size:
+    // "AB" is 2 long at width 2 and 3 high.
+    struct Case {
+        double height;
+        double width;
+        double angle;
+        double cornerX;
+        double cornerY;
+    };
+    const Case cases[] = {{3, 2, 30, 0, 0}, {-3, -2, 210, 0, 0}, {3, -2, 30, -2, 0}, {-3, 2, 30, 0, -3}};
+    CWallinert::ElementMap<CJChar> texts;
+    UINT id = 1;
+    for (const UINT layer : {1u, 17u}) {
+        for (const Case& c : cases) {
+            texts[id++] = CJChar(QStringLiteral("AB"), CDPoint(100, 50), c.height, c.width, 0, 0, 30, 0, 1, 1, FALSE,
+                                 FALSE, FALSE, layer, 1, 1, 0, 128, FALSE);
+        }
+    }
+    converter.SetDrawDataTable(texts);
+    CWallinert reader;
+    ASSERT_EQ(ReadJww(WrittenJww(converter), reader), 0);
+    CWallinert::ElementMap<CJChar> back;
+    ASSERT_TRUE(reader.GetDrawDataTable(back));
+    EXPECT_EQ(back.GetCount(), 8);
+    for (const auto& [layer, scale] : {std::pair{1u, 100.0}, std::pair{17u, 0.5}}) {
+        for (const Case& c : cases) {
+            const double radians = 30.0 * kPi / 180.0;
+            const double x = 100.0 + scale * (c.cornerX * std::cos(radians) - c.cornerY * std::sin(radians));
+            const double y = 50.0 + scale * (c.cornerX * std::sin(radians) + c.cornerY * std::cos(radians));
+            int found = 0;
+            back.ForEach([&](UINT, const CJChar& t) {
+                found += t.LayerCode() == layer && std::fabs(t.RotAngle() - c.angle) < 1e-9 &&
+                         std::fabs(t.PtText().X() - x) < 1e-6 && std::fabs(t.PtText().Y() - y) < 1e-6 &&
+                         t.Height() == 3.0 && t.Width() == 2.0 && t.BasePt() == 1;
+            });
+            EXPECT_EQ(found, 1) << "layer " << layer << ", height " << c.height << ", width " << c.width;
+        }
+    }
+}
+
 // The four dimension kinds written and read back keep their kinds and
 // measure lines; the angular one its centre and radius.
 TEST(JwwWriteTest, DimensionsKeepTheirKinds)

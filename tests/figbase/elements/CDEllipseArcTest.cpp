@@ -54,6 +54,7 @@ TEST(CDEllipseArcTest, LineElementsStepFourDegreesFromTheStart)
 TEST(CDEllipseArcTest, NormalizingMakesRadiusXLargerAndTheDirectionZero)
 {
     CDEllipseArc arc(0, 0, 3, 5, 0, 1, 30, 60);
+    ASSERT_EQ(arc.LineElements()[0], arc.StartPt());
     arc.NormalizeEllipseArc();
     EXPECT_EQ(arc.RadiusX(), 5);
     EXPECT_EQ(arc.RadiusY(), 3);
@@ -61,6 +62,11 @@ TEST(CDEllipseArcTest, NormalizingMakesRadiusXLargerAndTheDirectionZero)
     EXPECT_EQ(arc.GetDirection(), 0);
     EXPECT_EQ(arc.StartAngle(), 60);
     EXPECT_EQ(arc.EndAngle(), 30);
+    // The outline and the extent are those of the new record.
+    const CDEllipseArc fresh(0, 0, 5, 3, 90, 0, 60, 30);
+    EXPECT_EQ(arc.LineElements().GetSize(), fresh.LineElements().GetSize());
+    EXPECT_EQ(arc.LineElements()[0], fresh.StartPt());
+    EXPECT_TRUE(arc.GetCircumRect() == fresh.GetCircumRect());
 }
 
 TEST(CDEllipseArcTest, ArcThroughZeroHasTheExtentOfItsSamples)

@@ -110,6 +110,11 @@ TEST(CDEllipseTest, AxesAndNormalForm)
     CDEllipse round(0, 0, 4, 4, 300);
     round.NormalizeEllipse();
     EXPECT_EQ(round.RotAngle(), 30);
+    // The outline starts on the new X axis.
+    CDEllipse upright(0, 0, 3, 5, 0);
+    ExpectPoint(upright.LineElements()[0], CDPoint(3, 0), 1e-9);
+    upright.NormalizeEllipse();
+    ExpectPoint(upright.LineElements()[0], CDPoint(0, 5), 1e-9);
     CDEllipse turned(0, 0, 5, 3, 300);
     turned.RotatePoint(CDPoint(0, 0), 100);
     EXPECT_NEAR(turned.RotAngle(), 40, kNear);

@@ -3,6 +3,7 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
+#include "core/document/CVrdImage.h"
 #include "core/document/DocArchive.h"
 #include "tests/figbase/elements/PictureTestSupport.h"
 
@@ -146,6 +147,29 @@ TEST_F(DocumentTest, PastedEmbeddedObjectGetsAnItemOfItsOwnWithTheSameContent)
     EXPECT_EQ(pasted->Content(), QByteArray("spreadsheet"));
     EXPECT_EQ(pasted->GetDocument(), &target);
     EXPECT_EQ(target.Items().size(), 1u);
+}
+
+// A pasted picture element keeps its class, so that it is written without
+// an item like the one it was copied from.
+TEST_F(DocumentTest, PastedPictureElementStaysOne)
+{
+    CVrdDoc source;
+    ASSERT_TRUE(source.OnNewDocument());
+    auto* image = new CVrdImage(CDRect(0, 0, 20, 10), 1);
+    auto* holder = new CVrdCntrItem(&source, image);
+    image->SetCntrItem(holder);
+    source.AddItem(holder);
+    source.SetSelectDataID(source.AddDrawData(image));
+    const QByteArray content = Copy(source);
+
+    CVrdDoc target;
+    ASSERT_TRUE(target.OnNewDocument());
+    Paste(target, content);
+    ASSERT_EQ(target.OleDataIds().GetSize(), 1);
+    EXPECT_TRUE(target.OleData(0)->IsKindOf(RUNTIME_CLASS(CVrdImage)));
+    EXPECT_TRUE(target.OleData(0)->GetOlePosition() == CDRect(0, 0, 20, 10));
+    target.SetSelectDataID(target.OleDataIds()[0]);
+    EXPECT_EQ(Copy(target), content);
 }
 
 TEST_F(DocumentTest, InsertingANewObjectFailsWithItsMessage)
