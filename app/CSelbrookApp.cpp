@@ -1,13 +1,16 @@
 #include "app/CSelbrookApp.h"
 
 #include "app/AppCommandIds.h"
+#include "app/AppDocumentDialogs.h"
 #include "app/CAboutDlg.h"
 #include "app/CMainFrame.h"
 #include "app/CVrdDocManager.h"
 #include "app/DownloaderLauncher.h"
+#include "app/MailAttachment.h"
 #include "app/UpdateCheck.h"
 #include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
+#include "core/document/DocCommandIds.h"
 #include "core/document/QtPrinterInfo.h"
 #include "core/document/StartupTables.h"
 #include "core/document/WaitCursor.h"
@@ -22,6 +25,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMdiSubWindow>
+#include <QTranslator>
 
 #include <clocale>
 
@@ -63,6 +70,13 @@ BOOL CSelbrookApp::InitInstance()
 
     ReadOwnVersion();
 
+    // Qt's message-box buttons and file dialogs speak the users' language.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get())) {
+        m_qtTranslator = std::move(translator);
+    }
+
     // Message boxes and printers before the first document; a presenter
     // already installed (a test's recorder) stays.
     if (Messages::Installed() == nullptr) {
@@ -101,6 +115,11 @@ BOOL CSelbrookApp::InitInstance()
         return FALSE;
     }
     CMainFrame& frame = *m_mainFrame;
+    // The document's file choices; a test's scripted dialogs stay.
+    if (CVrdDoc::InstalledDocumentDialogs() == nullptr) {
+        m_documentDialogs = std::make_unique<AppDocumentDialogs>(&frame);
+        CVrdDoc::InstallDocumentDialogs(m_documentDialogs.get());
+    }
     m_docManager->SetDocumentSetup([&frame](CVrdDoc& document) { document.SetPropertyPane(frame.PropertyPane()); });
     m_docManager->SetWindowOpener([&frame](CVrdDoc& document) { return frame.OpenDrawingWindow(document); });
     frame.SetDocManager(m_docManager.get());
@@ -110,6 +129,10 @@ BOOL CSelbrookApp::InitInstance()
     frame.SetCommandHandler(AppCommand::kFileOpen, [this] { OnFileOpen(); });
     frame.SetCommandHandler(AppCommand::kAppAbout, [this] { OnAppAbout(); });
     frame.SetCommandHandler(AppCommand::kCheckUpdate, [this] { OnCheckUpdate(); });
+    frame.SetCommandHandler(DocCommandIds::kFileSendMail, [this] { OnFileSendMail(); });
+    frame.FrameCommandTarget().MapUpdate(DocCommandIds::kFileSendMail, [&frame](UINT, CCmdUI& cmdUI) {
+        cmdUI.Enable(frame.ActiveDocument() != nullptr && !MailAttachment::MailProgram().isEmpty() ? TRUE : FALSE);
+    });
 
     InitFontCodeTable();
 
@@ -140,11 +163,15 @@ void CSelbrookApp::ProcessCommandLine(BOOL& opened)
         opened = m_docManager->OnFileNew() != nullptr;
         return;
     }
-    // Every file named opens; start-up fails only when none did.
+    // Every file named opens; when none did (each has told why) the program
+    // starts on a new drawing instead of ending.
     for (const QString& path : m_arguments) {
         if (OpenDocumentFile(path) != nullptr) {
             opened = TRUE;
         }
+    }
+    if (!opened) {
+        opened = m_docManager->OnFileNew() != nullptr;
     }
 }
 
@@ -171,6 +198,14 @@ int CSelbrookApp::ExitInstance()
     if (m_waitCursorInstalled) {
         WaitCursor::Install({});
         m_waitCursorInstalled = false;
+    }
+    if (m_documentDialogs != nullptr && CVrdDoc::InstalledDocumentDialogs() == m_documentDialogs.get()) {
+        CVrdDoc::InstallDocumentDialogs(nullptr);
+    }
+    m_documentDialogs.reset();
+    if (m_qtTranslator != nullptr) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
     }
     return 0;
 }
@@ -224,16 +259,72 @@ void CSelbrookApp::OnFileOpen()
     }
 }
 
+namespace {
+
+// The files whose drawing scale the user is asked after they open: the
+// exchange formats, whose files carry no scale of ours.
+bool AsksScaleAfterOpen(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return extension == QLatin1String("dxf") || extension == QLatin1String("jww") ||
+           extension == QLatin1String("p21") || extension == QLatin1String("sfc") ||
+           extension == QLatin1String("pdf");
+}
+
+}  // namespace
+
 CVrdDoc* CSelbrookApp::OpenDocumentFile(const QString& path)
 {
     if (m_docManager == nullptr) {
         return nullptr;
     }
-    CVrdDoc* document = m_docManager->OpenDocumentFile(path);
-    if (document != nullptr) {
-        m_recentFiles.Add(document->GetPathName());
-    } else {
+    CVrdDoc* document = nullptr;
+    {
+        // The windows under a dialog or menu that just closed are painted
+        // before the open keeps the program busy.
+        if (m_mainFrame != nullptr && m_mainFrame->isVisible()) {
+            m_mainFrame->repaint();
+        }
+        WaitCursor::Scope busy;
+        document = m_docManager->OpenDocumentFile(path);
+        if (document != nullptr && m_mainFrame != nullptr) {
+            if (QMdiSubWindow* window = m_mainFrame->ActiveDrawingWindow()) {
+                window->repaint();
+            }
+        }
+    }
+    if (document == nullptr) {
         m_recentFiles.Remove(path);
+        return nullptr;
+    }
+    m_recentFiles.Add(document->GetPathName().isEmpty() ? path : document->GetPathName());
+    if (AsksScaleAfterOpen(path)) {
+        if (DocumentDialogs* dialogs = CVrdDoc::InstalledDocumentDialogs()) {
+            document->StartOpenMessage(*dialogs);
+        }
     }
     return document;
+}
+
+void CSelbrookApp::OnFileSendMail()
+{
+    CMainFrame* frame = m_mainFrame.get();
+    CVrdDoc* document = frame != nullptr ? frame->ActiveDocument() : nullptr;
+    if (document == nullptr) {
+        return;
+    }
+    // The mail carries the file as it is on disk: a drawing without one is
+    // saved first.
+    if (document->GetPathName().isEmpty()) {
+        if (!m_docManager->DoSave(*document, false, frame)) {
+            return;
+        }
+        m_recentFiles.Add(document->GetPathName());
+        if (QMdiSubWindow* window = frame->ActiveDrawingWindow()) {
+            window->setWindowTitle(document->GetTitle());
+        }
+    }
+    if (!MailAttachment::SendFile(document->GetPathName())) {
+        Messages::ShowMessage(QStringLiteral("メール プログラムを起動できません。"), Messages::Icon::Error);
+    }
 }
