@@ -342,7 +342,9 @@ void CMainFrame::FillWindowList(QMenu& menu)
     int number = 0;
     for (QMdiSubWindow* window : windows) {
         ++number;
-        const QString title = window->windowTitle();
+        // A "&" of the title is shown, not taken as the mnemonic.
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction* item = menu.addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
                                                    : QStringLiteral("%1 %2").arg(number).arg(title));
         item->setProperty(kWindowListItem, true);

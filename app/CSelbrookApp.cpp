@@ -297,8 +297,10 @@ CVrdDoc* CSelbrookApp::OpenDocumentFile(const QString& path)
         m_recentFiles.Remove(path);
         return nullptr;
     }
-    m_recentFiles.Add(document->GetPathName().isEmpty() ? path : document->GetPathName());
-    if (AsksScaleAfterOpen(path)) {
+    // A PDF file's drawing has no file of its own yet: the PDF file stands for it.
+    const QString opened = document->GetPathName().isEmpty() ? path : document->GetPathName();
+    m_recentFiles.Add(opened);
+    if (AsksScaleAfterOpen(opened)) {
         if (DocumentDialogs* dialogs = CVrdDoc::InstalledDocumentDialogs()) {
             document->StartOpenMessage(*dialogs);
         }

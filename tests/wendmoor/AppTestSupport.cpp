@@ -55,6 +55,7 @@ BOOL ScriptedUpdateClient::GetAppInfoData(CVrdAppInfo& appInfo) const
 WiredApp::WiredApp(QStringList files)
     : m_previousDialogs(CVrdDoc::InstallDocumentDialogs(&m_dialogs)),
       m_previousPages(CPagoraert::InstallPageSelector(&m_pages)),
+      m_previousPrinters(CVrdDoc::InstallPrinterInfo(&m_printers)),
       m_app(std::move(files))
 {
 }
@@ -64,6 +65,7 @@ WiredApp::~WiredApp()
     m_app.ExitInstance();
     CVrdDoc::InstallDocumentDialogs(m_previousDialogs);
     CPagoraert::InstallPageSelector(m_previousPages);
+    CVrdDoc::InstallPrinterInfo(m_previousPrinters);
 }
 
 void SettleEvents()

@@ -8,6 +8,7 @@
 #include "app/StandInFrameParts.h"
 #include "app/UpdateClient.h"
 #include "core/document/DocumentDialogs.h"
+#include "core/document/PrinterInfo.h"
 #include "pdf/pages/PageSelector.h"
 #include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
@@ -107,7 +108,15 @@ public:
     int layerDialogs = 0;
 };
 
-// The program as a test drives it: settings in a folder of their own,
+// A machine without printers: no names, papers or default settings.
+class NoPrinters : public PrinterInfo {
+public:
+    bool Papers(const QString&, std::vector<PrinterPaper>&) const override { return false; }
+    bool DefaultSettings(PrinterPaperSettings&) const override { return false; }
+    void SetDefaultSettings(const PrinterPaperSettings&) override {}
+};
+
+// The program as a test drives it: settings in a folder of their own, no printers,
 // message boxes recorded, scripted document dialogs, every PDF page taken
 // without the page dialog, and the application object (not yet started).
 class WiredApp {
@@ -125,7 +134,9 @@ private:
     MessageRecorder m_recorder;
     ScriptedDocumentDialogs m_dialogs;
     DefaultPageSelector m_pages;
+    NoPrinters m_printers;
     DocumentDialogs* m_previousDialogs = nullptr;
+    PrinterInfo* m_previousPrinters = nullptr;
     PageSelector* m_previousPages = nullptr;
     CSelbrookApp m_app;
 };

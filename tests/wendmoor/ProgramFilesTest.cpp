@@ -181,14 +181,17 @@ TEST(ProgramFiles, PrintingTheSheetToAPdfFilePutsTheFrameWhereThePaperIs)
     EXPECT_NEAR(extent.right, 420.0, 1.0);
     EXPECT_NEAR(extent.bottom, 297.0, 1.0);
 
-    // The preview shows the one page.
+    // The preview shows the one page, on the drawing's sheet when no printer
+    // gives its settings.
     int pages = -1;
-    WhenModal([&pages](QWidget* modal) {
+    bool landscape = false;
+    WhenModal([&pages, &landscape](QWidget* modal) {
         auto* dialog = qobject_cast<QPrintPreviewDialog*>(modal);
         if (dialog == nullptr) {
             modal->close();
             return;
         }
+        landscape = dialog->printer()->pageLayout().orientation() == QPageLayout::Landscape;
         dialog->resize(1000, 760);
         SettleEvents();
         if (auto* preview = dialog->findChild<QPrintPreviewWidget*>()) {
@@ -202,6 +205,7 @@ TEST(ProgramFiles, PrintingTheSheetToAPdfFilePutsTheFrameWhereThePaperIs)
     });
     frame.Commands().Execute(ViewCommandIds::kFilePrintPreview);
     EXPECT_EQ(pages, 1);
+    EXPECT_TRUE(landscape);
     EXPECT_TRUE(wired.Recorder().Requests().isEmpty()) << wired.Recorder().Texts().join(QLatin1Char('|')).toStdString();
 }
 
