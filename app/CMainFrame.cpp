@@ -66,6 +66,10 @@ CMainFrame::CMainFrame(std::unique_ptr<MainFrameParts> parts, QWidget* parent)
         if (CVrdView* view = ActiveView()) {
             route.view = &view->Commands();
         }
+        // Then its drawing: the file, settings and snap commands.
+        if (CVrdDoc* document = ActiveDocument()) {
+            route.document = &document->Commands();
+        }
         route.mainFrame = &m_commandTarget;
         return route;
     });
@@ -149,6 +153,10 @@ void CMainFrame::RunCommand(UINT id)
         // Copied: a handler may replace handlers or close the frame.
         const std::function<void()> handler = it->second;
         handler();
+    } else {
+        // The frame's own buttons and menus send the drawing's commands
+        // (print, cut, copy, paste) along the command route.
+        m_commands.Execute(id);
     }
     OnIdleUpdate();
 }

@@ -122,6 +122,12 @@ private:
     void BuildMenus();
     void ShowMenuSet();
     void BuildStandardToolBar();
+    // The recent files before the exit entry of a file menu.
+    void InsertRecentFiles(QMenu& menu);
+    // The open drawings at the end of the window menu, the active one checked.
+    void FillWindowList(QMenu& menu);
+    // After a menu closes, the active drawing view takes the keys again.
+    void ReturnFocusToDrawing();
     void UpdateCommandStates();
     void UpdateInfoPanes();
     void UpdateMessagePane();
@@ -148,7 +154,9 @@ private:
     // With a drawing: file, edit, view, window and help; each gives way to
     // a menu of the same title in the registered drawing menu.
     QList<QMenu*> m_drawingMenus;
+    static constexpr int kFileMenuIndex = 0;
     static constexpr int kViewMenuIndex = 2;
+    static constexpr char kWindowListItem[] = "vrdWindowListItem";
     static constexpr int kWindowMenuIndex = 3;
     QList<QMenu*> m_registeredMenus;   // made from the registered drawing menu
 

@@ -7,17 +7,21 @@
 #include "app/RecentFileList.h"
 #include "app/VisualStyles.h"
 #include "core/document/CVrdDoc.h"
+#include "core/widgets/VrdViewWidget.h"
 #include "platform/MenuResources.h"
 #include "platform/widgets/QtMenus.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -91,6 +95,13 @@ void CMainFrame::CreateActions()
         QAction* action = MakeAction(command.id, QString::fromUtf8(command.text), QString::fromUtf8(command.prompt));
         if (command.key != QKeySequence::UnknownKey) {
             action->setShortcuts(command.key);
+        }
+        // The file keys work whichever menu shows the command (the drawing's
+        // file menu has actions of its own); the edit keys are the drawing
+        // window's accelerators.
+        if (command.key == QKeySequence::New || command.key == QKeySequence::Open ||
+            command.key == QKeySequence::Save || command.key == QKeySequence::Print) {
+            addAction(action);
         }
     }
     m_lookGroup = new QActionGroup(this);
@@ -216,6 +227,7 @@ void CMainFrame::BuildMenus()
     window->addAction(Action(AppCommand::kWindowTile));
     window->addSeparator();
     window->addAction(Action(AppCommand::kWindowManager));
+    connect(window, &QMenu::aboutToShow, this, [this, window] { FillWindowList(*window); });
     auto* drawingHelp = new QMenu(QStringLiteral("ヘルプ(&H)"), this);
     drawingHelp->addAction(Action(AppCommand::kAppAbout));
     drawingHelp->addAction(Action(AppCommand::kCheckUpdate));
@@ -224,6 +236,9 @@ void CMainFrame::BuildMenus()
     menuBar()->setObjectName(QStringLiteral("menubar%1").arg(AppCommand::kMenuBarId));
     for (QMenu* menu : m_frameMenus + m_drawingMenus) {
         menuBar()->addMenu(menu);
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            QTimer::singleShot(0, this, [this] { ReturnFocusToDrawing(); });
+        });
     }
     ShowMenuSet();
 }
@@ -247,6 +262,9 @@ void CMainFrame::ShowMenuSet()
             for (QAction* action : menuBar()->actions()) {
                 if (!before.contains(action) && action->menu() != nullptr) {
                     m_registeredMenus.append(action->menu());
+                    connect(action->menu(), &QMenu::aboutToHide, this, [this] {
+                        QTimer::singleShot(0, this, [this] { ReturnFocusToDrawing(); });
+                    });
                 }
             }
             // The frame's view entries (bars, styles) join the drawing's view
@@ -266,6 +284,10 @@ void CMainFrame::ShowMenuSet()
                     menu->addSeparator();
                     menu->addActions(m_drawingMenus[kViewMenuIndex]->actions());
                 }
+                // The recent files go before the exit entry of the drawing's file menu.
+                if (menu->title() == m_drawingMenus[kFileMenuIndex]->title()) {
+                    InsertRecentFiles(*menu);
+                }
             }
         }
     }
@@ -279,6 +301,86 @@ void CMainFrame::ShowMenuSet()
     }
     for (QMenu* menu : m_drawingMenus) {
         menu->menuAction()->setVisible(drawing && !registeredTitles.contains(menu->title()));
+    }
+}
+
+void CMainFrame::InsertRecentFiles(QMenu& menu)
+{
+    QAction* exit = nullptr;
+    for (QAction* action : menu.actions()) {
+        if (action->data().isValid() && action->data().toUInt() == AppCommand::kAppExit) {
+            exit = action;
+        }
+    }
+    if (exit == nullptr) {
+        return;
+    }
+    for (UINT i = 0; i < kRecentFileItems; ++i) {
+        menu.insertAction(exit, Action(AppCommand::kFileMruFirst + i));
+    }
+    menu.insertSeparator(exit);
+}
+
+void CMainFrame::FillWindowList(QMenu& menu)
+{
+    // The window commands stay; the list of drawings after them is made afresh.
+    for (QAction* action : menu.actions()) {
+        if (action->property(kWindowListItem).toBool()) {
+            menu.removeAction(action);
+            action->deleteLater();
+        }
+    }
+    if (m_mdiArea == nullptr) {
+        return;
+    }
+    const QList<QMdiSubWindow*> windows = m_mdiArea->subWindowList();
+    if (windows.isEmpty()) {
+        return;
+    }
+    QAction* separator = menu.addSeparator();
+    separator->setProperty(kWindowListItem, true);
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        ++number;
+        // A "&" of the title is shown, not taken as the mnemonic.
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = menu.addAction(number < 10 ? QStringLiteral("&%1 %2").arg(number).arg(title)
+                                                   : QStringLiteral("%1 %2").arg(number).arg(title));
+        item->setProperty(kWindowListItem, true);
+        item->setCheckable(true);
+        item->setChecked(window == m_mdiArea->activeSubWindow());
+        QPointer<QMdiSubWindow> target(window);
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (target != nullptr) {
+                m_mdiArea->setActiveSubWindow(target);
+            }
+        });
+    }
+}
+
+void CMainFrame::ReturnFocusToDrawing()
+{
+    // Only when the keys would otherwise stay with the menu bar (a menu
+    // closed with Escape leaves it in keyboard navigation) or with nobody;
+    // a pane's field being typed in keeps them.
+    if (QApplication::activePopupWidget() != nullptr || QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != nullptr && focus != menuBar()) {
+        return;
+    }
+    QMdiSubWindow* window = ActiveDrawingWindow();
+    CVrdView* view = ActiveView();
+    if (window == nullptr || view == nullptr) {
+        return;
+    }
+    for (VrdViewWidget* widget : window->findChildren<VrdViewWidget*>()) {
+        if (&widget->View() == view) {
+            widget->setFocus(Qt::OtherFocusReason);
+            return;
+        }
     }
 }
 
@@ -315,7 +417,13 @@ void CMainFrame::UpdateCommandStates()
 {
     const bool hasDocument = ActiveDocument() != nullptr;
     for (const auto& [id, action] : m_actions) {
-        bool enabled = m_handlers.count(id) != 0;
+        if (m_handlers.count(id) == 0) {
+            // A command of the drawing: as its handlers on the route say.
+            ActionCmdUI cmdUI(*action);
+            m_commands.Update(id, cmdUI);
+            continue;
+        }
+        bool enabled = true;
         for (UINT drawingCommand : kDrawingCommands) {
             if (id == drawingCommand) {
                 enabled = enabled && hasDocument;

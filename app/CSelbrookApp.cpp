@@ -5,12 +5,14 @@
 #include "app/CMainFrame.h"
 #include "app/CVrdDocManager.h"
 #include "app/DownloaderLauncher.h"
+#include "app/MailAttachment.h"
 #include "app/UpdateCheck.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
 #include "core/dialogs/widgets/ToolDialogWindows.h"
 #include "core/document/BuiltInConverters.h"
 #include "core/document/CVrdDoc.h"
+#include "core/document/DocCommandIds.h"
 #include "core/document/QtPrinterInfo.h"
 #include "core/document/StartupTables.h"
 #include "core/document/WaitCursor.h"
@@ -26,6 +28,10 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QMdiSubWindow>
+#include <QTranslator>
 
 #include <clocale>
 
@@ -66,6 +72,13 @@ BOOL CSelbrookApp::InitInstance()
     m_recentFiles.ReadList();
 
     ReadOwnVersion();
+
+    // Qt's message-box buttons and file dialogs speak the users' language.
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator.get())) {
+        m_qtTranslator = std::move(translator);
+    }
 
     // Message boxes and printers before the first document; a presenter
     // already installed (a test's recorder) stays.
@@ -114,6 +127,10 @@ BOOL CSelbrookApp::InitInstance()
         return FALSE;
     }
     CMainFrame& frame = *m_mainFrame;
+    // The file and printer dialogs open over the main window.
+    if (m_documentDialogs != nullptr) {
+        m_documentDialogs->SetParent(&frame);
+    }
     m_docManager->SetDocumentSetup([&frame](CVrdDoc& document) { document.SetPropertyPane(frame.PropertyPane()); });
     m_docManager->SetWindowOpener([&frame](CVrdDoc& document) { return frame.OpenDrawingWindow(document); });
     frame.SetDocManager(m_docManager.get());
@@ -123,6 +140,10 @@ BOOL CSelbrookApp::InitInstance()
     frame.SetCommandHandler(AppCommand::kFileOpen, [this] { OnFileOpen(); });
     frame.SetCommandHandler(AppCommand::kAppAbout, [this] { OnAppAbout(); });
     frame.SetCommandHandler(AppCommand::kCheckUpdate, [this] { OnCheckUpdate(); });
+    frame.SetCommandHandler(DocCommandIds::kFileSendMail, [this] { OnFileSendMail(); });
+    frame.FrameCommandTarget().MapUpdate(DocCommandIds::kFileSendMail, [&frame](UINT, CCmdUI& cmdUI) {
+        cmdUI.Enable(frame.ActiveDocument() != nullptr && !MailAttachment::MailProgram().isEmpty() ? TRUE : FALSE);
+    });
 
     InitFontCodeTable();
 
@@ -153,11 +174,15 @@ void CSelbrookApp::ProcessCommandLine(BOOL& opened)
         opened = m_docManager->OnFileNew() != nullptr;
         return;
     }
-    // Every file named opens; start-up fails only when none did.
+    // Every file named opens; when none did (each has told why) the program
+    // starts on a new drawing instead of ending.
     for (const QString& path : m_arguments) {
         if (OpenDocumentFile(path) != nullptr) {
             opened = TRUE;
         }
+    }
+    if (!opened) {
+        opened = m_docManager->OnFileNew() != nullptr;
     }
 }
 
@@ -190,6 +215,10 @@ int CSelbrookApp::ExitInstance()
     if (m_waitCursorInstalled) {
         WaitCursor::Install({});
         m_waitCursorInstalled = false;
+    }
+    if (m_qtTranslator != nullptr) {
+        QCoreApplication::removeTranslator(m_qtTranslator.get());
+        m_qtTranslator.reset();
     }
     return 0;
 }
@@ -243,16 +272,74 @@ void CSelbrookApp::OnFileOpen()
     }
 }
 
+namespace {
+
+// The files whose drawing scale the user is asked after they open: the
+// exchange formats, whose files carry no scale of ours.
+bool AsksScaleAfterOpen(const QString& path)
+{
+    const QString extension = QFileInfo(path).suffix().toLower();
+    return extension == QLatin1String("dxf") || extension == QLatin1String("jww") ||
+           extension == QLatin1String("p21") || extension == QLatin1String("sfc") ||
+           extension == QLatin1String("pdf");
+}
+
+}  // namespace
+
 CVrdDoc* CSelbrookApp::OpenDocumentFile(const QString& path)
 {
     if (m_docManager == nullptr) {
         return nullptr;
     }
-    CVrdDoc* document = m_docManager->OpenDocumentFile(path);
-    if (document != nullptr) {
-        m_recentFiles.Add(document->GetPathName());
-    } else {
+    CVrdDoc* document = nullptr;
+    {
+        // The windows under a dialog or menu that just closed are painted
+        // before the open keeps the program busy.
+        if (m_mainFrame != nullptr && m_mainFrame->isVisible()) {
+            m_mainFrame->repaint();
+        }
+        WaitCursor::Scope busy;
+        document = m_docManager->OpenDocumentFile(path);
+        if (document != nullptr && m_mainFrame != nullptr) {
+            if (QMdiSubWindow* window = m_mainFrame->ActiveDrawingWindow()) {
+                window->repaint();
+            }
+        }
+    }
+    if (document == nullptr) {
         m_recentFiles.Remove(path);
+        return nullptr;
+    }
+    // A PDF file's drawing has no file of its own yet: the PDF file stands for it.
+    const QString opened = document->GetPathName().isEmpty() ? path : document->GetPathName();
+    m_recentFiles.Add(opened);
+    if (AsksScaleAfterOpen(opened)) {
+        if (DocumentDialogs* dialogs = CVrdDoc::InstalledDocumentDialogs()) {
+            document->StartOpenMessage(*dialogs);
+        }
     }
     return document;
+}
+
+void CSelbrookApp::OnFileSendMail()
+{
+    CMainFrame* frame = m_mainFrame.get();
+    CVrdDoc* document = frame != nullptr ? frame->ActiveDocument() : nullptr;
+    if (document == nullptr) {
+        return;
+    }
+    // The mail carries the file as it is on disk: a drawing without one is
+    // saved first.
+    if (document->GetPathName().isEmpty()) {
+        if (!m_docManager->DoSave(*document, false, frame)) {
+            return;
+        }
+        m_recentFiles.Add(document->GetPathName());
+        if (QMdiSubWindow* window = frame->ActiveDrawingWindow()) {
+            window->setWindowTitle(document->GetTitle());
+        }
+    }
+    if (!MailAttachment::SendFile(document->GetPathName())) {
+        Messages::ShowMessage(QStringLiteral("メール プログラムを起動できません。"), Messages::Icon::Error);
+    }
 }

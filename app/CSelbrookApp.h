@@ -24,6 +24,7 @@ class CVrdDoc;
 class CVrdDocManager;
 class DownloaderLauncher;
 class PrinterInfo;
+class QTranslator;
 class QtMessagePresenter;
 
 // What the application's start-up and commands use of the outside; the
@@ -68,7 +69,12 @@ public:
     void OnCheckUpdate();
     void OnFileNew();
     void OnFileOpen();
+    // Opens the file with the wait cursor up until its window is painted;
+    // a drawing from an exchange file is then asked its scale.
     CVrdDoc* OpenDocumentFile(const QString& path);
+    // Saves the active drawing when it has no file yet, then hands its file
+    // to the desktop's mail program.
+    void OnFileSendMail();
 
     // --- State ---
     const QString& ProductName() const { return m_strProductName; }
@@ -92,6 +98,8 @@ private:
     RecentFileList m_recentFiles{kRecentFiles};
 
     std::unique_ptr<QtMessagePresenter> m_presenter;
+    // Qt's own texts (buttons, file dialog) in Japanese, while installed.
+    std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<PrinterInfo> m_printers;
     // The page selection dialog of PDF imports, while installed by this object.
     std::unique_ptr<PageSelector> m_pageSelector;

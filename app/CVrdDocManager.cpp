@@ -46,12 +46,31 @@ std::unique_ptr<QFileDialog> CVrdDocManager::MakeFileDialog(DialogMode mode, con
     return dialog;
 }
 
+QString CVrdDocManager::FilterExtension(const QString& filter)
+{
+    // "DxfFiles (*.dxf)" gives "dxf"; the all-files filter gives none.
+    const qsizetype star = filter.lastIndexOf(QLatin1String("(*."));
+    const qsizetype close = filter.lastIndexOf(QLatin1Char(')'));
+    if (star < 0 || close < star + 3) {
+        return QString();
+    }
+    const QString extension = filter.mid(star + 3, close - star - 3);
+    return extension == QLatin1String("*") ? QString() : extension;
+}
+
 BOOL CVrdDocManager::DoPromptFileName(QString& fileName, const QString& title, DialogMode mode, QWidget* parent)
 {
     std::unique_ptr<QFileDialog> dialog = MakeFileDialog(mode, title, parent);
     if (!fileName.isEmpty()) {
         dialog->selectFile(fileName);
     }
+    // A name typed without extension takes the chosen filter's (the native
+    // one for all files), so the overwrite question names the file written.
+    QFileDialog* shown = dialog.get();
+    QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown](const QString& filter) {
+        const QString extension = FilterExtension(filter);
+        shown->setDefaultSuffix(extension.isEmpty() ? kNativeExtension.mid(1) : extension);
+    });
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
         return FALSE;
     }
@@ -72,21 +91,31 @@ QString CVrdDocManager::RetryName(const QString& path)
 
 CVrdDoc* CVrdDocManager::OpenDocumentFile(const QString& path)
 {
-    if (CVrdDoc* document = OpenOnce(path)) {
-        return document;
+    // Only a missing file is looked for under the native name, and only
+    // when that one exists: the user hears once, about the file asked for.
+    if (!QFileInfo::exists(path)) {
+        const QString retry = RetryName(path);
+        if (retry != path && QFileInfo::exists(retry)) {
+            return OpenOnce(retry);
+        }
     }
-    // A failed "plan.vrd" is not opened (and reported) a second time.
-    const QString retry = RetryName(path);
-    if (retry == path) {
-        return nullptr;
-    }
-    return OpenOnce(retry);
+    return OpenOnce(path);
+}
+
+bool CVrdDocManager::IsPdfPath(const QString& path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0;
 }
 
 CVrdDoc* CVrdDocManager::OpenOnce(const QString& path)
 {
     std::unique_ptr<CVrdDoc> document = MakeDocument();
-    if (!document->OnOpenDocument(path)) {
+    if (IsPdfPath(path)) {
+        // A PDF file comes into a new drawing through the import.
+        if (!document->OnNewDocument() || !document->PdfOpenDocument(path)) {
+            return nullptr;
+        }
+    } else if (!document->OnOpenDocument(path)) {
         return nullptr;
     }
     return Keep(std::move(document));

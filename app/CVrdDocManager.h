@@ -44,16 +44,23 @@ public:
     // The dialog for opening or saving, not yet shown: the six filters with
     // the native one selected, default suffix "vrd".
     static std::unique_ptr<QFileDialog> MakeFileDialog(DialogMode mode, const QString& title, QWidget* parent);
-    // Shows the dialog; on OK the chosen path replaces `fileName` (TRUE).
+    // The extension a filter such as "DxfFiles (*.dxf)" names, without its
+    // dot; empty for the all-files filter.
+    static QString FilterExtension(const QString& filter);
+    // Shows the dialog; on OK the chosen path replaces `fileName` (TRUE). A
+    // name typed without extension gets the chosen filter's.
     BOOL DoPromptFileName(QString& fileName, const QString& title, DialogMode mode, QWidget* parent);
 
     // --- Opening and new drawings ---
     // The name a failed open is retried under: the file name's extension
     // replaced by ".vrd" (appended when it has none).
     static QString RetryName(const QString& path);
-    // Opens the file, then once under RetryName when that differs; each
-    // failed attempt shows the drawing's own message. Null when both fail.
+    // Opens the file; a missing one whose RetryName exists opens under that
+    // name instead. A PDF file is imported into a new drawing. A failure
+    // shows the drawing's own message, once; null then.
     CVrdDoc* OpenDocumentFile(const QString& path);
+    // Whether the path names a PDF file (by its extension, in any case).
+    static bool IsPdfPath(const QString& path);
     // A new untitled drawing in a window; null when that fails.
     CVrdDoc* OnFileNew();
 

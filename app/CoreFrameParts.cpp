@@ -1,6 +1,7 @@
 #include "app/CoreFrameParts.h"
 
 #include "app/CMainFrame.h"
+#include "app/CoreStatusBar.h"
 #include "core/frame/CTbarVrd.h"
 #include "core/frame/CVrdFrame.h"
 #include "core/panes/CVrdGroupWnd.h"
@@ -52,6 +53,16 @@ QDockWidget* CoreFrameParts::CreateGroupPane(QMainWindow& frame)
 LayerGroupPane* CoreFrameParts::GroupPane()
 {
     return m_groupPane;
+}
+
+FrameStatusBar* CoreFrameParts::CreateStatusBar(QMainWindow& frame)
+{
+    m_statusBar = std::make_unique<CoreStatusBar>();
+    if (!m_statusBar->Create(frame)) {
+        m_statusBar.reset();
+        return nullptr;
+    }
+    return m_statusBar.get();
 }
 
 QMdiSubWindow* CoreFrameParts::CreateDrawingWindow(CVrdDoc& document, ViewPropertyPane* propertyPane,

@@ -1,14 +1,14 @@
 #pragma once
 // The main frame's parts from the core library: the six drawing tool bars
 // (`CTbarVrd`), the property pane (`CVrdPropWnd`), the layer-group pane
-// (`CVrdGroupWnd`) and the drawing window (`CVrdFrame`). The status bar is
-// the frame's own (`StandInStatusBar`): it shows the message pane and the
-// five information panes the frame fills.
+// (`CVrdGroupWnd`), the status bar (`CSbarVrd`, through CoreStatusBar) and
+// the drawing window (`CVrdFrame`).
 
 #include "app/StandInFrameParts.h"
 
 #include <memory>
 
+class CoreStatusBar;
 class CTbarVrd;
 class CVrdGroupWnd;
 class CVrdPropWnd;
@@ -24,12 +24,14 @@ public:
     ViewPropertyPane* PropertyPane() override;
     QDockWidget* CreateGroupPane(QMainWindow& frame) override;
     LayerGroupPane* GroupPane() override;
+    FrameStatusBar* CreateStatusBar(QMainWindow& frame) override;
     QMdiSubWindow* CreateDrawingWindow(CVrdDoc& document, ViewPropertyPane* propertyPane,
                                        LayerGroupPane* groupPane) override;
     CVrdView* ActiveView(QMdiSubWindow* window) override;
 
 private:
     std::unique_ptr<CTbarVrd> m_toolBars;
+    std::unique_ptr<CoreStatusBar> m_statusBar;
     CVrdPropWnd* m_propertyPane = nullptr;
     CVrdGroupWnd* m_groupPane = nullptr;
 };

@@ -210,14 +210,18 @@ BOOL CommandLayer::Execute(UINT id)
 void CommandLayer::Update(UINT id, CCmdUI& cmdUI)
 {
     const std::vector<CommandTarget*> targets = Targets(m_routeSource);
+    // A command some target handles starts enabled and one nobody handles
+    // disabled; an update handler then refines that. Many handlers only set
+    // the check mark, and their command must not keep the disabled state it
+    // had while no view was on the route.
+    const bool handled = std::any_of(targets.begin(), targets.end(),
+                                     [id](const CommandTarget* target) { return target->HasCommand(id); });
+    cmdUI.Enable(handled ? TRUE : FALSE);
     for (CommandTarget* target : targets) {
         if (target->OnUpdateCmdUI(id, cmdUI)) {
             return;
         }
     }
-    const bool handled = std::any_of(targets.begin(), targets.end(),
-                                     [id](const CommandTarget* target) { return target->HasCommand(id); });
-    cmdUI.Enable(handled ? TRUE : FALSE);
 }
 
 QAction* CommandLayer::Action(UINT id)

@@ -118,8 +118,9 @@ public:
     // Runs the command on the first target of the route that handles it;
     // FALSE when none does. Starts an idle pass afterwards.
     BOOL Execute(UINT id);
-    // Runs the first update handler on the route. Without one the command is
-    // enabled when some target handles it and disabled otherwise.
+    // Enables the command when some target handles it and disables it
+    // otherwise, then runs the first update handler on the route, which may
+    // change that.
     void Update(UINT id, CCmdUI& cmdUI);
 
     // Actions

@@ -1,6 +1,7 @@
 #include "platform/Messages.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace Messages {
 
@@ -40,13 +41,35 @@ Presenter* Installed()
     return g_presenter;
 }
 
+namespace {
+
+// The caption of the innermost CaptionScope; empty outside any.
+QString& ScopedCaption()
+{
+    static QString caption;
+    return caption;
+}
+
+}  // namespace
+
+CaptionScope::CaptionScope(QString caption) : m_previous(std::exchange(ScopedCaption(), std::move(caption))) {}
+
+CaptionScope::~CaptionScope()
+{
+    ScopedCaption() = std::move(m_previous);
+}
+
 Answer ShowMessage(const Request& request)
 {
-    if (g_presenter != nullptr) {
-        return g_presenter->Show(request);
+    Request shown = request;
+    if (shown.caption.isEmpty()) {
+        shown.caption = ScopedCaption();
     }
-    WriteToStandardError(request);
-    return DefaultAnswer(request.buttons);
+    if (g_presenter != nullptr) {
+        return g_presenter->Show(shown);
+    }
+    WriteToStandardError(shown);
+    return DefaultAnswer(shown.buttons);
 }
 
 Answer ShowMessage(const QString& text, Icon icon, Buttons buttons, const QString& caption)

@@ -34,6 +34,20 @@ Answer ShowMessage(const Request& request);
 Answer ShowMessage(const QString& text, Icon icon = Icon::Warning, Buttons buttons = Buttons::Ok,
                    const QString& caption = {});
 
+// For its lifetime, a message shown without a caption of its own takes this
+// one: a reader's own messages (which know no file) then name the file being
+// read in their title. Scopes nest; the innermost wins.
+class CaptionScope {
+public:
+    explicit CaptionScope(QString caption);
+    ~CaptionScope();
+    CaptionScope(const CaptionScope&) = delete;
+    CaptionScope& operator=(const CaptionScope&) = delete;
+
+private:
+    QString m_previous;
+};
+
 // The default button of a button set (Ok, Ok, Yes, Yes, Retry).
 Answer DefaultAnswer(Buttons buttons);
 

@@ -13,6 +13,7 @@ VRD_PACKAGES=(
   poppler-utils ghostscript librecad
   libmspack-dev gcab qtkeychain-qt6-dev openssl libssl-dev
   desktop-file-utils xdg-utils
+  qt6-translations-l10n
 )
 # The fuzz targets only (scripts/fuzz): clang and its libFuzzer and
 # sanitizer runtimes (libclang-rt-dev pulls the one of the default clang,

@@ -72,6 +72,7 @@ CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
     InitializePnTypTable();
     InitializePnWdtTable();
     InitializeFontsTable();
+    MapDocumentCommands();
 }
 
 CVrdDoc::~CVrdDoc()

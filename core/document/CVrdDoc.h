@@ -26,6 +26,7 @@
 #include "platform/CArray.h"
 #include "platform/CObArray.h"
 #include "platform/CPen.h"
+#include "platform/CommandLayer.h"
 
 #include <array>
 #include <deque>
@@ -158,6 +159,10 @@ public:
     void OnUpdateSnapOnlin(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 7); }
     void OnUpdateSnapPerp(CCmdUI* cmdUI) const { OnUpdateSnapMode(cmdUI, 8); }
     BOOL IsAllLayersScale() const { return m_allLayersScale; }
+    // The handlers of the commands above by command id
+    // (core/document/DocCommandIds.h), asked after the active view's on the
+    // command route (CVrdDocCommandTable.cpp).
+    CommandTarget& Commands() { return m_commands; }
 
     // ===== Native file and the commit of a content (CVrdDocFile.cpp) =====
     // The marker that opens every native file written since version 1.
@@ -669,6 +674,8 @@ protected:
 private:
     // --- Life cycle (CVrdDoc.cpp, CVrdDocLifecycle.cpp) ---
     void ReadProfileInfo();
+    // Fills the command table (CVrdDocCommandTable.cpp).
+    void MapDocumentCommands();
     // The values the options sheet edits: dot marker, window colours, arrow
     // magnification and the one-pixel switch.
     void ReadOptionProfile();
@@ -841,6 +848,7 @@ private:
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;
     PropertyPane* m_propertyPane = nullptr;
+    CommandTarget m_commands;
 };
 
 // Defined here because several of the document's source files build draw

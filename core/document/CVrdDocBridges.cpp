@@ -105,6 +105,8 @@ BOOL CVrdDoc::JwwSaveDocument(const QString& path) { return SaveExchangeFile(pat
 BOOL CVrdDoc::OpenWithConverter(const QString& path, ContentConverter& converter)
 {
     const QString fileName = FileSystem::FileName(path);
+    // The converter's own messages know no file: their title names it.
+    Messages::CaptionScope caption(fileName);
     auto fail = [&fileName](const QString& cause) {
         Messages::ShowMessage(Messages::OpenFailedText(fileName, cause), Messages::Icon::Error);
         return FALSE;
@@ -153,6 +155,7 @@ BOOL CVrdDoc::OpenExchangeFile(const QString& path, ExchangeFormat format)
         return ReportMissingConverter(path, true);
     }
     const QString fileName = FileSystem::FileName(path);
+    Messages::CaptionScope caption(fileName);
     auto fail = [&fileName](const QString& cause) {
         Messages::ShowMessage(Messages::OpenFailedText(fileName, cause), Messages::Icon::Error);
         return FALSE;
@@ -189,6 +192,8 @@ BOOL CVrdDoc::OpenExchangeFile(const QString& path, ExchangeFormat format)
     file.close();
     if (format == ExchangeFormat::pdf) {
         if (converterRuns) {
+            // One undo step takes the whole import back.
+            SetUndoList();
             TakeOverPdfContent(content);
         }
         // The import adds to the open drawing, whose file stays its own.

@@ -6,6 +6,8 @@
 #include <QEvent>
 #include <QLabel>
 
+#include <algorithm>
+
 CVrdStatBar::CVrdStatBar(QWidget* parent) : QStatusBar(parent) {}
 
 CVrdStatBar::~CVrdStatBar() = default;
@@ -21,6 +23,7 @@ BOOL CVrdStatBar::SetIndicators(const std::vector<UINT>& indicators)
     m_indicators = indicators;
     m_panes.assign(indicators.size(), nullptr);
     m_styles.assign(indicators.size(), kPaneNormal);
+    m_widths.assign(indicators.size(), 0);
     for (size_t index = 1; index < indicators.size(); ++index) {
         auto* label = new QLabel(StringTable::Text(indicators[index]), this);
         label->setAlignment(Qt::AlignCenter);
@@ -71,6 +74,7 @@ CVrdStatBar::PaneStyle CVrdStatBar::GetPaneStyle(int index) const
 void CVrdStatBar::SetPaneWidth(int index, int width)
 {
     if (QLabel* label = PaneLabel(index)) {
+        m_widths[static_cast<size_t>(index)] = width;
         label->setFixedWidth(width);
     }
 }
@@ -81,6 +85,11 @@ void CVrdStatBar::SetPaneText(int index, const QString& text)
         showMessage(text);
     } else if (QLabel* label = PaneLabel(index)) {
         label->setText(text);
+        // The widths are those of the platform's small status-bar font; a
+        // text this font draws wider widens its pane instead of being cut.
+        const int margins = 2 * label->frameWidth() + 2 * label->margin() + 6;
+        const int needed = label->fontMetrics().horizontalAdvance(text) + margins;
+        label->setFixedWidth(std::max(m_widths[static_cast<size_t>(index)], needed));
     }
 }
 

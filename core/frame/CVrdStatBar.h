@@ -36,6 +36,7 @@ public:
     void SetPaneStyle(int index, PaneStyle style);
     PaneStyle GetPaneStyle(int index) const;
     void SetPaneWidth(int index, int width);
+    // A text wider than the pane's width widens the pane to show it whole.
     void SetPaneText(int index, const QString& text);
     QString GetPaneText(int index) const;
     void SetPaneTextColor(int index, QColor color);
@@ -55,4 +56,5 @@ private:
     std::vector<UINT> m_indicators;
     std::vector<QLabel*> m_panes;  // index 0 stays null: the message area
     std::vector<PaneStyle> m_styles;
+    std::vector<int> m_widths;     // as set; a wider text widens its pane
 };

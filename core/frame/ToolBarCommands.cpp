@@ -45,7 +45,26 @@ QAction* Action(CommandLayer* commands, UINT commandId)
     if (action != nullptr && action->icon().isNull()) {
         action->setIcon(CommandImages::Icon(commandId));
     }
+    if (action != nullptr && action->statusTip().isEmpty()) {
+        action->setStatusTip(Prompt(commandId));
+    }
+    // A button takes its action's tool tip again whenever the action
+    // changes (a check mark set in the idle pass): the action carries it.
+    if (action != nullptr && !ToolTip(commandId).isEmpty()) {
+        action->setToolTip(ToolTip(commandId));
+    }
     return action;
+}
+
+QString Prompt(UINT commandId)
+{
+    // The snap buttons' prompt; their names are the snap kinds.
+    constexpr UINT kFirstSnap = 42220;
+    constexpr UINT kLastSnap = 42228;
+    if (commandId >= kFirstSnap && commandId <= kLastSnap) {
+        return QStringLiteral("スナップモード");
+    }
+    return QString();
 }
 
 QString ToolTip(UINT commandId)

@@ -1,16 +1,38 @@
 // The drawing view's menus and its accelerator table, registered while the
 // core library loads.
 
+#include "core/document/DocCommandIds.h"
 #include "core/view/ViewCommandIds.h"
 #include "platform/CommandLayer.h"
 #include "platform/MenuResources.h"
 
 namespace {
 
-// The drawing menu: every command of the drawing view under its menu path.
+// The drawing menu: the file commands of the program and the document,
+// every command of the drawing view under its menu path, and the document's
+// settings.
 const MenuResources::Registration drawingMenu{
     ViewCommandIds::kDrawingMenu,
     {
+        {u"ファイル(&F)",
+         {
+          {57600, u"新規作成(&N)\tCtrl+N"},
+          {57601, u"開く(&O)...\tCtrl+O"},
+          {57602, u"閉じる(&C)"},
+          {57603, u"上書き保存(&S)\tCtrl+S"},
+          {57604, u"名前を付けて保存(&A)..."},
+          MenuItem::Separator(),
+          {DocCommandIds::kFileImportPdf, u"インポートPDF(&I)"},
+          MenuItem::Separator(),
+          {ViewCommandIds::kFilePrint, u"印刷(&P)...\tCtrl+P"},
+          {ViewCommandIds::kFilePrintPreview, u"印刷プレビュー(&V)"},
+          {DocCommandIds::kFilePrintSetup, u"プリンタの設定(&R)..."},
+          MenuItem::Separator(),
+          {DocCommandIds::kFileDataInfo, u"データ情報(&J)"},
+          {DocCommandIds::kFileSendMail, u"送信(&D)..."},
+          MenuItem::Separator(),
+          {57665, u"アプリケーションの終了(&X)"},
+         }},
         {u"編集(&E)",
          {
           {42029, u"元に戻す(&U)\tCtrl+Z"},
@@ -188,6 +210,17 @@ const MenuResources::Registration drawingMenu{
             {42213, u"部品挿入(&I)"},
             {42214, u"部品登録(&R)"},
            }},
+         }},
+        {u"設定(&S)",
+         {
+          {DocCommandIds::kSetupLayer, u"レイヤ(&L)"},
+          {DocCommandIds::kSetupGrid, u"グリッド(&G)"},
+          {DocCommandIds::kSetupPapersize, u"用紙(&P)"},
+          {DocCommandIds::kSetupScale, u"スケール(&S)"},
+          {DocCommandIds::kSetupCharacter, u"文字(&C)"},
+          {DocCommandIds::kSetupOption, u"オプション(&O)"},
+          {DocCommandIds::kSetupMeasure, u"寸法線(&M)"},
+          {DocCommandIds::kSetupRectangular, u"直交ON/OFF(&F)"},
          }},
     }};
 

@@ -1,9 +1,12 @@
 #include "core/widgets/VrdViewWidget.h"
 
 #include "core/view/CCadFunc.h"
+#include "core/view/ViewCommandIds.h"
 #include "core/widgets/ViewContextMenu.h"
+#include "core/widgets/ViewPrintDialogs.h"
 #include "platform/CommandLayer.h"
 #include "platform/MenuResources.h"
+#include "platform/Messages.h"
 #include "platform/widgets/QtMenus.h"
 
 #include <QKeyEvent>
@@ -85,6 +88,14 @@ VrdViewWidget::VrdViewWidget(CVrdDoc* document, QWidget* parent) : QWidget(paren
         return CPoint(global.x(), global.y());
     });
     m_view.SetContextMenuRequest([this](CPoint screen) { ShowContextMenu(screen); });
+    // Printing and its preview are the view's commands, shown in the print dialogs.
+    m_view.Commands().MapCommand(ViewCommandIds::kFilePrint,
+                                 [this](UINT) { ViewPrintDialogs::PrintWithDialog(m_view, window()); });
+    m_view.Commands().MapCommand(ViewCommandIds::kFilePrintPreview, [this](UINT) {
+        if (!ViewPrintDialogs::ShowPrintPreview(m_view, window())) {
+            Messages::ShowMessage(ViewPrintDialogs::PreviewFailedText(), Messages::Icon::Error);
+        }
+    });
 }
 
 VrdViewWidget::~VrdViewWidget()

@@ -84,6 +84,27 @@ TEST(CommandLayerTest, UpdateHandlersDecideAndOtherwiseAHandlerEnables)
     }
 }
 
+// A button made while nothing handles its command starts disabled; once a
+// view that handles it joins the route, an update handler that only sets
+// the check mark leaves it enabled.
+TEST(CommandLayerTest, ACheckOnlyUpdateEnablesACommandOnceItIsHandled)
+{
+    CommandTarget view;
+    view.MapCommand(42, [](UINT) {}, [](UINT, CCmdUI& cmdUI) { cmdUI.SetCheck(1); });
+    bool viewShown = false;
+    CommandLayer commands;
+    commands.SetRouteSource([&] { return CommandRoute{viewShown ? &view : nullptr}; });
+    QAction* button = commands.Action(42);
+    EXPECT_FALSE(button->isEnabled());
+    viewShown = true;
+    commands.RunIdlePass();
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_TRUE(button->isChecked());
+    viewShown = false;
+    commands.RunIdlePass();
+    EXPECT_FALSE(button->isEnabled());
+}
+
 // Update handlers run in an idle pass after input, once for many events, and
 // never after a timer event; the shared actions take their verdict.
 TEST(CommandLayerTest, IdlePassFollowsInputButNotTimers)

@@ -1,10 +1,16 @@
 #include "AppTestSupport.h"
 
+#include "app/CMainFrame.h"
+#include "core/document/CVrdDoc.h"
+#include "pdf/reader/CPagoraert.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 
 ScopedSettingsFolder::ScopedSettingsFolder()
@@ -51,4 +57,51 @@ void Settle()
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
     }
+}
+
+WiredApp::WiredApp(QStringList files)
+    : m_previousDialogs(CVrdDoc::InstallDocumentDialogs(&m_dialogs)),
+      m_previousPages(CPagoraert::InstallPageSelector(&m_pages)),
+      m_previousPrinters(CVrdDoc::InstallPrinterInfo(&m_printers)),
+      m_app(std::move(files))
+{
+}
+
+WiredApp::~WiredApp()
+{
+    m_app.ExitInstance();
+    CVrdDoc::InstallDocumentDialogs(m_previousDialogs);
+    CPagoraert::InstallPageSelector(m_previousPages);
+    CVrdDoc::InstallPrinterInfo(m_previousPrinters);
+}
+
+void SettleEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+QAction* FindMenuCommand(const QMenu& menu, UINT id)
+{
+    for (QAction* action : menu.actions()) {
+        if (action->menu() != nullptr) {
+            if (QAction* found = FindMenuCommand(*action->menu(), id)) {
+                return found;
+            }
+        } else if (!action->isSeparator() && action->data().isValid() && action->data().toUInt() == id) {
+            return action;
+        }
+    }
+    return nullptr;
+}
+
+QMenu* VisibleMenu(const CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->isVisible() && action->menu() != nullptr && action->text() == title) {
+            return action->menu();
+        }
+    }
+    return nullptr;
 }

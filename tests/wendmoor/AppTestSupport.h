@@ -8,6 +8,9 @@
 #include "app/DownloaderLauncher.h"
 #include "app/StandInFrameParts.h"
 #include "app/UpdateClient.h"
+#include "core/document/DocumentDialogs.h"
+#include "core/document/PrinterInfo.h"
+#include "pdf/pages/PageSelector.h"
 #include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
 
@@ -104,3 +107,82 @@ private:
 
 // Lets deferred closes and repaints run.
 void Settle();
+
+// The document's dialogs as a test scripts them: the PDF file to choose and
+// how often each dialog was asked for; every other dialog cancels.
+class ScriptedDocumentDialogs : public DocumentDialogs {
+public:
+    bool ChooseScale(const ScaleRequest& request, ScaleChoice&) override
+    {
+        scaleRequests.push_back(request);
+        return false;
+    }
+    bool ChoosePdfFile(QString& path) override
+    {
+        path = pdfPath;
+        return !pdfPath.isEmpty();
+    }
+    bool ChoosePrinter(QString&) override { return false; }
+    bool EditLayers(CVrdDoc&, const CSize&, UINT&) override
+    {
+        ++layerDialogs;
+        return false;
+    }
+    bool EditGrid(GridDialogValues&) override { return false; }
+    bool EditPaper(PaperDialogValues&) override { return false; }
+    bool EditTextStyle(TextStyleValues&) override { return false; }
+    bool EditOptions() override { return false; }
+    bool EditMeasureStyle() override { return false; }
+    void ShowDataStatistics(const DataStatistics&) override {}
+
+    QString pdfPath;
+    std::vector<ScaleRequest> scaleRequests;
+    int layerDialogs = 0;
+};
+
+// A machine without printers: no names, papers or default settings.
+class NoPrinters : public PrinterInfo {
+public:
+    bool Papers(const QString&, std::vector<PrinterPaper>&) const override { return false; }
+    bool DefaultSettings(PrinterPaperSettings&) const override { return false; }
+    void SetDefaultSettings(const PrinterPaperSettings&) override {}
+};
+
+// The program as a test drives it: settings in a folder of their own, no printers,
+// message boxes recorded, scripted document dialogs, every PDF page taken
+// without the page dialog, and the application object (not yet started).
+class WiredApp {
+public:
+    explicit WiredApp(QStringList files);
+    ~WiredApp();
+    CSelbrookApp& App() { return m_app; }
+    CMainFrame& Frame() { return *m_app.MainFrame(); }
+    MessageRecorder& Recorder() { return m_recorder; }
+    ScriptedDocumentDialogs& Dialogs() { return m_dialogs; }
+    const ScopedSettingsFolder& Settings() const { return m_settings; }
+
+private:
+    ScopedSettingsFolder m_settings;
+    MessageRecorder m_recorder;
+    ScriptedDocumentDialogs m_dialogs;
+    DefaultPageSelector m_pages;
+    NoPrinters m_printers;
+    DocumentDialogs* m_previousDialogs = nullptr;
+    PrinterInfo* m_previousPrinters = nullptr;
+    PageSelector* m_previousPages = nullptr;
+    CSelbrookApp m_app;
+};
+
+// Lets deferred closes, idle passes and repaints run.
+void SettleEvents();
+// The first action under the menu (its sub-menus included) that sends the
+// command; null when none does.
+QAction* FindMenuCommand(const QMenu& menu, UINT id);
+// The visible top-level menu of the frame's menu bar with the title; null when none.
+QMenu* VisibleMenu(const CMainFrame& frame, const QString& title);
+
+// A drawing the probe tools wrote for the tests ("across.vrd", "two-lines.vrd").
+inline QString ProbeFile(const char* name)
+{
+    return QStringLiteral(VRD_PROBE_DRAWINGS_DIR "/") + QString::fromLatin1(name);
+}

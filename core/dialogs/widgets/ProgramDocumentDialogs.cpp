@@ -1,20 +1,23 @@
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
 
 #include "core/dialogs/CJCharInfoDlg.h"
+#include "core/document/CVrdDoc.h"
+#include "core/widgets/DocumentChoosers.h"
 
 bool ProgramDocumentDialogs::ChooseScale(const ScaleRequest&, ScaleChoice&)
 {
     return false;
 }
 
-bool ProgramDocumentDialogs::ChoosePdfFile(QString&)
+bool ProgramDocumentDialogs::ChoosePdfFile(QString& path)
 {
-    return false;
+    return ChoosePdfFileWithDialog(m_parent, path);
 }
 
-bool ProgramDocumentDialogs::ChoosePrinter(QString&)
+bool ProgramDocumentDialogs::ChoosePrinter(QString& printerName)
 {
-    return false;
+    printerName = CVrdDoc::c_prtName;
+    return ChoosePrinterWithDialog(m_parent, printerName);
 }
 
 bool ProgramDocumentDialogs::EditLayers(CVrdDoc&, const CSize&, UINT&)

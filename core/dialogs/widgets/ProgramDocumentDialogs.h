@@ -1,14 +1,21 @@
 #pragma once
 // The program's one DocumentDialogs object, installed by the application at
 // start (CVrdDoc::InstallDocumentDialogs) and withdrawn at exit. The text
-// style runs the text-attribute dialog ("文字情報設定"); the entries whose
-// dialogs the program does not have yet answer as without dialogs: cancelled,
+// style runs the text-attribute dialog ("文字情報設定"), the PDF file and the
+// printer Qt's own dialogs over the main window; the entries whose dialogs
+// the program does not have yet answer as without dialogs: cancelled,
 // nothing changes.
 
 #include "core/document/DocumentDialogs.h"
 
+class QWidget;
+
 class ProgramDocumentDialogs : public DocumentDialogs {
 public:
+    // The parent of the file and printer dialogs (not owned; may be null).
+    explicit ProgramDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
     bool ChooseScale(const ScaleRequest& request, ScaleChoice& choice) override;
     bool ChoosePdfFile(QString& path) override;
     bool ChoosePrinter(QString& printerName) override;
@@ -19,4 +26,7 @@ public:
     bool EditOptions() override;
     bool EditMeasureStyle() override;
     void ShowDataStatistics(const DataStatistics& counts) override;
+
+private:
+    QWidget* m_parent;
 };
