@@ -52,13 +52,6 @@ BOOL ScriptedUpdateClient::GetAppInfoData(CVrdAppInfo& appInfo) const
     return TRUE;
 }
 
-void Settle()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 WiredApp::WiredApp(QStringList files)
     : m_previousDialogs(CVrdDoc::InstallDocumentDialogs(&m_dialogs)),
       m_previousPages(CPagoraert::InstallPageSelector(&m_pages)),

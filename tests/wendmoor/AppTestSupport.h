@@ -105,8 +105,6 @@ private:
     CSelbrookApp m_app;
 };
 
-// Lets deferred closes and repaints run.
-void Settle();
 
 // The document's dialogs as a test scripts them: the PDF file to choose and
 // how often each dialog was asked for; every other dialog cancels.
@@ -168,8 +166,8 @@ private:
     DefaultPageSelector m_pages;
     NoPrinters m_printers;
     DocumentDialogs* m_previousDialogs = nullptr;
-    PrinterInfo* m_previousPrinters = nullptr;
     PageSelector* m_previousPages = nullptr;
+    PrinterInfo* m_previousPrinters = nullptr;
     CSelbrookApp m_app;
 };
 

@@ -229,7 +229,7 @@ TEST(CMainFrame, InformationPanesFollowTheActiveDrawing)
 
     // With the last drawing closed: disabled panes and "レディ".
     frame.MdiArea()->subWindowList().front()->close();
-    Settle();
+    SettleEvents();
     frame.OnIdleUpdate();
     EXPECT_TRUE(started.App().DocManager()->Documents().empty());
     for (int index = 1; index <= FrameStatusBar::kInfoPanes; ++index) {
@@ -268,7 +268,7 @@ TEST(CMainFrame, MenusWithoutAndWithADrawing)
     };
     EXPECT_TRUE(menuTitles().contains(QStringLiteral("ウィンドウ(&W)")));
     frame.MdiArea()->subWindowList().front()->close();
-    Settle();
+    SettleEvents();
     frame.OnIdleUpdate();
     EXPECT_TRUE(started.App().DocManager()->Documents().empty());
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
@@ -283,7 +283,7 @@ TEST(CMainFrame, GrabShowsTheSheetTheLinePanesAndStatusBar)
     ASSERT_TRUE(started.App().InitInstance());
     CMainFrame& frame = started.Frame();
     frame.resize(1280, 900);
-    Settle();
+    SettleEvents();
     frame.OnIdleUpdate();
     const QImage image = frame.grab().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_FALSE(image.isNull());

@@ -19,13 +19,6 @@
 
 namespace {
 
-void SettleEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 // The action at a path of menu texts in the frame's menu bar, or null.
 QAction* MenuAction(CMainFrame& frame, const QStringList& path)
 {

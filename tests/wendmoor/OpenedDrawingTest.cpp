@@ -133,7 +133,7 @@ protected:
         QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         StartupTables::Initialize();
         CVrdDoc* doc = m_started.App().DocManager()->OpenDocumentFile(copy);
-        Settle();
+        SettleEvents();
         return doc;
     }
 
@@ -143,7 +143,7 @@ protected:
         if (QMdiSubWindow* window = Frame().ActiveDrawingWindow()) {
             window->close();
         }
-        Settle();
+        SettleEvents();
     }
 
     StartedApp m_started;

@@ -38,7 +38,7 @@
 
 namespace {
 
-const QString kSamples = QStringLiteral(VRD_SAMPLES_DIR);
+const QString kSampleFiles = QStringLiteral(VRD_SAMPLES_DIR);
 
 qsizetype ElementCount(const CVrdDoc& document)
 {
@@ -135,7 +135,7 @@ TEST(ProgramFiles, ImportPdfAddsThePagesElementsInOneUndoStep)
     ASSERT_NE(document, nullptr);
     const qsizetype before = ElementCount(*document);
     const qsizetype linesBefore = document->DrawDataMap<CDSline>().GetCount();
-    wired.Dialogs().pdfPath = kSamples + QStringLiteral("/pdf/pdfjs_AutoCad_Simple.pdf");
+    wired.Dialogs().pdfPath = kSampleFiles + QStringLiteral("/pdf/pdfjs_AutoCad_Simple.pdf");
     QMenu* file = VisibleMenu(frame, QStringLiteral("ファイル(&F)"));
     ASSERT_NE(file, nullptr);
     QAction* import = FindMenuCommand(*file, DocCommandIds::kFileImportPdf);
@@ -216,7 +216,7 @@ TEST(ProgramFiles, AFileThatCannotBeOpenedIsNamedOnceAndTheProgramGoesOn)
         QString name;
     } cases[] = {
         {QDir::temp().filePath(QStringLiteral("no-such-plan.dxf")), QStringLiteral("no-such-plan.dxf")},
-        {kSamples + QStringLiteral("/dxf/ezdxf_bin_dxf_r12.dxf"), QStringLiteral("ezdxf_bin_dxf_r12.dxf")},
+        {kSampleFiles + QStringLiteral("/dxf/ezdxf_bin_dxf_r12.dxf"), QStringLiteral("ezdxf_bin_dxf_r12.dxf")},
     };
     for (const auto& c : cases) {
         WiredApp wired({c.path});
@@ -236,8 +236,8 @@ TEST(ProgramFiles, ExchangeFilesOpenAndAskTheirScaleOnce)
         QString path;
         qsizetype elements;
     } cases[] = {
-        {kSamples + QStringLiteral("/pdf/pdfjs_AutoCad_Simple.pdf"), 5},
-        {kSamples + QStringLiteral("/dxf/ezdxf_AC1003_LINE_Example.dxf"), 22},
+        {kSampleFiles + QStringLiteral("/pdf/pdfjs_AutoCad_Simple.pdf"), 5},
+        {kSampleFiles + QStringLiteral("/dxf/ezdxf_AC1003_LINE_Example.dxf"), 22},
     };
     for (const auto& c : cases) {
         WiredApp wired({c.path});
