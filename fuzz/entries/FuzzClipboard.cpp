@@ -8,6 +8,7 @@
 #include "figures/elements/CHatchValue.h"
 #include "figures/elements/CJChar.h"
 #include "fuzz/entries/FuzzEnvironment.h"
+#include "fuzz/entries/FuzzKeptDocument.h"
 #include "platform/CArchive.h"
 
 #include <QBuffer>
@@ -51,12 +52,9 @@ void AddFewElements(CVrdDoc& doc)
 void FuzzClipboard(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::InputScope scope;
-    FuzzEnvironment::StartupTablesScope tables;
-    CVrdDoc doc;
-    if (!doc.OnNewDocument()) {
-        return;
-    }
-    AddFewElements(doc);
+    // Made once for the run (never freed: the process ends with it).
+    static FuzzKeptDocument* const kept = new FuzzKeptDocument(AddFewElements);
+    CVrdDoc& doc = kept->Reset();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);

@@ -38,7 +38,13 @@ InputScope::InputScope()
 
 StartupTablesScope::StartupTablesScope()
 {
-    // The guard has emptied the tables; start-up fills them in this order.
+    // The guard has emptied the tables.
+    FillStartupTables();
+}
+
+void FillStartupTables()
+{
+    // Start-up fills them in this order.
     CDrawCode& code = *CDrawCode::c_pCode;
     code.InitializeGroupTable();
     code.InitializeLayerTable();

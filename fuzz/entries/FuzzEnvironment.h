@@ -36,6 +36,10 @@ private:
     MessageRecorder m_messages;
 };
 
+// Fills the process-wide code tables as start-up fills them (each table
+// emptied first).
+void FillStartupTables();
+
 // Lives for one input of an entry that reads into a document. Filling the
 // tables costs about a millisecond under the sanitizers, so readers that
 // use no code table go without.

@@ -2,6 +2,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "fuzz/entries/FuzzEnvironment.h"
+#include "fuzz/entries/FuzzKeptDocument.h"
 #include "platform/CArchive.h"
 
 #include <QBuffer>
@@ -9,11 +10,9 @@
 void FuzzNativeFile(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::InputScope scope;
-    FuzzEnvironment::StartupTablesScope tables;
-    CVrdDoc doc;
-    if (!doc.OnNewDocument()) {
-        return;
-    }
+    // Made once for the run (never freed: the process ends with it).
+    static FuzzKeptDocument* const kept = new FuzzKeptDocument(nullptr);
+    CVrdDoc& doc = kept->Reset();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);

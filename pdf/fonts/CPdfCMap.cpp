@@ -38,7 +38,7 @@ int KeyDigits(unsigned code, bool oneByte)
 // Parses one CMap text; the state of one SetStreamTable call.
 class CMapTextParser {
 public:
-    explicit CMapTextParser(CPdfCMap& map) : m_map(map) {}
+    CMapTextParser(CPdfCMap& map, qsizetype entryLimit) : m_map(map), m_entryLimit(entryLimit) {}
 
     qsizetype Parse(const char* text, qsizetype length)
     {
@@ -157,7 +157,7 @@ private:
                         text.text.append(QChar(static_cast<char16_t>(unit)));
                     }
                 }
-                if (m_entered < CPdfCMap::kMaxEntriesPerText) {
+                if (m_entered < m_entryLimit) {
                     const int digits = KeyDigits(m_low, m_oneByte);
                     m_map.SetCode(CPdfCMap::Pack(m_low, digits), digits, text);
                     ++m_entered;
@@ -194,7 +194,7 @@ private:
             return;
         }
         const qsizetype count = static_cast<qsizetype>(high - low) + 1;
-        if (count > CPdfCMap::kMaxEntriesPerText - m_entered) {
+        if (count > m_entryLimit - m_entered) {
             return;
         }
         m_map.m_codes.reserve(m_map.m_codes.size() + count);
@@ -218,6 +218,7 @@ private:
     }
 
     CPdfCMap& m_map;
+    const qsizetype m_entryLimit;
     Section m_section = Section::None;
     int m_strings = 0;          // hexadecimal strings of the current entry
     bool m_oneByte = false;
@@ -296,7 +297,7 @@ qsizetype CPdfCMap::SetStreamTable(const char* text, qsizetype length)
     if (text == nullptr || length <= 0) {
         return 0;
     }
-    return CMapTextParser(*this).Parse(text, length);
+    return CMapTextParser(*this, EntryLimit(length)).Parse(text, length);
 }
 
 BOOL CPdfCMap::ReadToUnicodeCMap(const QString& name)

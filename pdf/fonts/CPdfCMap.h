@@ -32,6 +32,18 @@ public:
     // Entries one text may enter: 16 whole two-byte codespaces. A hostile
     // ToUnicode stream could otherwise ask for billions (65,536 per range).
     static constexpr qsizetype kMaxEntriesPerText = 1 << 20;
+    // Below that, a text may enter two whole two-byte codespaces (a
+    // codespace range and an identity bfrange) and 64 entries a byte of
+    // its own: every range costs its entries, so without it 15 bytes
+    // ("<0000> <FFFF>") repeated a few dozen times would take a second.
+    static constexpr qsizetype kEntriesOfAnyText = 2 * 65536;
+    static constexpr qsizetype kEntriesPerTextByte = 64;
+    static qsizetype EntryLimit(qsizetype length)
+    {
+        return length >= (kMaxEntriesPerText - kEntriesOfAnyText) / kEntriesPerTextByte
+                   ? kMaxEntriesPerText
+                   : kEntriesOfAnyText + kEntriesPerTextByte * length;
+    }
 
     CPdfCMap() = default;
     CPdfCMap(const CPdfCMap& other);
@@ -44,8 +56,8 @@ public:
     // Stores one entry; nothing for an empty key.
     void SetTable(const QString& key, const QString& text);
     // Parses a CMap text into the table; entries add to those present and
-    // later ones replace earlier ones under the same key. Ranges that would
-    // take the text past kMaxEntriesPerText entries are passed over. A
+    // later ones replace earlier ones under the same key. Ranges and entries
+    // that would take the text past EntryLimit(length) are passed over. A
     // hexadecimal string that yields no number where a code is needed throws
     // CInvalidArgException; the entries made so far stay. Returns the number
     // of entries the text entered.

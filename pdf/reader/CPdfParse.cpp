@@ -523,6 +523,11 @@ BOOL CPdfParse::GetReferenceLength(const char* text, UINT length, UINT& referenc
         const UINT typed = pos < length ? pos - start + 1 : pos - start;
         const int type = GetObjectType(text + start, typed);
         if (type == kInteger) {
+            // A third integer ends the look: scanning on through a long run
+            // of numbers for every one of them would cost its square.
+            if (integers == 2) {
+                return FALSE;
+            }
             if (integers == 0) {
                 firstStart = start;
             }

@@ -16,8 +16,11 @@ class CPdfObj;
 namespace PdfContentParser {
 
 // Nesting levels a parsed value may have, the outermost container counting
-// as level 1. Deleting, cloning and comparing recurse once per level.
-constexpr int kMaxNesting = 1000;
+// as level 1. Deleting, cloning and comparing recurse once per level, and
+// every level scans the text of all the levels inside it again, so the
+// parse costs up to this many times the text's length: real files nest a
+// few levels.
+constexpr int kMaxNesting = 64;
 
 // `length` counts the text plus its terminating position (the closing
 // bracket's first byte). The container must be a CPdfArray or CPdfDictionary.

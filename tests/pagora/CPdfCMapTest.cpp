@@ -83,15 +83,30 @@ TEST(CPdfCMap, CodespaceRangesEnterOneEntryPerCode)
 
 TEST(CPdfCMap, OneTextEntersAtMostTheEntryLimit)
 {
-    QByteArray text = "100 begincodespacerange\n";
-    for (int i = 0; i < 100; ++i) {
-        text += "<0000> <FFFF>\n";
+    // 100 whole two-byte ranges: a short text enters what its size allows,
+    // one padded past 14 KB the absolute limit; a bfchar past it is passed over.
+    struct Case {
+        qsizetype padding;
+        qsizetype entered;
+        const char* bfcharText;
+    };
+    const Case cases[] = {
+        {0, 3 * 65536 + 1, "A"},
+        {16 * 1024, CPdfCMap::kMaxEntriesPerText, "\x01"},
+    };
+    for (const Case& c : cases) {
+        QByteArray text = "100 begincodespacerange\n";
+        for (int i = 0; i < 100; ++i) {
+            text += "<0000> <FFFF>\n";
+        }
+        text += "endcodespacerange\n1 beginbfchar <0001> <0041> endbfchar\n";
+        text += QByteArray(c.padding, ' ');
+        CPdfCMap map;
+        EXPECT_EQ(Load(map, text), c.entered) << c.padding;
+        EXPECT_LE(c.entered, CPdfCMap::EntryLimit(text.size()));
+        EXPECT_EQ(map.GetCount(), 65536);
+        EXPECT_EQ(Lookup(map, "0001"), QString::fromLatin1(c.bfcharText)) << c.padding;
     }
-    text += "endcodespacerange\n1 beginbfchar <0001> <0041> endbfchar\n";
-    CPdfCMap map;
-    EXPECT_EQ(Load(map, text), CPdfCMap::kMaxEntriesPerText);
-    EXPECT_EQ(map.GetCount(), 65536);
-    EXPECT_EQ(Lookup(map, "0001"), QString(QChar(1)));   // the bfchar past the limit is passed over too
 }
 
 TEST(CPdfCMap, MalformedCodeThrowsAndKeepsWhatWasEntered)

@@ -1,0 +1,36 @@
+#pragma once
+// A document kept for the whole run of a fuzz target that reads into a
+// document, so that an input pays for its own reading and commit only, not
+// for a new document and new code tables. Made once: the code tables
+// filled as start-up fills them, a new document, the elements the entry
+// adds, and that document written as a native file. Reset() puts the tables back to that start and reads the
+// file back through the same open and commit as any input, so every input
+// meets the same document whatever the one before it did. Embedded objects
+// a commit replaces stay with the document until it closes, so every few
+// thousand inputs the document is made anew.
+
+#include "core/document/CVrdDoc.h"
+
+#include <QByteArray>
+
+#include <memory>
+
+class FuzzKeptDocument {
+public:
+    // `populate` adds the entry's elements to the new document; may be null.
+    explicit FuzzKeptDocument(void (*populate)(CVrdDoc&));
+    FuzzKeptDocument(const FuzzKeptDocument&) = delete;
+    FuzzKeptDocument& operator=(const FuzzKeptDocument&) = delete;
+
+    // The document as it was made, for the next input.
+    CVrdDoc& Reset();
+
+private:
+    static constexpr int kInputsPerDocument = 4096;
+    void MakeDocument();
+
+    void (*m_populate)(CVrdDoc&);
+    int m_inputs = 0;
+    std::unique_ptr<CVrdDoc> m_doc;
+    QByteArray m_nativeFile;
+};
