@@ -29,7 +29,7 @@ constexpr bool kGeometricPen = std::is_same_v<T, CDSpline> || std::is_same_v<T, 
                                || std::is_same_v<T, CDiametMeasure> || std::is_same_v<T, CDrawerLine>;
 
 // The layer record of an element, a default record when the code is unknown.
-CDrawLayer LayerOf(const CVrdDoc& doc, const CFigureData& element)
+CDrawLayer CopyLayer(const CVrdDoc& doc, const CFigureData& element)
 {
     CDrawLayer layer;
     if (!doc.SearchLayerData(element.LayerCode(), layer)) {
@@ -40,7 +40,7 @@ CDrawLayer LayerOf(const CVrdDoc& doc, const CFigureData& element)
 
 // Points a copied hatching at the copies of its frame and islands.
 template <class Hatch>
-void RedirectHatching(Hatch& hatching, const CMap<UINT, UINT, UINT, UINT>& newIds)
+void RedirectCopiedHatching(Hatch& hatching, const CMap<UINT, UINT, UINT, UINT>& newIds)
 {
     UINT mapped = 0;
     if (newIds.Lookup(hatching.GetFrameShapeID(), mapped)) {
@@ -182,7 +182,7 @@ void CBasicEdit::CopySelectedData(ToolView* view)
     auto copyKind = [&]<class T>(ElementMap<T>& map) {
         map.ForEach([&](UINT sourceId, T& copy) {
             if constexpr (ElementKindTraits<T>::isHatching) {
-                RedirectHatching(copy, m_mapNewID);
+                RedirectCopiedHatching(copy, m_mapNewID);
             }
             if constexpr (ElementKindTraits<T>::isCompound) {
                 CUIntArray members;
@@ -231,7 +231,7 @@ void CBasicEdit::DrawingProcEdit(ToolView* view, CDC* pDC, COLORREF color)
             return;
         } else {
             map.ForEach([&](UINT, T& copy) {
-                const CDrawLayer layer = LayerOf(*doc, copy);
+                const CDrawLayer layer = CopyLayer(*doc, copy);
                 UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
                 if constexpr (ElementKindTraits<T>::isHatching) {
                     const double ratio = layer.LayerScale() > 0.0 ? drawScale / layer.LayerScale() : 1.0;

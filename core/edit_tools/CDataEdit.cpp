@@ -25,7 +25,7 @@ std::unique_ptr<CSelectData> MakeSelecter()
     return selecter;
 }
 
-double LayerRatio(ToolView* view, const CFigureData* element)
+double ElementLayerRatio(ToolView* view, const CFigureData* element)
 {
     const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
     if (!doc || !element) {
@@ -197,13 +197,13 @@ BOOL CDataEdit::CancelSelectedData(ToolView* view) const
 
 CDSize CDataEdit::CalcMoveSize(ToolView* view, const CFigureData* element, const CDSize& size) const
 {
-    const double ratio = LayerRatio(view, element);
+    const double ratio = ElementLayerRatio(view, element);
     return CDSize(size.CX() * ratio, size.CY() * ratio);
 }
 
 CDPoint CDataEdit::CalcDatumPoint(ToolView* view, const CFigureData* element, const CDPoint& point) const
 {
-    const double ratio = LayerRatio(view, element);
+    const double ratio = ElementLayerRatio(view, element);
     return CDPoint(point.X() * ratio, point.Y() * ratio);
 }
 

@@ -12,7 +12,7 @@ namespace {
 // picked here) and the kinds a second pick honours.
 constexpr DWORD kFirstPickKinds = 0x3EFF;
 constexpr DWORD kSecondPickKinds = 0x20FF;
-constexpr int kHighestKindBit = 13;
+constexpr int kHighestPickBit = 13;
 
 }  // namespace
 
@@ -58,7 +58,7 @@ void CGeomEdit::PickKinds(ToolView* view, UINT flags, const CDPoint& point, DWOR
     SetAdhereGridState(FALSE);
     CSelectData* selecter = GetSelecter();
     const SELECTDATA remembered = selecter->GetSelectDataType();
-    for (int bit = 0; bit <= kHighestKindBit; ++bit) {
+    for (int bit = 0; bit <= kHighestPickBit; ++bit) {
         if ((kinds & (DWORD(1) << bit)) == 0) {
             continue;
         }
