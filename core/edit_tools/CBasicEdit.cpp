@@ -95,7 +95,7 @@ void CBasicEdit::InitializeFunc(ToolView* view)
 
 void CBasicEdit::RedrawTmpData(ToolView* view, CDC* pDC)
 {
-    if (m_edStep == 0 || !m_bTmpShown) {
+    if (CurrentStep() == Step::basePoint || !m_bTmpShown) {
         return;
     }
     const int kept = m_rubberBandMode;
@@ -293,6 +293,25 @@ void CBasicEdit::DrawOnClient(ToolView* view, int mode)
 
 // ----- Events -------------------------------------------------------------
 
+void CBasicEdit::ShowStepPrompt(ToolView* view, Step step) const
+{
+    switch (step) {
+    case Step::basePoint:
+        ShowPrompt(view, CoreStrings::kPromptBasePoint, ToolName());
+        break;
+    case Step::place:
+        ShowPrompt(view,
+                   ClassType() == kParallelMove ? CoreStrings::kPromptDestination : CoreStrings::kPromptPlacePosition,
+                   ToolName());
+        break;
+    }
+}
+
+void CBasicEdit::ShowSelectPrompt(ToolView* view) const
+{
+    ShowPrompt(view, CoreStrings::kPromptSelectElementsRightClick, ToolName());
+}
+
 void CBasicEdit::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
     if (IsDataSelecting(view)) {
@@ -304,36 +323,38 @@ void CBasicEdit::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
         selecter->OnLButtonDown(view, flags, point);
         return;
     }
-    CVrdDoc* doc = view->GetDocument();
-    if (m_edStep == 0) {
+    switch (CurrentStep()) {
+    case Step::basePoint:
         ChangeStateDatumPoint(TRUE);
-        m_edStep = kStepPlace;
+        SetStep(Step::place);
         m_bTmpDraw = TRUE;
         m_workingPoints[0] = point;
         m_workingPoints[3] = point;
         m_workingPoints[4] = point;
         SaveSelectedData(view);
-        ShowPrompt(view,
-                   ClassType() == kParallelMove ? CoreStrings::kPromptDestination : CoreStrings::kPromptPlacePosition,
-                   ToolName());
-        return;
+        ShowStepPrompt(view, Step::place);
+        break;
+    case Step::place: {
+        CVrdDoc* doc = view->GetDocument();
+        if (!doc) {
+            return;
+        }
+        doc->SetUndoList();
+        if (ClassType() == kParallelMove) {
+            MoveSelectedData(view);
+            SaveSelectedData(view);
+        } else {
+            m_mapNewID.RemoveAll();
+            CopySelectedData(view);
+            SaveSelectedData(view);
+            m_workingPoints[3] = point;
+            DataShiftParallel(view, m_workingPoints[0], m_workingPoints[3]);
+        }
+        m_bTmpShown = FALSE;
+        view->Invalidate();
+        break;
     }
-    if (m_edStep != kStepPlace || !doc) {
-        return;
     }
-    doc->SetUndoList();
-    if (ClassType() == kParallelMove) {
-        MoveSelectedData(view);
-        SaveSelectedData(view);
-    } else {
-        m_mapNewID.RemoveAll();
-        CopySelectedData(view);
-        SaveSelectedData(view);
-        m_workingPoints[3] = point;
-        DataShiftParallel(view, m_workingPoints[0], m_workingPoints[3]);
-    }
-    m_bTmpShown = FALSE;
-    view->Invalidate();
 }
 
 void CBasicEdit::OnLButtonUp(ToolView* view, UINT flags, const CDPoint& point)
@@ -349,7 +370,7 @@ void CBasicEdit::OnMouseMove(ToolView* view, UINT flags, const CDPoint& point)
         GetSelecter()->OnMouseMove(view, flags, point);
         return;
     }
-    if (m_edStep != kStepPlace || !m_bTmpDraw) {
+    if (CurrentStep() != Step::place || !m_bTmpDraw) {
         return;
     }
     m_workingPoints[4] = point;
@@ -381,23 +402,26 @@ void CBasicEdit::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
             m_bSelecting = FALSE;
             CrossCursorOn();
             SetAdhereGridState(view->IsViewOnGrid());
-            ShowPrompt(view, CoreStrings::kPromptBasePoint, ToolName());
+            ShowStepPrompt(view, Step::basePoint);
             view->Invalidate();
         } else {
             view->DefaultCommand();
         }
         return;
     }
-    if (m_edStep == 0) {
+    switch (CurrentStep()) {
+    case Step::basePoint:
         GetSelecter()->CancelAllData(view);
         CrossCursorOff();
         SetAdhereGridState(FALSE);
-        ShowPrompt(view, CoreStrings::kPromptSelectElementsRightClick, ToolName());
+        ShowSelectPrompt(view);
         view->Invalidate();
         ChangeStateDatumPoint(FALSE);
-        return;
+        break;
+    case Step::place:
+        InitializeFunc(view);
+        ShowStepPrompt(view, Step::basePoint);
+        view->Invalidate();
+        break;
     }
-    InitializeFunc(view);
-    ShowPrompt(view, CoreStrings::kPromptBasePoint, ToolName());
-    view->Invalidate();
 }

@@ -21,8 +21,8 @@ class CBasicEdit : public CDataEdit {
 public:
     static constexpr EDITTYPE kParallelCopy = 16;
     static constexpr EDITTYPE kParallelMove = 19;
-    // The step after the base point: placing.
-    static constexpr EDITSTEP kStepPlace = 5;
+    // The steps of the parallel tools: waiting for the base point, placing.
+    enum class Step : EDITSTEP { basePoint = 0, place = 5 };
     // Mouse moves before the copies first show.
     static constexpr UINT kPreviewDelay = 10;
 
@@ -67,6 +67,11 @@ public:
 
 protected:
     QString ToolName() const;
+    Step CurrentStep() const { return static_cast<Step>(m_edStep); }
+    void SetStep(Step step) { m_edStep = static_cast<EDITSTEP>(step); }
+    // The prompt of a step; the selection's while selecting.
+    void ShowStepPrompt(ToolView* view, Step step) const;
+    void ShowSelectPrompt(ToolView* view) const;
     BOOL m_bTmpShown = FALSE;
     CDPoint m_ptBase;
     EditCopyStores m_copies;

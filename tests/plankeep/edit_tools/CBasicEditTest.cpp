@@ -49,7 +49,7 @@ TEST_F(BasicEditTest, ParallelCopyPlacesOneCopyPerClick)
     ASSERT_NE(Tool(), nullptr);
     Script({{Act::click, {0, 0}}});
     EXPECT_EQ(Prompt(), Text(kCopyPlace));
-    EXPECT_EQ(Tool()->GetEditStep(), CBasicEdit::kStepPlace);
+    EXPECT_EQ(Tool()->GetEditStep(), static_cast<EDITSTEP>(CBasicEdit::Step::place));
     EXPECT_TRUE(CCadFunc::c_bDatumOn);
 
     const qsizetype undoSteps = m_doc.UndoCount();

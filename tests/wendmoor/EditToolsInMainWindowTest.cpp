@@ -1,0 +1,131 @@
+// The parallel copy and move in the program's main window: chosen from the
+// edit menu and driven with the mouse on the drawing window.
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CSelbrookApp.h"
+#include "core/document/CVrdDoc.h"
+#include "core/widgets/VrdViewWidget.h"
+#include "figures/elements/CDSline.h"
+#include "platform/MessageRecorder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void SettleEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The action at a path of menu texts in the frame's menu bar, or null.
+QAction* MenuAction(CMainFrame& frame, const QStringList& path)
+{
+    QList<QAction*> actions = frame.menuBar()->actions();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text() == path[i]) {
+                found = action;
+            }
+        }
+        if (!found || i + 1 == path.size()) {
+            return found;
+        }
+        if (!found->menu()) {
+            return nullptr;
+        }
+        // Menus fill their items' states as they show.
+        emit found->menu()->aboutToShow();
+        actions = found->menu()->actions();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
+{
+    ScopedSettingsFolder settings;
+    MessageRecorder recorder;
+    CSelbrookApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.resize(1280, 900);
+    SettleEvents();
+    CVrdDoc* doc = frame.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    VrdViewWidget* window = nullptr;
+    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
+        if (candidate->isVisible()) {
+            window = candidate;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
+    const qsizetype before = lineCount();
+
+    // A line drawn with the line tool, then picked with the selection tool.
+    QAction* singleLine = MenuAction(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
+    ASSERT_NE(singleLine, nullptr);
+    singleLine->trigger();
+    QTest::mouseMove(window, QPoint(200, 300));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 300));
+    QTest::mouseMove(window, QPoint(500, 300));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 300));
+    ASSERT_EQ(lineCount(), before + 1);
+    QAction* copy = MenuAction(frame, {QStringLiteral("編集(&E)"), QStringLiteral("複写(&F)"), QStringLiteral("平行複写(&P)")});
+    QAction* move = MenuAction(frame, {QStringLiteral("編集(&E)"), QStringLiteral("移動(&M)"), QStringLiteral("平行移動(&P)")});
+    ASSERT_NE(copy, nullptr);
+    ASSERT_NE(move, nullptr);
+
+    copy->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 要素を選択してください。(選択終了：右クリック)"));
+    QTest::mouseMove(window, QPoint(350, 300));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
+    EXPECT_EQ(doc->SelectDataNumber(), 1);
+    QTest::mouseClick(window, Qt::RightButton, {}, QPoint(350, 300));
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 基準点を指示してください。"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 配置位置を指示してください。"));
+    SettleEvents();
+    const QImage atBase = window->grab().toImage();
+    for (int i = 1; i <= 10; ++i) {
+        QTest::mouseMove(window, QPoint(350 + 5 * i, 300 + 15 * i));
+    }
+    SettleEvents();
+    const QImage preview = window->grab().toImage();
+    preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-copy-preview.png"));
+    EXPECT_NE(preview, atBase);
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 450));
+    EXPECT_EQ(lineCount(), before + 2);
+    EXPECT_EQ(doc->SelectDataNumber(), 1);
+
+    // The move takes the still selected source along.
+    move->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行移動] 基準点を指示してください。"));
+    UINT id = 0;
+    CDSline source;
+    ASSERT_TRUE(doc->SelectOneData(id, source));
+    QTest::mouseMove(window, QPoint(350, 300));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行移動] 移動先を指示してください。"));
+    QTest::mouseMove(window, QPoint(350, 200));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 200));
+    CDSline moved;
+    ASSERT_TRUE(doc->GetDrawData(id, moved));
+    EXPECT_NEAR(moved.StartPtX(), source.StartPtX(), 1e-6);
+    EXPECT_GT(moved.StartPtY(), source.StartPtY());
+    EXPECT_EQ(lineCount(), before + 2);
+    SettleEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-move-done.png"));
+    doc->SetModifiedFlag(FALSE);
+}
