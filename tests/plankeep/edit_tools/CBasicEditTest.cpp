@@ -114,7 +114,6 @@ TEST_F(BasicEditTest, CopiesReferToTheCopiesOfTheirMembersAndOutlines)
         const UINT groupCopy = copies.back();
         ASSERT_NE(m_doc.DrawDataMap<CCompFigure>().PLookup(groupCopy), nullptr);
         EXPECT_EQ(MembersOf(groupCopy), (std::vector<UINT>{copies[0], copies[1]}));
-        Run(ViewCommandIds::kEditDrawUndo);
         DeselectAll();
     }
     {
