@@ -113,7 +113,12 @@ TEST_F(BasicEditTest, CopiesReferToTheCopiesOfTheirMembersAndOutlines)
         ASSERT_EQ(copies.size(), 3u);
         const UINT groupCopy = copies.back();
         ASSERT_NE(m_doc.DrawDataMap<CCompFigure>().PLookup(groupCopy), nullptr);
-        EXPECT_EQ(MembersOf(groupCopy), (std::vector<UINT>{copies[0], copies[1]}));
+        // In the members' order: the copy of a (now at y 0) first.
+        CDSline first;
+        ASSERT_TRUE(m_doc.GetDrawData(copies[0], first));
+        const bool inOrder = first.StartPtY() == 0.0;
+        EXPECT_EQ(MembersOf(groupCopy), inOrder ? (std::vector<UINT>{copies[0], copies[1]})
+                                                : (std::vector<UINT>{copies[1], copies[0]}));
         DeselectAll();
     }
     {
@@ -189,6 +194,7 @@ TEST_F(BasicEditTest, PreviewWaitsTenMovesAndRightButtonStepsBack)
     Select({source});
     Run(kParallelMoveCommand);
     CCadFunc::CrossCursorOff();
+    m_view->Invalidate();
     Script({{Act::move, {0, 0}}});
     const QImage plain = m_view->Screen().copy();
     Script({{Act::click, {0, 0}}});

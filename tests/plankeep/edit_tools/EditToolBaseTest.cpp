@@ -135,7 +135,8 @@ TEST_F(EditToolBaseTest, ViewQuantitiesAreScaledIntoTheLayerSpace)
     const Case cases[] = {
         {&onHalf, {5, 10}, {5, 0}},
         {&onZero, {10, 20}, {10, 0}},
-        {&onMissing, {10, 20}, {10, 0}},
+        // A missing layer reads as a default record, of scale 1.
+        {&onMissing, {0.1, 0.2}, {0.1, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.element->LayerCode());
@@ -193,14 +194,15 @@ TEST_F(EditToolBaseTest, DatumPicksTakeOnlyTheKindsOfTheMask)
 TEST_F(EditToolBaseTest, FirstAndSecondElementPicks)
 {
     const UINT line = AddLine({0, 0, 100, 0});
-    const UINT other = AddLine({0, 50, 100, 50});
+    // Far apart: the test view shows the whole sheet at 1/100, about 43 mm a pixel.
+    const UINT other = AddLine({0, 5000, 100, 5000});
     Select({line});
-    EXPECT_FALSE(m_geom.SelectFirstElement(m_view, 0, CDPoint(50, 50), CDataEdit::kPickSline));
+    EXPECT_FALSE(m_geom.SelectFirstElement(m_view, 0, CDPoint(50, 5000), CDataEdit::kPickSline));
     EXPECT_TRUE(Selected(line));
     EXPECT_FALSE(Selected(other));
 
     // The second pick adds; on the selected element it takes it away.
-    EXPECT_TRUE(m_geom.SelectSecondElement(m_view, 0, CDPoint(50, 50), CDataEdit::kPickSline));
+    EXPECT_TRUE(m_geom.SelectSecondElement(m_view, 0, CDPoint(50, 5000), CDataEdit::kPickSline));
     EXPECT_EQ(m_doc.SelectDataNumber(), 2);
     EXPECT_FALSE(m_geom.SelectSecondElement(m_view, 0, CDPoint(50, 0), CDataEdit::kPickSline));
     DeselectAll();
@@ -209,7 +211,7 @@ TEST_F(EditToolBaseTest, FirstAndSecondElementPicks)
     EXPECT_EQ(m_doc.SelectDataNumber(), 0);
 
     // A first pick on an empty selection.
-    EXPECT_TRUE(m_geom.SelectFirstElement(m_view, 0, CDPoint(50, 50), CDataEdit::kPickSline));
+    EXPECT_TRUE(m_geom.SelectFirstElement(m_view, 0, CDPoint(50, 5000), CDataEdit::kPickSline));
     EXPECT_TRUE(Selected(other));
     EXPECT_EQ(m_doc.SelectDataNumber(), 1);
 }
