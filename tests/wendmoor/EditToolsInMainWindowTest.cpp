@@ -4,6 +4,7 @@
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
+#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
@@ -19,35 +20,34 @@
 
 namespace {
 
-void SettleEvents()
+void SettleEditWindow()
 {
     for (int i = 0; i < 3; ++i) {
         QCoreApplication::processEvents();
     }
 }
 
-// The action at a path of menu texts in the frame's menu bar, or null.
-QAction* MenuAction(CMainFrame& frame, const QStringList& path)
+// The first action with the text anywhere in the frame's menus, or null;
+// menus fill their items' states as they show.
+QAction* FindMenuAction(const QList<QAction*>& actions, const QString& text)
 {
-    QList<QAction*> actions = frame.menuBar()->actions();
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == path[i]) {
-                found = action;
+    for (QAction* action : actions) {
+        if (action->text() == text) {
+            return action;
+        }
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            if (QAction* found = FindMenuAction(menu->actions(), text)) {
+                return found;
             }
         }
-        if (!found || i + 1 == path.size()) {
-            return found;
-        }
-        if (!found->menu()) {
-            return nullptr;
-        }
-        // Menus fill their items' states as they show.
-        emit found->menu()->aboutToShow();
-        actions = found->menu()->actions();
     }
     return nullptr;
+}
+
+QAction* EditMenuAction(CMainFrame& frame, const QString& text)
+{
+    return FindMenuAction(frame.menuBar()->actions(), text);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.MainFrame();
     frame.resize(1280, 900);
-    SettleEvents();
+    SettleEditWindow();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
     VrdViewWidget* window = nullptr;
@@ -74,7 +74,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     const qsizetype before = lineCount();
 
     // A line drawn with the line tool, then picked with the selection tool.
-    QAction* singleLine = MenuAction(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
+    QAction* singleLine = EditMenuAction(frame, QStringLiteral("直線(&S)"));
     ASSERT_NE(singleLine, nullptr);
     singleLine->trigger();
     QTest::mouseMove(window, QPoint(200, 300));
@@ -82,26 +82,34 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     QTest::mouseMove(window, QPoint(500, 300));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 300));
     ASSERT_EQ(lineCount(), before + 1);
-    QAction* copy = MenuAction(frame, {QStringLiteral("編集(&E)"), QStringLiteral("複写(&F)"), QStringLiteral("平行複写(&P)")});
-    QAction* move = MenuAction(frame, {QStringLiteral("編集(&E)"), QStringLiteral("移動(&M)"), QStringLiteral("平行移動(&P)")});
+    QAction* copy = EditMenuAction(frame, QStringLiteral("平行複写(&P)"));
+    QAction* move = EditMenuAction(frame, QStringLiteral("平行移動(&P)"));
     ASSERT_NE(copy, nullptr);
     ASSERT_NE(move, nullptr);
 
+    // The pixel that shows the middle of the stored line (the grid may have moved its ends).
+    CDSline drawn;
+    doc->DrawDataMap<CDSline>().ForEach([&drawn](UINT, const CDSline& line) { drawn = line; });
+    const CPoint middle = ViewInputDriver(window->View())
+                              .DevicePoint(CDPoint((drawn.StartPtX() + drawn.EndPtX()) / 2,
+                                                   (drawn.StartPtY() + drawn.EndPtY()) / 2));
+    const QPoint pick(middle.x, middle.y);
+
     copy->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 要素を選択してください。(選択終了：右クリック)"));
-    QTest::mouseMove(window, QPoint(350, 300));
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
+    QTest::mouseMove(window, pick);
+    QTest::mouseClick(window, Qt::LeftButton, {}, pick);
     EXPECT_EQ(doc->SelectDataNumber(), 1);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(350, 300));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 基準点を指示してください。"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 配置位置を指示してください。"));
-    SettleEvents();
+    SettleEditWindow();
     const QImage atBase = window->grab().toImage();
     for (int i = 1; i <= 10; ++i) {
         QTest::mouseMove(window, QPoint(350 + 5 * i, 300 + 15 * i));
     }
-    SettleEvents();
+    SettleEditWindow();
     const QImage preview = window->grab().toImage();
     preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-copy-preview.png"));
     EXPECT_NE(preview, atBase);
@@ -125,7 +133,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     EXPECT_NEAR(moved.StartPtX(), source.StartPtX(), 1e-6);
     EXPECT_GT(moved.StartPtY(), source.StartPtY());
     EXPECT_EQ(lineCount(), before + 2);
-    SettleEvents();
+    SettleEditWindow();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-move-done.png"));
     doc->SetModifiedFlag(FALSE);
 }
