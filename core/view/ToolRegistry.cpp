@@ -3,6 +3,7 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/view/CSelectData.h"
@@ -98,9 +99,54 @@ constexpr DrawRow kDrawRowsLast[] = {
     {49, kStandIn},
     {50, kStandIn},
 };
-// Editing types after the eleven bare prototypes 1 to 11.
-constexpr int kEditTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
-                              31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 12, 13, 14, 15};
+// Builds the prototype of one editing type.
+using EditMaker = void (*)(int type);
+struct EditRow {
+    int type;
+    EditMaker make;
+};
+
+template <class Tool>
+void MakeEditTool(int type)
+{
+    Build<Tool>(EDITTYPE(type));
+}
+
+// An editing type whose tool is not built yet.
+constexpr EditMaker kEditStandIn = &MakeEditTool<ToolStandIn<CDataEdit>>;
+
+// Editing types after the eleven bare prototypes 1 to 11, one row a line.
+constexpr EditRow kEditRows[] = {
+    {16, &MakeEditTool<CBasicEdit>},
+    {17, kEditStandIn},
+    {18, kEditStandIn},
+    {19, &MakeEditTool<CBasicEdit>},
+    {20, kEditStandIn},
+    {21, kEditStandIn},
+    {22, kEditStandIn},
+    {23, kEditStandIn},
+    {24, kEditStandIn},
+    {25, kEditStandIn},
+    {26, kEditStandIn},
+    {27, kEditStandIn},
+    {28, kEditStandIn},
+    {29, kEditStandIn},
+    {30, kEditStandIn},
+    {31, kEditStandIn},
+    {32, kEditStandIn},
+    {33, kEditStandIn},
+    {34, kEditStandIn},
+    {35, kEditStandIn},
+    {36, kEditStandIn},
+    {37, kEditStandIn},
+    {38, kEditStandIn},
+    {39, kEditStandIn},
+    {40, kEditStandIn},
+    {12, kEditStandIn},
+    {13, kEditStandIn},
+    {14, kEditStandIn},
+    {15, kEditStandIn},
+};
 constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
 // The insert type that places a picture pasted from the clipboard.
@@ -115,8 +161,8 @@ void LoadPrototypes()
     for (int type = 1; type <= kBareEditTypes; ++type) {
         Build<CDataEdit>(EDITTYPE(type));
     }
-    for (int type : kEditTypes) {
-        Build<ToolStandIn<CDataEdit>>(type);
+    for (const EditRow& row : kEditRows) {
+        row.make(row.type);
     }
     for (int type : kInsertTypes) {
         if (type == kClipboardPictureType) {

@@ -2,6 +2,7 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/view/CSelectData.h"
@@ -75,6 +76,11 @@ TEST(ToolRegistryTest, EveryTypeHasItsOwnPrototype)
     for (int type = 1; type <= 40; ++type) {
         ASSERT_NE(CDataEdit::SelectEditType(type), nullptr) << type;
         EXPECT_EQ(CDataEdit::SelectEditType(type)->ClassType(), type);
+    }
+    EXPECT_EQ(CDataEdit::SelectEditType(41), nullptr);
+    // The parallel copy and move are built; their rows hold them.
+    for (int type : {16, 19}) {
+        EXPECT_NE(dynamic_cast<CBasicEdit*>(CDataEdit::SelectEditType(type)), nullptr) << type;
     }
 }
 
