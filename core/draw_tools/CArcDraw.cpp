@@ -76,6 +76,18 @@ BOOL CArcDraw::IsEmptyDrawData() const
 void CArcDraw::DrawArc(ToolView* view, CDC* pDC, const CDArc& arc, COLORREF color)
 {
     SetDrawArcData(arc);
+    DrawWorkingArc(view, pDC, color);
+}
+
+void CArcDraw::DrawArc(ToolView* view, CDC* pDC, const CDPoint& centre, double radius, int direction, double start,
+                       double sweep, COLORREF color)
+{
+    SetDrawArcData(centre, radius, direction, start, sweep);
+    DrawWorkingArc(view, pDC, color);
+}
+
+void CArcDraw::DrawWorkingArc(ToolView* view, CDC* pDC, COLORREF color)
+{
     CVrdDoc* doc = view ? view->GetDocument() : nullptr;
     if (!pDC || !doc) {
         return;
@@ -96,14 +108,6 @@ void CArcDraw::DrawArc(ToolView* view, CDC* pDC, const CDArc& arc, COLORREF colo
     m_drawArc.InitializeDrawElements(windowScale, drawScale, layer);
     m_drawArc.DrawShape(pDC, windowScale, drawScale, drawScale, 0, color, 0, 0);
     pDC->SelectObject(previousPen);
-}
-
-void CArcDraw::DrawArc(ToolView* view, CDC* pDC, const CDPoint& centre, double radius, int direction, double start,
-                       double sweep, COLORREF color)
-{
-    SetDrawArcData(centre, radius, direction, start, sweep);
-    const CDArc arc(m_drawArc);
-    DrawArc(view, pDC, arc, color);
 }
 
 // ----- Band and prompts ---------------------------------------------------

@@ -62,4 +62,5 @@ private:
 
     Step CurrentStep() const { return static_cast<Step>(GetDrawStep()); }
     void ShowStepPrompt(ToolView* view, Step step) const;
+    void DrawWorkingArc(ToolView* view, CDC* pDC, COLORREF color);
 };

@@ -121,8 +121,11 @@ TEST_F(ArcDrawTest, DrawArcDrawsAClockwiseArcAsTheSameArc)
     ASSERT_EQ(records.size(), plain->GetRecorder()->GetRecords().size());
     EXPECT_EQ(records[0].points, plain->GetRecorder()->GetRecords()[0].points);
 
-    tool.DrawArc(m_view, turned.get(), clockwise, 0);
+    const std::unique_ptr<CDC> byValues = PreparedRecorder();
+    tool.DrawArc(m_view, byValues.get(), CDPoint(0, 0), 10, 1, 90, 90, 0);
     EXPECT_TRUE(tool.IsArcReverse());
+    ASSERT_EQ(byValues->GetRecorder()->GetRecords().size(), records.size());
+    EXPECT_EQ(byValues->GetRecorder()->GetRecords()[0].points, records[0].points);
     CDArc absent(clockwise);
     absent.SetLineAttribute(300, 1, 1, 1, 0);
     const std::unique_ptr<CDC> missing = PreparedRecorder();
