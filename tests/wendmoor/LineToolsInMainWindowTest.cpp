@@ -175,10 +175,10 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     circle->trigger();
     EXPECT_EQ(title, QStringLiteral("円：半径寸法"));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[円：半径寸法] 中心点を指示してください。"));
-    QTest::mouseMove(window, QPoint(600, 250));
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(600, 250));
-    QTest::mouseMove(window, QPoint(700, 300));
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(700, 300));
+    QTest::mouseMove(window, QPoint(100, 420));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 420));
+    QTest::mouseMove(window, QPoint(200, 460));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 460));
     ASSERT_EQ(doc->DrawDataMap<CDCircle>().GetCount(), 2);
     doc->DrawDataMap<CDCircle>().ForEach([](UINT, const CDCircle& placed) { EXPECT_EQ(placed.Radius(), 2000.0); });
 
