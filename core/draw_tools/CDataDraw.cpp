@@ -139,6 +139,15 @@ void CDataDraw::DrawBandFigures(ToolView* view, CDC* pDC, std::initializer_list<
     pDC->SetROP2(previousRop);
 }
 
+void CDataDraw::DrawShownBandFigures(ToolView* view, CDC* pDC, std::initializer_list<CFigureData*> figures) const
+{
+    for (CFigureData* figure : figures) {
+        if (!figure->IsDataEmpty()) {
+            DrawBandFigures(view, pDC, {figure});
+        }
+    }
+}
+
 // ----- Prompts and storing ------------------------------------------------
 
 void CDataDraw::ShowPrompt(ToolView* view, UINT id, const QString& name, const QString& second) const

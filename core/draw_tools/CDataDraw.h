@@ -114,6 +114,10 @@ protected:
     // Each figure is drawn as given; drawing it twice erases it. Nothing
     // when the context is null or the layer or the pen is missing.
     void DrawBandFigures(ToolView* view, CDC* pDC, std::initializer_list<CFigureData*> figures) const;
+    // The same, leaving out empty figures (a radius line of length 0, a
+    // circle of radius 0): a device may show such a figure as a dot, and a
+    // band that starts at its own first point would leave that dot behind.
+    void DrawShownBandFigures(ToolView* view, CDC* pDC, std::initializer_list<CFigureData*> figures) const;
 
     // --- Prompts ---
     // Prompt `id` of the string table, "%1" the tool's name and "%2" the

@@ -1,8 +1,13 @@
 #include "core/view/ToolRegistry.h"
 
+#include "core/draw_tools/CArcDraw.h"
+#include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
+#include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
@@ -52,14 +57,14 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {5, &MakeDrawTool<CClineDraw>},
     {8, kStandIn},
     {9, kStandIn},
-    {6, kStandIn},
-    {7, kStandIn},
-    {10, kStandIn},
-    {11, kStandIn},
-    {12, kStandIn},
-    {13, kStandIn},
-    {14, kStandIn},
-    {15, kStandIn},
+    {6, &MakeDrawTool<CRectanDraw>},
+    {7, &MakeDrawTool<CRectanDraw>},
+    {10, &MakeDrawTool<CCircleDraw>},
+    {11, &MakeDrawTool<CCircleDraw>},
+    {12, &MakeDrawTool<CDiaCircleDraw>},
+    {13, &MakeDrawTool<CDiaCircleDraw>},
+    {14, &MakeDrawTool<CTreCircleDraw>},
+    {15, &MakeDrawTool<CArcDraw>},
     {16, kStandIn},
     {17, kStandIn},
     {18, kStandIn},

@@ -1,19 +1,26 @@
-// The line tools in the program's main window: chosen from the drawing
-// menu's commands and driven with the mouse and keys on the drawing window.
+// The drawing tools in the program's main window: chosen from the drawing
+// menu's commands, their dialogs answered in the program's own windows, and
+// driven with the mouse and keys on the drawing window.
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
 #include "core/widgets/VrdViewWidget.h"
+#include "figures/elements/CDArc.h"
+#include "figures/elements/CDCircle.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -93,5 +100,92 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 3);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tools-stored.png"));
+    doc->SetModifiedFlag(FALSE);
+}
+
+namespace {
+
+// Types the value into the next modal value window once it shows and
+// presses its OK button; the text of the window's title is kept.
+void AnswerValueWindow(const QString& value, QString* title)
+{
+    QTimer::singleShot(0, [value, title] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr) {
+            return;
+        }
+        *title = window->windowTitle();
+        if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("5131"))) {
+            field->setText(value);
+        }
+        if (auto* ok = window->findChild<QAbstractButton*>(QStringLiteral("1"))) {
+            ok->click();
+        }
+    });
+}
+
+}  // namespace
+
+TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
+{
+    ScopedSettingsFolder settings;
+    MessageRecorder recorder;
+    CSelbrookApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.resize(1280, 900);
+    SettleEvents();
+    CVrdDoc* doc = frame.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    VrdViewWidget* window = nullptr;
+    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
+        if (candidate->isVisible()) {
+            window = candidate;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    const QString draw = QStringLiteral("描画(&D)");
+    QAction* rectangle = MenuAction(frame, {draw, QStringLiteral("矩形・多角形(&P)"), QStringLiteral("矩形：任意(&R)")});
+    QAction* circle = MenuAction(frame, {draw, QStringLiteral("円(&C)"), QStringLiteral("円：半径寸法(&R)")});
+    QAction* arc = MenuAction(frame, {draw, QStringLiteral("円弧(&A)"), QStringLiteral("円弧：半径任意(&C)")});
+    ASSERT_NE(rectangle, nullptr);
+    ASSERT_NE(circle, nullptr);
+    ASSERT_NE(arc, nullptr);
+    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+
+    rectangle->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[矩形：任意] 起点を指示してください。"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(150, 150));
+    QTest::mouseMove(window, QPoint(400, 300));
+    SettleEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/rectangle-tool-band.png"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 300));
+    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 4);
+
+    // The radius typed in the program's window places a circle at every click.
+    QString title;
+    AnswerValueWindow(QStringLiteral("2000"), &title);
+    circle->trigger();
+    EXPECT_EQ(title, QStringLiteral("円：半径寸法"));
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[円：半径寸法] 中心点を指示してください。"));
+    QTest::mouseMove(window, QPoint(100, 420));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(100, 420));
+    QTest::mouseMove(window, QPoint(200, 460));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 460));
+    ASSERT_EQ(doc->DrawDataMap<CDCircle>().GetCount(), 2);
+    doc->DrawDataMap<CDCircle>().ForEach([](UINT, const CDCircle& placed) { EXPECT_EQ(placed.Radius(), 2000.0); });
+
+    arc->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[円弧：半径任意] 中心点を指示してください。"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 500));
+    QTest::mouseMove(window, QPoint(450, 500));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(450, 500));
+    QTest::mouseMove(window, QPoint(300, 380));
+    SettleEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/arc-tool-band.png"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 380));
+    EXPECT_EQ(doc->DrawDataMap<CDArc>().GetCount(), 1);
+    SettleEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/shape-tools-stored.png"));
     doc->SetModifiedFlag(FALSE);
 }

@@ -1,5 +1,8 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/COneElement.h"
+#include "core/dialogs/CSizeRectDL.h"
+#include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -228,9 +231,20 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 {
     ASSERT_EQ(std::size(kToolRows), ToolCommandTable::Rows().size());
     const QString sentinel = QStringLiteral("前の案内");
+    // The tools that open their dialog inside the start; the prompt is the
+    // one shown while the dialog is open.
+    ScriptedDialogAnswerer answerer;
+    QString promptAtDialog;
+    const auto notePrompt = [this, &promptAtDialog](ModalDialog&) { promptAtDialog = m_view.StatusText(); };
     for (const ToolRow& row : kToolRows) {
         SCOPED_TRACE(row.id);
         m_view.SetTxtStatusBar(sentinel);
+        promptAtDialog.clear();
+        if (row.id == 42047) {
+            answerer.Answer<CSizeRectDL>(IDOK, notePrompt);
+        } else if (row.id == 42050 || row.id == 42052) {
+            answerer.Answer<COneElement>(IDOK, notePrompt);
+        }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
         if (row.id == Id::kDeditFormgroup) {
@@ -245,7 +259,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             m_doc.RefreshDataIDArray();
             continue;
         }
-        EXPECT_EQ(m_view.StatusText(), prompt.isEmpty() ? sentinel : prompt);
+        const QString shown = promptAtDialog.isEmpty() ? m_view.StatusText() : promptAtDialog;
+        EXPECT_EQ(shown, prompt.isEmpty() ? sentinel : prompt);
         EXPECT_EQ(CurrentType(row.family), row.type);
         if (row.id == Id::kDrawSite) {
             EXPECT_EQ(m_view.CurrentTool(), nullptr);  // no tool has its type
@@ -260,6 +275,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         }
         EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
     }
+    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD}));
+    EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
     EXPECT_EQ(Update(42044).check, 0);
