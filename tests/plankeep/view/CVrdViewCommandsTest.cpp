@@ -1,5 +1,7 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -23,6 +25,8 @@
 #include "tests/figbase/elements/PictureTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -226,13 +230,22 @@ protected:
 // while that type is current; it sits in the drawing menu at its path.
 TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 {
+    constexpr UINT kTextCommand = 42067;
     ASSERT_EQ(std::size(kToolRows), ToolCommandTable::Rows().size());
     const QString sentinel = QStringLiteral("前の案内");
     for (const ToolRow& row : kToolRows) {
         SCOPED_TRACE(row.id);
         m_view.SetTxtStatusBar(sentinel);
+        QString prompt = QString::fromUtf16(row.prompt);
+        // The text tool asks for its text with its prompt shown, then for
+        // the placement.
+        std::optional<ScriptedDialogAnswerer> textAnswer;
+        if (row.id == kTextCommand) {
+            textAnswer.emplace();
+            textAnswer->Answer<CJCharDlg>(IDOK, [this, prompt](CJCharDlg&) { EXPECT_EQ(m_view.StatusText(), prompt); });
+            prompt = QStringLiteral("[文字入力] 配置位置を指示してください。");
+        }
         ASSERT_TRUE(m_commands.Execute(row.id));
-        const QString prompt = QString::fromUtf16(row.prompt);
         if (row.id == Id::kDeditFormgroup) {
             // Its dialog forms the group; then the default command.
             EXPECT_EQ(m_view.CurrentTool(), nullptr);
