@@ -1,12 +1,15 @@
 #include "core/view/ToolRegistry.h"
 
 #include "core/draw_tools/CArcDraw.h"
+#include "core/draw_tools/CBSplineDraw.h"
 #include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/draw_tools/CSplineDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -73,10 +76,10 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {21, kStandIn},
     {22, kStandIn},
     {23, kStandIn},
-    {24, kStandIn},
-    {25, kStandIn},
-    {26, kStandIn},
-    {27, kStandIn},
+    {24, &MakeDrawTool<CSplineDraw>},
+    {25, &MakeDrawTool<CBSplineDraw>},
+    {26, &MakeDrawTool<CBSplineDraw>},
+    {27, &MakeDrawTool<CJCharDraw>},
     {28, kStandIn},
     {29, kStandIn},
     {30, kStandIn},

@@ -1,5 +1,6 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CJCharDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
@@ -26,6 +27,8 @@
 #include "tests/figbase/elements/PictureTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -229,6 +232,7 @@ protected:
 // while that type is current; it sits in the drawing menu at its path.
 TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 {
+    constexpr UINT kTextCommand = 42067;
     ASSERT_EQ(std::size(kToolRows), ToolCommandTable::Rows().size());
     const QString sentinel = QStringLiteral("前の案内");
     // The tools that open their dialog inside the start; the prompt is the
@@ -244,9 +248,15 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CSizeRectDL>(IDOK, notePrompt);
         } else if (row.id == 42050 || row.id == 42052) {
             answerer.Answer<COneElement>(IDOK, notePrompt);
+        } else if (row.id == kTextCommand) {
+            answerer.Answer<CJCharDlg>(IDOK, notePrompt);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
+        if (row.id == kTextCommand) {
+            // After its text, the text tool asks for the placement.
+            EXPECT_EQ(m_view.StatusText(), QStringLiteral("[文字入力] 配置位置を指示してください。"));
+        }
         if (row.id == Id::kDeditFormgroup) {
             // Its dialog forms the group; then the default command.
             EXPECT_EQ(m_view.CurrentTool(), nullptr);
@@ -275,7 +285,7 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         }
         EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
     }
-    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD}));
+    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, CJCharDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));

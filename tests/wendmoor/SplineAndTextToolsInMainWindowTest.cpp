@@ -1,0 +1,139 @@
+// The spline and text tools in the program's main window: chosen from the
+// drawing menu and driven with the mouse and keys on the drawing window.
+#include "AppTestSupport.h"
+#include "app/CMainFrame.h"
+#include "app/CSelbrookApp.h"
+#include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/ScriptedDialogAnswerer.h"
+#include "core/document/CVrdDoc.h"
+#include "core/widgets/VrdViewWidget.h"
+#include "figures/elements/CDSpline.h"
+#include "figures/elements/CJChar.h"
+#include "platform/MessageRecorder.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void SettleCurveEvents()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+    }
+}
+
+// The action at a path of menu texts in the frame's menu bar, or null.
+QAction* CurveMenuAction(CMainFrame& frame, const QStringList& path)
+{
+    QList<QAction*> actions = frame.menuBar()->actions();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text() == path[i]) {
+                found = action;
+            }
+        }
+        if (!found || i + 1 == path.size()) {
+            return found;
+        }
+        if (!found->menu()) {
+            return nullptr;
+        }
+        emit found->menu()->aboutToShow();
+        actions = found->menu()->actions();
+    }
+    return nullptr;
+}
+
+void DragOnWindow(QWidget* window, const QPoint& press, const QPoint& release)
+{
+    QTest::mouseMove(window, press);
+    QTest::mousePress(window, Qt::LeftButton, {}, press);
+    QTest::mouseMove(window, release);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, release);
+}
+
+}  // namespace
+
+TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
+{
+    ScopedSettingsFolder settings;
+    MessageRecorder recorder;
+    CSelbrookApp app({});
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = *app.MainFrame();
+    frame.resize(1280, 900);
+    SettleCurveEvents();
+    CVrdDoc* doc = frame.ActiveDocument();
+    ASSERT_NE(doc, nullptr);
+    VrdViewWidget* window = nullptr;
+    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
+        if (candidate->isVisible()) {
+            window = candidate;
+        }
+    }
+    ASSERT_NE(window, nullptr);
+    const QString draw = QStringLiteral("描画(&D)");
+    const QString curve = QStringLiteral("曲線(&B)");
+    QAction* spline = CurveMenuAction(frame, {draw, curve, QStringLiteral("スプライン(&S)")});
+    QAction* bSpline = CurveMenuAction(frame, {draw, curve, QStringLiteral("B-スプライン(&B)")});
+    QAction* cSpline = CurveMenuAction(frame, {draw, curve, QStringLiteral("C-スプライン(&C)")});
+    QAction* text = CurveMenuAction(frame, {draw, QStringLiteral("文字入力(&S)")});
+    ASSERT_NE(spline, nullptr);
+    ASSERT_NE(bSpline, nullptr);
+    ASSERT_NE(cSpline, nullptr);
+    ASSERT_NE(text, nullptr);
+
+    spline->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[スプライン] 起点を指示しドラッグして制御点を指示してください。"));
+    DragOnWindow(window, QPoint(150, 300), QPoint(250, 200));
+    DragOnWindow(window, QPoint(450, 300), QPoint(550, 400));
+    QTest::mouseMove(window, QPoint(700, 300));
+    QTest::mousePress(window, Qt::LeftButton, {}, QPoint(700, 300));
+    QTest::mouseMove(window, QPoint(750, 200));
+    SettleCurveEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/spline-tool-drag.png"));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(750, 200));
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(doc->DrawDataMap<CDSpline>().GetCount(), 1);
+
+    for (QAction* action : {bSpline, cSpline}) {
+        action->trigger();
+        for (const QPoint& point : {QPoint(150, 500), QPoint(300, 450), QPoint(450, 600), QPoint(600, 500)}) {
+            QTest::mouseMove(window, point);
+            QTest::mouseClick(window, Qt::LeftButton, {}, point);
+        }
+        QTest::mouseMove(window, QPoint(700, 650));
+        SettleCurveEvents();
+        window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/bspline-tool-band.png"));
+        QTest::keyClick(window, Qt::Key_Space);
+    }
+    EXPECT_EQ(doc->DrawDataMap<CDSpline>().GetCount(), 3);
+
+    ScriptedDialogAnswerer answerer;
+    answerer.Answer<CJCharDlg>(IDOK, [](CJCharDlg& dialog) {
+        CJChar abc(QStringLiteral("ABC"), CDPoint(0, 0), 5.0, 3.0, 0.0, 0.0, 0.0, 0.0, 1, 1, FALSE, FALSE, FALSE, 1, 1,
+                   1, 0, 128, FALSE);
+        dialog.SetCharDlg(abc);
+    });
+    text->trigger();
+    EXPECT_EQ(window->View().StatusText(), QStringLiteral("[文字入力] 配置位置を指示してください。"));
+    QTest::mouseMove(window, QPoint(300, 150));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 150));
+    QTest::mouseMove(window, QPoint(400, 100));
+    SettleCurveEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/text-tool-turning.png"));
+    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 100));
+    EXPECT_EQ(doc->DrawDataMap<CJChar>().GetCount(), 1);
+    SettleCurveEvents();
+    window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/spline-text-stored.png"));
+    EXPECT_TRUE(answerer.Failures().isEmpty());
+    doc->SetModifiedFlag(FALSE);
+}
