@@ -1,7 +1,14 @@
 #include "core/view/ToolRegistry.h"
 
+#include "core/draw_tools/CAreaArcDraw.h"
+#include "core/draw_tools/CAreaCircleDraw.h"
+#include "core/draw_tools/CAreaPolyDraw.h"
+#include "core/draw_tools/CAreaRectDraw.h"
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
+#include "core/draw_tools/CHatchDraw.h"
+#include "core/draw_tools/CHatchPaintDraw.h"
+#include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
@@ -90,13 +97,13 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {52, kStandIn},
 };
 constexpr DrawRow kDrawRowsLast[] = {
-    {44, kStandIn},
-    {45, kStandIn},
-    {46, kStandIn},
-    {47, kStandIn},
-    {48, kStandIn},
-    {49, kStandIn},
-    {50, kStandIn},
+    {44, &MakeDrawTool<CHatchDraw>},
+    {45, &MakeDrawTool<CHatchPaintDraw>},
+    {46, &MakeDrawTool<CHatchValueDraw>},
+    {47, &MakeDrawTool<CAreaRectDraw>},
+    {48, &MakeDrawTool<CAreaPolyDraw>},
+    {49, &MakeDrawTool<CAreaCircleDraw>},
+    {50, &MakeDrawTool<CAreaArcDraw>},
 };
 // Editing types after the eleven bare prototypes 1 to 11.
 constexpr int kEditTypes[] = {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30,
