@@ -23,7 +23,8 @@ void CHatchPaintDraw::StartDialog(ToolView* view)
     }
     InitializeDrawCode(view);
     m_hatchPaint.SetAllAttribute(LayerCode(), ColorCode(), 1, 1, 1, FALSE);
-    if (CVrdDoc* doc = view->GetDocument()) {
+    CVrdDoc* doc = view->GetDocument();
+    if (doc && !FrameShapeIDs().IsEmpty()) {
         TakeUndoStep(*doc);
         for (const UINT frameId : FrameShapeIDs()) {
             SetDrawHatchPaintData(frameId, HollowOutCount(), HollowOutShapeIDs());

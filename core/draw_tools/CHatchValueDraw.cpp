@@ -123,7 +123,8 @@ void CHatchValueDraw::StartDialog(ToolView* view)
     m_aHatchAngle.Add(angle);
     InitializeDrawCode(view);
     m_hatchValue.SetAllAttribute(LayerCode(), 1, 1, 1, 1, FALSE);
-    if (CVrdDoc* doc = view->GetDocument()) {
+    CVrdDoc* doc = view->GetDocument();
+    if (doc && !FrameShapeIDs().IsEmpty()) {
         TakeUndoStep(*doc);
         SetFirstHatchLine(view, FrameShapeIDs(), HollowOutShapeIDs());
         if (!m_aFirstHatchLine.IsEmpty()) {

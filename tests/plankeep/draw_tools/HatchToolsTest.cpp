@@ -26,10 +26,6 @@ const char16_t* const kSelectionPrompt = u"[要素選択] 要素を選択して�
 
 using AreaButton = int (CHatchAreaDlg::*)();
 
-struct Points {
-    std::vector<CDPoint> points;
-};
-
 class HatchToolsTest : public DrawToolTest {
 protected:
     HatchToolsTest() { m_view->SetTxtStatusBar(QString::fromUtf16(kKept)); }

@@ -1,5 +1,7 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CHatchAreaDlg.h"
+#include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -228,6 +230,11 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 {
     ASSERT_EQ(std::size(kToolRows), ToolCommandTable::Rows().size());
     const QString sentinel = QStringLiteral("前の案内");
+    // The two hatching commands open the area dialog; a chosen area tool keeps them running.
+    ScriptedDialogAnswerer areaAnswers(QList<UINT>{CHatchAreaDlg::IDD});
+    for (int i = 0; i < 2; ++i) {
+        areaAnswers.Answer<CHatchAreaDlg>(IDOK, [](CHatchAreaDlg& dialog) { dialog.OnBnClickedBtnHatchRect(); });
+    }
     for (const ToolRow& row : kToolRows) {
         SCOPED_TRACE(row.id);
         m_view.SetTxtStatusBar(sentinel);
