@@ -1,11 +1,18 @@
 #include "core/view/ToolRegistry.h"
 
 #include "core/draw_tools/CArcDraw.h"
+#include "core/draw_tools/CAreaArcDraw.h"
+#include "core/draw_tools/CAreaCircleDraw.h"
+#include "core/draw_tools/CAreaPolyDraw.h"
+#include "core/draw_tools/CAreaRectDraw.h"
 #include "core/draw_tools/CBSplineDraw.h"
 #include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CHatchDraw.h"
+#include "core/draw_tools/CHatchPaintDraw.h"
+#include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
@@ -99,13 +106,13 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {52, kStandIn},
 };
 constexpr DrawRow kDrawRowsLast[] = {
-    {44, kStandIn},
-    {45, kStandIn},
-    {46, kStandIn},
-    {47, kStandIn},
-    {48, kStandIn},
-    {49, kStandIn},
-    {50, kStandIn},
+    {44, &MakeDrawTool<CHatchDraw>},
+    {45, &MakeDrawTool<CHatchPaintDraw>},
+    {46, &MakeDrawTool<CHatchValueDraw>},
+    {47, &MakeDrawTool<CAreaRectDraw>},
+    {48, &MakeDrawTool<CAreaPolyDraw>},
+    {49, &MakeDrawTool<CAreaCircleDraw>},
+    {50, &MakeDrawTool<CAreaArcDraw>},
 };
 // Builds the prototype of one editing type.
 using EditMaker = void (*)(int type);

@@ -96,10 +96,12 @@ TEST(ToolDialogRulesTest, MeasurementKindIsAreaOnlyWithAreaAloneChecked)
 
 TEST(ToolDialogRulesTest, AreaButtonsKeepOnlyAreaDrawingPrototypes)
 {
-    // The registry's stand-ins of the area types are no area tools.
+    // The registry's own area tool is kept; a prototype of another kind
+    // placed in front of it is not.
     CHatchAreaDlg dialog;
     EXPECT_EQ(dialog.OnBnClickedBtnHatchArc(), IDOK);
-    EXPECT_EQ(dialog.GetAreaMethod(), nullptr);
+    EXPECT_NE(dialog.GetAreaMethod(), nullptr);
+    EXPECT_EQ(dialog.GetAreaMethod(), CDataDraw::SelectDrawType(50));
 
     PrototypeInPlace arcPlace(50);
     PrototypeInPlace rectanglePlace(47);

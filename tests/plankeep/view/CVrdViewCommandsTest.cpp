@@ -1,5 +1,6 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CJCharDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CSizeRectDL.h"
@@ -240,6 +241,11 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
     ScriptedDialogAnswerer answerer;
     QString promptAtDialog;
     const auto notePrompt = [this, &promptAtDialog](ModalDialog&) { promptAtDialog = m_view.StatusText(); };
+    // The two hatching commands open the area dialog; a chosen area tool keeps them running.
+    ScriptedDialogAnswerer areaAnswers(QList<UINT>{CHatchAreaDlg::IDD});
+    for (int i = 0; i < 2; ++i) {
+        areaAnswers.Answer<CHatchAreaDlg>(IDOK, [](CHatchAreaDlg& dialog) { dialog.OnBnClickedBtnHatchRect(); });
+    }
     for (const ToolRow& row : kToolRows) {
         SCOPED_TRACE(row.id);
         m_view.SetTxtStatusBar(sentinel);
