@@ -228,6 +228,15 @@ void CVrdView::OnInitialUpdate()
     if (m_document) {
         OnDocumentUpdate(*m_document, nullptr, 0, nullptr);
     }
+    // A tab's view is first laid out when its window first gets a size,
+    // which can happen in the middle of a command started on the active
+    // tab's view. The selection tool is shared by every view, so the default
+    // command here would put it back on point selection and the next right
+    // press would end that command. A view that is not the active one takes
+    // the command state when its tab is activated.
+    if (m_pTabView && m_pTabView->GetActiveView() != nullptr && m_pTabView->GetActiveView() != this) {
+        return;
+    }
     DefaultCommand();
 }
 

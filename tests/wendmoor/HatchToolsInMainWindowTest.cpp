@@ -91,11 +91,9 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hatch-area-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(420, 460));
     EXPECT_EQ(doc->DrawDataMap<CCompoundCurve>().GetCount(), 1);
-    // The main window leaves the view's selection tool on point selection
-    // while a drawing tool runs, and the view hands a right press to the
-    // selection tool first, which ends the command; taken off here so that
+    // A tab laid out mid-command leaves the shared selection tool alone, so
     // the right press reaches the hatching tool.
-    window->View().SelectionTool()->SetSelectDataType(SELECT_NONE);
+    EXPECT_EQ(window->View().SelectionTool()->GetSelectDataType(), SELECT_NONE);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(700, 300));
     EXPECT_EQ(doc->DrawDataMap<CHatchPaint>().GetCount(), 1);
 
@@ -103,7 +101,6 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     answers.Answer<CHatchAreaDlg>(IDOK, [](CHatchAreaDlg& dialog) { dialog.OnBnClickedBtnHatchDecd(); });
     answers.Answer<CHatchingDlg>(IDOK, [](CHatchingDlg& dialog) { dialog.SetHatchingPitch(5.0); });
     lineHatching->trigger();
-    window->View().SelectionTool()->SetSelectDataType(SELECT_NONE);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(650, 400));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(750, 400));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(900, 300));
