@@ -2,6 +2,7 @@
 
 #include "app/CMainFrame.h"
 #include "core/document/CVrdDoc.h"
+#include "core/widgets/VrdViewWidget.h"
 #include "pdf/reader/CPagoraert.h"
 #include "platform/Messages.h"
 #include "platform/Profile.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
@@ -97,4 +99,37 @@ QMenu* VisibleMenu(const CMainFrame& frame, const QString& title)
         }
     }
     return nullptr;
+}
+
+QAction* MenuActionAtPath(CMainFrame& frame, const QStringList& path)
+{
+    QList<QAction*> actions = frame.menuBar()->actions();
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        QAction* found = nullptr;
+        for (QAction* action : actions) {
+            if (action->text() == path[i]) {
+                found = action;
+            }
+        }
+        if (!found || i + 1 == path.size()) {
+            return found;
+        }
+        if (!found->menu()) {
+            return nullptr;
+        }
+        emit found->menu()->aboutToShow();
+        actions = found->menu()->actions();
+    }
+    return nullptr;
+}
+
+VrdViewWidget* VisibleDrawingWindow(CMainFrame& frame)
+{
+    VrdViewWidget* window = nullptr;
+    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
+        if (candidate->isVisible()) {
+            window = candidate;
+        }
+    }
+    return window;
 }

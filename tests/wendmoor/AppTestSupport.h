@@ -173,6 +173,13 @@ private:
 
 // Lets deferred closes, idle passes and repaints run.
 void SettleEvents();
+// The action at a path of menu texts in the frame's menu bar (the last
+// match of each text), or null; each menu on the way is told it is about to
+// show, as menus fill their items' states then.
+QAction* MenuActionAtPath(CMainFrame& frame, const QStringList& path);
+// The visible drawing window of the frame (the last one found), or null.
+class VrdViewWidget;
+VrdViewWidget* VisibleDrawingWindow(CMainFrame& frame);
 // The first action under the menu (its sub-menus included) that sends the
 // command; null when none does.
 QAction* FindMenuCommand(const QMenu& menu, UINT id);

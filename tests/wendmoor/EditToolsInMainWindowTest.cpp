@@ -20,13 +20,6 @@
 
 namespace {
 
-void SettleEditWindow()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 // The first action with the text anywhere in the frame's menus, or null;
 // menus fill their items' states as they show.
 QAction* FindMenuAction(const QList<QAction*>& actions, const QString& text)
@@ -60,15 +53,10 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.MainFrame();
     frame.resize(1280, 900);
-    SettleEditWindow();
+    SettleEvents();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = nullptr;
-    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
-        if (candidate->isVisible()) {
-            window = candidate;
-        }
-    }
+    VrdViewWidget* window = VisibleDrawingWindow(frame);
     ASSERT_NE(window, nullptr);
     const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
     const qsizetype before = lineCount();
@@ -104,12 +92,12 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 基準点を指示してください。"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(350, 300));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行複写] 配置位置を指示してください。"));
-    SettleEditWindow();
+    SettleEvents();
     const QImage atBase = window->grab().toImage();
     for (int i = 1; i <= 10; ++i) {
         QTest::mouseMove(window, QPoint(350 + 5 * i, 300 + 15 * i));
     }
-    SettleEditWindow();
+    SettleEvents();
     const QImage preview = window->grab().toImage();
     preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-copy-preview.png"));
     EXPECT_NE(preview, atBase);
@@ -133,7 +121,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     EXPECT_NEAR(moved.StartPtX(), source.StartPtX(), 1e-6);
     EXPECT_GT(moved.StartPtY(), source.StartPtY());
     EXPECT_EQ(lineCount(), before + 2);
-    SettleEditWindow();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-move-done.png"));
     doc->SetModifiedFlag(FALSE);
 }

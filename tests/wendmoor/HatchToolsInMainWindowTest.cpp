@@ -26,34 +26,10 @@
 
 namespace {
 
-void SettleHatchWindowEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
 QAction* HatchMenuAction(CMainFrame& frame, const QString& item)
 {
     const QStringList path{QStringLiteral("描画(&D)"), QStringLiteral("ハッチング(&H)"), item};
-    QList<QAction*> actions = frame.menuBar()->actions();
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == path[i]) {
-                found = action;
-            }
-        }
-        if (!found || i + 1 == path.size()) {
-            return found;
-        }
-        if (!found->menu()) {
-            return nullptr;
-        }
-        emit found->menu()->aboutToShow();
-        actions = found->menu()->actions();
-    }
-    return nullptr;
+    return MenuActionAtPath(frame, path);
 }
 
 }  // namespace
@@ -66,15 +42,10 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.MainFrame();
     frame.resize(1280, 900);
-    SettleHatchWindowEvents();
+    SettleEvents();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = nullptr;
-    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
-        if (candidate->isVisible()) {
-            window = candidate;
-        }
-    }
+    VrdViewWidget* window = VisibleDrawingWindow(frame);
     ASSERT_NE(window, nullptr);
     QAction* solidFill = HatchMenuAction(frame, QStringLiteral("ハッチング：塗り潰し(&P)"));
     QAction* lineHatching = HatchMenuAction(frame, QStringLiteral("ハッチング：数値指定(&V)"));
@@ -87,7 +58,7 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     solidFill->trigger();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 300));
     QTest::mouseMove(window, QPoint(420, 460));
-    SettleHatchWindowEvents();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hatch-area-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(420, 460));
     EXPECT_EQ(doc->DrawDataMap<CCompoundCurve>().GetCount(), 1);
@@ -107,7 +78,7 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     EXPECT_EQ(doc->DrawDataMap<CHatchValue>().GetCount(), 1);
     EXPECT_EQ(doc->DrawDataMap<CCompoundCurve>().GetCount(), 2);
     EXPECT_TRUE(answers.Failures().isEmpty()) << answers.Failures().join(u'\n').toStdString();
-    SettleHatchWindowEvents();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hatch-tools-stored.png"));
     doc->SetModifiedFlag(FALSE);
 }

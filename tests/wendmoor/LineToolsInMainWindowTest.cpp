@@ -24,34 +24,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// The action at a path of menu texts in the frame's menu bar, or null.
-QAction* MenuAction(CMainFrame& frame, const QStringList& path)
-{
-    QList<QAction*> actions = frame.menuBar()->actions();
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == path[i]) {
-                found = action;
-            }
-        }
-        if (!found || i + 1 == path.size()) {
-            return found;
-        }
-        if (!found->menu()) {
-            return nullptr;
-        }
-        // Menus fill their items' states as they show.
-        emit found->menu()->aboutToShow();
-        actions = found->menu()->actions();
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
 {
     ScopedSettingsFolder settings;
@@ -63,18 +35,13 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     SettleEvents();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = nullptr;
-    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
-        if (candidate->isVisible()) {
-            window = candidate;
-        }
-    }
+    VrdViewWidget* window = VisibleDrawingWindow(frame);
     ASSERT_NE(window, nullptr);
     const qsizetype before = doc->DrawDataMap<CDSline>().GetCount();
 
-    QAction* singleLine = MenuAction(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
+    QAction* singleLine = MenuActionAtPath(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
     QAction* continuousLine =
-        MenuAction(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("連続線(&C)")});
+        MenuActionAtPath(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("連続線(&C)")});
     ASSERT_NE(singleLine, nullptr);
     ASSERT_NE(continuousLine, nullptr);
     EXPECT_TRUE(singleLine->isEnabled());
@@ -137,17 +104,12 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     SettleEvents();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = nullptr;
-    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
-        if (candidate->isVisible()) {
-            window = candidate;
-        }
-    }
+    VrdViewWidget* window = VisibleDrawingWindow(frame);
     ASSERT_NE(window, nullptr);
     const QString draw = QStringLiteral("描画(&D)");
-    QAction* rectangle = MenuAction(frame, {draw, QStringLiteral("矩形・多角形(&P)"), QStringLiteral("矩形：任意(&R)")});
-    QAction* circle = MenuAction(frame, {draw, QStringLiteral("円(&C)"), QStringLiteral("円：半径寸法(&R)")});
-    QAction* arc = MenuAction(frame, {draw, QStringLiteral("円弧(&A)"), QStringLiteral("円弧：半径任意(&C)")});
+    QAction* rectangle = MenuActionAtPath(frame, {draw, QStringLiteral("矩形・多角形(&P)"), QStringLiteral("矩形：任意(&R)")});
+    QAction* circle = MenuActionAtPath(frame, {draw, QStringLiteral("円(&C)"), QStringLiteral("円：半径寸法(&R)")});
+    QAction* arc = MenuActionAtPath(frame, {draw, QStringLiteral("円弧(&A)"), QStringLiteral("円弧：半径任意(&C)")});
     ASSERT_NE(rectangle, nullptr);
     ASSERT_NE(circle, nullptr);
     ASSERT_NE(arc, nullptr);

@@ -22,36 +22,6 @@
 
 namespace {
 
-void SettleCurveEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::processEvents();
-    }
-}
-
-// The action at a path of menu texts in the frame's menu bar, or null.
-QAction* CurveMenuAction(CMainFrame& frame, const QStringList& path)
-{
-    QList<QAction*> actions = frame.menuBar()->actions();
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == path[i]) {
-                found = action;
-            }
-        }
-        if (!found || i + 1 == path.size()) {
-            return found;
-        }
-        if (!found->menu()) {
-            return nullptr;
-        }
-        emit found->menu()->aboutToShow();
-        actions = found->menu()->actions();
-    }
-    return nullptr;
-}
-
 void DragOnWindow(QWidget* window, const QPoint& press, const QPoint& release)
 {
     QTest::mouseMove(window, press);
@@ -70,22 +40,17 @@ TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
     ASSERT_TRUE(app.InitInstance());
     CMainFrame& frame = *app.MainFrame();
     frame.resize(1280, 900);
-    SettleCurveEvents();
+    SettleEvents();
     CVrdDoc* doc = frame.ActiveDocument();
     ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = nullptr;
-    for (VrdViewWidget* candidate : frame.MdiArea()->findChildren<VrdViewWidget*>()) {
-        if (candidate->isVisible()) {
-            window = candidate;
-        }
-    }
+    VrdViewWidget* window = VisibleDrawingWindow(frame);
     ASSERT_NE(window, nullptr);
     const QString draw = QStringLiteral("描画(&D)");
     const QString curve = QStringLiteral("曲線(&B)");
-    QAction* spline = CurveMenuAction(frame, {draw, curve, QStringLiteral("スプライン(&S)")});
-    QAction* bSpline = CurveMenuAction(frame, {draw, curve, QStringLiteral("B-スプライン(&B)")});
-    QAction* cSpline = CurveMenuAction(frame, {draw, curve, QStringLiteral("C-スプライン(&C)")});
-    QAction* text = CurveMenuAction(frame, {draw, QStringLiteral("文字入力(&S)")});
+    QAction* spline = MenuActionAtPath(frame, {draw, curve, QStringLiteral("スプライン(&S)")});
+    QAction* bSpline = MenuActionAtPath(frame, {draw, curve, QStringLiteral("B-スプライン(&B)")});
+    QAction* cSpline = MenuActionAtPath(frame, {draw, curve, QStringLiteral("C-スプライン(&C)")});
+    QAction* text = MenuActionAtPath(frame, {draw, QStringLiteral("文字入力(&S)")});
     ASSERT_NE(spline, nullptr);
     ASSERT_NE(bSpline, nullptr);
     ASSERT_NE(cSpline, nullptr);
@@ -98,7 +63,7 @@ TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
     QTest::mouseMove(window, QPoint(700, 300));
     QTest::mousePress(window, Qt::LeftButton, {}, QPoint(700, 300));
     QTest::mouseMove(window, QPoint(750, 200));
-    SettleCurveEvents();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/spline-tool-drag.png"));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(750, 200));
     QTest::keyClick(window, Qt::Key_Space);
@@ -111,7 +76,7 @@ TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
             QTest::mouseClick(window, Qt::LeftButton, {}, point);
         }
         QTest::mouseMove(window, QPoint(700, 650));
-        SettleCurveEvents();
+        SettleEvents();
         window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/bspline-tool-band.png"));
         QTest::keyClick(window, Qt::Key_Space);
     }
@@ -128,11 +93,11 @@ TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
     QTest::mouseMove(window, QPoint(300, 150));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(300, 150));
     QTest::mouseMove(window, QPoint(400, 100));
-    SettleCurveEvents();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/text-tool-turning.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 100));
     EXPECT_EQ(doc->DrawDataMap<CJChar>().GetCount(), 1);
-    SettleCurveEvents();
+    SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/spline-text-stored.png"));
     EXPECT_TRUE(answerer.Failures().isEmpty());
     doc->SetModifiedFlag(FALSE);
