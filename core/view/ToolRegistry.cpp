@@ -10,6 +10,10 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CEllipseArcDraw.h"
+#include "core/draw_tools/CEllipseDraw.h"
+#include "core/draw_tools/CFixArcDraw.h"
+#include "core/draw_tools/CFixEllipseDraw.h"
 #include "core/draw_tools/CHatchDraw.h"
 #include "core/draw_tools/CHatchPaintDraw.h"
 #include "core/draw_tools/CHatchValueDraw.h"
@@ -76,13 +80,13 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {14, &MakeDrawTool<CTreCircleDraw>},
     {15, &MakeDrawTool<CArcDraw>},
     {16, kStandIn},
-    {17, kStandIn},
+    {17, &MakeDrawTool<CFixArcDraw>},
     {18, kStandIn},
-    {19, kStandIn},
-    {20, kStandIn},
-    {21, kStandIn},
-    {22, kStandIn},
-    {23, kStandIn},
+    {19, &MakeDrawTool<CFixArcDraw>},
+    {20, &MakeDrawTool<CEllipseDraw>},
+    {21, &MakeDrawTool<CEllipseDraw>},
+    {22, &MakeDrawTool<CFixEllipseDraw>},
+    {23, &MakeDrawTool<CEllipseArcDraw>},
     {24, &MakeDrawTool<CSplineDraw>},
     {25, &MakeDrawTool<CBSplineDraw>},
     {26, &MakeDrawTool<CBSplineDraw>},

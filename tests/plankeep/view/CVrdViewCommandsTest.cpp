@@ -1,5 +1,7 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CFixArcDL.h"
+#include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CJCharDlg.h"
 #include "core/dialogs/COneElement.h"
@@ -252,8 +254,12 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         promptAtDialog.clear();
         if (row.id == 42047) {
             answerer.Answer<CSizeRectDL>(IDOK, notePrompt);
-        } else if (row.id == 42050 || row.id == 42052) {
+        } else if (row.id == 42050 || row.id == 42052 || row.id == 42057) {
             answerer.Answer<COneElement>(IDOK, notePrompt);
+        } else if (row.id == 42059) {
+            answerer.Answer<CFixArcDL>(IDOK, notePrompt);
+        } else if (row.id == 42062) {
+            answerer.Answer<CFixEllipseDL>(IDOK, notePrompt);
         } else if (row.id == kTextCommand) {
             answerer.Answer<CJCharDlg>(IDOK, notePrompt);
         }
@@ -291,7 +297,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         }
         EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
     }
-    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, CJCharDlg::IDD}));
+    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
+                                             CFixArcDL::IDD, CFixEllipseDL::IDD, CJCharDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
