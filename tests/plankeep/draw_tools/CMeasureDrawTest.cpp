@@ -5,6 +5,8 @@
 
 #include "core/document/StartupTables.h"
 #include "figures/codes/CodeTablesGuard.h"
+#include "figures/elements/CDSline.h"
+#include "figures/elements/CJChar.h"
 #include "platform/Profile.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@ public:
     using CMeasureDraw::ConvertValueToString;
     using CMeasureDraw::InitializeElement;
     using CMeasureDraw::MeasureFontCode;
+    using CMeasureDraw::SetMeasureValue;
 
     QString Text(double value, ValueKind kind = ValueKind::length) const
     {
@@ -148,4 +151,27 @@ TEST_F(MeasureStyleTest, StoredStyleIsReadAsTheDialogWritesIt)
     EXPECT_EQ(m_probe.IsDrawAssist1(), 0);
     EXPECT_EQ(m_probe.IsDrawAssist2(), 1);
     EXPECT_EQ(m_probe.MeasureFontCode(), 0u);
+}
+
+// The value text along a segment stands on its midpoint, bottom centre,
+// reading from the segment's start to its end; a value of 0 or an empty
+// segment empties it.
+TEST_F(MeasureStyleTest, ValueTextStandsOnTheSegmentMidpointAlongIt)
+{
+    m_probe.InitializeElement();
+    CJChar text;
+    m_probe.SetMeasureValue(12.5, CDSline(10, 10, 0, 0), text);
+    EXPECT_EQ(text.CharData(), QStringLiteral("12.500"));
+    EXPECT_NEAR(text.PtText().X(), 5.0, 1e-9);
+    EXPECT_NEAR(text.PtText().Y(), 5.0, 1e-9);
+    EXPECT_NEAR(text.RotAngle(), 225.0, 1e-9);
+    EXPECT_EQ(text.BasePt(), 2u);
+    EXPECT_EQ(text.Direct(), 1u);
+    EXPECT_EQ(text.Height(), 5.0);
+    EXPECT_EQ(text.Width(), 3.0);
+    for (const auto& [value, segment] : {std::pair{0.0, CDSline(0, 0, 10, 0)}, std::pair{4.0, CDSline(3, 3, 3, 3)}}) {
+        m_probe.SetMeasureValue(12.5, CDSline(10, 10, 0, 0), text);
+        m_probe.SetMeasureValue(value, segment, text);
+        EXPECT_TRUE(text.IsCharEmpty()) << value;
+    }
 }
