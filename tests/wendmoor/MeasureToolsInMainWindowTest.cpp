@@ -18,14 +18,14 @@
 
 namespace {
 
-void ClickWindowAt(VrdViewWidget* window, const QPoint& point)
+void ClickDimensionWindowAt(VrdViewWidget* window, const QPoint& point)
 {
     QTest::mouseMove(window, point);
     QTest::mouseClick(window, Qt::LeftButton, {}, point);
 }
 
 // The pixel that shows the point of a stored line at the fraction of its length.
-QPoint PixelOnLine(VrdViewWidget* window, const CDSline& line, double fraction)
+QPoint PixelOnDrawnLine(VrdViewWidget* window, const CDSline& line, double fraction)
 {
     const CPoint device = ViewInputDriver(window->View())
                               .DevicePoint(CDPoint(line.StartPtX() + fraction * (line.EndPtX() - line.StartPtX()),
@@ -66,8 +66,8 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const QString status = window->View().StatusText();
     linear->trigger();
     EXPECT_EQ(window->View().StatusText(), status);
-    ClickWindowAt(window, QPoint(80, 260));
-    ClickWindowAt(window, QPoint(320, 260));
+    ClickDimensionWindowAt(window, QPoint(80, 260));
+    ClickDimensionWindowAt(window, QPoint(320, 260));
     SettleEvents();
     const QImage withoutPreview = window->grab().toImage();
     QTest::mouseMove(window, QPoint(200, 190));
@@ -75,26 +75,26 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const QImage preview = window->grab().toImage();
     preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/linear-dimension-preview.png"));
     EXPECT_NE(preview, withoutPreview);
-    ClickWindowAt(window, QPoint(200, 190));
+    ClickDimensionWindowAt(window, QPoint(200, 190));
     EXPECT_EQ(linearCount(), 1);
     EXPECT_EQ(window->View().StatusText(), status);
 
     // The angle at a centre.
     angle->trigger();
-    ClickWindowAt(window, QPoint(330, 420));
-    ClickWindowAt(window, QPoint(470, 420));
+    ClickDimensionWindowAt(window, QPoint(330, 420));
+    ClickDimensionWindowAt(window, QPoint(470, 420));
     QTest::mouseMove(window, QPoint(360, 320));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/angle-dimension-preview.png"));
-    ClickWindowAt(window, QPoint(360, 320));
+    ClickDimensionWindowAt(window, QPoint(360, 320));
     EXPECT_EQ(angleCount(), 1);
 
     // The angle between two lines drawn with the line tool.
     singleLine->trigger();
-    ClickWindowAt(window, QPoint(60, 560));
-    ClickWindowAt(window, QPoint(300, 560));
-    ClickWindowAt(window, QPoint(150, 470));
-    ClickWindowAt(window, QPoint(230, 640));
+    ClickDimensionWindowAt(window, QPoint(60, 560));
+    ClickDimensionWindowAt(window, QPoint(300, 560));
+    ClickDimensionWindowAt(window, QPoint(150, 470));
+    ClickDimensionWindowAt(window, QPoint(230, 640));
     std::vector<CDSline> lines;
     doc->DrawDataMap<CDSline>().ForEach([&lines](UINT, const CDSline& line) { lines.push_back(line); });
     ASSERT_EQ(lines.size(), 2u);
@@ -103,13 +103,13 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const CDSline& slanted = firstIsLevel ? lines[1] : lines[0];
     twoLines->trigger();
     // The first pick comes with grid adherence on: a point drawn on the grid.
-    ClickWindowAt(window, PixelOnLine(window, level, 0.0));
-    ClickWindowAt(window, PixelOnLine(window, slanted, 0.4));
+    ClickDimensionWindowAt(window, PixelOnDrawnLine(window, level, 0.0));
+    ClickDimensionWindowAt(window, PixelOnDrawnLine(window, slanted, 0.4));
 
     QTest::mouseMove(window, QPoint(240, 600));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/two-line-angle-preview.png"));
-    ClickWindowAt(window, QPoint(240, 600));
+    ClickDimensionWindowAt(window, QPoint(240, 600));
     EXPECT_EQ(angleCount(), 2);
     EXPECT_EQ(recorder.Texts(), QStringList());
     SettleEvents();
