@@ -1,5 +1,6 @@
 #include "core/view/ToolRegistry.h"
 
+#include "core/draw_tools/CAngleMeasureDraw.h"
 #include "core/draw_tools/CArcDraw.h"
 #include "core/draw_tools/CAreaArcDraw.h"
 #include "core/draw_tools/CAreaCircleDraw.h"
@@ -18,6 +19,7 @@
 #include "core/draw_tools/CHatchPaintDraw.h"
 #include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
+#include "core/draw_tools/CLineMeasureDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
@@ -99,9 +101,9 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {33, kStandIn},
     {34, kStandIn},
     {35, kStandIn},
-    {36, kStandIn},
-    {37, kStandIn},
-    {38, kStandIn},
+    {36, &MakeDrawTool<CLineMeasureDraw>},
+    {37, &MakeDrawTool<CAngleMeasureDraw>},
+    {38, &MakeDrawTool<CAngleMeasureDraw>},
     {39, kStandIn},
     {40, kStandIn},
     {41, kStandIn},

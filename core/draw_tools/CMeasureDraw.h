@@ -1,0 +1,122 @@
+#pragma once
+// Base of the dimension and leader tools. It holds the dimension style read
+// from the profile section "Measure Style" (at a dimension's first click
+// and again at its final one, so the stored element follows the style in
+// force then), the switches a tool hands to the dimension it builds, the
+// formatting of a measured value and the value text along a segment. It
+// registers no type of its own.
+
+#include "core/draw_tools/CDataDraw.h"
+
+#include <QString>
+
+class CDSline;
+class CJChar;
+
+class CMeasureDraw : public CDataDraw {
+    VRD_DECLARE_DYNCREATE(CMeasureDraw)
+public:
+    // The style of the profile section "Measure Style". The three gaps are
+    // paper millimetres: the tools multiply them by the current layer's
+    // scale; text sizes go to the text unscaled.
+    struct MeasureStyle {
+        double height = 0.0;
+        double width = 0.0;
+        double space = 0.0;
+        BOOL bold = FALSE;
+        BOOL italic = FALSE;
+        int places = 3;
+        // 0 millimetres, 1 centimetres, 2 metres.
+        int units = 0;
+        // Read and kept; the value text does not depend on it.
+        BOOL zeroVisible = FALSE;
+        BOOL comma = FALSE;
+        // 1 half away from zero, 2 down, 3 up.
+        int roundState = 1;
+        // Read and kept; every arrow a tool sets is drawn.
+        BOOL arrowVisible1 = TRUE;
+        BOOL arrowVisible2 = TRUE;
+        double assistOffset = 0.0;
+        double assistOverHeight = 0.0;
+        double valueFloat = 0.0;
+    };
+    // What a value measures: a length takes the unit, an angle never does.
+    enum class ValueKind { length, angle };
+
+    CMeasureDraw() = default;
+    explicit CMeasureDraw(DRAWTYPE type) : CDataDraw(type) {}
+
+    // --- Element switches (no command of the program sets them) ---
+    void SetDrawStateAssist(int shown1, int shown2);
+    void SetDrawStateArrow1(UINT code, UINT inOut, double magnification);
+    void SetDrawStateArrow2(UINT code, UINT inOut, double magnification);
+    void SetDrawStateValue(int shown) { m_bDrawValue = shown; }
+    void SetDrawMeasureData(int shown1, int shown2, UINT code1, UINT inOut1, double magnification1, UINT code2,
+                            UINT inOut2, double magnification2, int valueShown);
+    int IsDrawAssist1() const { return m_bDrawAssist1; }
+    int IsDrawAssist2() const { return m_bDrawAssist2; }
+    UINT GetDrawArrowCode1() const { return m_nArrowCode1; }
+    UINT GetDrawArrowIOCode1() const { return m_nArrowIOCode1; }
+    double GetDrawArrowMag1() const { return m_dArrowMag1; }
+    UINT GetDrawArrowCode2() const { return m_nArrowCode2; }
+    UINT GetDrawArrowIOCode2() const { return m_nArrowIOCode2; }
+    double GetDrawArrowMag2() const { return m_dArrowMag2; }
+    int IsDrawValue() const { return m_bDrawValue; }
+
+    const MeasureStyle& GetMeasureStyle() const { return m_style; }
+    // The base start, then the element switches back to no assist lines,
+    // arrow codes 1 without in/out codes, magnifications 1 and no value.
+    void InitializeFunc(ToolView* view) override;
+
+protected:
+    // Reads the style; the font code becomes that of the style's face name
+    // (0 when the font table lacks it), the arrow codes, magnifications and
+    // assist switches those of the style.
+    void InitializeElement();
+    // The value as the text of a dimension (unit, rounding, places,
+    // thousands separators of the style).
+    void ConvertValueToString(double value, QString& text, ValueKind kind = ValueKind::length) const;
+    // The value text standing on the segment's midpoint and reading along
+    // it; emptied for a value of 0 or an empty segment.
+    void SetMeasureValue(double value, const CDSline& segment, CJChar& text) const;
+    // The value text of every dimension: the style's sizes and faces, base
+    // point bottom centre, horizontal writing.
+    void SetValueText(CJChar& text, const QString& value, const CDPoint& position, double angle) const;
+
+    // The first click of every dimension: the document's codes, the style,
+    // the tool's in/out codes and the value shown.
+    void BeginDimension(ToolView* view, UINT inOut1, UINT inOut2);
+    // The scale of the tool's current layer; FALSE when the document's
+    // layer table lacks the layer, and then nothing is built.
+    BOOL CurrentLayerScale(ToolView* view, double& scale) const;
+    // The font code of the value text (the style's, after InitializeElement).
+    UINT MeasureFontCode() const { return m_nMeasureFonCode; }
+    // Stores the dimension (one undo step, none when the document will not
+    // store it, no arrow-map entry) and starts the tool again; the datum
+    // point switch stays as it was.
+    template <class Element>
+    void StoreDimension(ToolView* view, const Element& element);
+
+private:
+    int m_bDrawAssist1 = 0;
+    int m_bDrawAssist2 = 0;
+    UINT m_nArrowCode1 = 1;
+    UINT m_nArrowIOCode1 = 0;
+    double m_dArrowMag1 = 1.0;
+    UINT m_nArrowCode2 = 1;
+    UINT m_nArrowIOCode2 = 0;
+    double m_dArrowMag2 = 1.0;
+    int m_bDrawValue = 0;
+    MeasureStyle m_style;
+    UINT m_nMeasureFonCode = 1;
+};
+
+template <class Element>
+void CMeasureDraw::StoreDimension(ToolView* view, const Element& element)
+{
+    const BOOL datumOn = c_bDatumOn;
+    ElementBatch batch;
+    batch.Add(element);
+    StoreElements(view, batch);
+    ChangeStateDatumPoint(datumOn);
+}
