@@ -1,6 +1,7 @@
 #include "core/view/ToolRegistry.h"
 
 #include "core/draw_tools/CArcDraw.h"
+#include "core/draw_tools/CAngleDotDraw.h"
 #include "core/draw_tools/CAreaArcDraw.h"
 #include "core/draw_tools/CAreaCircleDraw.h"
 #include "core/draw_tools/CAreaPolyDraw.h"
@@ -10,13 +11,16 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDotMarkDraw.h"
 #include "core/draw_tools/CHatchDraw.h"
 #include "core/draw_tools/CHatchPaintDraw.h"
 #include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
+#include "core/draw_tools/CPolygonDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
+#include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -60,13 +64,13 @@ constexpr DrawMaker kStandIn = &MakeDrawTool<ToolStandIn<CDataDraw>>;
 // in its own row.
 // One row a line, so that each tool's change stays in its own row.
 constexpr DrawRow kDrawRowsFirst[] = {
-    {1, kStandIn},
-    {2, kStandIn},
-    {3, kStandIn},
+    {1, &MakeDrawTool<CDotMarkDraw>},
+    {2, &MakeDrawTool<CAngleDotDraw>},
+    {3, &MakeDrawTool<CAngleDotDraw>},
     {4, &MakeDrawTool<CSlineDraw>},
     {5, &MakeDrawTool<CClineDraw>},
-    {8, kStandIn},
-    {9, kStandIn},
+    {8, &MakeDrawTool<CPolygonDraw>},
+    {9, &MakeDrawTool<CPolygonDraw>},
     {6, &MakeDrawTool<CRectanDraw>},
     {7, &MakeDrawTool<CRectanDraw>},
     {10, &MakeDrawTool<CCircleDraw>},
@@ -75,9 +79,9 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {13, &MakeDrawTool<CDiaCircleDraw>},
     {14, &MakeDrawTool<CTreCircleDraw>},
     {15, &MakeDrawTool<CArcDraw>},
-    {16, kStandIn},
+    {16, &MakeDrawTool<CTreArcDraw>},
     {17, kStandIn},
-    {18, kStandIn},
+    {18, &MakeDrawTool<CTreArcDraw>},
     {19, kStandIn},
     {20, kStandIn},
     {21, kStandIn},
