@@ -212,4 +212,33 @@ TEST_F(DotMarkDrawTest, CountOutOfRangeIsRefusedAndCancelEndsTheTool)
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
 }
 
+// The dividing markers drawn for another tool: each marker filled in the
+// colour given, the context's raster operation left as it was; nothing on
+// a missing layer.
+TEST_F(DotMarkDrawTest, DrawAngleDotFillsEachMarkerInTheColour)
+{
+    WriteMarkerProfile(3, "1.000000");
+    CAngleDotDraw tool;
+    tool.InitializeFunc(m_view);
+    constexpr COLORREF kGreen = 0x00FF00;
+    const std::unique_ptr<CDC> dc = PreparedRecorder();
+    dc->SetROP2(R2_NOTXORPEN);
+    tool.DrawAngleDot(m_view, dc.get(), CDPoint(0, 0), CDPoint(100, 0), 4, kGreen);
+    EXPECT_EQ(dc->GetROP2(), R2_NOTXORPEN);
+    int dots = 0;
+    for (const DcRecord& record : dc->GetRecorder()->GetRecords()) {
+        if (record.name == QStringLiteral("Ellipse")) {
+            ++dots;
+            EXPECT_EQ(record.brush.lbColor, kGreen);
+        }
+    }
+    EXPECT_EQ(dots, 5);
+
+    m_doc.SetLayerCode(300);
+    tool.InitializeFunc(m_view);
+    const std::unique_ptr<CDC> missing = PreparedRecorder();
+    tool.DrawAngleDot(m_view, missing.get(), CDPoint(0, 0), 45.0, kGreen);
+    EXPECT_TRUE(missing->GetRecorder()->GetRecords().empty());
+}
+
 }  // namespace drawtest

@@ -6,6 +6,7 @@
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "figures/elements/CDArc.h"
+#include "platform/CPen.h"
 #include "tests/plankeep/draw_tools/DrawToolTestSupport.h"
 
 #include <numbers>
@@ -186,6 +187,33 @@ TEST_F(TreArcDrawTest, FixedBulgeTakesOnlyTheSideOfTheChord)
               {Input::click, c.side, kChordStart}});
         ExpectOneArc(c.shape, c.arrows);
     }
+}
+
+// The arc through three points drawn for another tool in the context's
+// pen: the same arc whichever way round the points come, the second way
+// marked as turned round; nothing on a missing layer.
+TEST_F(TreArcDrawTest, DrawTreArcDrawsTheArcThroughThePoints)
+{
+    CTreArcDraw tool;
+    CPen red(PS_SOLID, 0, 0x0000FF);
+    const std::unique_ptr<CDC> forward = PreparedRecorder();
+    forward->SelectObject(&red);
+    tool.DrawTreArc(m_view, forward.get(), CDPoint(10, 0), CDPoint(0, 10), CDPoint(-10, 0), 0);
+    EXPECT_FALSE(tool.IsArcReverse());
+    const std::unique_ptr<CDC> backward = PreparedRecorder();
+    tool.DrawTreArc(m_view, backward.get(), CDPoint(-10, 0), CDPoint(0, 10), CDPoint(10, 0), 0);
+    EXPECT_TRUE(tool.IsArcReverse());
+    const std::vector<DcRecord>& records = forward->GetRecorder()->GetRecords();
+    ASSERT_FALSE(records.empty());
+    ASSERT_EQ(records.size(), backward->GetRecorder()->GetRecords().size());
+    EXPECT_EQ(records[0].points, backward->GetRecorder()->GetRecords()[0].points);
+    EXPECT_EQ(records[0].pen.color, COLORREF{0x0000FF});
+
+    m_doc.SetLayerCode(300);
+    tool.InitializeFunc(m_view);
+    const std::unique_ptr<CDC> missing = PreparedRecorder();
+    tool.DrawTreArc(m_view, missing.get(), CDPoint(10, 0), CDPoint(0, 10), CDPoint(-10, 0), 0);
+    EXPECT_TRUE(missing->GetRecorder()->GetRecords().empty());
 }
 
 }  // namespace drawtest
