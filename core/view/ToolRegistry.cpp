@@ -2,6 +2,7 @@
 
 #include "core/draw_tools/CAngleMeasureDraw.h"
 #include "core/draw_tools/CArcDraw.h"
+#include "core/draw_tools/CAngleDotDraw.h"
 #include "core/draw_tools/CAreaArcDraw.h"
 #include "core/draw_tools/CAreaCircleDraw.h"
 #include "core/draw_tools/CAreaPolyDraw.h"
@@ -11,6 +12,7 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDotMarkDraw.h"
 #include "core/draw_tools/CEllipseArcDraw.h"
 #include "core/draw_tools/CEllipseDraw.h"
 #include "core/draw_tools/CFixArcDraw.h"
@@ -20,9 +22,11 @@
 #include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CLineMeasureDraw.h"
+#include "core/draw_tools/CPolygonDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
+#include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -66,13 +70,13 @@ constexpr DrawMaker kStandIn = &MakeDrawTool<ToolStandIn<CDataDraw>>;
 // in its own row.
 // One row a line, so that each tool's change stays in its own row.
 constexpr DrawRow kDrawRowsFirst[] = {
-    {1, kStandIn},
-    {2, kStandIn},
-    {3, kStandIn},
+    {1, &MakeDrawTool<CDotMarkDraw>},
+    {2, &MakeDrawTool<CAngleDotDraw>},
+    {3, &MakeDrawTool<CAngleDotDraw>},
     {4, &MakeDrawTool<CSlineDraw>},
     {5, &MakeDrawTool<CClineDraw>},
-    {8, kStandIn},
-    {9, kStandIn},
+    {8, &MakeDrawTool<CPolygonDraw>},
+    {9, &MakeDrawTool<CPolygonDraw>},
     {6, &MakeDrawTool<CRectanDraw>},
     {7, &MakeDrawTool<CRectanDraw>},
     {10, &MakeDrawTool<CCircleDraw>},
@@ -81,9 +85,9 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {13, &MakeDrawTool<CDiaCircleDraw>},
     {14, &MakeDrawTool<CTreCircleDraw>},
     {15, &MakeDrawTool<CArcDraw>},
-    {16, kStandIn},
+    {16, &MakeDrawTool<CTreArcDraw>},
     {17, &MakeDrawTool<CFixArcDraw>},
-    {18, kStandIn},
+    {18, &MakeDrawTool<CTreArcDraw>},
     {19, &MakeDrawTool<CFixArcDraw>},
     {20, &MakeDrawTool<CEllipseDraw>},
     {21, &MakeDrawTool<CEllipseDraw>},

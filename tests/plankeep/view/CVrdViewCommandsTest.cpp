@@ -5,6 +5,7 @@
 #include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CJCharDlg.h"
 #include "core/dialogs/COneElement.h"
+#include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
@@ -254,8 +255,11 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         promptAtDialog.clear();
         if (row.id == 42047) {
             answerer.Answer<CSizeRectDL>(IDOK, notePrompt);
-        } else if (row.id == 42050 || row.id == 42052 || row.id == 42057) {
+        } else if (row.id == 42043 || row.id == 42048 || row.id == 42049 || row.id == 42050 || row.id == 42052 ||
+                   row.id == 42057) {
             answerer.Answer<COneElement>(IDOK, notePrompt);
+        } else if (row.id == 42058) {
+            answerer.Answer<CProArcDL>(IDOK, notePrompt);
         } else if (row.id == 42059) {
             answerer.Answer<CFixArcDL>(IDOK, notePrompt);
         } else if (row.id == 42062) {
@@ -297,8 +301,10 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         }
         EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
     }
-    EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
-                                             CFixArcDL::IDD, CFixEllipseDL::IDD, CJCharDlg::IDD}));
+    EXPECT_EQ(answerer.Shown(),
+              (QList<UINT>{COneElement::IDD, CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
+                           COneElement::IDD, COneElement::IDD, CProArcDL::IDD, CFixArcDL::IDD, CFixEllipseDL::IDD,
+                           CJCharDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
