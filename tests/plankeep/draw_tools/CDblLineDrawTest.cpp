@@ -67,6 +67,12 @@ TEST_F(DblLineDrawTest, SidesAreStoredAsLinesWithMitredCornersAndArrowsAtTheEnds
          Input::doubleClick,
          {20, 10},
          {{0, 1, 9, 1}, {9, 1, 9, 10}, {0, -1, 11, -1}, {11, -1, 11, 10}}},
+        // Back along itself: no mitre point, the side takes the end of the
+        // earlier segment's offset there.
+        {{{0, 0}, {10, 0}, {5, 0}},
+         Input::space,
+         {},
+         {{0, 1, 10, 1}, {10, 1, 5, -1}, {0, -1, 10, -1}, {10, -1, 5, 1}}},
         // Straight on: the side's vertex lies at the middle vertex's offset.
         {{{0, 0}, {10, 0}, {20, 0}},
          Input::space,

@@ -126,6 +126,19 @@ TEST_F(IntervalDrawTest, ArcsInsideStopAtTheCentreAndOutsideAllAreStored)
         }
         ExpectNoFailures(answerer);
     }
+    // Arcs that all vanish store nothing and take no undo step.
+    m_doc.EraseAllData();
+    AddBase(CDArc(CDPoint(0, 0), 25.0, 0, 0.0, 180.0));
+    ScriptedDialogAnswerer answerer;
+    AnswerInterval(answerer, 30.0, 2, 1);
+    Run(kIntervalCommand);
+    const qsizetype undoSteps = m_doc.UndoCount();
+    Play({{Input::click, {0, 25}, kIntervalSide}, {Input::click, {0, 10}, kIntervalPick}});
+    EXPECT_EQ(ArcRadii().size(), 1u);
+    EXPECT_EQ(m_doc.UndoCount(), undoSteps);
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_TRUE(m_doc.ArrowCodes().IsEmpty());
+    ExpectNoFailures(answerer);
 }
 
 // Values out of range are refused with the warning and the dialog shows the

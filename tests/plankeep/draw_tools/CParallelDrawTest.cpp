@@ -217,21 +217,43 @@ TEST_F(ParallelDrawTest, CheckBoxOffGivesTheCurrentCodesAndIsKeptInTheProfile)
     ExpectNoFailures(answerer);
 }
 
-// A parallel arc that would have no radius is not shown and not stored: no
-// undo step, no arrow entries.
-TEST_F(ParallelDrawTest, VanishedArcStoresNothing)
+// What would be empty is not stored: no undo step, no arrow entries. A
+// parallel arc without radius, and an end click whose foot is the side
+// click's.
+TEST_F(ParallelDrawTest, EmptyArcOrPartStoresNothing)
 {
-    AddDatum(CDArc(CDPoint(0, 0), 25.0, 0, 0.0, 180.0));
-    ScriptedDialogAnswerer answerer;
-    AnswerDistance(answerer, 30.0);
-    Run(kParallelCommand);
-    const qsizetype undoSteps = m_doc.UndoCount();
-    Play({{Input::click, {0, 25}, kParallelSide}, {Input::doubleClick, {5, 5}, kParallelPick}});
-    EXPECT_EQ(Arcs().size(), 1u);
-    EXPECT_EQ(m_doc.UndoCount(), undoSteps);
-    EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_TRUE(m_doc.ArrowCodes().IsEmpty());
-    ExpectNoFailures(answerer);
+    struct Case {
+        bool arc;
+        double distance;
+        std::vector<Event> events;
+    };
+    const Case cases[] = {
+        {true, 30.0, {{Input::click, {0, 25}, kParallelSide}, {Input::doubleClick, {5, 5}, kParallelPick}}},
+        {false,
+         10.0,
+         {{Input::click, {50, 0}, kParallelSide},
+          {Input::click, {20, 5}, kParallelEnd},
+          {Input::click, {20, 40}, kParallelPick}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arc);
+        m_doc.EraseAllData();
+        if (c.arc) {
+            AddDatum(CDArc(CDPoint(0, 0), 25.0, 0, 0.0, 180.0));
+        } else {
+            AddDatum(CDSline(0, 0, 100, 0));
+        }
+        ScriptedDialogAnswerer answerer;
+        AnswerDistance(answerer, c.distance);
+        Run(kParallelCommand);
+        const qsizetype undoSteps = m_doc.UndoCount();
+        Play(c.events);
+        EXPECT_EQ(Arcs().size() + Lines().size(), 1u);
+        EXPECT_EQ(m_doc.UndoCount(), undoSteps);
+        EXPECT_FALSE(m_doc.IsModified());
+        EXPECT_TRUE(m_doc.ArrowCodes().IsEmpty());
+        ExpectNoFailures(answerer);
+    }
 }
 
 // The band: moves along one side leave the screen alone, crossing the datum
