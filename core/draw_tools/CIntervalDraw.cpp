@@ -35,16 +35,17 @@ void CIntervalDraw::ShowConditionPrompt(ToolView* view) const
 
 // ----- Constructions ------------------------------------------------------
 
-void CIntervalDraw::IntervalLinesFor(const CDSline& datum, int side, std::vector<CDSline>& lines) const
+void CIntervalDraw::IntervalLinesFor(const CDSline& datum, int side, double spacing, unsigned number,
+                                     std::vector<CDSline>& lines) const
 {
     lines.clear();
     if (datum.IsSlineEmpty()) {
         return;
     }
     const double direction = side == kLeftOrInside ? 1.0 : -1.0;
-    lines.reserve(m_nIntervalNumber);
-    for (unsigned k = 1; k <= m_nIntervalNumber; ++k) {
-        const double distance = direction * k * m_dIntervalValue;
+    lines.reserve(number);
+    for (unsigned k = 1; k <= number; ++k) {
+        const double distance = direction * k * spacing;
         CDPoint start;
         CDPoint end;
         OffsetPoint(datum, datum.StartPt(), distance, start);
@@ -55,12 +56,13 @@ void CIntervalDraw::IntervalLinesFor(const CDSline& datum, int side, std::vector
     }
 }
 
-void CIntervalDraw::IntervalArcsFor(const CDArc& datum, const CDPoint& point, std::vector<CDArc>& arcs) const
+void CIntervalDraw::IntervalArcsFor(const CDArc& datum, const CDPoint& point, double spacing, unsigned number,
+                                    std::vector<CDArc>& arcs) const
 {
     arcs.clear();
-    for (unsigned k = 1; k <= m_nIntervalNumber; ++k) {
+    for (unsigned k = 1; k <= number; ++k) {
         CDArc arc;
-        if (!OffsetDatumArc(datum, point, k * m_dIntervalValue, arc)) {
+        if (!OffsetDatumArc(datum, point, k * spacing, arc)) {
             continue;
         }
         TakeNewCodes(datum, arc);
@@ -87,13 +89,7 @@ BOOL CIntervalDraw::SetDrawIntervalLines(double spacing, const CDSline& datum, c
         return FALSE;
     }
     m_nDatumSide = side;
-    const double keptSpacing = m_dIntervalValue;
-    const unsigned keptNumber = m_nIntervalNumber;
-    m_dIntervalValue = spacing;
-    m_nIntervalNumber = number;
-    IntervalLinesFor(datum, side, m_intervalSlines);
-    m_dIntervalValue = keptSpacing;
-    m_nIntervalNumber = keptNumber;
+    IntervalLinesFor(datum, side, spacing, number, m_intervalSlines);
     return TRUE;
 }
 
@@ -113,13 +109,7 @@ BOOL CIntervalDraw::SetDrawIntervalArcs(double spacing, const CDArc& datum, cons
         return FALSE;
     }
     m_nDatumSide = side;
-    const double keptSpacing = m_dIntervalValue;
-    const unsigned keptNumber = m_nIntervalNumber;
-    m_dIntervalValue = spacing;
-    m_nIntervalNumber = number;
-    IntervalArcsFor(datum, point, m_intervalArcs);
-    m_dIntervalValue = keptSpacing;
-    m_nIntervalNumber = keptNumber;
+    IntervalArcsFor(datum, point, spacing, number, m_intervalArcs);
     return TRUE;
 }
 
@@ -184,12 +174,13 @@ void CIntervalDraw::RubberBand(ToolView* view, CDC* pDC)
             }
             const CDPoint& point = old ? BandPrevious() : BandCurrent();
             if (m_bDatumSline) {
-                IntervalLinesFor(DatumLine(), LineSideOf(DatumLine(), point), lines);
+                IntervalLinesFor(DatumLine(), LineSideOf(DatumLine(), point), m_dIntervalValue, m_nIntervalNumber,
+                                 lines);
                 for (CDSline& line : lines) {
                     DrawShownBandFigures(view, pDC, {&line});
                 }
             } else {
-                IntervalArcsFor(DatumArcCopy(), point, arcs);
+                IntervalArcsFor(DatumArcCopy(), point, m_dIntervalValue, m_nIntervalNumber, arcs);
                 for (CDArc& arc : arcs) {
                     DrawShownBandFigures(view, pDC, {&arc});
                 }
@@ -342,9 +333,10 @@ void CIntervalDraw::StoreResult(ToolView* view)
     std::vector<CDSline> lines;
     std::vector<CDArc> arcs;
     if (alongLine) {
-        IntervalLinesFor(DatumLine(), LineSideOf(DatumLine(), BandCurrent()), lines);
+        IntervalLinesFor(DatumLine(), LineSideOf(DatumLine(), BandCurrent()), m_dIntervalValue, m_nIntervalNumber,
+                         lines);
     } else {
-        IntervalArcsFor(DatumArcCopy(), BandCurrent(), arcs);
+        IntervalArcsFor(DatumArcCopy(), BandCurrent(), m_dIntervalValue, m_nIntervalNumber, arcs);
     }
     ElementBatch batch;
     for (const CDSline& line : lines) {

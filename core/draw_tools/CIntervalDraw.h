@@ -53,9 +53,12 @@ private:
     IntervalStep StepNow() const { return static_cast<IntervalStep>(GetDrawStep()); }
     void SetIntervalStep(IntervalStep step) { SetDrawStep(static_cast<DRAWSTEP>(step)); }
 
-    // The lines or arcs for a point, in the codes new elements take.
-    void IntervalLinesFor(const CDSline& datum, int side, std::vector<CDSline>& lines) const;
-    void IntervalArcsFor(const CDArc& datum, const CDPoint& point, std::vector<CDArc>& arcs) const;
+    // The lines of a side or the arcs for a point, in the codes new
+    // elements take.
+    void IntervalLinesFor(const CDSline& datum, int side, double spacing, unsigned number,
+                          std::vector<CDSline>& lines) const;
+    void IntervalArcsFor(const CDArc& datum, const CDPoint& point, double spacing, unsigned number,
+                         std::vector<CDArc>& arcs) const;
     // The dialog until valid values or Cancel; TRUE for OK.
     BOOL RunIntervalDialog();
     void PickBase(ToolView* view, UINT flags, const CDPoint& point);
