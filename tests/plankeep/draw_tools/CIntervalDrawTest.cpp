@@ -97,6 +97,18 @@ TEST_F(IntervalDrawTest, PickedLineGivesTheLinesAtEverySpacing)
     EXPECT_EQ(m_doc.UndoCount(), undoSteps + 1);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_doc.SelectDataNumber(), 0);
+
+    // A right click at the side step opens the dialog again for the same base.
+    Play({{Input::click, {5000, 0}, kIntervalSide}});
+    promptAtDialog.clear();
+    answerer.Answer<CIntervalDlg>(IDOK, [&](CIntervalDlg& dialog) {
+        promptAtDialog = Prompt();
+        dialog.SetIntervalNumber(2);
+    });
+    Play({{Input::rightClick, {5000, -100}, kIntervalSide}, {Input::click, {5000, -100}, kIntervalPick}});
+    EXPECT_EQ(promptAtDialog, QStringLiteral("[等間隔線] 等間隔線の条件を指定してください。"));
+    ASSERT_EQ(Lines().size(), 8u);
+    EXPECT_TRUE(LineIs(Lines()[7].second, {0, -2000, 10000, -2000}));
     ExpectNoFailures(answerer);
 }
 

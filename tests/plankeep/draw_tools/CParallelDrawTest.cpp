@@ -168,6 +168,43 @@ TEST_F(ParallelDrawTest, PicksOtherThanALineOrArcAreRefusedAndAPolylineGivesItsS
     ExpectNoFailures(answerer);
 }
 
+// The selection at the start decides: a line opens the dialog at once, a
+// polyline is refused with the box; an element selected while the tool
+// picks is only cleared by the next click, and the click after it picks.
+TEST_F(ParallelDrawTest, SelectionAtTheStartOrWhilePickingIsTakenOrCleared)
+{
+    const UINT lineId = AddDatum(CDSline(0, 0, 100, 0));
+    CDPointArray corners;
+    corners.Add(CDPoint(0, 5000));
+    corners.Add(CDPoint(100, 5000));
+    const UINT polylineId = AddDatum(CDCline(corners));
+    ScriptedDialogAnswerer answerer;
+    QString promptAtDialog;
+    answerer.Answer<COneElement>(IDOK, [&](COneElement& dialog) {
+        promptAtDialog = Prompt();
+        dialog.SetOneElData(10.0);
+    });
+    m_doc.SetSelectDataID(lineId);
+    Run(kParallelCommand);
+    EXPECT_EQ(promptAtDialog, QString::fromUtf16(kParallelDistance));
+    EXPECT_EQ(Prompt(), QString::fromUtf16(kParallelSide));
+    Play({{Input::doubleClick, {20, 5}, kParallelPick}});
+    ASSERT_EQ(Lines().size(), 2u);
+
+    m_doc.SetSelectDataID(polylineId);
+    Run(kParallelCommand);
+    EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("１つの線分または円弧を選択してください。")});
+    EXPECT_EQ(Prompt(), QString::fromUtf16(kParallelPick));
+    EXPECT_EQ(m_doc.SelectDataNumber(), 0);
+
+    m_doc.SetSelectDataID(polylineId);
+    Play({{Input::click, {50, 5000}, kParallelPick}});
+    EXPECT_EQ(m_doc.SelectDataNumber(), 0);
+    answerer.Answer<COneElement>(IDCANCEL);
+    Play({{Input::click, {50, 5000}, u"[要素選択] 要素を選択してください。"}});
+    ExpectNoFailures(answerer);
+}
+
 // Arcs: inside the circle the radius shrinks by the distance, outside it
 // grows; the end click gives the counter-clockwise part between the angles.
 TEST_F(ParallelDrawTest, ArcsShrinkInsideAndGrowOutside)
