@@ -11,6 +11,7 @@
 #include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
+#include "core/draw_tools/CDblLineDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
 #include "core/draw_tools/CDotMarkDraw.h"
 #include "core/draw_tools/CEllipseArcDraw.h"
@@ -20,8 +21,10 @@
 #include "core/draw_tools/CHatchDraw.h"
 #include "core/draw_tools/CHatchPaintDraw.h"
 #include "core/draw_tools/CHatchValueDraw.h"
+#include "core/draw_tools/CIntervalDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CLineMeasureDraw.h"
+#include "core/draw_tools/CParallelDraw.h"
 #include "core/draw_tools/CPolygonDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
@@ -97,9 +100,9 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {25, &MakeDrawTool<CBSplineDraw>},
     {26, &MakeDrawTool<CBSplineDraw>},
     {27, &MakeDrawTool<CJCharDraw>},
-    {28, kStandIn},
-    {29, kStandIn},
-    {30, kStandIn},
+    {28, &MakeDrawTool<CParallelDraw>},
+    {29, &MakeDrawTool<CDblLineDraw>},
+    {30, &MakeDrawTool<CIntervalDraw>},
     {31, kStandIn},
     {32, kStandIn},
     {33, kStandIn},

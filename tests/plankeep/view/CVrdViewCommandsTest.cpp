@@ -3,10 +3,12 @@
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
+#include "core/dialogs/CIntervalDlg.h"
 #include "core/dialogs/CJCharDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeRectDL.h"
+#include "core/dialogs/CTwoElement.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
@@ -266,6 +268,10 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CFixEllipseDL>(IDOK, notePrompt);
         } else if (row.id == kTextCommand) {
             answerer.Answer<CJCharDlg>(IDOK, notePrompt);
+        } else if (row.id == 42066) {
+            answerer.Answer<CTwoElement>(IDOK, notePrompt);
+        } else if (row.id == 42105) {
+            answerer.Answer<CIntervalDlg>(IDOK, notePrompt);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
@@ -286,7 +292,12 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             continue;
         }
         const QString shown = promptAtDialog.isEmpty() ? m_view.StatusText() : promptAtDialog;
-        EXPECT_EQ(shown, prompt.isEmpty() ? sentinel : prompt);
+        if (row.id == 42065) {
+            // With nothing selected the parallel tool asks for its datum itself.
+            EXPECT_EQ(shown, QStringLiteral("[平行線] 線または円弧データを選択してください。"));
+        } else {
+            EXPECT_EQ(shown, prompt.isEmpty() ? sentinel : prompt);
+        }
         EXPECT_EQ(CurrentType(row.family), row.type);
         if (row.id == Id::kDrawSite) {
             EXPECT_EQ(m_view.CurrentTool(), nullptr);  // no tool has its type
@@ -304,7 +315,7 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
     EXPECT_EQ(answerer.Shown(),
               (QList<UINT>{COneElement::IDD, CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
                            COneElement::IDD, COneElement::IDD, CProArcDL::IDD, CFixArcDL::IDD, CFixEllipseDL::IDD,
-                           CJCharDlg::IDD}));
+                           CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
