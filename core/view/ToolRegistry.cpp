@@ -1,5 +1,6 @@
 #include "core/view/ToolRegistry.h"
 
+#include "core/draw_tools/CAngleLineDraw.h"
 #include "core/draw_tools/CArcDraw.h"
 #include "core/draw_tools/CAreaArcDraw.h"
 #include "core/draw_tools/CAreaCircleDraw.h"
@@ -10,13 +11,16 @@
 #include "core/draw_tools/CClineDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDivideDraw.h"
 #include "core/draw_tools/CHatchDraw.h"
 #include "core/draw_tools/CHatchPaintDraw.h"
 #include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
+#include "core/draw_tools/CPerpendicDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
+#include "core/draw_tools/CTangentDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -90,11 +94,11 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {28, kStandIn},
     {29, kStandIn},
     {30, kStandIn},
-    {31, kStandIn},
-    {32, kStandIn},
-    {33, kStandIn},
-    {34, kStandIn},
-    {35, kStandIn},
+    {31, &MakeDrawTool<CDivideDraw>},
+    {32, &MakeDrawTool<CTangentDraw>},
+    {33, &MakeDrawTool<CTangentDraw>},
+    {34, &MakeDrawTool<CAngleLineDraw>},
+    {35, &MakeDrawTool<CPerpendicDraw>},
     {36, kStandIn},
     {37, kStandIn},
     {38, kStandIn},
