@@ -87,7 +87,14 @@ BOOL CDivideDraw::IsEmptyDrawData() const
 
 void CDivideDraw::Recalculate()
 {
-    CalcDivideLines(m_line1, m_line2, m_nDivideNum, m_bSameDirection);
+    // The lines take line 1's codes; without the check box the codes read
+    // at the dialog's OK. The picked line keeps its own, so that turning
+    // the check box on again brings them back.
+    CDSline first(m_line1);
+    if (!m_bSelectAttr) {
+        first.SetLineAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
+    }
+    CalcDivideLines(first, m_line2, m_nDivideNum, m_bSameDirection);
 }
 
 // ----- Showing and prompts ------------------------------------------------
@@ -177,10 +184,6 @@ BOOL CDivideDraw::RunDivideDialog(ToolView* view)
         m_bSelectAttr = dialog.IsExFuncState() != 0 ? TRUE : FALSE;
         Profile::WriteProfileInt(DivideExFuncSection(), DivideSelectAttrKey(), m_bSelectAttr ? 1 : 0);
         InitializeDrawCode(view);
-        if (!m_bSelectAttr) {
-            m_line1.SetLineAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
-            m_line2.SetLineAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
-        }
         SetDrawStep(static_cast<DRAWSTEP>(Step::result));
         SetRubberBandOn(TRUE);
         CrossCursorOn();

@@ -65,8 +65,7 @@ private:
     UINT m_nDivideNum = 5;
     CDSline m_linkLine1;
     CDSline m_linkLine2;
-    // Line 1 and line 2 as picked (normalised) and given the codes the
-    // dialog chose.
+    // Line 1 and line 2 as picked (normalised after picks), own codes kept.
     CDSline m_line1;
     CDSline m_line2;
     std::vector<int> m_aSlineReverse;

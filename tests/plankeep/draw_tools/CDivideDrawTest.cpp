@@ -187,6 +187,22 @@ TEST_F(DivideDrawTest, CheckBoxChoosesTheCodesOfLineOneOrTheCurrentOnes)
             EXPECT_EQ(entry.second.ColorCode(), state == 1 ? 3u : 7u);
         }
     }
+
+    // Off and on again in the dialog of one command (the right button
+    // opens it again): line 1's codes come back.
+    ScriptedDialogAnswerer answerer;
+    answerer.Answer<COneElement>(IDOK, [](COneElement& dialog) { dialog.SetOneElExFuncState(0); });
+    answerer.Answer<COneElement>(IDOK, [](COneElement& dialog) { dialog.SetOneElExFuncState(1); });
+    const UINT lastId = Lines().back().first;
+    Run(kDivideCommand);
+    Play({{Input::click, {50, 0}, kDivideSecondLine},
+          {Input::click, {50, 50}, kDivideMethod},
+          {Input::rightClick, {300, 300}, kDivideMethod},
+          {Input::click, {300, 300}, kDivideFirstLine}});
+    const auto lines = LinesAbove(lastId);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0].second.ColorCode(), 3u);
+    EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
 }
 
 // Right buttons: at the second pick back to the first; with the result
