@@ -24,7 +24,7 @@ constexpr UINT kDivideAddPick = 8;
 constexpr UINT kDividePickedLine = 1;
 constexpr UINT kDividePickedTwoLines = 2;
 
-bool SameEnds(const CDSline& a, const CDSline& b)
+bool IsSameDivideLine(const CDSline& a, const CDSline& b)
 {
     return a.StartPt() == b.StartPt() && a.EndPt() == b.EndPt();
 }
@@ -289,7 +289,7 @@ void CDivideDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point
             m_bSecondPicked = TRUE;
             // The selection set keeps no order of picking: line 1 is the
             // line picked first, whichever the set names first.
-            const bool firstNamedFirst = SameEnds(DatumSline1(), m_line1) || !SameEnds(DatumSline2(), m_line1);
+            const bool firstNamedFirst = IsSameDivideLine(DatumSline1(), m_line1) || !IsSameDivideLine(DatumSline2(), m_line1);
             m_line1 = firstNamedFirst ? DatumSline1() : DatumSline2();
             m_line2 = firstNamedFirst ? DatumSline2() : DatumSline1();
             m_line1.NormalizeSline();

@@ -22,7 +22,7 @@
 namespace {
 
 // The stored lines in ID order.
-std::vector<CDSline> StoredLinesOf(CVrdDoc& doc)
+std::vector<CDSline> ConstructionLinesOf(CVrdDoc& doc)
 {
     std::vector<std::pair<UINT, CDSline>> found;
     doc.DrawDataMap<CDSline>().ForEach([&found](UINT id, const CDSline& line) { found.emplace_back(id, line); });
@@ -35,13 +35,13 @@ std::vector<CDSline> StoredLinesOf(CVrdDoc& doc)
 }
 
 // Moves to the pixel and clicks it, as a mouse does.
-void ClickWindowAt(QWidget* window, const QPoint& pixel)
+void ClickConstructionWindow(QWidget* window, const QPoint& pixel)
 {
     QTest::mouseMove(window, pixel);
     QTest::mouseClick(window, Qt::LeftButton, {}, pixel);
 }
 
-QPoint PixelOf(VrdViewWidget* window, const CDPoint& point)
+QPoint ConstructionPixelOf(VrdViewWidget* window, const CDPoint& point)
 {
     const CPoint device = ViewInputDriver(window->View()).DevicePoint(point);
     return QPoint(device.x, device.y);
@@ -79,9 +79,9 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsW
     // Two lines drawn with the line tool.
     singleLine->trigger();
     for (const QPoint& end : {QPoint(200, 250), QPoint(600, 250), QPoint(200, 450), QPoint(600, 450)}) {
-        ClickWindowAt(window, end);
+        ClickConstructionWindow(window, end);
     }
-    std::vector<CDSline> drawn = StoredLinesOf(*doc);
+    std::vector<CDSline> drawn = ConstructionLinesOf(*doc);
     ASSERT_EQ(drawn.size(), 2u);
     const CDPoint firstMiddle = drawn[0].MiddlePt();
     const CDPoint secondMiddle = drawn[1].MiddlePt();
@@ -90,13 +90,13 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsW
     // drawing window, Space swaps the pairing, a click stores it.
     divide->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] １つ目の線データを選択してください。"));
-    ClickWindowAt(window, PixelOf(window, firstMiddle));
+    ClickConstructionWindow(window, ConstructionPixelOf(window, firstMiddle));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] ２つ目の線データを選択してください。"));
     const QImage picked = window->grab().toImage();
     QString title;
-    QTest::mouseMove(window, PixelOf(window, secondMiddle));
+    QTest::mouseMove(window, ConstructionPixelOf(window, secondMiddle));
     AnswerValueWindow(QStringLiteral("4"), &title);
-    QTest::mouseClick(window, Qt::LeftButton, {}, PixelOf(window, secondMiddle));
+    QTest::mouseClick(window, Qt::LeftButton, {}, ConstructionPixelOf(window, secondMiddle));
     EXPECT_EQ(title, QStringLiteral("等分割線"));
     EXPECT_EQ(window->View().StatusText(),
               QStringLiteral("[等分割線] 分割方法を選択してください。(確定：クリック，切り替え：Space)"));
@@ -104,27 +104,27 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsW
     const QImage shown = window->grab().toImage();
     shown.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/dividing-lines-shown.png"));
     const CDPoint middle((firstMiddle.X() + secondMiddle.X()) / 2, (firstMiddle.Y() + secondMiddle.Y()) / 2);
-    const QPoint middlePixel = PixelOf(window, middle);
+    const QPoint middlePixel = ConstructionPixelOf(window, middle);
     EXPECT_NE(shown.pixel(middlePixel), picked.pixel(middlePixel));
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_Space);
-    ClickWindowAt(window, QPoint(700, 600));
+    ClickConstructionWindow(window, QPoint(700, 600));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] １つ目の線データを選択してください。"));
-    ASSERT_EQ(StoredLinesOf(*doc).size(), 5u);
-    EXPECT_NEAR(StoredLinesOf(*doc)[3].StartPtY(), middle.Y(), 1e-6);
+    ASSERT_EQ(ConstructionLinesOf(*doc).size(), 5u);
+    EXPECT_NEAR(ConstructionLinesOf(*doc)[3].StartPtY(), middle.Y(), 1e-6);
 
     // A perpendicular to the first line from a start point beside it.
     perpendicular->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 線または円弧データを選択してください。"));
-    ClickWindowAt(window, PixelOf(window, firstMiddle));
+    ClickConstructionWindow(window, ConstructionPixelOf(window, firstMiddle));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 起点を指示してください。"));
-    ClickWindowAt(window, QPoint(300, 330));
+    ClickConstructionWindow(window, QPoint(300, 330));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 終点を指示してください。"));
     QTest::mouseMove(window, QPoint(320, 150));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/perpendicular-band.png"));
-    ClickWindowAt(window, QPoint(320, 150));
-    const std::vector<CDSline> after = StoredLinesOf(*doc);
+    ClickConstructionWindow(window, QPoint(320, 150));
+    const std::vector<CDSline> after = ConstructionLinesOf(*doc);
     ASSERT_EQ(after.size(), 6u);
     EXPECT_NEAR(after[5].StartPtX(), after[5].EndPtX(), 1e-6);
 

@@ -18,18 +18,18 @@ struct DatumPickPoints {
 
 namespace {
 
-struct WrongPickCase {
+struct DatumWrongPick {
     UINT command;
     CDPoint DatumPickPoints::*pick;
     const char16_t* prompt;
 };
 
-struct ScreenStep {
+struct DatumScreenStep {
     Input input;
     CDPoint point;
 };
 
-struct ScreenCase {
+struct DatumScreenCase {
     const char* name;
     UINT command;
     // Dialogs answered OK (with the value they offer) and Cancel, in order.
@@ -37,9 +37,9 @@ struct ScreenCase {
     int dialogsCancel;
     // Inputs before the screen is kept, those that show a figure and those
     // that take it away again.
-    std::vector<ScreenStep> setUp;
-    std::vector<ScreenStep> show;
-    std::vector<ScreenStep> erase;
+    std::vector<DatumScreenStep> setUp;
+    std::vector<DatumScreenStep> show;
+    std::vector<DatumScreenStep> erase;
 };
 
 }  // namespace
@@ -57,10 +57,10 @@ protected:
     }
     ~DatumToolScreenTest() override { m_view->InitializeMenuType(); }
 
-    void Feed(const std::vector<ScreenStep>& steps)
+    void Feed(const std::vector<DatumScreenStep>& steps)
     {
         ViewInputDriver driver(*m_view);
-        for (const ScreenStep& step : steps) {
+        for (const DatumScreenStep& step : steps) {
             switch (step.input) {
             case Input::click:
                 driver.Move(step.point);
@@ -82,14 +82,14 @@ protected:
 // asks for the tool's element again.
 TEST_F(DatumToolScreenTest, FirstPickOfTheWrongKindIsRefused)
 {
-    const WrongPickCase cases[] = {
+    const DatumWrongPick cases[] = {
         {42106, &DatumPickPoints::circle1, u"[等分割線] １つ目の線データを選択してください。"},
         {42107, &DatumPickPoints::line1, u"[単円接線] 円データを選択してください。"},
         {42108, &DatumPickPoints::line1, u"[２円接線] １つ目の円データを選択してください。"},
         {42109, &DatumPickPoints::circle1, u"[角度線] 線データを選択してください。"},
         {42110, &DatumPickPoints::polyline, u"[垂線] 線または円弧データを選択してください。"},
     };
-    for (const WrongPickCase& c : cases) {
+    for (const DatumWrongPick& c : cases) {
         SCOPED_TRACE(c.command);
         Run(c.command);
         Play({{Input::click, m_scene.*c.pick, c.prompt}});
@@ -106,7 +106,7 @@ TEST_F(DatumToolScreenTest, FirstPickOfTheWrongKindIsRefused)
 // in between shows the figure once.
 TEST_F(DatumToolScreenTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAfterARepaint)
 {
-    const ScreenCase cases[] = {
+    const DatumScreenCase cases[] = {
         {"dividing lines", 42106, 1, 1, {},
          {{Input::click, {50, 0}}, {Input::click, {50, 50}}, {Input::space, {}}},
          {{Input::rightDown, {50, 50}}}},
@@ -126,7 +126,7 @@ TEST_F(DatumToolScreenTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAfterARe
          {{Input::move, {50, -10}}, {Input::move, {40, 40}}},
          {{Input::rightClick, {30, 20}}, {Input::move, {30, 20}}}},
     };
-    for (const ScreenCase& c : cases) {
+    for (const DatumScreenCase& c : cases) {
         SCOPED_TRACE(c.name);
         ScriptedDialogAnswerer answerer;
         for (int i = 0; i < c.dialogsOk; ++i) {
