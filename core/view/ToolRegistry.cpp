@@ -1,5 +1,6 @@
 #include "core/view/ToolRegistry.h"
 
+#include "core/draw_tools/CAngleLineDraw.h"
 #include "core/draw_tools/CAngleMeasureDraw.h"
 #include "core/draw_tools/CArcDraw.h"
 #include "core/draw_tools/CAngleDotDraw.h"
@@ -13,6 +14,7 @@
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDblLineDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDivideDraw.h"
 #include "core/draw_tools/CDotMarkDraw.h"
 #include "core/draw_tools/CEllipseArcDraw.h"
 #include "core/draw_tools/CEllipseDraw.h"
@@ -25,10 +27,12 @@
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CLineMeasureDraw.h"
 #include "core/draw_tools/CParallelDraw.h"
+#include "core/draw_tools/CPerpendicDraw.h"
 #include "core/draw_tools/CPolygonDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
+#include "core/draw_tools/CTangentDraw.h"
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
@@ -103,11 +107,11 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {28, &MakeDrawTool<CParallelDraw>},
     {29, &MakeDrawTool<CDblLineDraw>},
     {30, &MakeDrawTool<CIntervalDraw>},
-    {31, kStandIn},
-    {32, kStandIn},
-    {33, kStandIn},
-    {34, kStandIn},
-    {35, kStandIn},
+    {31, &MakeDrawTool<CDivideDraw>},
+    {32, &MakeDrawTool<CTangentDraw>},
+    {33, &MakeDrawTool<CTangentDraw>},
+    {34, &MakeDrawTool<CAngleLineDraw>},
+    {35, &MakeDrawTool<CPerpendicDraw>},
     {36, &MakeDrawTool<CLineMeasureDraw>},
     {37, &MakeDrawTool<CAngleMeasureDraw>},
     {38, &MakeDrawTool<CAngleMeasureDraw>},

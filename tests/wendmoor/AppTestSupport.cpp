@@ -7,13 +7,17 @@
 #include "platform/Messages.h"
 #include "platform/Profile.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTimer>
 
 ScopedSettingsFolder::ScopedSettingsFolder()
 {
@@ -132,4 +136,21 @@ VrdViewWidget* VisibleDrawingWindow(CMainFrame& frame)
         }
     }
     return window;
+}
+
+void AnswerValueWindow(const QString& value, QString* title)
+{
+    QTimer::singleShot(0, [value, title] {
+        QWidget* window = QApplication::activeModalWidget();
+        if (window == nullptr) {
+            return;
+        }
+        *title = window->windowTitle();
+        if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("5131"))) {
+            field->setText(value);
+        }
+        if (auto* ok = window->findChild<QAbstractButton*>(QStringLiteral("1"))) {
+            ok->click();
+        }
+    });
 }

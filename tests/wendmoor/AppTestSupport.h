@@ -186,6 +186,10 @@ QAction* FindMenuCommand(const QMenu& menu, UINT id);
 // The visible top-level menu of the frame's menu bar with the title; null when none.
 QMenu* VisibleMenu(const CMainFrame& frame, const QString& title);
 
+// Types the value into the next modal value window once it shows and
+// presses its OK button; the text of the window's title is kept.
+void AnswerValueWindow(const QString& value, QString* title);
+
 // A drawing the probe tools wrote for the tests ("across.vrd", "two-lines.vrd").
 inline QString ProbeFile(const char* name)
 {

@@ -70,29 +70,6 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     doc->SetModifiedFlag(FALSE);
 }
 
-namespace {
-
-// Types the value into the next modal value window once it shows and
-// presses its OK button; the text of the window's title is kept.
-void AnswerValueWindow(const QString& value, QString* title)
-{
-    QTimer::singleShot(0, [value, title] {
-        QWidget* window = QApplication::activeModalWidget();
-        if (window == nullptr) {
-            return;
-        }
-        *title = window->windowTitle();
-        if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("5131"))) {
-            field->setText(value);
-        }
-        if (auto* ok = window->findChild<QAbstractButton*>(QStringLiteral("1"))) {
-            ok->click();
-        }
-    });
-}
-
-}  // namespace
-
 TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
 {
     ScopedSettingsFolder settings;
