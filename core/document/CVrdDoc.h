@@ -174,6 +174,10 @@ public:
     // pen-type, layer and font tables into the process-wide ones: the only
     // place an open or an import does so. Path and modified flag stay.
     void CommitDrawingContent(DrawingContent& content);
+    // The read half of a native open: the file into a content whose tables
+    // start as this drawing's, so tables the file lacks keep them. Changes
+    // nothing here; throws CArchiveException on a file it cannot read.
+    void ReadNativeFileContent(CArchive& ar, DrawingContent& content) const;
 
     // ===== Exchange-format bridges (CVrdDocBridges.cpp) =====
     // Opens the path through a converter: reads the file into a content
@@ -211,6 +215,9 @@ public:
     // The clipboard content: storing writes the selection; loading adds the
     // content to this drawing under new data IDs.
     virtual void SelectedDataSerialize(CArchive& ar);
+    // The read half of a paste: clipboard content into `content`; throws
+    // CArchiveException on content it cannot read.
+    static void ReadClipboardContent(CArchive& ar, DrawingContent& content);
     // Adds the content's elements under new data IDs and re-points compound
     // figure members, hatching frames and islands and arrow codes at them.
     // A reference to an element of the content that was not stored (empty,

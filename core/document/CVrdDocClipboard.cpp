@@ -48,8 +48,13 @@ void CVrdDoc::SelectedDataSerialize(CArchive& ar)
     // Everything is read before anything is added, so that content that
     // cannot be read leaves the drawing as it was.
     DrawingContent content;
+    ReadClipboardContent(ar, content);
+    MergeContent(content);
+}
+
+void CVrdDoc::ReadClipboardContent(CArchive& ar, DrawingContent& content)
+{
     DocArchive::SerializeElementMaps(ar, content.stores);
     content.ole = DocArchive::ReadOleElements(ar);
     content.pictures.Serialize(ar);
-    MergeContent(content);
 }

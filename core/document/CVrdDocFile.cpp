@@ -60,6 +60,12 @@ void CVrdDoc::StoreNativeFile(CArchive& ar)
 void CVrdDoc::LoadNativeFile(CArchive& ar)
 {
     DrawingContent content;
+    ReadNativeFileContent(ar, content);
+    CommitDrawingContent(content);
+}
+
+void CVrdDoc::ReadNativeFileContent(CArchive& ar, DrawingContent& content) const
+{
     // Tables the file lacks keep what this document holds.
     content.groups = m_groups;
     content.layers = m_layers;
@@ -68,7 +74,6 @@ void CVrdDoc::LoadNativeFile(CArchive& ar)
     content.penWidths = m_penWidths;
     content.fonts = m_fonts;
     ReadNativeContent(ar, content);
-    CommitDrawingContent(content);
 }
 
 void CVrdDoc::CommitDrawingContent(DrawingContent& content)

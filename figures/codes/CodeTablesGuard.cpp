@@ -10,3 +10,8 @@ CodeTablesGuard::~CodeTablesGuard()
 {
     CDrawCode::c_pCode->CopyTablesFrom(m_saved);
 }
+
+void CodeTablesGuard::PutBack() const
+{
+    CDrawCode::c_pCode->CopyTablesFrom(m_saved);
+}

@@ -13,6 +13,10 @@ public:
     CodeTablesGuard(const CodeTablesGuard&) = delete;
     CodeTablesGuard& operator=(const CodeTablesGuard&) = delete;
 
+    // Puts the saved tables back now; they stay saved. Entries share their
+    // texts with the saved ones, so this is far cheaper than building them.
+    void PutBack() const;
+
 private:
     CDrawCode m_saved;
 };

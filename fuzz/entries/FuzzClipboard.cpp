@@ -1,6 +1,7 @@
 #include "fuzz/entries/FuzzClipboard.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/DrawingContent.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CCompoundCurve.h"
 #include "figures/elements/CDCline.h"
@@ -54,16 +55,25 @@ void FuzzClipboard(const uint8_t* data, size_t size)
     FuzzEnvironment::InputScope scope;
     // Made once for the run (never freed: the process ends with it).
     static FuzzKeptDocument* const kept = new FuzzKeptDocument(AddFewElements);
-    CVrdDoc& doc = kept->Reset();
+    CVrdDoc& doc = kept->Document();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer input(&bytes);
     input.open(QIODevice::ReadOnly);
+    // A paste in its two halves, as CVrdDoc::SelectedDataSerialize runs
+    // them: content the reader refuses leaves the document untouched.
+    DrawingContent content;
     try {
         CArchive ar(&input, CArchive::load);
-        doc.SelectedDataSerialize(ar);
+        CVrdDoc::ReadClipboardContent(ar, content);
         ar.Close();
     } catch (const CException&) {
         return;   // a clean refusal
+    }
+    kept->WillChange();
+    try {
+        doc.MergeContent(content);
+    } catch (const CException&) {
+        return;   // refused while taken over: the next input gets the document back
     }
     // The pasted drawing must write as a whole.
     QBuffer output;

@@ -44,16 +44,20 @@ StartupTablesScope::StartupTablesScope()
 
 void FillStartupTables()
 {
-    // Start-up fills them in this order.
-    CDrawCode& code = *CDrawCode::c_pCode;
-    code.InitializeGroupTable();
-    code.InitializeLayerTable();
-    code.InitializeColorTable();
-    code.InitializePnTypTable();
-    code.InitializePnWdtTable();
-    code.InitializeFontsTable();
-    code.InitializeDotSpTable();
-    code.InitializeArrowTable();
+    // Built once as start-up builds them, then copied for every input.
+    static const CodeTablesGuard* const kStartup = [] {
+        CDrawCode& code = *CDrawCode::c_pCode;
+        code.InitializeGroupTable();
+        code.InitializeLayerTable();
+        code.InitializeColorTable();
+        code.InitializePnTypTable();
+        code.InitializePnWdtTable();
+        code.InitializeFontsTable();
+        code.InitializeDotSpTable();
+        code.InitializeArrowTable();
+        return new CodeTablesGuard();
+    }();
+    kStartup->PutBack();
 }
 
 }  // namespace FuzzEnvironment

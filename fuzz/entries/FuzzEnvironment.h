@@ -37,7 +37,7 @@ private:
 };
 
 // Fills the process-wide code tables as start-up fills them (each table
-// emptied first).
+// replaced): built once, then copied from what was built.
 void FillStartupTables();
 
 // Lives for one input of an entry that reads into a document. Filling the

@@ -11,6 +11,8 @@ FuzzKeptDocument::FuzzKeptDocument(void (*populate)(CVrdDoc&)) : m_populate(popu
 {
     FuzzEnvironment::Prepare();
     MakeDocument();
+    // The first input meets the document read back, as every later one.
+    m_changed = true;
 }
 
 void FuzzKeptDocument::MakeDocument()
@@ -32,9 +34,13 @@ void FuzzKeptDocument::MakeDocument()
     ar.Close();
 }
 
-CVrdDoc& FuzzKeptDocument::Reset()
+CVrdDoc& FuzzKeptDocument::Document()
 {
-    if (++m_inputs % kInputsPerDocument == 0) {
+    if (!m_changed) {
+        return *m_doc;
+    }
+    m_changed = false;
+    if (++m_restores % kRestoresPerDocument == 0) {
         MakeDocument();
     }
     FuzzEnvironment::FillStartupTables();

@@ -3,11 +3,14 @@
 // document, so that an input pays for its own reading and commit only, not
 // for a new document and new code tables. Made once: the code tables
 // filled as start-up fills them, a new document, the elements the entry
-// adds, and that document written as a native file. Reset() puts the tables back to that start and reads the
-// file back through the same open and commit as any input, so every input
-// meets the same document whatever the one before it did. Embedded objects
-// a commit replaces stay with the document until it closes, so every few
-// thousand inputs the document is made anew.
+// adds, and that document written as a native file. An input reads into a
+// content first, which changes nothing; only one that is committed marks
+// the document changed, and the next Document() then puts the tables back
+// to that start and reads the file back through the same open and commit
+// as any input. So every input meets the same document whatever the one
+// before it did, and the many inputs a reader refuses cost no restore.
+// Embedded objects a commit replaces stay with the document until it
+// closes, so every few thousand restores the document is made anew.
 
 #include "core/document/CVrdDoc.h"
 
@@ -23,14 +26,17 @@ public:
     FuzzKeptDocument& operator=(const FuzzKeptDocument&) = delete;
 
     // The document as it was made, for the next input.
-    CVrdDoc& Reset();
+    CVrdDoc& Document();
+    // Says that the input is about to commit into the document.
+    void WillChange() { m_changed = true; }
 
 private:
-    static constexpr int kInputsPerDocument = 4096;
+    static constexpr int kRestoresPerDocument = 4096;
     void MakeDocument();
 
     void (*m_populate)(CVrdDoc&);
-    int m_inputs = 0;
+    int m_restores = 0;
+    bool m_changed = false;
     std::unique_ptr<CVrdDoc> m_doc;
     QByteArray m_nativeFile;
 };

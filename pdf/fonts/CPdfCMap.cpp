@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include <vector>
 
@@ -187,7 +189,8 @@ private:
     }
 
     // Codes low to high, each the prefix and a running unit. A range below
-    // its low code enters nothing; one that would pass the limit is passed over.
+    // its low code enters nothing; one that would pass the limit is passed
+    // over. A long range is kept whole, as one run per number of digits.
     void EnterRange(const QString& prefix, unsigned low, unsigned high, unsigned firstUnit)
     {
         if (high < low) {
@@ -196,6 +199,24 @@ private:
         const qsizetype count = static_cast<qsizetype>(high - low) + 1;
         if (count > m_entryLimit - m_entered) {
             return;
+        }
+        m_entered += count;
+        if (count >= static_cast<qsizetype>(CPdfCMap::kRunFrom)) {
+            for (unsigned code = low;;) {
+                const int digits = KeyDigits(code, m_oneByte);
+                const unsigned lastOfDigits = digits >= 8 ? 0xFFFFFFFFu : (1u << (4 * digits)) - 1;
+                const unsigned last = std::min(high, lastOfDigits);
+                CPdfCMap::Run run;
+                run.firstKey = CPdfCMap::Pack(code, digits);
+                run.lastKey = CPdfCMap::Pack(last, digits);
+                run.firstUnit = firstUnit + (code - low);
+                run.prefix = prefix;
+                m_map.AddRun(std::move(run), digits);
+                if (last == high) {
+                    return;
+                }
+                code = last + 1;
+            }
         }
         m_map.m_codes.reserve(m_map.m_codes.size() + count);
         unsigned unit = firstUnit;
@@ -214,7 +235,6 @@ private:
                 break;
             }
         }
-        m_entered += count;
     }
 
     CPdfCMap& m_map;
@@ -232,7 +252,9 @@ private:
 CPdfCMap::CPdfCMap(const CPdfCMap& other)
     : CObject(),
       m_codeType(other.m_codeType),
+      m_nextOrder(other.m_nextOrder),
       m_codes(other.m_codes),
+      m_runs(other.m_runs),
       m_otherKeys(other.m_otherKeys),
       m_longestKey(other.m_longestKey)
 {
@@ -261,8 +283,70 @@ bool CPdfCMap::PackKey(const QString& key, quint32& packed)
 
 void CPdfCMap::SetCode(quint32 packed, int digits, Text text)
 {
+    text.order = m_nextOrder++;
     m_codes.insert(packed, std::move(text));
     m_longestKey = std::max<qsizetype>(m_longestKey, digits);
+}
+
+void CPdfCMap::AddRun(Run run, int digits)
+{
+    run.order = m_nextOrder++;
+    m_runs.push_back(std::move(run));
+    m_longestKey = std::max<qsizetype>(m_longestKey, digits);
+}
+
+bool CPdfCMap::FindCode(quint32 packed, QString& text) const
+{
+    const auto found = m_codes.constFind(packed);
+    const bool inHash = found != m_codes.constEnd();
+    // Runs newer than the hash entry, newest first; the first that holds
+    // the key was made last.
+    for (auto run = m_runs.crbegin(); run != m_runs.crend(); ++run) {
+        if (inHash && run->order < found->order) {
+            break;
+        }
+        if (packed >= run->firstKey && packed <= run->lastKey) {
+            text = run->TextOf(packed);
+            return true;
+        }
+    }
+    if (!inHash) {
+        return false;
+    }
+    text = found->ToString();
+    return true;
+}
+
+qsizetype CPdfCMap::GetCount() const
+{
+    // The runs' keys merged into disjoint spans, then the hash keys outside them.
+    std::vector<std::pair<quint32, quint32>> spans;
+    spans.reserve(m_runs.size());
+    for (const Run& run : m_runs) {
+        spans.emplace_back(run.firstKey, run.lastKey);
+    }
+    std::sort(spans.begin(), spans.end());
+    std::vector<std::pair<quint32, quint32>> merged;
+    for (const auto& span : spans) {
+        if (!merged.empty() && span.first <= merged.back().second + 1ull) {
+            merged.back().second = std::max(merged.back().second, span.second);
+        } else {
+            merged.push_back(span);
+        }
+    }
+    qsizetype count = m_otherKeys.size();
+    for (const auto& span : merged) {
+        count += static_cast<qsizetype>(span.second - span.first) + 1;
+    }
+    for (auto code = m_codes.keyBegin(); code != m_codes.keyEnd(); ++code) {
+        const quint32 key = *code;
+        const auto after = std::upper_bound(merged.begin(), merged.end(), key,
+                                            [](quint32 value, const auto& span) { return value < span.first; });
+        if (after == merged.begin() || std::prev(after)->second < key) {
+            ++count;
+        }
+    }
+    return count;
 }
 
 CPdfCMap& CPdfCMap::operator=(const CPdfCMap& other)
@@ -345,12 +429,7 @@ BOOL CPdfCMap::GetUnicodeChar(const QString& key, QString& text) const
     quint32 packed = 0;
     if (PackKey(key, packed)) {
         // The code is the same whatever the case of its digits.
-        const auto found = m_codes.constFind(packed);
-        if (found == m_codes.constEnd()) {
-            return FALSE;
-        }
-        text = found->ToString();
-        return TRUE;
+        return FindCode(packed, text) ? TRUE : FALSE;
     }
     auto found = m_otherKeys.constFind(key.toUpper());
     if (found == m_otherKeys.constEnd()) {
@@ -371,7 +450,9 @@ UINT CPdfCMap::GetCidCodeByte() const
 void CPdfCMap::SetEmpty()
 {
     m_codeType = kToUnicode;
+    m_nextOrder = 0;
     m_codes.clear();
+    m_runs.clear();
     m_otherKeys.clear();
     m_longestKey = 0;
 }
@@ -383,7 +464,9 @@ void CPdfCMap::Copy(const CPdfCMap& other)
     }
     SetEmpty();
     m_codeType = other.m_codeType;
+    m_nextOrder = other.m_nextOrder;
     m_codes = other.m_codes;
+    m_runs = other.m_runs;
     m_otherKeys = other.m_otherKeys;
     m_longestKey = other.m_longestKey;
 }
@@ -393,5 +476,6 @@ BOOL CPdfCMap::Equals(const CPdfCMap& other) const
     if (&other == this) {
         return TRUE;
     }
-    return m_codeType == other.m_codeType && m_codes == other.m_codes && m_otherKeys == other.m_otherKeys;
+    return m_codeType == other.m_codeType && m_codes == other.m_codes && m_runs == other.m_runs &&
+           m_otherKeys == other.m_otherKeys;
 }

@@ -6,17 +6,24 @@
 //
 // Keys are the codes in upper-case hexadecimal, four digits ("8140", "0041")
 // or two once a text declared a one-byte codespace ("41"); lookups accept
-// either case. The table is a plain hash keyed by the code and its number of
-// digits, with one-unit texts held inline: an Identity-H font holds 65,536
-// entries, and building them as string pairs cost two allocations each
-// (60 ms for Adobe-Japan1-UCS2 against a target of 50). Keys that are no
-// hexadecimal code of up to six digits go to a second hash of strings.
+// either case. Single codes and short ranges go to a plain hash keyed by the
+// code and its number of digits, with one-unit texts held inline: building
+// them as string pairs cost two allocations each (60 ms for
+// Adobe-Japan1-UCS2 against a target of 50). Long ranges (a whole codespace
+// of an Identity-H font) are kept whole as runs of keys: entering 65,536
+// codes one by one cost a hostile text of a few hundred bytes a second.
+// Every entry carries the order it was made in, so a later entry wins over
+// an earlier one under the same key, whether it is a run or a hash entry.
+// Keys that are no hexadecimal code of up to six digits go to a second hash
+// of strings.
 
 #include "platform/CObject.h"
 #include "platform/WinTypes.h"
 
 #include <QHash>
 #include <QString>
+
+#include <vector>
 
 class CPdfCMap : public CObject {
     VRD_DECLARE_DYNCREATE(CPdfCMap)
@@ -71,12 +78,13 @@ public:
     BOOL GetUnicodeChar(const QString& key, QString& text) const;
     // Bytes per code: half the longest key; 0 for an empty table.
     UINT GetCidCodeByte() const;
-    qsizetype GetCount() const { return m_codes.size() + m_otherKeys.size(); }
+    // Distinct keys in the table.
+    qsizetype GetCount() const;
 
     // --- Whole map ---
     virtual void SetEmpty();
     virtual void Copy(const CPdfCMap& other);
-    virtual BOOL IsEmpty() const { return GetCount() == 0; }
+    virtual BOOL IsEmpty() const { return m_codes.isEmpty() && m_runs.empty() && m_otherKeys.isEmpty(); }
     virtual BOOL Equals(const CPdfCMap& other) const;
     bool operator==(const CPdfCMap& other) const { return Equals(other) != FALSE; }
     bool operator!=(const CPdfCMap& other) const { return Equals(other) == FALSE; }
@@ -86,17 +94,39 @@ private:
     struct Text {
         bool single = false;
         char16_t unit = 0;
+        quint32 order = 0;   // when the entry was made
         QString text;
         bool operator==(const Text& other) const = default;
         QString ToString() const { return single ? QString(QChar(unit)) : text; }
     };
+    // Consecutive packed keys of one range, all of one number of digits:
+    // the key firstKey + i has the text prefix + (firstUnit + i).
+    struct Run {
+        quint32 firstKey = 0;
+        quint32 lastKey = 0;
+        unsigned firstUnit = 0;
+        quint32 order = 0;
+        QString prefix;
+        bool operator==(const Run& other) const = default;
+        QString TextOf(quint32 key) const
+        {
+            return prefix + QChar(static_cast<char16_t>((firstUnit + (key - firstKey)) & 0xFFFF));
+        }
+    };
+    // Ranges of at least this many codes are kept as runs.
+    static constexpr unsigned kRunFrom = 256;
     // A hexadecimal key of one to six digits as (digits << 24) | code.
     static bool PackKey(const QString& key, quint32& packed);
     static quint32 Pack(unsigned code, int digits) { return (static_cast<quint32>(digits) << 24) | code; }
     void SetCode(quint32 packed, int digits, Text text);
+    void AddRun(Run run, int digits);
+    // The newest entry under a packed key; false when there is none.
+    bool FindCode(quint32 packed, QString& text) const;
 
     UINT m_codeType = kToUnicode;
+    quint32 m_nextOrder = 0;
     QHash<quint32, Text> m_codes;
+    std::vector<Run> m_runs;   // in the order they were made
     QHash<QString, QString> m_otherKeys;
     qsizetype m_longestKey = 0;   // keys only grow the table, so the longest never shrinks
 };

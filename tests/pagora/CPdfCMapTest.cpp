@@ -81,6 +81,46 @@ TEST(CPdfCMap, CodespaceRangesEnterOneEntryPerCode)
     EXPECT_EQ(twoBytes.GetCount(), 65536);
 }
 
+TEST(CPdfCMap, LongRangesAndSingleCodesTakeTurnsByOrder)
+{
+    // Long ranges are kept whole; whatever came last under a key wins, and a
+    // range through a change of key length keeps each key's own digits.
+    struct Case {
+        const char* name;
+        QByteArray text;
+        const char* key;
+        QString value;
+        qsizetype count;
+    };
+    const QByteArray identity = "1 begincodespacerange <0000> <FFFF> endcodespacerange ";
+    const QByteArray letterA = "1 beginbfchar <0041> <0061> endbfchar ";
+    const Case cases[] = {
+        {"range after code", letterA + identity, "0041", QStringLiteral("A"), 65536},
+        {"code after range", identity + letterA, "0041", QStringLiteral("a"), 65536},
+        {"code between ranges", identity + letterA + identity, "0041", QStringLiteral("A"), 65536},
+        {"long range with prefix", "1 beginbfrange <0100> <02FF> <00410100> endbfrange", "0102",
+         QStringLiteral("A") + QChar(0x0102), 512},
+        {"one-byte run, two digits", "1 begincodespacerange <00> <FF> endcodespacerange "
+                                     "1 beginbfrange <00F0> <01FF> <3000> endbfrange",
+         "F1", QString(QChar(0x3001)), 256 + 256},
+        {"one-byte run, three digits", "1 begincodespacerange <00> <FF> endcodespacerange "
+                                       "1 beginbfrange <00F0> <01FF> <3000> endbfrange",
+         "1FF", QString(QChar(0x310F)), 256 + 256},
+        {"one-byte run, no four-digit key", "1 begincodespacerange <00> <FF> endcodespacerange "
+                                            "1 beginbfrange <00F0> <01FF> <3000> endbfrange",
+         "01FF", QStringLiteral("<none>"), 256 + 256},
+    };
+    for (const Case& c : cases) {
+        CPdfCMap map;
+        Load(map, c.text);
+        EXPECT_EQ(Lookup(map, c.key), c.value) << c.name;
+        EXPECT_EQ(map.GetCount(), c.count) << c.name;
+        const CPdfCMap copy(map);
+        EXPECT_TRUE(copy == map) << c.name;
+        EXPECT_EQ(Lookup(copy, c.key), c.value) << c.name;
+    }
+}
+
 TEST(CPdfCMap, OneTextEntersAtMostTheEntryLimit)
 {
     // 100 whole two-byte ranges: a short text enters what its size allows,
