@@ -400,4 +400,34 @@ TEST_F(JoinEditTest, FilletAcrossLayersOfDifferentScalesMeetsWhereTheScreenShows
     EXPECT_TRUE(mixed.second == single.second);
 }
 
+// The side is asked for when the lines cross, one ends on the middle of the
+// other or must be prolonged to it; not for lines joined end to end,
+// parallel lines or a corner that each line reaches or points at.
+TEST_F(JoinEditTest, SideIsAskedForWhereTheCornerLeavesItOpen)
+{
+    const struct {
+        const char* name;
+        Ends first;
+        Ends second;
+        bool asked;
+    } cases[] = {
+        {"crossing", {0, 0, 10, 10}, {0, 10, 10, 0}, true},
+        {"ending on the middle", {0, 0, 10, 0}, {5, 0, 5, 5}, true},
+        {"joined end to end", {0, 0, 10, 0}, {10, 0, 10, 10}, false},
+        {"joined start to end", {10, 0, 0, 0}, {10, 10, 10, 0}, false},
+        {"parallel", {0, 0, 10, 0}, {0, 5, 10, 5}, false},
+        {"open corner", {0, 0, 8, 0}, {10, 2, 10, 10}, false},
+        {"prolonged to the middle of the other", {0, 0, 10, 0}, {5, 2, 5, 10}, true},
+        {"one reaches the corner, the other prolonged", {0, 0, 5, 0}, {5, 10, 5, 2}, false},
+        {"the other reaches the corner", {5, 10, 5, 2}, {0, 0, 5, 0}, false},
+    };
+    Run(kFilletCommand);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CDSline first(c.first.x1, c.first.y1, c.first.x2, c.first.y2);
+        const CDSline second(c.second.x1, c.second.y1, c.second.x2, c.second.y2);
+        EXPECT_EQ(Tool()->IsDrawArcShape(first, second) != FALSE, c.asked);
+    }
+}
+
 }  // namespace edittest
