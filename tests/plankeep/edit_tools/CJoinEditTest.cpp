@@ -307,8 +307,9 @@ TEST_F(JoinEditTest, RightButtonAfterOnePolylineDrawsAChamferSegment)
     EXPECT_EQ(m_doc.UndoCount(), undoSteps + 1);
 }
 
-// An arc is joined to a line at the crossing the side click shows; a line
-// that misses the circle and two parallel lines change nothing.
+// An arc is joined to a line, and two arcs to each other, at the crossing
+// the side click shows; a line that misses the circle and two parallel
+// lines change nothing.
 TEST_F(JoinEditTest, JoinsMoveTheEndsToTheCrossing)
 {
     const UINT arc = AddArc(0, 0, 10, 0, 45);
@@ -333,6 +334,18 @@ TEST_F(JoinEditTest, JoinsMoveTheEndsToTheCrossing)
     Script({{Act::click, {9.2388, 3.8268}}, {Act::click, {20, 15}}, {Act::click, {15, 5}}});
     EXPECT_EQ(m_doc.UndoCount(), before);
     EXPECT_TRUE(m_messages.Texts().isEmpty());
+
+    // Two arcs: each end the side click shows moves to the crossing.
+    m_doc.EraseAllData();
+    const UINT arc1 = AddArc(0, 0, 10, 0, 30);
+    const UINT arc2 = AddArc(15, 0, 10, 150, 60);
+    Run(kJoinCommand);
+    Script({{Act::click, {9.6593, 2.5882}}, {Act::click, {5, 0}}, {Act::click, {8, 4}}});
+    const double crossing = std::atan2(std::sqrt(100.0 - 56.25), 7.5) * 180.0 / M_PI;
+    ASSERT_TRUE(m_doc.GetDrawData(arc1, joined));
+    EXPECT_TRUE(JoinArcIs(joined, 0, 0, 10, 0, crossing));
+    ASSERT_TRUE(m_doc.GetDrawData(arc2, joined));
+    EXPECT_TRUE(JoinArcIs(joined, 15, 0, 10, 180 - crossing, 30 + crossing));
 
     m_doc.EraseAllData();
     AddLine({0, 0, 10, 0});
