@@ -1,5 +1,5 @@
-// The six edits of the corner tools: fillet, chamfer along a segment or
-// by lengths, and the joins of lines, polylines and arcs.
+// The six edits of the corner tools (fillet, chamfer along a segment or by
+// lengths, the joins of lines, polylines and arcs) and the shape of a corner.
 #include "core/edit_tools/CJoinEdit.h"
 
 #include "core/document/CVrdDoc.h"
@@ -316,4 +316,49 @@ void CJoinEdit::JoinPointArcToArc(ToolView* view, CDArc& arc1, CDArc& arc2, CDPo
     BeginCommit(view);
     UpdateArcData(view, m_nDataID1, arc1);
     UpdateArcData(view, m_nDataID2, arc2);
+}
+
+// ----- Shape of the corner -------------------------------------------------------
+
+BOOL CJoinEdit::IsDrawArcShape(const CDSline& line1, const CDSline& line2) const
+{
+    const CGeoLine geo{};
+    CDPoint cross;
+    if (!geo.PtIntersection(line1, line2, cross)) {
+        return FALSE;
+    }
+    const CDPoint s1 = line1.StartPt();
+    const CDPoint e1 = line1.EndPt();
+    const CDPoint s2 = line2.StartPt();
+    const CDPoint e2 = line2.EndPt();
+    if (geo.IsIntersected(line1, line2)) {
+        const bool startOn1 = line2.PtOnLine(s1) != FALSE;
+        const bool endOn1 = line2.PtOnLine(e1) != FALSE;
+        const bool startOn2 = line1.PtOnLine(s2) != FALSE;
+        const bool endOn2 = line1.PtOnLine(e2) != FALSE;
+        const bool joined = (startOn1 || endOn1) && (startOn2 || endOn2);
+        return joined ? FALSE : TRUE;
+    }
+    if (line1.PtOnLine(cross)) {
+        const CDSline towards(cross, s2);
+        return towards.PtOnLine(s1) || towards.PtOnLine(e1) ? FALSE : TRUE;
+    }
+    if (line2.PtOnLine(cross)) {
+        const CDSline towards(cross, s1);
+        return towards.PtOnLine(s2) || towards.PtOnLine(e2) ? FALSE : TRUE;
+    }
+    return FALSE;
+}
+
+double CJoinEdit::GetLengthPtToLine(const CDSline& line, const CDPoint& point) const
+{
+    const double length = line.Length();
+    if (length == 0.0) {
+        return 0.0;
+    }
+    const double dx = line.EndPtX() - line.StartPtX();
+    const double dy = line.EndPtY() - line.StartPtY();
+    const double px = point.X() - line.StartPtX();
+    const double py = point.Y() - line.StartPtY();
+    return std::fabs(dx * py - dy * px) / length;
 }
