@@ -38,6 +38,7 @@
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CJoinEdit.h"
 #include "core/view/CSelectData.h"
 #include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
@@ -157,10 +158,10 @@ constexpr EditRow kEditRows[] = {
     {21, kEditStandIn},
     {22, kEditStandIn},
     {23, kEditStandIn},
-    {24, kEditStandIn},
-    {25, kEditStandIn},
-    {26, kEditStandIn},
-    {27, kEditStandIn},
+    {24, &MakeEditTool<CJoinEdit>},
+    {25, &MakeEditTool<CJoinEdit>},
+    {26, &MakeEditTool<CJoinEdit>},
+    {27, &MakeEditTool<CJoinEdit>},
     {28, kEditStandIn},
     {29, kEditStandIn},
     {30, kEditStandIn},

@@ -330,9 +330,16 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 // repaints.
 TEST_F(ViewCommandsTest, StartSetsCursorAndGridByFamily)
 {
-    auto* corner = dynamic_cast<ToolStandIn<CDataEdit>*>(CDataEdit::SelectEditType(24));
-    ASSERT_NE(corner, nullptr);
-    corner->ClearReceivedEvents();
+    // A recording editing tool in the place of the corner tool (type 24).
+    CDataEdit* cornerTool = CDataEdit::SelectEditType(24);
+    ASSERT_NE(cornerTool, nullptr);
+    CDataEdit::c_editList.Remove(cornerTool);
+    struct PrototypeBack {
+        CDataEdit* tool;
+        ~PrototypeBack() { CDataEdit::c_editList.AddTail(tool); }
+    } putBack{cornerTool};
+    ToolStandIn<CDataEdit> recordingCorner(24);
+    ToolStandIn<CDataEdit>* corner = &recordingCorner;
     m_view.SetViewOnGrid(TRUE);
     {
         // A recording drawing tool under the type that has none (command
