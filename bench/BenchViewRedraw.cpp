@@ -116,10 +116,26 @@ Span TimeFrames(int frames, Frame frame)
     return Median(spans);
 }
 
-void Row(const char* name, Span span, double targetSeconds)
+// FNV-1a over the image's pixel bytes: the same drawing must give the same
+// pixels whatever made the frame faster.
+quint64 PixelChecksum(const QImage& image)
 {
-    std::printf("%-32s %8.1f ms wall %8.1f ms CPU  (target < %.0f ms)%s\n", name, span.wall * 1e3,
-                span.cpu * 1e3, targetSeconds * 1e3, span.wall < targetSeconds ? "" : "  MISSED");
+    quint64 hash = 14695981039346656037ULL;
+    const qsizetype rowBytes = static_cast<qsizetype>(image.width()) * image.depth() / 8;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar* row = image.constScanLine(y);
+        for (qsizetype i = 0; i < rowBytes; ++i) {
+            hash = (hash ^ row[i]) * 1099511628211ULL;
+        }
+    }
+    return hash;
+}
+
+void Row(const char* name, Span span, double targetSeconds, const QImage& screen)
+{
+    std::printf("%-32s %8.1f ms wall %8.1f ms CPU  (target < %.0f ms)%s  pixels %016llx\n", name, span.wall * 1e3,
+                span.cpu * 1e3, targetSeconds * 1e3, span.wall < targetSeconds ? "" : "  MISSED",
+                static_cast<unsigned long long>(PixelChecksum(screen)));
 }
 
 // The view at the given zoom with the sheet's centre on the window's centre.
@@ -189,17 +205,20 @@ int main(int argc, char** argv)
     const int fitZoom = view->Zoom();
     const CPoint fitOrigin = view->ViewOrigin();
     if (rows != "zoom") {
-        Row("whole sheet frame", TimeFrames(frames, [&](int) { view->Paint(); }), 0.030);
-        Row("arrow-key pan, whole sheet", TimeFrames(frames, [&](int frame) { Pan(*view, frame); }), 0.030);
+        Row("whole sheet frame", TimeFrames(frames, [&](int) { view->Paint(); }), 0.030, view->Screen());
+        Row("arrow-key pan, whole sheet", TimeFrames(frames, [&](int frame) { Pan(*view, frame); }), 0.030,
+            view->Screen());
     }
     if (rows != "whole") {
         CentreSheet(*view, 800);
-        Row("800 % frame", TimeFrames(frames, [&](int) { view->Paint(); }), 0.030);
-        Row("arrow-key pan, 800 %", TimeFrames(frames, [&](int frame) { Pan(*view, frame); }), 0.030);
+        Row("800 % frame", TimeFrames(frames, [&](int) { view->Paint(); }), 0.030, view->Screen());
+        Row("arrow-key pan, 800 %", TimeFrames(frames, [&](int frame) { Pan(*view, frame); }), 0.030,
+            view->Screen());
         view->SetZoom(fitZoom);
         view->SetViewOrigin(fitOrigin);
     }
-    Row("native file to first frame", open, 0.5);
+    std::printf("%-32s %8.1f ms wall %8.1f ms CPU  (target < 500 ms)\n", "native file to first frame",
+                open.wall * 1e3, open.cpu * 1e3);
     delete view;
     delete doc;
     return opened ? 0 : 1;

@@ -2,11 +2,8 @@
 
 #include "platform/GlyphBlend.h"
 
-#include <QThread>
-
 #include <algorithm>
 #include <mutex>
-#include <system_error>
 
 namespace {
 
@@ -109,10 +106,10 @@ void GlyphBatch::Release(Glyphs& kept)
 
 void GlyphBatch::Wait()
 {
-    for (std::thread& worker : m_workers) {
-        worker.join();
+    for (const WorkerPool::JobHandle& band : m_bands) {
+        band->Join();
     }
-    m_workers.clear();
+    m_bands.clear();
     if (m_flying) {
         Release(m_started);
         m_flying = false;
@@ -128,7 +125,7 @@ void GlyphBatch::Clear()
 
 int GlyphBatch::BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface)
 {
-    const int cores = std::max(1, QThread::idealThreadCount());
+    const int cores = WorkerPool::Shared().Workers() + 1;
     const int wanted = static_cast<int>(std::min<std::size_t>(kept.glyphs.size() / kGlyphsPerBand, kMaxGlyphBands));
     return std::max(1, std::min({wanted, cores, surface.height}));
 }
@@ -149,11 +146,8 @@ void GlyphBatch::StartBands(const Glyphs& kept, const GlyphPainter::Surface& sur
         if (top > bottom) {
             break;
         }
-        try {
-            m_workers.emplace_back([&kept, &surface, top, bottom] { DrawBand(kept, surface, top, bottom); });
-        } catch (const std::system_error&) {
-            DrawBand(kept, surface, top, bottom);
-        }
+        m_bands.push_back(
+            WorkerPool::Shared().Submit([&kept, &surface, top, bottom] { DrawBand(kept, surface, top, bottom); }));
     }
 }
 

@@ -2,7 +2,7 @@
 // Glyphs that a painting backend keeps, in the order drawn, instead of
 // blending each at once: a coverage mask of the shared GlyphMaskCache, where
 // it goes, its colour and its clip region. Draw blends them onto an image in
-// horizontal bands, one thread a band; each band blends, in order, every
+// horizontal bands, one job of the process's WorkerPool a band; each band blends, in order, every
 // glyph that reaches it, so each pixel ends as blended one glyph after the
 // other. Start blends the glyphs kept so far on threads while more are
 // kept; Draw and Clear wait for them first, so the surface must not be
@@ -12,12 +12,12 @@
 
 #include "platform/GlyphMaskCache.h"
 #include "platform/GlyphPainter.h"
+#include "platform/WorkerPool.h"
 
 #include <QRegion>
 
 #include <array>
 #include <cstddef>
-#include <thread>
 #include <vector>
 
 class GlyphBatch {
@@ -70,11 +70,10 @@ private:
     static void DrawBand(const Glyphs& kept, const GlyphPainter::Surface& surface, int top, int bottom);
     // Bands for the glyphs on the surface (1: none worth a thread).
     static int BandCount(const Glyphs& kept, const GlyphPainter::Surface& surface);
-    // Starts a thread for each band from `first` on; a band whose thread
-    // cannot start is blended at once.
+    // Submits a job for each band from `first` on.
     void StartBands(const Glyphs& kept, const GlyphPainter::Surface& surface, int bands, int first);
     static void RowsOf(const GlyphPainter::Surface& surface, int bands, int band, int* top, int* bottom);
-    // Waits for the threads and forgets the glyphs started.
+    // Waits for the bands and forgets the glyphs started.
     void Wait();
     static void Release(Glyphs& kept);
 
@@ -91,9 +90,9 @@ private:
 
     Glyphs m_kept;
     bool m_overCapacity = false;
-    // The glyphs being blended by m_workers, on m_flyingSurface.
+    // The glyphs being blended by m_bands, on m_flyingSurface.
     Glyphs m_started;
-    std::vector<std::thread> m_workers;
+    std::vector<WorkerPool::JobHandle> m_bands;
     bool m_flying = false;
     GlyphPainter::Surface m_flyingSurface;
 };

@@ -157,6 +157,7 @@ void PainterBackend::DrawBatch()
 void PainterBackend::Flush()
 {
     DrawBatch();
+    AssertNothingKept();
     EndPenPainters();
     if (m_painter.isActive()) {
         m_painter.end();
@@ -294,6 +295,7 @@ QBrush PainterBackend::MakeBrush(const LOGBRUSH& brush, COLORREF overrideColor, 
 void PainterBackend::DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline)
 {
     DrawBatch();
+    AssertNothingKept();
     QPainter& painter = Begin();
     ApplyClip(state);
     if (!ApplyRop2(state)) {
@@ -467,6 +469,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
     }
     QPainter* painter = &Begin();
     DrawBatch();
+    AssertNothingKept();
     QPainter* penPainter = copy ? PenPainter(state) : nullptr;
     if (penPainter != nullptr) {
         painter = penPainter;
@@ -514,6 +517,7 @@ void PainterBackend::DrawTexts(const DcState& state, const TextRun* runs, std::s
     if (!m_batch.Empty()) {
         DrawBatch();
     }
+    assert(m_batch.Empty());
     // Glyphs need the font database, which exists only with a GUI application.
     const bool anyFont = std::any_of(runs, runs + count, [](const TextRun& run) { return run.font != nullptr; });
     if (!anyFont || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
@@ -568,6 +572,7 @@ void PainterBackend::DrawTextThroughPainter(const DcState& state, const TextRun&
         return;
     }
     DrawBatch();
+    AssertNothingKept();
     QPainter& painter = m_painter;
     ApplyClip(state);
     // The world transforms are set at once, built by the steps the
@@ -605,6 +610,7 @@ void PainterBackend::DrawTextThroughPainter(const DcState& state, const TextRun&
 void PainterBackend::FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop)
 {
     DrawBatch();
+    AssertNothingKept();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -631,6 +637,7 @@ void PainterBackend::DrawImage(const DcState& state, const QRectF& target, const
                                const QRect& sourceRect, const ImageTransfer& transfer)
 {
     DrawBatch();
+    AssertNothingKept();
     QPainter& painter = Begin();
     ApplyClip(state);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

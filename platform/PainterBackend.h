@@ -10,6 +10,7 @@
 
 #include <QPainter>
 
+#include <cassert>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -81,6 +82,10 @@ private:
     void DrawBatch();
     // Blends the glyphs kept, if any (waiting for those started on threads).
     void DrawGlyphBatch();
+    // In debug builds: every entry that touches the image has drawn the
+    // lines and glyphs kept first, or the last colour through a pixel
+    // would no longer be that of the last element drawn.
+    void AssertNothingKept() const { assert(m_batch.Empty() && m_glyphBatch.Empty()); }
 
     std::shared_ptr<QImage> m_sharedImage;
     QImage* m_image = nullptr;

@@ -1,11 +1,9 @@
 #include "platform/PainterBackendLineBatch.h"
 
 #include <QPainter>
-#include <QThread>
 
 #include <algorithm>
 #include <memory>
-#include <system_error>
 
 namespace {
 
@@ -41,7 +39,7 @@ constexpr std::size_t kLastBit = std::size_t{1} << (sizeof(std::size_t) * 8 - 1)
 
 int Cores()
 {
-    return std::max(1, QThread::idealThreadCount());
+    return WorkerPool::Shared().Workers() + 1;
 }
 
 }  // namespace
@@ -197,7 +195,7 @@ void PainterBackendLineBatch::Stream(QImage& image)
     const int bandHeight = (height + bands - 1) / bands;
     m_publishedCount = m_polylines.size();
     m_published.store(m_publishedCount, std::memory_order_release);
-    m_unstarted.clear();
+    WorkerPool& pool = WorkerPool::Shared();
     for (int band = 0; band < bands; ++band) {
         const int top = band * bandHeight;
         const int bottom = std::min(height, top + bandHeight) - 1;
@@ -205,15 +203,7 @@ void PainterBackendLineBatch::Stream(QImage& image)
             break;
         }
         const bool clip = bands > 1;
-        try {
-            m_workers.emplace_back([this, top, bottom, clip] { DrawBand(m_surface, top, bottom, clip); });
-        } catch (const std::system_error&) {
-            m_unstarted.emplace_back(top, bottom);
-        }
-    }
-    if (m_workers.empty()) {
-        // No thread at all: Draw draws on the calling thread.
-        m_unstarted.clear();
+        m_bands.push_back(pool.Submit([this, top, bottom, clip] { DrawBand(m_surface, top, bottom, clip); }));
     }
 }
 
@@ -230,14 +220,11 @@ void PainterBackendLineBatch::Finish()
         return;
     }
     Publish(true);
-    for (const auto& [top, bottom] : m_unstarted) {
-        DrawBand(m_surface, top, bottom, true);
+    // A band no worker has taken yet is drawn here.
+    for (const WorkerPool::JobHandle& band : m_bands) {
+        band->Join();
     }
-    for (std::thread& worker : m_workers) {
-        worker.join();
-    }
-    m_workers.clear();
-    m_unstarted.clear();
+    m_bands.clear();
     m_pointCount = 0;
     m_polylines.clear();
 }

@@ -1,12 +1,14 @@
 #pragma once
 // One-pixel solid polylines that a painting backend keeps, in the order
 // drawn, instead of drawing each at once; they are put on an image in
-// horizontal bands, one thread a band. Each band draws, in the same order,
+// horizontal bands, one job of the process's WorkerPool a band. Each band draws, in the same order,
 // every polyline that reaches it, clipped to the band, so each pixel gets
 // the colour of the last polyline through it, as drawn one by one. Once a
 // batch is large enough, its bands start drawing while lines are still
 // being added (Stream), and Draw waits for them. The backend owns the
 // batch; the image and the pens (one per slot) are lent until Draw.
+
+#include "platform/WorkerPool.h"
 
 #include <QImage>
 #include <QPen>
@@ -15,8 +17,6 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
-#include <thread>
-#include <utility>
 #include <vector>
 
 class PainterBackendLineBatch {
@@ -37,7 +37,7 @@ public:
     // True when Draw would use one band, on the calling thread.
     bool FitsOneBand() const;
     // True while bands draw on threads as lines are added.
-    bool Streaming() const { return !m_workers.empty(); }
+    bool Streaming() const { return !m_bands.empty(); }
     // Calls fn(points, count, slot) for each polyline kept, in order; not
     // while streaming.
     template <class Fn>
@@ -120,9 +120,7 @@ private:
     // kLastBit set once no more come.
     std::atomic<std::size_t> m_published{0};
     std::size_t m_publishedCount = 0;
-    std::vector<std::thread> m_workers;
-    // The image streamed to, and the rows of bands whose thread could not
-    // be started, drawn by Finish's caller.
+    std::vector<WorkerPool::JobHandle> m_bands;
+    // The image streamed to.
     Surface m_surface;
-    std::vector<std::pair<int, int>> m_unstarted;
 };

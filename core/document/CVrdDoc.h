@@ -16,6 +16,7 @@
 #include "core/document/CDocMem.h"
 #include "core/document/COleDocument.h"
 #include "core/document/DrawingContent.h"
+#include "core/document/ElementPlaceIndex.h"
 #include "core/document/ElementStores.h"
 #include "core/document/PictureStore.h"
 #include "core/document/PrinterPaper.h"
@@ -770,6 +771,15 @@ private:
     // at the drawing scale lies outside the painting's area.
     template <class T>
     bool MayShow(const T& element) const;
+    // The layer factors the painting scales rectangles by, for the index.
+    ElementPlaceIndex::LayerFactors PaintLayerFactors() const;
+    // The elements of the culled kinds that may reach the painting's area,
+    // from the index (rebuilt first when out of date); null when the whole
+    // stores are to be walked.
+    const ElementPlaceIndex::Candidates* PaintCandidates();
+    // Whether the index matches the stores before a change; after it,
+    // KeepIndexed tells the index of the change when it did.
+    bool IndexCurrent() const { return m_placeIndex.IsCurrentFor(m_stores.Stamp()); }
 
     // --- Drawing data ---
     UINT m_fileVersion = 2;
@@ -778,6 +788,9 @@ private:
     int m_drawScale = 100;
     UINT m_nextDataId = 1;
     ElementStores m_stores;
+    // Where the curves and texts lie; see ElementPlaceIndex.
+    ElementPlaceIndex m_placeIndex;
+    ElementPlaceIndex::Candidates m_paintCandidates;
     PictureStore m_pictures;
     // OLE elements: IDs and elements index for index; the elements belong to their items.
     CUIntArray m_oleIds;

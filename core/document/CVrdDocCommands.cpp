@@ -60,7 +60,8 @@ void CVrdDoc::OnFileDataInfo()
     if (!g_dialogs) {
         return;
     }
-    auto count = [this]<class... Kinds>() { return (m_stores.Map<Kinds>().GetCount() + ...); };
+    const ElementStores& stores = m_stores;
+    auto count = [&stores]<class... Kinds>() { return (stores.Map<Kinds>().GetCount() + ...); };
     DataStatistics counts{};
     auto row = [&counts](StatisticsRow which) -> qsizetype& { return counts[static_cast<size_t>(which)]; };
     row(StatisticsRow::dots) = count.operator()<CDotMarker>();

@@ -43,7 +43,11 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
     if (!pDC) {
         return;
     }
+    // Painting changes no element's presence or rectangle: the stamp the
+    // place index was built for stays.
+    const StoreStamp stamp = m_stores.Stamp();
     PreparePaintWindow(pDC);
+    const ElementPlaceIndex::Candidates* candidates = m_paintCulls ? PaintCandidates() : nullptr;
     RedrawPictureData(pDC, tipMarkers);
     RedrawOleData(pDC, tipMarkers);
     RedrawHatchingData(pDC, m_stores.Map<CHatchPaint>());
@@ -59,11 +63,25 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
                 }
             });
         } else if constexpr (PassOf<T>() != PaintPass::none) {
-            map.ForEach([&](UINT id, T& element) {
+            auto paint = [&](UINT id, T& element) {
                 if (!element.IsDataSelect() && MayShow(element)) {
                     RedrawStoredElement(pDC, tipMarkers, id, element);
                 }
-            });
+            };
+            constexpr int slot = ElementPlaceIndex::KindSlot<T>();
+            if constexpr (slot >= 0) {
+                if (candidates) {
+                    // Only those the index says may reach the area, in the
+                    // store's order.
+                    for (UINT id : (*candidates)[slot]) {
+                        if (T* element = map.PLookup(id)) {
+                            paint(id, *element);
+                        }
+                    }
+                    return;
+                }
+            }
+            map.ForEach(paint);
         }
     });
 
@@ -86,6 +104,42 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
             }
         });
     });
+    m_stores.KeepStamp(stamp);
+}
+
+ElementPlaceIndex::LayerFactors CVrdDoc::PaintLayerFactors() const
+{
+    // As MayShow scales a rectangle: the drawing scale over the layer's.
+    ElementPlaceIndex::LayerFactors factors;
+    factors.reserve(static_cast<std::size_t>(m_layers.GetCount()));
+    const double drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    m_layers.ForEach([&](UINT code, const CDrawLayer& layer) {
+        const double layerScale = layer.LayerScale();
+        const double factor = std::isfinite(layerScale) && !Geo::IsZero(layerScale) && layerScale > 0.0
+                                  ? drawScale / layerScale
+                                  : 1.0;
+        factors.emplace_back(code, factor);
+    });
+    std::sort(factors.begin(), factors.end());
+    return factors;
+}
+
+const ElementPlaceIndex::Candidates* CVrdDoc::PaintCandidates()
+{
+    // A window over the whole sheet shows about every element: the stores
+    // are walked whole, and the index is not built for it (a drawing just
+    // opened is first shown whole).
+    const CSize paper = DrawingPaperSize();
+    const double scale = DocumentPainting::DeviceDrawScale(m_drawScale);
+    if (m_paintWindow.Left() <= 0.0 && m_paintWindow.Top() <= 0.0 && m_paintWindow.Right() >= paper.cx * scale
+        && m_paintWindow.Bottom() >= paper.cy * scale) {
+        return nullptr;
+    }
+    ElementPlaceIndex::LayerFactors factors = PaintLayerFactors();
+    if (!m_placeIndex.IsCurrent(m_stores.Stamp(), factors)) {
+        m_placeIndex.Rebuild(m_stores, std::move(factors), m_stores.Stamp());
+    }
+    return m_placeIndex.Query(m_paintWindow, m_paintCandidates) ? &m_paintCandidates : nullptr;
 }
 
 void CVrdDoc::PreparePaintWindow(CDC* pDC)

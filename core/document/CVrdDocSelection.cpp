@@ -28,6 +28,8 @@ BOOL CVrdDoc::DelSelectDataID(UINT id)
 
 void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
 {
+    // A select state moves no element: the place index stays current.
+    const bool indexed = IndexCurrent();
     std::deque<UINT> work{id};
     // A hatching whose outline list names itself or another hatching must not
     // keep the walk going.
@@ -64,6 +66,9 @@ void CVrdDoc::ChangeSelectDataState(const UINT& id, BOOL state)
     const qsizetype oleIndex = OleIndexOf(id);
     if (CJOleData* ole = oleIndex < 0 ? nullptr : m_oleElements.GetAt(oleIndex)) {
         ole->ChangeSelectState(state ? 1 : 0);
+    }
+    if (indexed) {
+        m_placeIndex.Restamp(m_stores.Stamp());
     }
 }
 

@@ -75,7 +75,14 @@ UINT CVrdDoc::AddDrawData(const T& element)
         copy.SetCircumRect(CalcCompFigCircumRect(copy));
         copy.RenameCompoundName(copy.CompoundDataName().trimmed() + QStringLiteral("_%1").arg(id));
     }
-    m_stores.Map<T>()[id] = copy;
+    const bool indexed = IndexCurrent();
+    ElementMap<T>& map = m_stores.Map<T>();
+    T& stored = map[id];
+    stored = copy;
+    if (indexed) {
+        m_placeIndex.NoteAdded(id, stored, map);
+        m_placeIndex.Restamp(m_stores.Stamp());
+    }
     SetModifiedFlag();
     return id;
 }
@@ -99,8 +106,13 @@ template <StoredElementKind T>
 BOOL CVrdDoc::ChangeDrawData(UINT id, const T& element)
 {
     using Traits = ElementKindTraits<T>;
-    T* stored = m_stores.Map<T>().PLookup(id);
+    const bool indexed = IndexCurrent();
+    ElementMap<T>& map = m_stores.Map<T>();
+    T* stored = map.PLookup(id);
     if (!stored) {
+        if (indexed) {
+            m_placeIndex.Restamp(m_stores.Stamp());
+        }
         return FALSE;
     }
     T copy;
@@ -112,11 +124,18 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const T& element)
     if constexpr (Traits::hasDrawElements) {
         const CDrawLayer* layer = FindLayer(copy.LayerCode());
         if (!layer) {
+            if (indexed) {
+                m_placeIndex.Restamp(m_stores.Stamp());
+            }
             return FALSE;
         }
         BuildDrawElements(copy, *layer);
     }
     *stored = copy;
+    if (indexed) {
+        m_placeIndex.NoteChanged(id, *stored, map);
+        m_placeIndex.Restamp(m_stores.Stamp());
+    }
     SetModifiedFlag();
     return TRUE;
 }
@@ -156,7 +175,10 @@ BOOL CVrdDoc::ChangeGenerically(ElementMap<T>& map, UINT id, const CFigureData* 
     if constexpr (ElementKindTraits<T>::hasDrawElements) {
         BuildDrawElements(copy, LayerOrDefault(copy.LayerCode()));
     }
-    map[id] = copy;
+    T& stored = map[id];
+    stored = copy;
+    // The caller found the ID in this store and tells the index it changed.
+    m_placeIndex.NoteChanged(id, stored, map);
     SetModifiedFlag();
     return TRUE;
 }
@@ -167,6 +189,7 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
         return FALSE;
     }
     BOOL result = TRUE;
+    const bool indexed = IndexCurrent();
     const bool found = m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
         if constexpr (!ElementKindTraits<T>::storeOperations) {
             return false;
@@ -175,10 +198,17 @@ BOOL CVrdDoc::ChangeDrawData(UINT id, const CFigureData* element)
                 return false;
             }
             result = ChangeGenerically(map, id, element);
+            if (indexed) {
+                m_placeIndex.Restamp(m_stores.Stamp());
+            }
             return true;
         }
     });
     if (!found) {
+        if (indexed) {
+            // Pictures and OLE elements are not indexed.
+            m_placeIndex.Restamp(m_stores.Stamp());
+        }
         if (const CJOleData* ole = dynamic_cast<const CJOleData*>(element)) {
             // The OLE arrays hold the elements themselves, which their items
             // own and change; the caller hands this one over.
@@ -220,6 +250,7 @@ const CFigureData* CVrdDoc::GetDrawData(UINT id) const
 BOOL CVrdDoc::DelDrawData(UINT id)
 {
     DelSelectDataID(id);
+    const bool indexed = IndexCurrent();
     const bool removed = m_stores.AnyMap([&]<class T>(ElementMap<T>& map) {
         using Traits = ElementKindTraits<T>;
         if constexpr (!Traits::storeOperations || Traits::kind == ElementKind::compoundCurve) {
@@ -238,6 +269,12 @@ BOOL CVrdDoc::DelDrawData(UINT id)
             return map.RemoveKey(id) != FALSE;
         }
     });
+    if (indexed) {
+        if (removed) {
+            m_placeIndex.NoteRemoved(id);
+        }
+        m_placeIndex.Restamp(m_stores.Stamp());
+    }
     if (removed) {
         SetModifiedFlag();
         return TRUE;

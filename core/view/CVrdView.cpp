@@ -11,6 +11,7 @@
 #include "platform/CBrush.h"
 #include "platform/CDC.h"
 #include "platform/CPen.h"
+#include "platform/CRgn.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>
@@ -118,6 +119,8 @@ void CVrdView::Paint()
     dc.AttachImage(&m_screen);
     OnPrepareDC(&dc);
     OnDraw(&dc);
+    m_paintedZoom = m_nViewZoom;
+    m_paintedOrg = m_ptViewOrg;
     ++m_repaints;
 }
 
@@ -333,8 +336,17 @@ void CVrdView::OnDraw(CDC* dc)
 
     CDC* drawing = dc;
     if (!dc->IsPrinting()) {
-        if (m_pOffScrBuf->SetOffScreenBuffer(dc, device)) {
+        // A strip of a pan is drawn in a buffer of the whole window clipped
+        // to the strip: a line cut short at the edge of a smaller buffer
+        // may step through other pixels than the same line drawn whole.
+        const CRect bufferRect = m_paintPart ? CRect(0, 0, ClientWidth(), ClientHeight()) : device;
+        if (m_pOffScrBuf->SetOffScreenBuffer(dc, bufferRect)) {
             drawing = m_pOffScrBuf->GetMemoryDC();
+            CRgn part;
+            if (m_paintPart && part.CreateRectRgn(m_paintPart->left(), m_paintPart->top(), m_paintPart->right() + 1,
+                                                  m_paintPart->bottom() + 1)) {
+                drawing->SelectClipRgn(&part);
+            }
         }
         CBrush background;
         if (!background.CreateSolidBrush(m_document->BkGndColor())) {
@@ -548,10 +560,8 @@ void CVrdView::ZoomWindowProc(CPoint secondCorner)
 
 void CVrdView::HandMoveProc(CPoint point)
 {
-    m_ptViewOrg.x += point.x - m_ptHandLast.x;
-    m_ptViewOrg.y += m_ptHandLast.y - point.y;
     m_bZoomAll = FALSE;
-    Invalidate();
+    ScrollView(point.x - m_ptHandLast.x, point.y - m_ptHandLast.y);
     m_ptHandLast = point;
 }
 

@@ -115,6 +115,11 @@ public:
     void ZoomBackProc(CPoint point);
     void ZoomWindowProc(CPoint secondCorner);
     void HandMoveProc(CPoint point);
+    // Moves the drawing by dx pixels to the right and dy down (arrow keys,
+    // the hand): when the screen image shows the view as it was, the image
+    // is shifted and only the strips it uncovers are painted, with the
+    // pixels a whole repaint gives; otherwise the view is invalidated.
+    void ScrollView(int dx, int dy);
     void SetHandLast(CPoint point) { m_ptHandLast = point; }
     int Zoom() const { return m_nViewZoom; }
     void SetZoom(int zoom) { m_nViewZoom = zoom; }
@@ -284,6 +289,15 @@ private:
     // The viewport origin of the current mapping, device pixels.
     CPoint ViewportOrigin();
     void ZoomStepToCentre(CPoint point, int percent, bool up);
+    // The shift of ScrollView (CVrdViewScroll.cpp); false when the image
+    // must be painted whole.
+    bool ShiftScreen(int dx, int dy);
+    // Paints one device rectangle of the screen image as a whole paint
+    // would; false (nothing painted) when the mapping cannot give back
+    // exactly that rectangle.
+    bool PaintPart(const QRect& part);
+    // The document's view rectangle as a whole paint sets it.
+    void SetWholeViewRect();
 
     CVrdDoc* m_document = nullptr;
     CVrdTabView* m_pTabView = nullptr;
@@ -293,6 +307,12 @@ private:
     std::function<void(const QRect&)> m_repaintRequest;
     int m_repaints = 0;
     bool m_dirty = true;
+    // The zoom and origin of the last whole paint, which the screen image
+    // shows while nothing invalidated it.
+    int m_paintedZoom = 0;
+    CPoint m_paintedOrg{0, 0};
+    // The strip PaintPart is painting, or null.
+    const QRect* m_paintPart = nullptr;
     std::function<void(CDC*)> m_tmpFigures;
 
     CSize m_sizePaper{0, 0};

@@ -444,20 +444,16 @@ void CVrdView::OnKeyDown(UINT key, UINT repeatCount, UINT flags)
             }
             break;
         case kKeyLeft:
-            m_ptViewOrg.x += kArrowPanPixels;
-            Invalidate();
+            ScrollView(kArrowPanPixels, 0);
             break;
         case kKeyRight:
-            m_ptViewOrg.x -= kArrowPanPixels;
-            Invalidate();
+            ScrollView(-kArrowPanPixels, 0);
             break;
         case kKeyUp:
-            m_ptViewOrg.y -= kArrowPanPixels;
-            Invalidate();
+            ScrollView(0, kArrowPanPixels);
             break;
         case kKeyDown:
-            m_ptViewOrg.y += kArrowPanPixels;
-            Invalidate();
+            ScrollView(0, -kArrowPanPixels);
             break;
         default: break;
         }
