@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTest>
 #include <QTimer>
 
 ScopedSettingsFolder::ScopedSettingsFolder()
@@ -153,4 +154,10 @@ void AnswerValueWindow(const QString& value, QString* title)
             ok->click();
         }
     });
+}
+
+void ClickAt(QWidget* window, const QPoint& point)
+{
+    QTest::mouseMove(window, point);
+    QTest::mouseClick(window, Qt::LeftButton, {}, point);
 }

@@ -14,6 +14,7 @@
 #include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
 
+#include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -189,6 +190,9 @@ QMenu* VisibleMenu(const CMainFrame& frame, const QString& title);
 // Types the value into the next modal value window once it shows and
 // presses its OK button; the text of the window's title is kept.
 void AnswerValueWindow(const QString& value, QString* title);
+
+// Moves the mouse to the pixel of the window and clicks the left button there.
+void ClickAt(QWidget* window, const QPoint& point);
 
 // A drawing the probe tools wrote for the tests ("across.vrd", "two-lines.vrd").
 inline QString ProbeFile(const char* name)

@@ -52,12 +52,6 @@ void FillAndAcceptToolWindow(const std::vector<std::pair<QString, QString>>& fie
     });
 }
 
-void ClickAt(QWidget* window, const QPoint& point)
-{
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, {}, point);
-}
-
 }  // namespace
 
 TEST(EllipseToolsInMainWindow, MenuCommandsDrawFixedArcsEllipsesAndEllipticArcsWithTheMouse)

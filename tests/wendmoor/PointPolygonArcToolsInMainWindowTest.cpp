@@ -52,12 +52,6 @@ void AnswerCountWindow(const QString& count, QString* title)
     AnswerFigureToolWindow(QString(), QStringLiteral("5131"), count, title);
 }
 
-void ClickAt(QWidget* window, const QPoint& point)
-{
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, {}, point);
-}
-
 }  // namespace
 
 TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
