@@ -9,8 +9,11 @@
 #include "core/draw_tools/CBSplineDraw.h"
 #include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
+#include "core/draw_tools/CCompPlotDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDiametMeasureDraw.h"
+#include "core/draw_tools/CDrawerLineDraw.h"
 #include "core/draw_tools/CEllipseArcDraw.h"
 #include "core/draw_tools/CEllipseDraw.h"
 #include "core/draw_tools/CFixArcDraw.h"
@@ -20,6 +23,8 @@
 #include "core/draw_tools/CHatchValueDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CLineMeasureDraw.h"
+#include "core/draw_tools/CMeasurement.h"
+#include "core/draw_tools/CRadiusMeasureDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
@@ -104,12 +109,12 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {36, &MakeDrawTool<CLineMeasureDraw>},
     {37, &MakeDrawTool<CAngleMeasureDraw>},
     {38, &MakeDrawTool<CAngleMeasureDraw>},
-    {39, kStandIn},
-    {40, kStandIn},
-    {41, kStandIn},
-    {42, kStandIn},
-    {43, kStandIn},
-    {52, kStandIn},
+    {39, &MakeDrawTool<CRadiusMeasureDraw>},
+    {40, &MakeDrawTool<CDiametMeasureDraw>},
+    {41, &MakeDrawTool<CDrawerLineDraw>},
+    {42, &MakeDrawTool<CDrawerLineDraw>},
+    {43, &MakeDrawTool<CMeasurement>},
+    {52, &MakeDrawTool<CCompPlotDraw>},
 };
 constexpr DrawRow kDrawRowsLast[] = {
     {44, &MakeDrawTool<CHatchDraw>},

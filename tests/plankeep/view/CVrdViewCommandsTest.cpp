@@ -4,6 +4,7 @@
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
@@ -262,6 +263,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CFixEllipseDL>(IDOK, notePrompt);
         } else if (row.id == kTextCommand) {
             answerer.Answer<CJCharDlg>(IDOK, notePrompt);
+        } else if (row.id == 42192) {
+            answerer.Answer<CMeasurementDlg>(IDOK, notePrompt);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
@@ -298,7 +301,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
     }
     EXPECT_EQ(answerer.Shown(), (QList<UINT>{CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
-                                             CFixArcDL::IDD, CFixEllipseDL::IDD, CJCharDlg::IDD}));
+                                             CFixArcDL::IDD, CFixEllipseDL::IDD, CJCharDlg::IDD,
+                                             CMeasurementDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
