@@ -111,7 +111,7 @@ void CMeasurement::FinishMeasure(ToolView* view, const CDPoint* doubleClicked)
             BandPrevious() = *doubleClicked;
             BandCurrent() = *doubleClicked;
         }
-        ShowPrompt(view, CoreStrings::kPromptPlacePosition, MeasuringName());
+        ShowStepPrompt(view, Step::position);
     } else {
         Messages::ShowMessage(message, Messages::Icon::Information);
         InitializeFunc(view);
@@ -121,16 +121,28 @@ void CMeasurement::FinishMeasure(ToolView* view, const CDPoint* doubleClicked)
     ChangeStateDatumPoint(FALSE);
 }
 
-void CMeasurement::ShowLengthPrompt(ToolView* view) const
+void CMeasurement::ShowStepPrompt(ToolView* view, Step step) const
 {
-    QString value;
-    ConvertValueToString(GetAccumulatedLength(), value, ValueKind::ownUnit);
-    ShowPrompt(view, CoreStrings::kPromptMiddlePointDistance, MeasuringName(), value);
+    switch (step) {
+    case Step::idle: ShowPrompt(view, CoreStrings::kPromptStartPoint, MeasuringName()); break;
+    case Step::points:
+        // A length shows its running total from the second point on.
+        if (m_nMeasureKind != kKindArea && m_aLinePoints.GetSize() >= 2) {
+            QString value;
+            ConvertValueToString(GetAccumulatedLength(), value, ValueKind::ownUnit);
+            ShowPrompt(view, CoreStrings::kPromptMiddlePointDistance, MeasuringName(), value);
+        } else {
+            ShowPrompt(view, CoreStrings::kPromptMiddlePointOrFinish, MeasuringName());
+        }
+        break;
+    case Step::position: ShowPrompt(view, CoreStrings::kPromptPlacePosition, MeasuringName()); break;
+    case Step::direction: ShowPrompt(view, CoreStrings::kPromptDirection, MeasuringName()); break;
+    }
 }
 
 void CMeasurement::ShowFirstPrompt(ToolView* view)
 {
-    ShowPrompt(view, CoreStrings::kPromptStartPoint, MeasuringName());
+    ShowStepPrompt(view, Step::idle);
 }
 
 // ----- Band ---------------------------------------------------------------
@@ -328,7 +340,7 @@ void CMeasurement::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
         BandPrevious() = point;
         BandCurrent() = point;
         m_aLinePoints.Add(point);
-        ShowPrompt(view, CoreStrings::kPromptMiddlePointOrFinish, MeasuringName());
+        ShowStepPrompt(view, Step::points);
         break;
     case Step::points:
         BandCurrent() = point;
@@ -341,7 +353,7 @@ void CMeasurement::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
         m_aLinePoints.Add(point);
         DrawBandOnClient(view, kRubberBandCommit);
         if (m_nMeasureKind != kKindArea) {
-            ShowLengthPrompt(view);
+            ShowStepPrompt(view, Step::points);
         }
         break;
     case Step::position:
@@ -353,7 +365,7 @@ void CMeasurement::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
         BandCurrent() = point;
         SetStep(Step::direction);
         DrawBandOnClient(view, kRubberBandDraw);
-        ShowPrompt(view, CoreStrings::kPromptDirection, MeasuringName());
+        ShowStepPrompt(view, Step::direction);
         break;
     case Step::direction: {
         BandCurrent() = point;
@@ -378,7 +390,7 @@ void CMeasurement::OnLButtonDblClk(ToolView* view, UINT, const CDPoint& point)
     CDPoint last;
     CancelLinePoints(last);
     if (m_nMeasureKind != kKindArea) {
-        ShowLengthPrompt(view);
+        ShowStepPrompt(view, Step::points);
     }
     FinishMeasure(view, &point);
 }
@@ -435,7 +447,7 @@ void CMeasurement::OnRButtonDown(ToolView* view, UINT, const CDPoint& point)
         SetStep(Step::position);
         BandPrevious() = point;
         DrawBandOnClient(view, kRubberBandDraw);
-        ShowPrompt(view, CoreStrings::kPromptPlacePosition, MeasuringName());
+        ShowStepPrompt(view, Step::position);
         ChangeStateDatumPoint(FALSE);
         break;
     }

@@ -61,7 +61,9 @@ private:
     // Draws the figures in the band colour with a thin solid pen; texts as
     // their outline box.
     void DrawThinBand(ToolView* view, CDC* pDC, std::initializer_list<CFigureData*> figures) const;
-    void ShowLengthPrompt(ToolView* view) const;
+    // The prompt of each step; while a length is measured the chain's
+    // running total.
+    void ShowStepPrompt(ToolView* view, Step step) const;
     // The result of the chain: a box, or the value text to place.
     void FinishMeasure(ToolView* view, const CDPoint* doubleClicked);
     // Back to the kind dialog from an idle or abandoned tool.
