@@ -40,8 +40,9 @@ public:
         double assistOverHeight = 0.0;
         double valueFloat = 0.0;
     };
-    // What a value measures: a length takes the unit, an angle never does.
-    enum class ValueKind { length, angle };
+    // What a value measures: a length takes the unit, an angle never does,
+    // nor does a value reported in its own unit (millimetres, square metres).
+    enum class ValueKind { length, angle, ownUnit };
 
     CMeasureDraw() = default;
     explicit CMeasureDraw(DRAWTYPE type) : CDataDraw(type) {}

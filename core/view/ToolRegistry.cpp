@@ -11,11 +11,14 @@
 #include "core/draw_tools/CBSplineDraw.h"
 #include "core/draw_tools/CCircleDraw.h"
 #include "core/draw_tools/CClineDraw.h"
+#include "core/draw_tools/CCompPlotDraw.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CDblLineDraw.h"
 #include "core/draw_tools/CDiaCircleDraw.h"
+#include "core/draw_tools/CDiametMeasureDraw.h"
 #include "core/draw_tools/CDivideDraw.h"
 #include "core/draw_tools/CDotMarkDraw.h"
+#include "core/draw_tools/CDrawerLineDraw.h"
 #include "core/draw_tools/CEllipseArcDraw.h"
 #include "core/draw_tools/CEllipseDraw.h"
 #include "core/draw_tools/CFixArcDraw.h"
@@ -26,9 +29,11 @@
 #include "core/draw_tools/CIntervalDraw.h"
 #include "core/draw_tools/CJCharDraw.h"
 #include "core/draw_tools/CLineMeasureDraw.h"
+#include "core/draw_tools/CMeasurement.h"
 #include "core/draw_tools/CParallelDraw.h"
 #include "core/draw_tools/CPerpendicDraw.h"
 #include "core/draw_tools/CPolygonDraw.h"
+#include "core/draw_tools/CRadiusMeasureDraw.h"
 #include "core/draw_tools/CRectanDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/draw_tools/CSplineDraw.h"
@@ -116,12 +121,12 @@ constexpr DrawRow kDrawRowsFirst[] = {
     {36, &MakeDrawTool<CLineMeasureDraw>},
     {37, &MakeDrawTool<CAngleMeasureDraw>},
     {38, &MakeDrawTool<CAngleMeasureDraw>},
-    {39, kStandIn},
-    {40, kStandIn},
-    {41, kStandIn},
-    {42, kStandIn},
-    {43, kStandIn},
-    {52, kStandIn},
+    {39, &MakeDrawTool<CRadiusMeasureDraw>},
+    {40, &MakeDrawTool<CDiametMeasureDraw>},
+    {41, &MakeDrawTool<CDrawerLineDraw>},
+    {42, &MakeDrawTool<CDrawerLineDraw>},
+    {43, &MakeDrawTool<CMeasurement>},
+    {52, &MakeDrawTool<CCompPlotDraw>},
 };
 constexpr DrawRow kDrawRowsLast[] = {
     {44, &MakeDrawTool<CHatchDraw>},

@@ -2,6 +2,7 @@
 // so that moving and erasing them gives the screen back pixel for pixel,
 // a repaint shows them once, and the final click draws none.
 #include "figures/elements/CAngleMeasure.h"
+#include "figures/elements/CDCircle.h"
 #include "figures/elements/CLineMeasure.h"
 #include "tests/plankeep/draw_tools/MeasureToolTestSupport.h"
 
@@ -31,6 +32,8 @@ protected:
         // every picture is taken.
         m_doc.AddDrawData(CDSline(2000, 3000, 18000, 3000, m_doc.LayerCode(), 1, 1, 1, 0));
         m_doc.AddDrawData(CDSline(4000, 1000, 4000, 14000, m_doc.LayerCode(), 1, 1, 1, 0));
+        // A circle for the radius and diameter dimensions.
+        m_doc.AddDrawData(CDCircle(CDPoint(10000, 8000), 2000, m_doc.LayerCode(), 1, 1, 1, 0));
         m_doc.SetModifiedFlag(FALSE);
     }
     void Feed(const std::vector<MeasureBandStep>& steps)
@@ -74,6 +77,15 @@ const MeasureBandCase kMeasureBandCases[] = {
     {"two lines, position", kTwoLineAngleCommand, {{Input::click, {10000, 3000}}, {Input::click, {4000, 9000}}},
      {{Input::move, {9000, 7000}}, {Input::move, {7000, 9000}}},
      {{Input::move, {4000, 9000}}}},
+    {"radius, position", 42071, {{Input::click, {12000, 8000}}},
+     {{Input::move, {15000, 9000}}, {Input::move, {6000, 5000}}},
+     {{Input::move, {12000, 8000}}}},
+    {"diameter, position", 42072, {{Input::click, {10000, 10000}}},
+     {{Input::move, {15000, 9000}}, {Input::move, {6000, 5000}}},
+     {{Input::move, {10000, 10000}}}},
+    {"leader, end point", 42073, {{Input::click, {12000, 3100}}, {Input::click, {12000, 6000}}},
+     {{Input::move, {16000, 6000}}, {Input::move, {9000, 7000}}},
+     {{Input::move, {12000, 6000}}}},
 };
 
 TEST_F(MeasureBandTest, PreviewsMovedAndErasedLeaveTheScreenAndShowOnceAfterARepaint)

@@ -5,6 +5,7 @@
 #include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CIntervalDlg.h"
 #include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeRectDL.h"
@@ -273,6 +274,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CTwoElement>(IDOK, notePrompt);
         } else if (row.id == 42105) {
             answerer.Answer<CIntervalDlg>(IDOK, notePrompt);
+        } else if (row.id == 42192) {
+            answerer.Answer<CMeasurementDlg>(IDOK, notePrompt);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
@@ -316,7 +319,7 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
     EXPECT_EQ(answerer.Shown(),
               (QList<UINT>{COneElement::IDD, CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
                            COneElement::IDD, COneElement::IDD, CProArcDL::IDD, CFixArcDL::IDD, CFixEllipseDL::IDD,
-                           CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD}));
+                           CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD, CMeasurementDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
