@@ -35,7 +35,7 @@ QAction* CutToolAction(CMainFrame& frame, UINT command)
     return nullptr;
 }
 
-void ClickAt(VrdViewWidget* window, const QPoint& point)
+void CutToolClick(VrdViewWidget* window, const QPoint& point)
 {
     QTest::mouseMove(window, point);
     QTest::mouseClick(window, Qt::LeftButton, {}, point);
@@ -74,14 +74,14 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     ASSERT_NE(cut, nullptr);
     cut->trigger();
     EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：任意] 基準線の起点を指示してください。"));
-    ClickAt(window, QPoint(300, 200));
+    CutToolClick(window, QPoint(300, 200));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：任意] 基準線の終点を指示してください。"));
     for (int i = 1; i <= 5; ++i) {
         QTest::mouseMove(window, QPoint(300, 200 + 40 * i));
     }
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-preview.png"));
-    ClickAt(window, QPoint(300, 400));
+    CutToolClick(window, QPoint(300, 400));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：任意] 基準線の起点を指示してください。"));
     EXPECT_EQ(lineCount(), before + 1);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
@@ -94,13 +94,13 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
         ASSERT_NE(divide, nullptr);
         divide->trigger();
         EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：等分割] 要素を選択してください。"));
-        ClickAt(window, QPoint(200, 300));
+        CutToolClick(window, QPoint(200, 300));
         EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
         EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：等分割] 指定の分割数で分割しますがよろしいですか？"
                                                     "(決定：クリック，キャンセル：右クリック)"));
         SettleEvents();
         window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/divide-preview.png"));
-        ClickAt(window, QPoint(200, 300));
+        CutToolClick(window, QPoint(200, 300));
         EXPECT_EQ(lineCount(), before + 2);
         QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
     }
@@ -110,7 +110,7 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     ASSERT_NE(hollow, nullptr);
     hollow->trigger();
     EXPECT_EQ(view.StatusText(), QStringLiteral("[中抜き：自動] 要素を選択してください。"));
-    ClickAt(window, QPoint(600, 300));
+    CutToolClick(window, QPoint(600, 300));
     EXPECT_EQ(lineCount(), before + 2);
     const CDPoint right = at(650, 300);
     bool reachesRight = false;

@@ -21,7 +21,7 @@ const char16_t* const kDivideSelect = u"[線切断：等分割] 要素を選択�
 const char16_t* const kDivideConfirm =
     u"[線切断：等分割] 指定の分割数で分割しますがよろしいですか？(決定：クリック，キャンセル：右クリック)";
 
-struct ArcIs {
+struct CutArcIs {
     double start;
     double sweep;
 };
@@ -47,7 +47,7 @@ protected:
         std::sort(arcs.begin(), arcs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         return arcs;
     }
-    static ::testing::AssertionResult IsArc(const CDArc& arc, ArcIs expected)
+    static ::testing::AssertionResult IsArc(const CDArc& arc, CutArcIs expected)
     {
         if (std::fabs(arc.StartAngle() - expected.start) < 1e-6 && std::fabs(arc.SweepAngle() - expected.sweep) < 1e-6
             && arc.GetDirection() == 0 && arc.IsDataSelect() == 0) {
@@ -150,7 +150,7 @@ TEST_F(DivideEditTest, CutCirclesAndArcs)
     const struct {
         CDPoint from;
         CDPoint to;
-        std::vector<ArcIs> arcs;
+        std::vector<CutArcIs> arcs;
     } cases[] = {
         {{-20, 0}, {20, 0}, {{0, 180}, {180, 180}}},
         {{0, 0}, {20, 0}, {{0, 360}}},

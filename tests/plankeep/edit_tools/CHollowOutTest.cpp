@@ -16,8 +16,8 @@ constexpr UINT kHollowAutoCommand = 42094;
 constexpr UINT kHollowStartArrow = 4;
 constexpr UINT kHollowEndArrow = 6;
 // Elements are large enough that a pick at a point meets only one of them.
-constexpr double kUnit = 1000.0;
-constexpr double kRadius = 10 * kUnit;
+constexpr double kHollowUnit = 1000.0;
+constexpr double kHollowRadius = 10 * kHollowUnit;
 
 const char16_t* const kHollowSelect = u"[中抜き：任意] 要素を選択してください。";
 const char16_t* const kHollowFirst = u"[中抜き：任意] 中抜きの起点を指示してください。";
@@ -29,10 +29,10 @@ public:
     using CHollowOut::LineOfHollowOut;
 };
 
-CDPoint OnCircle(double degrees)
+CDPoint HollowCirclePoint(double degrees)
 {
     const double radians = degrees * M_PI / 180.0;
-    return CDPoint(kRadius * std::cos(radians), kRadius * std::sin(radians));
+    return CDPoint(kHollowRadius * std::cos(radians), kHollowRadius * std::sin(radians));
 }
 
 class HollowOutTest : public EditToolTest {
@@ -40,11 +40,11 @@ protected:
     QString Said(const char16_t* text) const { return QString::fromUtf16(text); }
     UINT AddBigLine(double x1, double y1, double x2, double y2, UINT layer = 1)
     {
-        return AddLine({x1 * kUnit, y1 * kUnit, x2 * kUnit, y2 * kUnit}, layer);
+        return AddLine({x1 * kHollowUnit, y1 * kHollowUnit, x2 * kHollowUnit, y2 * kHollowUnit}, layer);
     }
     UINT AddBigArc(double start, double sweep)
     {
-        return m_doc.AddDrawData(CDArc(CDPoint(0, 0), kRadius, 0, start, sweep, 1, 1, 1, 1, 0));
+        return m_doc.AddDrawData(CDArc(CDPoint(0, 0), kHollowRadius, 0, start, sweep, 1, 1, 1, 1, 0));
     }
     void GiveArrows(UINT id)
     {
@@ -52,7 +52,7 @@ protected:
         m_doc.AddArrowCodeOfDrawData(id, kHollowEndArrow, CVrdDoc::kEndArrow);
     }
     std::pair<UINT, UINT> SourceArrows() const { return {kHollowStartArrow, kHollowEndArrow}; }
-    // Pick, first point, second point, all in units of kUnit.
+    // Pick, first point, second point, all in units of kHollowUnit.
     void Specify(const CDPoint& pick, const CDPoint& first, const CDPoint& second)
     {
         Run(kHollowSpecifyCommand);
@@ -100,19 +100,19 @@ TEST_F(HollowOutTest, LineBetweenTwoPoints)
         GiveArrows(line);
         Run(kHollowSpecifyCommand);
         EXPECT_EQ(Prompt(), Said(kHollowSelect));
-        Script({{Act::click, {5 * kUnit, 0}}});
+        Script({{Act::click, {5 * kHollowUnit, 0}}});
         EXPECT_EQ(Prompt(), Said(kHollowFirst));
-        Script({{Act::click, {c.first * kUnit, 0}}});
+        Script({{Act::click, {c.first * kHollowUnit, 0}}});
         EXPECT_EQ(Prompt(), Said(kHollowSecond));
         const qsizetype undo = m_doc.UndoCount();
-        Script({{Act::click, {c.second * kUnit, 0}}});
+        Script({{Act::click, {c.second * kHollowUnit, 0}}});
         EXPECT_EQ(Prompt(), Said(kHollowSelect));
         EXPECT_EQ(m_doc.UndoCount(), undo + 1);
         const auto lines = Lines();
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].first, line);
-        EXPECT_TRUE(LineIs(lines[0].second, {0, 0, 3 * kUnit, 0}));
-        EXPECT_TRUE(LineIs(lines[1].second, {7 * kUnit, 0, 10 * kUnit, 0}));
+        EXPECT_TRUE(LineIs(lines[0].second, {0, 0, 3 * kHollowUnit, 0}));
+        EXPECT_TRUE(LineIs(lines[1].second, {7 * kHollowUnit, 0, 10 * kHollowUnit, 0}));
         EXPECT_EQ(ArrowsOf(lines[1].first), SourceArrows());
         EXPECT_EQ(ArrowsOf(line), SourceArrows());
         EXPECT_FALSE(Selected(line));
@@ -132,8 +132,8 @@ TEST_F(HollowOutTest, CircleArcAndPolylineBetweenTwoPoints)
         double sweep;
     } circles[] = {{0, 90, 90, 270}, {90, 0, 0, 90}};
     for (const auto& c : circles) {
-        const UINT circle = AddCircle(0, 0, kRadius);
-        Specify(OnCircle(45), OnCircle(c.first), OnCircle(c.second));
+        const UINT circle = AddCircle(0, 0, kHollowRadius);
+        Specify(HollowCirclePoint(45), HollowCirclePoint(c.first), HollowCirclePoint(c.second));
         CDCircle gone;
         EXPECT_FALSE(m_doc.GetDrawData(circle, gone));
         const auto arcs = ArcList();
@@ -144,7 +144,7 @@ TEST_F(HollowOutTest, CircleArcAndPolylineBetweenTwoPoints)
 
     const UINT arc = AddBigArc(300, 120);
     GiveArrows(arc);
-    Specify(OnCircle(0), OnCircle(330), OnCircle(30));
+    Specify(HollowCirclePoint(0), HollowCirclePoint(330), HollowCirclePoint(30));
     auto arcs = ArcList();
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0].first, arc);
@@ -154,20 +154,20 @@ TEST_F(HollowOutTest, CircleArcAndPolylineBetweenTwoPoints)
     ClearDrawing();
 
     const UINT polyline =
-        AddPolyline({{0, 0}, {10 * kUnit, 0}, {10 * kUnit, 10 * kUnit}, {0, 10 * kUnit}});
+        AddPolyline({{0, 0}, {10 * kHollowUnit, 0}, {10 * kHollowUnit, 10 * kHollowUnit}, {0, 10 * kHollowUnit}});
     GiveArrows(polyline);
-    Specify({10 * kUnit, 8 * kUnit}, {5 * kUnit, 0}, {10 * kUnit, 5 * kUnit});
+    Specify({10 * kHollowUnit, 8 * kHollowUnit}, {5 * kHollowUnit, 0}, {10 * kHollowUnit, 5 * kHollowUnit});
     const auto lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_TRUE(LineIs(lines[0].second, {0, 0, 5 * kUnit, 0}));
+    EXPECT_TRUE(LineIs(lines[0].second, {0, 0, 5 * kHollowUnit, 0}));
     EXPECT_EQ(ArrowsOf(lines[0].first), SourceArrows());
     CDCline rest;
     ASSERT_TRUE(m_doc.GetDrawData(polyline, rest));
     CDPointArray points;
     rest.LinePts(points);
     ASSERT_EQ(points.GetSize(), 3);
-    EXPECT_EQ(points[0], CDPoint(10 * kUnit, 5 * kUnit));
-    EXPECT_EQ(points[2], CDPoint(0, 10 * kUnit));
+    EXPECT_EQ(points[0], CDPoint(10 * kHollowUnit, 5 * kHollowUnit));
+    EXPECT_EQ(points[2], CDPoint(0, 10 * kHollowUnit));
 }
 
 // A right click while the second point is awaited goes back to the first
@@ -176,13 +176,13 @@ TEST_F(HollowOutTest, RightButtonStepsBack)
 {
     AddBigLine(0, 0, 10, 0);
     Run(kHollowSpecifyCommand);
-    Script({{Act::click, {5 * kUnit, 0}}, {Act::click, {3 * kUnit, 0}}, {Act::rightClick, {3 * kUnit, 0}}});
+    Script({{Act::click, {5 * kHollowUnit, 0}}, {Act::click, {3 * kHollowUnit, 0}}, {Act::rightClick, {3 * kHollowUnit, 0}}});
     EXPECT_EQ(Prompt(), Said(kHollowFirst));
-    Script({{Act::click, {1 * kUnit, 0}}, {Act::click, {2 * kUnit, 0}}});
+    Script({{Act::click, {1 * kHollowUnit, 0}}, {Act::click, {2 * kHollowUnit, 0}}});
     EXPECT_EQ(Lines().size(), 2u);
-    EXPECT_TRUE(LineIs(Lines()[0].second, {0, 0, 1 * kUnit, 0}));
+    EXPECT_TRUE(LineIs(Lines()[0].second, {0, 0, 1 * kHollowUnit, 0}));
     ASSERT_NE(dynamic_cast<CHollowOut*>(m_view->CurrentTool()), nullptr);
-    Script({{Act::rightClick, {20 * kUnit, 20 * kUnit}}});
+    Script({{Act::rightClick, {20 * kHollowUnit, 20 * kHollowUnit}}});
     EXPECT_EQ(dynamic_cast<CHollowOut*>(m_view->CurrentTool()), nullptr);
 }
 
@@ -196,7 +196,7 @@ TEST_F(HollowOutTest, MarksStandAcrossTheElement)
     } cases[] = {{{0, 0, 10, 0}, false}, {{0, 0, 0, 10}, true}};
     for (const auto& c : cases) {
         AddBigLine(c.line.x1, c.line.y1, c.line.x2, c.line.y2);
-        const CDPoint middle(c.line.x2 * kUnit / 2, c.line.y2 * kUnit / 2);
+        const CDPoint middle(c.line.x2 * kHollowUnit / 2, c.line.y2 * kHollowUnit / 2);
         Run(kHollowSpecifyCommand);
         Script({{Act::click, middle}, {Act::click, middle}});
         auto dc = PreparedRecorder();
@@ -250,7 +250,7 @@ TEST_F(HollowOutTest, AutomaticSpansOfALine)
         AddBigLine(6, -5, 6, 5, 4);
         Run(kHollowAutoCommand);
         const qsizetype undo = m_doc.UndoCount();
-        Script({{Act::click, {c.pick * kUnit, 0}}});
+        Script({{Act::click, {c.pick * kHollowUnit, 0}}});
         EXPECT_EQ(m_doc.UndoCount(), undo + 1);
         std::vector<CDSline> left;
         for (const auto& [id, piece] : Lines()) {
@@ -261,7 +261,7 @@ TEST_F(HollowOutTest, AutomaticSpansOfALine)
         ASSERT_EQ(left.size(), c.left.size()) << c.pick;
         for (size_t i = 0; i < left.size(); ++i) {
             const Ends& e = c.left[i];
-            EXPECT_TRUE(LineIs(left[i], {e.x1 * kUnit, e.y1 * kUnit, e.x2 * kUnit, e.y2 * kUnit})) << c.pick;
+            EXPECT_TRUE(LineIs(left[i], {e.x1 * kHollowUnit, e.y1 * kHollowUnit, e.x2 * kHollowUnit, e.y2 * kHollowUnit})) << c.pick;
         }
         CDSline kept;
         EXPECT_TRUE(m_doc.GetDrawData(line, kept));
@@ -278,26 +278,26 @@ TEST_F(HollowOutTest, AutomaticSpansOfALine)
     CDSline picked;
     ASSERT_TRUE(m_doc.GetDrawData(line, picked));
     HollowOutSpans spans;
-    EXPECT_TRUE(LineIs(spans.LineOfHollowOut(m_view, picked, CDPoint(3 * kUnit, 0)), {0, 0, 7 * kUnit, 0}));
+    EXPECT_TRUE(LineIs(spans.LineOfHollowOut(m_view, picked, CDPoint(3 * kHollowUnit, 0)), {0, 0, 7 * kHollowUnit, 0}));
     ClearDrawing();
 
     const UINT alone = AddBigLine(0, 0, 10, 0);
     Run(kHollowAutoCommand);
     const qsizetype undo = m_doc.UndoCount();
-    Script({{Act::click, {5 * kUnit, 0}}});
+    Script({{Act::click, {5 * kHollowUnit, 0}}});
     EXPECT_EQ(m_doc.UndoCount(), undo);
     ASSERT_EQ(Lines().size(), 1u);
     EXPECT_EQ(Lines()[0].first, alone);
-    EXPECT_TRUE(LineIs(Lines()[0].second, {0, 0, 10 * kUnit, 0}));
+    EXPECT_TRUE(LineIs(Lines()[0].second, {0, 0, 10 * kHollowUnit, 0}));
 }
 
 // A circle crossed at 90 and 270 and an arc crossed at 330 and 30.
 TEST_F(HollowOutTest, AutomaticSpansOfCircleAndArc)
 {
-    const UINT circle = AddCircle(0, 0, kRadius);
+    const UINT circle = AddCircle(0, 0, kHollowRadius);
     AddBigLine(0, -20, 0, 20);
     Run(kHollowAutoCommand);
-    Script({{Act::click, OnCircle(0)}});
+    Script({{Act::click, HollowCirclePoint(0)}});
     CDCircle gone;
     EXPECT_FALSE(m_doc.GetDrawData(circle, gone));
     auto arcs = ArcList();
@@ -307,10 +307,10 @@ TEST_F(HollowOutTest, AutomaticSpansOfCircleAndArc)
 
     const UINT arc = AddBigArc(300, 120);
     GiveArrows(arc);
-    const double x = OnCircle(30).X();
-    AddLine({x, -20 * kUnit, x, 20 * kUnit});
+    const double x = HollowCirclePoint(30).X();
+    AddLine({x, -20 * kHollowUnit, x, 20 * kHollowUnit});
     Run(kHollowAutoCommand);
-    Script({{Act::click, OnCircle(350)}});
+    Script({{Act::click, HollowCirclePoint(350)}});
     arcs = ArcList();
     ASSERT_EQ(arcs.size(), 2u);
     EXPECT_EQ(arcs[0].first, arc);
@@ -328,7 +328,7 @@ TEST_F(HollowOutTest, CrossingsOnLayersOfOtherScales)
     AddBigLine(1.5, -2.5, 1.5, 2.5, 2);
     AddBigLine(7, -5, 7, 5);
     Run(kHollowAutoCommand);
-    Script({{Act::click, {5 * kUnit, 0}}});
+    Script({{Act::click, {5 * kHollowUnit, 0}}});
     std::vector<CDSline> left;
     for (const auto& [id, piece] : Lines()) {
         if (piece.StartPtY() == 0 && piece.EndPtY() == 0) {
@@ -336,8 +336,8 @@ TEST_F(HollowOutTest, CrossingsOnLayersOfOtherScales)
         }
     }
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_TRUE(LineIs(left[0], {0, 0, 3 * kUnit, 0}));
-    EXPECT_TRUE(LineIs(left[1], {7 * kUnit, 0, 10 * kUnit, 0}));
+    EXPECT_TRUE(LineIs(left[0], {0, 0, 3 * kHollowUnit, 0}));
+    EXPECT_TRUE(LineIs(left[1], {7 * kHollowUnit, 0, 10 * kHollowUnit, 0}));
 }
 
 }  // namespace edittest
