@@ -67,13 +67,19 @@ QString CDivideEdit::ToolName() const
     return ClassType() == kDivideType ? QStringLiteral("線切断：等分割") : QStringLiteral("線切断：任意");
 }
 
-void CDivideEdit::ShowStartPrompt(ToolView* view) const
+void CDivideEdit::ShowStepPrompt(ToolView* view, Step step) const
 {
+    const bool first = step == Step::first;
     if (ClassType() == kDivideType) {
-        ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
-    } else {
-        ShowPrompt(view, CoreStrings::kPromptStartPointOf, ToolName(), QStringLiteral("基準線"));
+        if (first) {
+            ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+        } else {
+            ShowPrompt(view, CoreStrings::kPromptConfirm, ToolName(), QStringLiteral("指定の分割数で分割します"));
+        }
+        return;
     }
+    ShowPrompt(view, first ? CoreStrings::kPromptStartPointOf : CoreStrings::kPromptEndPointOf, ToolName(),
+               QStringLiteral("基準線"));
 }
 
 void CDivideEdit::InitializeFunc(ToolView* view)
@@ -101,7 +107,7 @@ void CDivideEdit::SetTemporaryData(ToolView* view)
 
 void CDivideEdit::RedrawTmpData(ToolView* view, CDC* pDC)
 {
-    if (!m_bTmpDraw || m_edStep != kStepSecond || !pDC) {
+    if (!m_bTmpDraw || CurrentStep() != Step::second || !pDC) {
         return;
     }
     if (ClassType() == kDivideType) {
@@ -114,7 +120,7 @@ void CDivideEdit::RedrawTmpData(ToolView* view, CDC* pDC)
 void CDivideEdit::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
     if (ClassType() == kDivideType) {
-        if (m_edStep == kStepFirst) {
+        if (CurrentStep() == Step::first) {
             PickForDivision(view, flags, point);
             return;
         }
@@ -125,31 +131,31 @@ void CDivideEdit::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point
         } else if (m_bArc1) {
             EqualDivideArc(view, m_nDivideNum);
         }
-        ShowStartPrompt(view);
+        ShowStepPrompt(view, Step::first);
         InitializeFunc(view);
         view->Invalidate();
         return;
     }
-    if (m_edStep == kStepFirst) {
-        m_edStep = kStepSecond;
+    if (CurrentStep() == Step::first) {
+        SetStep(Step::second);
         m_bTmpDraw = TRUE;
         m_workingPoints[0] = point;
         m_workingPoints[3] = point;
         SetTemporaryData(view);
-        ShowPrompt(view, CoreStrings::kPromptEndPointOf, ToolName(), QStringLiteral("基準線"));
+        ShowStepPrompt(view, Step::second);
         return;
     }
     CDSline cutter(m_workingPoints[0], point);
     cutter.NormalizeSline();
     ElementCut(view, cutter);
-    ShowStartPrompt(view);
+    ShowStepPrompt(view, Step::first);
     InitializeFunc(view);
     view->Invalidate();
 }
 
 void CDivideEdit::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 {
-    if (ClassType() != kCutType || m_edStep != kStepSecond || !m_bTmpDraw) {
+    if (ClassType() != kCutType || CurrentStep() != Step::second || !m_bTmpDraw) {
         return;
     }
     m_workingPoints[4] = point;
@@ -164,7 +170,7 @@ void CDivideEdit::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 
 void CDivideEdit::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 {
-    if (m_edStep == kStepFirst) {
+    if (CurrentStep() == Step::first) {
         InitializeFunc(view);
         view->DefaultCommand();
         return;
@@ -172,14 +178,14 @@ void CDivideEdit::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
     if (ClassType() == kDivideType) {
         ShowPrompt(view, CoreStrings::kPromptDivisions, ToolName());
         if (RunCountDialog(view)) {
-            ShowPrompt(view, CoreStrings::kPromptConfirm, ToolName(), QStringLiteral("指定の分割数で分割します"));
+            ShowStepPrompt(view, Step::second);
         } else {
-            ShowStartPrompt(view);
+            ShowStepPrompt(view, Step::first);
         }
         return;
     }
     InitializeFunc(view);
-    ShowStartPrompt(view);
+    ShowStepPrompt(view, Step::first);
     view->Invalidate();
 }
 

@@ -16,8 +16,7 @@ public:
     static constexpr EDITTYPE kCutType = 30;
     static constexpr EDITTYPE kDivideType = 31;
     // The steps: waiting for the first click, for the second or confirming one.
-    static constexpr EDITSTEP kStepFirst = 0;
-    static constexpr EDITSTEP kStepSecond = 5;
+    enum class Step : EDITSTEP { first = 0, second = 5 };
     // The highest count the division accepts: each piece is an element.
     static constexpr UINT kMaxDivideNum = 10000;
 
@@ -60,7 +59,10 @@ private:
     void DrawPointMark(CDC* pDC, const CDPoint& point) const;
     void SetTemporaryData(ToolView* view);
     QString ToolName() const;
-    void ShowStartPrompt(ToolView* view) const;
+    Step CurrentStep() const { return static_cast<Step>(m_edStep); }
+    void SetStep(Step step) { m_edStep = static_cast<EDITSTEP>(step); }
+    // The prompt of a step of the tool's type.
+    void ShowStepPrompt(ToolView* view, Step step) const;
 
     // The passes of the cut, one kind each.
     void CutLines(ToolView* view, const CDSline& cutter);

@@ -76,20 +76,20 @@ void CDivideEdit::PickForDivision(ToolView* view, UINT flags, const CDPoint& poi
         ClearPicks(view);
     }
     switch (GetPickedElements(view)) {
-    case kPickedNone: ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName()); break;
+    case kPickedNone: ShowStepPrompt(view, Step::first); break;
     case kPickedLine:
     case kPickedCircle:
     case kPickedArc: {
         CrossCursorOn();
         SetAdhereGridState(view->IsViewOnGrid());
-        m_edStep = kStepSecond;
+        SetStep(Step::second);
         m_bTmpDraw = TRUE;
         ShowPrompt(view, CoreStrings::kPromptDivisions, ToolName());
         if (!RunCountDialog(view)) {
-            ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+            ShowStepPrompt(view, Step::first);
             return;
         }
-        ShowPrompt(view, CoreStrings::kPromptConfirm, ToolName(), QStringLiteral("指定の分割数で分割します"));
+        ShowStepPrompt(view, Step::second);
         if (const std::unique_ptr<CDC> dc = view->GetClientDC()) {
             view->OnPrepareDC(dc.get());
             DrawDivisionPreview(view, dc.get());
@@ -99,7 +99,7 @@ void CDivideEdit::PickForDivision(ToolView* view, UINT flags, const CDPoint& poi
     default:
         InitializeFunc(view);
         ClearPicks(view);
-        ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+        ShowStepPrompt(view, Step::first);
         view->Invalidate();
         break;
     }

@@ -45,6 +45,19 @@ QString CHollowOut::ToolName() const
     return ClassType() == kAutoType ? QStringLiteral("中抜き：自動") : QStringLiteral("中抜き：任意");
 }
 
+void CHollowOut::ShowStepPrompt(ToolView* view, Step step) const
+{
+    switch (step) {
+    case Step::element: ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName()); break;
+    case Step::firstPoint:
+        ShowPrompt(view, CoreStrings::kPromptStartPointOf, ToolName(), QString::fromUtf16(kHollowSubStep));
+        break;
+    case Step::secondPoint:
+        ShowPrompt(view, CoreStrings::kPromptEndPointOf, ToolName(), QString::fromUtf16(kHollowSubStep));
+        break;
+    }
+}
+
 void CHollowOut::InitializeFunc(ToolView* view)
 {
     CGeomEdit::InitializeFunc(view);
@@ -54,7 +67,7 @@ void CHollowOut::InitializeFunc(ToolView* view)
 
 void CHollowOut::RedrawTmpData(ToolView* view, CDC* pDC)
 {
-    if (m_edStep == kStepElement || !pDC) {
+    if (CurrentStep() == Step::element || !pDC) {
         return;
     }
     const int mode = m_rubberBandMode;
@@ -69,7 +82,7 @@ void CHollowOut::PickElement(ToolView* view, UINT flags, const CDPoint& point)
         ClearPicks(view);
     }
     switch (GetPickedElements(view)) {
-    case kPickedNone: ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName()); return;
+    case kPickedNone: ShowStepPrompt(view, Step::element); return;
     case kPickedLine:
     case kPickedPolyline:
     case kPickedCircle:
@@ -77,7 +90,7 @@ void CHollowOut::PickElement(ToolView* view, UINT flags, const CDPoint& point)
     default:
         InitializeFunc(view);
         ClearPicks(view);
-        ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+        ShowStepPrompt(view, Step::element);
         view->Invalidate();
         return;
     }
@@ -92,26 +105,26 @@ void CHollowOut::PickElement(ToolView* view, UINT flags, const CDPoint& point)
         view->Invalidate();
         return;
     }
-    m_edStep = kStepFirstPoint;
+    SetStep(Step::firstPoint);
     m_bTmpDraw = TRUE;
     CrossCursorOn();
     SetAdhereGridState(view->IsViewOnGrid());
-    ShowPrompt(view, CoreStrings::kPromptStartPointOf, ToolName(), QString::fromUtf16(kHollowSubStep));
+    ShowStepPrompt(view, Step::firstPoint);
     view->Invalidate();
 }
 
 void CHollowOut::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
-    switch (m_edStep) {
-    case kStepElement: PickElement(view, flags, point); break;
-    case kStepFirstPoint:
-        m_edStep = kStepSecondPoint;
+    switch (CurrentStep()) {
+    case Step::element: PickElement(view, flags, point); break;
+    case Step::firstPoint:
+        SetStep(Step::secondPoint);
         m_workingPoints[0] = point;
         m_workingPoints[4] = point;
-        ShowPrompt(view, CoreStrings::kPromptEndPointOf, ToolName(), QString::fromUtf16(kHollowSubStep));
+        ShowStepPrompt(view, Step::secondPoint);
         view->Invalidate();
         break;
-    case kStepSecondPoint: FinishSpecify(view, point); break;
+    case Step::secondPoint: FinishSpecify(view, point); break;
     default: break;
     }
 }
@@ -141,13 +154,13 @@ void CHollowOut::FinishSpecify(ToolView* view, const CDPoint& point)
     InitializeFunc(view);
     CrossCursorOff();
     SetAdhereGridState(FALSE);
-    ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+    ShowStepPrompt(view, Step::element);
     view->Invalidate();
 }
 
 void CHollowOut::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 {
-    if (!m_bTmpDraw || (m_edStep != kStepFirstPoint && m_edStep != kStepSecondPoint)) {
+    if (!m_bTmpDraw || (CurrentStep() != Step::firstPoint && CurrentStep() != Step::secondPoint)) {
         return;
     }
     m_workingPoints[4] = point;
@@ -160,16 +173,16 @@ void CHollowOut::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 
 void CHollowOut::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 {
-    switch (m_edStep) {
-    case kStepFirstPoint:
+    switch (CurrentStep()) {
+    case Step::firstPoint:
         InitializeFunc(view);
         ClearPicks(view);
-        ShowPrompt(view, CoreStrings::kPromptSelectElement, ToolName());
+        ShowStepPrompt(view, Step::element);
         view->Invalidate();
         break;
-    case kStepSecondPoint:
-        m_edStep = kStepFirstPoint;
-        ShowPrompt(view, CoreStrings::kPromptStartPointOf, ToolName(), QString::fromUtf16(kHollowSubStep));
+    case Step::secondPoint:
+        SetStep(Step::firstPoint);
+        ShowStepPrompt(view, Step::firstPoint);
         view->Invalidate();
         break;
     default: view->DefaultCommand(); break;
@@ -451,7 +464,7 @@ void CHollowOut::RubberBand(ToolView* view, CDC* pDC)
         || !MarkAt(view, m_workingPoints[4], last, lastDirection)) {
         return;
     }
-    const bool withFirst = m_edStep == kStepSecondPoint;
+    const bool withFirst = CurrentStep() == Step::secondPoint;
     if (withFirst && !MarkAt(view, m_workingPoints[0], first, firstDirection)) {
         return;
     }

@@ -16,9 +16,7 @@ public:
     static constexpr EDITTYPE kSpecifyType = 32;
     static constexpr EDITTYPE kAutoType = 33;
     // The steps: waiting for the element, its first point, its second point.
-    static constexpr EDITSTEP kStepElement = 0;
-    static constexpr EDITSTEP kStepFirstPoint = 2;
-    static constexpr EDITSTEP kStepSecondPoint = 5;
+    enum class Step : EDITSTEP { element = 0, firstPoint = 2, secondPoint = 5 };
 
     CHollowOut();
     explicit CHollowOut(EDITTYPE type);
@@ -63,6 +61,10 @@ protected:
 
 private:
     QString ToolName() const;
+    Step CurrentStep() const { return static_cast<Step>(m_edStep); }
+    void SetStep(Step step) { m_edStep = static_cast<EDITSTEP>(step); }
+    // The prompt of a step.
+    void ShowStepPrompt(ToolView* view, Step step) const;
     void PickElement(ToolView* view, UINT flags, const CDPoint& point);
     void FinishSpecify(ToolView* view, const CDPoint& point);
     // Every crossing of another element on a shown, unlocked layer with
