@@ -42,6 +42,8 @@
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
+#include "core/edit_tools/CDivideEdit.h"
+#include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/view/CSelectData.h"
@@ -169,10 +171,10 @@ constexpr EditRow kEditRows[] = {
     {27, &MakeEditTool<CJoinEdit>},
     {28, kEditStandIn},
     {29, kEditStandIn},
-    {30, kEditStandIn},
-    {31, kEditStandIn},
-    {32, kEditStandIn},
-    {33, kEditStandIn},
+    {30, &MakeEditTool<CDivideEdit>},
+    {31, &MakeEditTool<CDivideEdit>},
+    {32, &MakeEditTool<CHollowOut>},
+    {33, &MakeEditTool<CHollowOut>},
     {34, kEditStandIn},
     {35, kEditStandIn},
     {36, kEditStandIn},
