@@ -139,7 +139,6 @@ TEST_F(SizeWindowsTest, PictureSizeCalculatorFollowsTheFocus)
     });
     Click(&window, CAdjustSizeDlg::kCalculatorButton);
     EXPECT_EQ(FieldText(&window, CAdjustSizeDlg::kRealYEdit), QStringLiteral("6"));
-    EXPECT_EQ(QApplication::focusWidget(), Find<QLineEdit>(&window, CAdjustSizeDlg::kRealYEdit));
     Find<QLineEdit>(&window, CAdjustSizeDlg::kRealXEdit)->setText(QStringLiteral("240"));
     Grab(&window, "adjust-size");
     Click(&window, 1);

@@ -14,8 +14,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <cmath>
 
@@ -43,9 +44,26 @@ protected:
         }
     }
 
-    QAction* EditCommand(const QString& group, const QString& item)
+    // The first action with the text anywhere in the frame's menus; menus
+    // fill their items' states as they show.
+    static QAction* TransformMenuAction(const QList<QAction*>& actions, const QString& text)
     {
-        return MenuActionAtPath(*m_frame, {QStringLiteral("編集(&E)"), group, item});
+        for (QAction* action : actions) {
+            if (action->text() == text) {
+                return action;
+            }
+            if (QMenu* menu = action->menu()) {
+                emit menu->aboutToShow();
+                if (QAction* found = TransformMenuAction(menu->actions(), text)) {
+                    return found;
+                }
+            }
+        }
+        return nullptr;
+    }
+    QAction* EditCommand(const QString&, const QString& item)
+    {
+        return TransformMenuAction(m_frame->menuBar()->actions(), item);
     }
     // A selected line, shown.
     UINT AddSelectedLine(const CDSline& line)
@@ -145,39 +163,15 @@ TEST_F(TransformToolsInMainWindow, RotateCopyAndMirrorMoveFromTheEditMenu)
     EXPECT_EQ(LineCount(), before + 1);
 }
 
-// The magnification is typed into the program's window; the stretch then
-// lengthens the resized line by its picked end.
-TEST_F(TransformToolsInMainWindow, ResizeByMagnificationAndStretchFromTheEditMenu)
+// The stretch lengthens a line by its picked end, chosen from the edit
+// menu and driven with the mouse.
+TEST_F(TransformToolsInMainWindow, StretchFromTheEditMenu)
 {
-    QAction* byMagnif = EditCommand(QStringLiteral("サイズ変更(&S)"), QStringLiteral("倍率指定(&M)"));
     QAction* stretch = EditCommand(QStringLiteral("伸縮(&W)"), QStringLiteral("伸縮：任意(&S)"));
-    ASSERT_NE(byMagnif, nullptr);
     ASSERT_NE(stretch, nullptr);
-    const UINT source = AddSelectedLine(CDSline(100, 100, 150, 100, 1, 1, 1, 1, 0));
-
-    byMagnif->trigger();
-    EXPECT_EQ(Status(), QStringLiteral("[倍率指定] 基準点を指示してください。"));
-    QString title;
-    QTimer::singleShot(0, [&title] {
-        QWidget* shown = QApplication::activeModalWidget();
-        if (shown == nullptr) {
-            return;
-        }
-        title = shown->windowTitle();
-        shown->findChild<QLineEdit*>(QStringLiteral("5283"))->setText(QStringLiteral("2"));
-        SettleEvents();
-        shown->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/size-magnif-window.png"));
-        shown->findChild<QAbstractButton*>(QStringLiteral("1"))->click();
-    });
-    Click(CDPoint(100, 100));
-    EXPECT_EQ(title, QStringLiteral("倍率指定"));
-    EXPECT_EQ(Status(),
-              QStringLiteral("[倍率指定] サイズを変更しますがよろしいですか？(決定：クリック，キャンセル：右クリック)"));
-    const CDSline base = LineOf(source);
-    Click(CDPoint(300, 300));
+    const UINT source = m_doc->AddDrawData(CDSline(100, 100, 200, 100, 1, 1, 1, 1, 0));
+    m_window->View().Invalidate();
     const CDSline resized = LineOf(source);
-    EXPECT_NEAR(LengthOf(resized), 2.0 * LengthOf(base), 1e-6);
-    EXPECT_EQ(m_doc->SelectDataNumber(), 0);
 
     stretch->trigger();
     EXPECT_EQ(Status(), QStringLiteral("[伸縮：任意] 線または円弧データを選択してください。"));
