@@ -66,7 +66,8 @@ public:
     BOOL IsTmpShown() const { return m_bTmpShown; }
 
 protected:
-    QString ToolName() const;
+    // The name the prompts carry; each family of block tools has its own.
+    virtual QString ToolName() const;
     Step CurrentStep() const { return static_cast<Step>(m_edStep); }
     void SetStep(Step step) { m_edStep = static_cast<EDITSTEP>(step); }
     // The prompt of a step; the selection's while selecting.

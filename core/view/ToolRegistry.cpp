@@ -45,7 +45,11 @@
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CJoinEdit.h"
+#include "core/edit_tools/CModifySize.h"
+#include "core/edit_tools/CReversal.h"
+#include "core/edit_tools/CRotation.h"
 #include "core/view/CSelectData.h"
 #include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
@@ -158,19 +162,19 @@ constexpr EditMaker kEditStandIn = &MakeEditTool<ToolStandIn<CDataEdit>>;
 // Editing types after the eleven bare prototypes 1 to 11, one row a line.
 constexpr EditRow kEditRows[] = {
     {16, &MakeEditTool<CBasicEdit>},
-    {17, kEditStandIn},
-    {18, kEditStandIn},
+    {17, &MakeEditTool<CRotation>},
+    {18, &MakeEditTool<CReversal>},
     {19, &MakeEditTool<CBasicEdit>},
-    {20, kEditStandIn},
-    {21, kEditStandIn},
-    {22, kEditStandIn},
-    {23, kEditStandIn},
+    {20, &MakeEditTool<CRotation>},
+    {21, &MakeEditTool<CReversal>},
+    {22, &MakeEditTool<CModifySize>},
+    {23, &MakeEditTool<CModifySize>},
     {24, &MakeEditTool<CJoinEdit>},
     {25, &MakeEditTool<CJoinEdit>},
     {26, &MakeEditTool<CJoinEdit>},
     {27, &MakeEditTool<CJoinEdit>},
-    {28, kEditStandIn},
-    {29, kEditStandIn},
+    {28, &MakeEditTool<CElasticEdit>},
+    {29, &MakeEditTool<CElasticEdit>},
     {30, &MakeEditTool<CDivideEdit>},
     {31, &MakeEditTool<CDivideEdit>},
     {32, &MakeEditTool<CHollowOut>},

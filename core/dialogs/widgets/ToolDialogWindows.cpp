@@ -1,5 +1,6 @@
 #include "core/dialogs/widgets/ToolDialogWindows.h"
 
+#include "core/dialogs/CAdjustSizeDlg.h"
 #include "core/dialogs/CCalculator.h"
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
@@ -11,8 +12,10 @@
 #include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/CProArcDL.h"
+#include "core/dialogs/CSizeMagDlg.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/CTwoElement.h"
+#include "core/dialogs/widgets/AdjustSizeWindow.h"
 #include "core/dialogs/widgets/CalculatorWindow.h"
 #include "core/dialogs/widgets/FixArcWindow.h"
 #include "core/dialogs/widgets/FixEllipseWindow.h"
@@ -24,6 +27,7 @@
 #include "core/dialogs/widgets/MeasurementWindow.h"
 #include "core/dialogs/widgets/OneElementWindow.h"
 #include "core/dialogs/widgets/ProArcWindow.h"
+#include "core/dialogs/widgets/SizeMagWindow.h"
 #include "core/dialogs/widgets/SizeRectWindow.h"
 #include "core/dialogs/widgets/TwoElementWindow.h"
 
@@ -78,6 +82,7 @@ int ToolDialogWindows::Present(ModalDialog& dialog)
            Run<CJCharDlg, JCharWindow>(dialog, answer) ||
            Run<CJCharInfoDlg, JCharInfoWindow>(dialog, answer, m_fonts) ||
            Run<CHatchAreaDlg, HatchAreaWindow>(dialog, answer) || Run<CHatchingDlg, HatchingWindow>(dialog, answer) ||
-           Run<CMeasurementDlg, MeasurementWindow>(dialog, answer));
+           Run<CMeasurementDlg, MeasurementWindow>(dialog, answer) ||
+           Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer));
     return answer;
 }
