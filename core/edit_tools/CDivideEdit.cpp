@@ -1,7 +1,7 @@
 #include "core/edit_tools/CDivideEdit.h"
 
 #include "core/document/CVrdDoc.h"
-#include "core/edit_tools/SplitPieceWriter.h"
+#include "core/edit_tools/SplitElementWriter.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
@@ -218,7 +218,7 @@ void CDivideEdit::CutLines(ToolView* view, const CDSline& cutter)
         if (!geo.ElementCut(CutterInLayer(doc, line.LayerCode(), cutter), line, pieces) || pieces.IsEmpty()) {
             return;
         }
-        SplitPieceWriter writer(doc, id, true);
+        SplitElementWriter writer(doc, id, true);
         writer.Replace(pieces[0]);
         for (qsizetype i = 1; i < pieces.GetSize(); ++i) {
             writer.Add(pieces[i]);
@@ -241,7 +241,7 @@ void CDivideEdit::CutPolylines(ToolView* view, const CDSline& cutter)
         if (!geo.IsIntersected(polyline, localCutter) || !geo.ElementCut(localCutter, polyline, pieces)) {
             return;
         }
-        SplitPieceWriter writer(doc, id, true);
+        SplitElementWriter writer(doc, id, true);
         bool idTaken = false;
         for (qsizetype i = 0; i < pieces.GetSize(); ++i) {
             const CDCline& piece = pieces[i];
@@ -275,7 +275,7 @@ void CDivideEdit::CutCircles(ToolView* view, const CDSline& cutter)
         if (!geo.IsIntersected(circle, localCutter) || !geo.PtIntersectRgn(circle, localCutter, crossings)) {
             return;
         }
-        SplitPieceWriter writer(doc, id, false);
+        SplitElementWriter writer(doc, id, false);
         if (crossings.GetSize() == 1) {
             writer.Add(CutArcPiece(circle, geo.GetLineAngle(circle.CenterPt(), crossings[0]), 360.0));
             writer.Delete();
@@ -319,7 +319,7 @@ void CDivideEdit::CutArcs(ToolView* view, const CDSline& cutter)
         const double start = arc.StartAngle();
         const double end = arc.EndAngle();
         const auto piece = [&](double from, double sweep) { return CutArcPiece(arc, from, sweep); };
-        SplitPieceWriter writer(doc, id, true);
+        SplitElementWriter writer(doc, id, true);
         if (crossings.GetSize() == 1) {
             if (std::fabs(arc.SweepAngle() - 360.0) < kCutAngleTolerance && crossings[0] == arc.StartPt()) {
                 return;

@@ -7,7 +7,7 @@
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
 #include "core/edit_tools/CDivideEdit.h"
-#include "core/edit_tools/SplitPieceWriter.h"
+#include "core/edit_tools/SplitElementWriter.h"
 #include "core/view/CSelectData.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolScales.h"
@@ -115,7 +115,7 @@ BOOL CDivideEdit::EqualDivideLine(ToolView* view, UINT n)
     }
     GetSelecter()->CancelSlineData(view);
     doc->SetUndoList();
-    SplitPieceWriter writer(*doc, m_nDataID1, true);
+    SplitElementWriter writer(*doc, m_nDataID1, true);
     const CDSline& line = m_Sline1;
     CDPoint previous = line.StartPt();
     for (UINT i = 1; i <= n; ++i) {
@@ -139,7 +139,7 @@ BOOL CDivideEdit::EqualDivideCircle(ToolView* view, UINT n)
     }
     GetSelecter()->CancelCircleData(view);
     doc->SetUndoList();
-    SplitPieceWriter writer(*doc, m_nDataID1, false);
+    SplitElementWriter writer(*doc, m_nDataID1, false);
     writer.Delete();
     const CDCircle& circle = m_Circle1;
     for (UINT i = 1; i <= n; ++i) {
@@ -159,7 +159,7 @@ BOOL CDivideEdit::EqualDivideArc(ToolView* view, UINT n)
     }
     GetSelecter()->CancelArcData(view);
     doc->SetUndoList();
-    SplitPieceWriter writer(*doc, m_nDataID1, true);
+    SplitElementWriter writer(*doc, m_nDataID1, true);
     const CDArc& arc = m_Arc1;
     double previous = arc.StartAngle();
     for (UINT i = 1; i <= n; ++i) {

@@ -1,7 +1,7 @@
 #include "core/edit_tools/CHollowOut.h"
 
 #include "core/document/CVrdDoc.h"
-#include "core/edit_tools/SplitPieceWriter.h"
+#include "core/edit_tools/SplitElementWriter.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
@@ -249,7 +249,7 @@ void CHollowOut::HollowOutSpecify(ToolView* view, const CDSline& line, const CDP
     first.SetDSline(whole.StartPt(), span.StartPt());
     CDSline second(whole);
     second.SetDSline(span.EndPt(), whole.EndPt());
-    SplitPieceWriter writer(*doc, m_nDataID1, true);
+    SplitElementWriter writer(*doc, m_nDataID1, true);
     const bool firstEmpty = first.IsSlineEmpty() != FALSE;
     const bool secondEmpty = second.IsSlineEmpty() != FALSE;
     if (!firstEmpty && !secondEmpty) {
@@ -312,7 +312,7 @@ void CHollowOut::HollowOutSpecify(ToolView* view, const CDCline& polyline, const
         secondPoints.Add(points[k]);
     }
 
-    SplitPieceWriter writer(*doc, m_nDataID1, true);
+    SplitElementWriter writer(*doc, m_nDataID1, true);
     // A part of two points is a line of its own; longer parts stay polylines.
     const auto asPolyline = [&](const CDPointArray& part, CDCline& out) {
         if (part.GetSize() == 2) {
@@ -350,7 +350,7 @@ void CHollowOut::HollowOutSpecify(ToolView* view, const CDCircle& circle, double
     if (sweep > 360.0) {
         sweep -= 360.0;
     }
-    SplitPieceWriter writer(*doc, m_nDataID1, false);
+    SplitElementWriter writer(*doc, m_nDataID1, false);
     writer.Add(CDArc(circle.CenterPt(), circle.Radius(), 0, a2, sweep, circle.LayerCode(), circle.ColorCode(),
                      circle.TypeCode(), circle.WidthCode(), 0));
     writer.Delete();
@@ -370,7 +370,7 @@ void CHollowOut::HollowOutSpecify(ToolView* view, const CDArc& arc, double a1, d
     const double b = a2 >= 360.0 ? a2 - 360.0 : a2;
     CDArc second(arc);
     second.SetDArc(arc.CenterPt(), arc.Radius(), 0, b, HollowSweep(e - b));
-    SplitPieceWriter writer(*doc, m_nDataID1, true);
+    SplitElementWriter writer(*doc, m_nDataID1, true);
     const bool firstEmpty = first.IsArcEmpty() != FALSE;
     const bool secondEmpty = second.IsArcEmpty() != FALSE;
     if (!firstEmpty && !secondEmpty) {

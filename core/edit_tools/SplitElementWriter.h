@@ -8,9 +8,9 @@
 
 #include "core/document/CVrdDoc.h"
 
-class SplitPieceWriter {
+class SplitElementWriter {
 public:
-    SplitPieceWriter(CVrdDoc& doc, UINT sourceId, bool withArrows);
+    SplitElementWriter(CVrdDoc& doc, UINT sourceId, bool withArrows);
 
     // The piece under the element's ID; FALSE, nothing stored, when empty.
     template <class T>

@@ -1,6 +1,6 @@
-#include "core/edit_tools/SplitPieceWriter.h"
+#include "core/edit_tools/SplitElementWriter.h"
 
-SplitPieceWriter::SplitPieceWriter(CVrdDoc& doc, UINT sourceId, bool withArrows)
+SplitElementWriter::SplitElementWriter(CVrdDoc& doc, UINT sourceId, bool withArrows)
     : m_doc(doc), m_sourceId(sourceId), m_withArrows(withArrows)
 {
     if (m_withArrows) {
@@ -9,12 +9,12 @@ SplitPieceWriter::SplitPieceWriter(CVrdDoc& doc, UINT sourceId, bool withArrows)
     }
 }
 
-void SplitPieceWriter::Delete()
+void SplitElementWriter::Delete()
 {
     m_doc.DelDrawData(m_sourceId);
 }
 
-void SplitPieceWriter::GiveArrows(UINT id)
+void SplitElementWriter::GiveArrows(UINT id)
 {
     if (!m_withArrows) {
         return;
