@@ -30,6 +30,7 @@ protected:
         EXPECT_TRUE(m_doc.GetDrawData(id, line));
         return line;
     }
+    void CheckPreviewAcrossRepaints(UINT command);
 };
 
 }  // namespace
@@ -126,12 +127,23 @@ TEST_F(RotationTest, RotateMoveKeepsIdsAndStartsTheNextRoundWhereItEnded)
 
 // A repaint while the direction is chosen draws the preview again, and
 // the next move's not-XOR drawing leaves exactly the preview at the new
-// point: what a fresh repaint there shows.
-TEST_F(RotationTest, PreviewSurvivesARepaintAndStaysInStepWithTheMoves)
+// point: what a fresh repaint there shows. The copy and the move share
+// the preview.
+TEST_F(RotationTest, MovePreviewSurvivesARepaintAndStaysInStepWithTheMoves)
+{
+    CheckPreviewAcrossRepaints(kRotateMoveCommand);
+}
+
+TEST_F(RotationTest, CopyPreviewSurvivesARepaintAndStaysInStepWithTheMoves)
+{
+    CheckPreviewAcrossRepaints(kRotateCopyCommand);
+}
+
+void RotationTest::CheckPreviewAcrossRepaints(UINT command)
 {
     const UINT source = AddLine({0, 0, 40, 0});
     Select({source});
-    Run(kRotateMoveCommand);
+    Run(command);
     CCadFunc::CrossCursorOff();
     m_view->Invalidate();
     Script({{Act::move, {0, 0}}});
