@@ -473,49 +473,44 @@ void CClipping::ClippingCircl(ToolView* view, const CDCircle& circle)
 
 // ----- Whether a region holds part of a line --------------------------------
 
-BOOL CClipping::IsClipping(ToolView* view, const CDRect& rect) const
+namespace {
+
+// Whether the test holds for any line of the document, on any layer.
+template <class Test>
+BOOL AnyDocumentLine(ToolView* view, Test&& holds)
 {
     const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc) {
-        return FALSE;
-    }
     BOOL found = FALSE;
-    const CGeoLine geo;
-    doc->DrawDataMap<CDSline>().ForEach([&](UINT, const CDSline& line) {
-        CDPointArray points;
-        found = found || geo.PtIntersectRgn(rect, line, points) || (rect.PtInDRect(line.StartPt()) &&
-                                                                    rect.PtInDRect(line.EndPt()));
-    });
+    if (doc) {
+        doc->DrawDataMap<CDSline>().ForEach([&](UINT, const CDSline& line) { found = found || holds(line); });
+    }
     return found;
+}
+
+}  // namespace
+
+BOOL CClipping::IsClipping(ToolView* view, const CDRect& rect) const
+{
+    return AnyDocumentLine(view, [&rect](const CDSline& line) {
+        CDPointArray points;
+        return CGeoLine().PtIntersectRgn(rect, line, points) ||
+               (rect.PtInDRect(line.StartPt()) && rect.PtInDRect(line.EndPt()));
+    });
 }
 
 BOOL CClipping::IsClipping(ToolView* view, const CDCline& polygon) const
 {
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc) {
-        return FALSE;
-    }
-    BOOL found = FALSE;
-    const CGeoLine geo;
-    doc->DrawDataMap<CDSline>().ForEach([&](UINT, const CDSline& line) {
+    return AnyDocumentLine(view, [&polygon](const CDSline& line) {
         CDPointArray points;
-        found = found || geo.PtIntersectRgn(polygon, line, points) || polygon.PtInCloseCline(line.StartPt()) ||
-                polygon.PtInCloseCline(line.EndPt());
+        return CGeoLine().PtIntersectRgn(polygon, line, points) || polygon.PtInCloseCline(line.StartPt()) ||
+               polygon.PtInCloseCline(line.EndPt());
     });
-    return found;
 }
 
 BOOL CClipping::IsClipping(ToolView* view, const CDCircle& circle) const
 {
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    if (!doc) {
-        return FALSE;
-    }
-    BOOL found = FALSE;
-    const CGeoCircle geo;
-    doc->DrawDataMap<CDSline>().ForEach([&](UINT, const CDSline& line) {
-        found = found || geo.IsIntersected(circle, line) ||
-                (circle.PtInCircle(line.StartPt()) && circle.PtInCircle(line.EndPt()));
+    return AnyDocumentLine(view, [&circle](const CDSline& line) {
+        return CGeoCircle().IsIntersected(circle, line) ||
+               (circle.PtInCircle(line.StartPt()) && circle.PtInCircle(line.EndPt()));
     });
-    return found;
 }

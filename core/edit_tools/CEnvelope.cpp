@@ -450,23 +450,14 @@ void CEnvelope::OptimizeLineElements(AreaLineMap& lines, CDSlineArray& added) co
     if (lines.IsEmpty() || added.IsEmpty()) {
         return;
     }
-    const CGeoLine geo;
     for (auto* assoc = lines.PGetFirstAssoc(); assoc; assoc = lines.PGetNextAssoc(assoc)) {
         CDSline line = NormalCopy(assoc->value);
         bool joined = true;
         while (joined) {
             joined = false;
             for (qsizetype i = added.GetSize() - 1; i >= 0; --i) {
-                const CDSline piece = NormalCopy(added[i]);
-                CDPoint meeting;
-                if (!geo.IsJoinLine(line, piece) || !geo.IsParallel(line, piece) ||
-                    !geo.PtIntersection(line, piece, meeting)) {
+                if (!JoinStraight(line, NormalCopy(added[i]))) {
                     continue;
-                }
-                if (line.StartPt() == meeting) {
-                    line.SetDSline(piece.StartPt(), line.EndPt());
-                } else if (line.EndPt() == meeting) {
-                    line.SetDSline(line.StartPt(), piece.EndPt());
                 }
                 assoc->value = line;
                 added.RemoveAt(i);

@@ -87,6 +87,9 @@ protected:
     void ExtractBoundary(CDSlineArray& segments) const;
     // Joins segments that continue each other in a straight line.
     void OptimizeLineElements(CDSlineArray& segments) const;
+    // Extends the line (normalised) over the next one (normalised) when it
+    // continues the line straight from one of its ends; FALSE otherwise.
+    static BOOL JoinStraight(CDSline& line, const CDSline& next);
 
     CDRect m_rcArea;
     AreaLineMap m_mapAreaLine;

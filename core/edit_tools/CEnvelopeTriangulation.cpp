@@ -271,9 +271,23 @@ void CEnvelope::ExtractBoundary(CDSlineArray& segments) const
     OptimizeLineElements(segments);
 }
 
-void CEnvelope::OptimizeLineElements(CDSlineArray& segments) const
+BOOL CEnvelope::JoinStraight(CDSline& line, const CDSline& next)
 {
     const CGeoLine geo;
+    CDPoint meeting;
+    if (!geo.IsJoinLine(line, next) || !geo.IsParallel(line, next) || !geo.PtIntersection(line, next, meeting)) {
+        return FALSE;
+    }
+    if (line.StartPt() == meeting) {
+        line.SetDSline(next.StartPt(), line.EndPt());
+    } else if (line.EndPt() == meeting) {
+        line.SetDSline(line.StartPt(), next.EndPt());
+    }
+    return TRUE;
+}
+
+void CEnvelope::OptimizeLineElements(CDSlineArray& segments) const
+{
     for (qsizetype i = 0; i < segments.GetSize(); ++i) {
         CDSline merged = segments[i];
         merged.NormalizeSline();
@@ -283,15 +297,8 @@ void CEnvelope::OptimizeLineElements(CDSlineArray& segments) const
             for (qsizetype j = segments.GetSize() - 1; j > i; --j) {
                 CDSline next = segments[j];
                 next.NormalizeSline();
-                CDPoint meeting;
-                if (!geo.IsJoinLine(merged, next) || !geo.IsParallel(merged, next) ||
-                    !geo.PtIntersection(merged, next, meeting)) {
+                if (!JoinStraight(merged, next)) {
                     continue;
-                }
-                if (merged.StartPt() == meeting) {
-                    merged.SetDSline(next.StartPt(), merged.EndPt());
-                } else if (merged.EndPt() == meeting) {
-                    merged.SetDSline(merged.StartPt(), next.EndPt());
                 }
                 segments[i] = merged;
                 segments.RemoveAt(j);

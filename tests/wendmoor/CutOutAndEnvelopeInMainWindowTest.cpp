@@ -10,11 +10,35 @@
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <vector>
+
+namespace {
+
+// The menu bar's first entry that sends the command (the drawing's edit
+// menu comes before the program's own), or null.
+QAction* OutlineToolAction(CMainFrame& frame, UINT command)
+{
+    for (QAction* top : frame.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!menu) {
+            continue;
+        }
+        emit menu->aboutToShow();
+        if (QAction* found = FindMenuCommand(*menu, command)) {
+            EXPECT_TRUE(found->text().startsWith(command == 42098 ? u"包絡処理" : u"切り抜き"));
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
 {
@@ -38,8 +62,7 @@ TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     SettleEvents();
 
     // A rectangle over the middle of the line takes its middle out.
-    QAction* cutOut = MenuActionAtPath(frame, {QStringLiteral("編集(&E)"), QStringLiteral("切り抜き(&V)"),
-                                               QStringLiteral("切り抜き：矩形(&R)")});
+    QAction* cutOut = OutlineToolAction(frame, 42095);
     ASSERT_NE(cutOut, nullptr);
     cutOut->trigger();
     EXPECT_EQ(view.StatusText(), QStringLiteral("[切り抜き：矩形] 起点を指示してください。"));
@@ -68,7 +91,7 @@ TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     doc->AddDrawData(CDSline(at(420, 150), at(420, 450), layer, 1, 1, 1, 0));
     window->update();
     SettleEvents();
-    QAction* envelope = MenuActionAtPath(frame, {QStringLiteral("編集(&E)"), QStringLiteral("包絡処理(&Z)")});
+    QAction* envelope = OutlineToolAction(frame, 42098);
     ASSERT_NE(envelope, nullptr);
     envelope->trigger();
     ClickAt(window, QPoint(340, 240));

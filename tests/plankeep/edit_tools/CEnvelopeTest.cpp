@@ -129,6 +129,10 @@ TEST_F(EnvelopeTest, LinesAreReworkedAlongTheOutline)
          {{{-5, 4, 3, 4}}, {{-5, 6, 3, 6}}, {{4, 8, 4, 15}}, {{6, 8, 6, 15}}},
          {{-5, 4, 6, 4}, {-5, 6, 4, 6}, {4, 6, 4, 15}, {6, 4, 6, 15}},
          {}},
+        {"L-corner of lines running on into each other",
+         {{{-5, 4, 8, 4}}, {{-5, 6, 8, 6}}, {{4, 2, 4, 15}}, {{6, 2, 6, 15}}},
+         {{-5, 4, 6, 4}, {-5, 6, 4, 6}, {4, 6, 4, 15}, {6, 4, 6, 15}},
+         {}},
         {"lines meeting inside stay",
          {{{2, 2, 8, 2}}, {{2, 2, 2, 8}}},
          {{2, 2, 8, 2}, {2, 2, 2, 8}},
@@ -161,6 +165,35 @@ TEST_F(EnvelopeTest, OverlappingLinesBecomeOne)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(lines[0].first == a || lines[0].first == b);
     EXPECT_TRUE(EnvelopeSegmentIs(lines[0].second, {0, 0, 20, 0})) << EnvelopeText(lines[0].second);
+}
+
+// Of two identical lines one goes; a line on a hidden or locked layer, a
+// polyline and an arc are neither read nor changed.
+TEST_F(EnvelopeTest, OnlyLinesOnShownUnlockedLayersTakePart)
+{
+    for (const UINT code : {3u, 4u}) {
+        CDrawLayer layer;
+        ASSERT_TRUE(m_doc.SearchLayerData(code, layer));
+        layer.ChangeShowState(code == 3 ? FALSE : TRUE);
+        layer.ChangeLockState(code == 4 ? TRUE : FALSE);
+        ASSERT_TRUE(m_doc.ChangeLayerData(code, layer));
+    }
+    const UINT first = AddLine({2, 5, 8, 5});
+    const UINT second = AddLine({2, 5, 8, 5});
+    const UINT hidden = AddLine({2, 5, 8, 5}, 3);
+    const UINT locked = AddLine({5, 0, 5, 20}, 4);
+    const UINT polyline = AddPolyline({{1, 1}, {9, 1}, {9, 9}});
+    const UINT arc = m_doc.AddDrawData(CDArc(CDPoint(5, 5), 3, 0, 0, 180, 1, 1, 1, 1, 0));
+    Envelope({0, 0}, {10, 10});
+    EXPECT_NE(m_doc.DrawDataMap<CDSline>().Contains(first), m_doc.DrawDataMap<CDSline>().Contains(second));
+    CDSline line;
+    ASSERT_TRUE(m_doc.GetDrawData(hidden, line));
+    EXPECT_TRUE(LineIs(line, {2, 5, 8, 5}));
+    ASSERT_TRUE(m_doc.GetDrawData(locked, line));
+    EXPECT_TRUE(LineIs(line, {5, 0, 5, 20}));
+    EXPECT_TRUE(m_doc.DrawDataMap<CDCline>().Contains(polyline));
+    EXPECT_TRUE(m_doc.DrawDataMap<CDArc>().Contains(arc));
+    EXPECT_EQ(m_doc.DrawDataMap<CDSline>().GetCount(), 3);
 }
 
 TEST_F(EnvelopeTest, AnEmptyRectangleChangesNothing)
