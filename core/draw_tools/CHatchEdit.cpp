@@ -2,6 +2,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/HatchLineCuts.h"
+#include "core/edit_tools/LineDivision.h"
 #include "figures/codes/CDrawLayer.h"
 #include "figures/geometry/CGeoCircle.h"
 #include "figures/geometry/CGeoLine.h"
@@ -234,23 +235,7 @@ void CHatchEdit::ClippingCrcl(const CVrdDoc& doc, const CDCircle& circle)
 
 int CHatchEdit::DivideElement(const CDSline& line, const CDPointArray& points, CDSlineArray& pieces)
 {
-    pieces.RemoveAll();
-    if (points.IsEmpty()) {
-        return 0;
-    }
-    CDPoint from = line.StartPt();
-    const auto addPiece = [&](const CDPoint& to) {
-        CDSline piece(from, to, line.LayerCode(), line.ColorCode(), line.TypeCode(), line.WidthCode(), 0);
-        if (!HatchLineCuts::IsDegenerate(piece)) {
-            pieces.Add(piece);
-        }
-        from = to;
-    };
-    for (const CDPoint& point : points) {
-        addPiece(point);
-    }
-    addPiece(line.EndPt());
-    return 1;
+    return LineDivision::DivideAtPoints(line, points, pieces) ? 1 : 0;
 }
 
 void CHatchEdit::ChangeCrossAreaToAreas(const CDCline& outline, CDClineArray& areas)

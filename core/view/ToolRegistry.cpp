@@ -41,10 +41,12 @@
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
+#include "core/edit_tools/CClipping.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
+#include "core/edit_tools/CEnvelope.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
@@ -179,10 +181,10 @@ constexpr EditRow kEditRows[] = {
     {31, &MakeEditTool<CDivideEdit>},
     {32, &MakeEditTool<CHollowOut>},
     {33, &MakeEditTool<CHollowOut>},
-    {34, kEditStandIn},
-    {35, kEditStandIn},
-    {36, kEditStandIn},
-    {37, kEditStandIn},
+    {34, &MakeEditTool<CClipping>},
+    {35, &MakeEditTool<CClipping>},
+    {36, &MakeEditTool<CClipping>},
+    {37, &MakeEditTool<CEnvelope>},
     {38, kEditStandIn},
     {39, kEditStandIn},
     {40, kEditStandIn},
