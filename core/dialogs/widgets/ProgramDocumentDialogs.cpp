@@ -4,11 +4,6 @@
 #include "core/document/CVrdDoc.h"
 #include "core/widgets/DocumentChoosers.h"
 
-bool ProgramDocumentDialogs::ChooseScale(const ScaleRequest&, ScaleChoice&)
-{
-    return false;
-}
-
 bool ProgramDocumentDialogs::ChoosePdfFile(QString& path)
 {
     return ChoosePdfFileWithDialog(m_parent, path);
@@ -18,6 +13,24 @@ bool ProgramDocumentDialogs::ChoosePrinter(QString& printerName)
 {
     printerName = CVrdDoc::c_prtName;
     return ChoosePrinterWithDialog(m_parent, printerName);
+}
+
+bool ProgramDocumentDialogs::EditTextStyle(TextStyleValues& values)
+{
+    CJCharInfoDlg dialog;
+    dialog.SetValues(values);
+    if (dialog.DoModal() != IDOK) {
+        return false;
+    }
+    values = dialog.Values();
+    return true;
+}
+
+// The layer, scale, paper, grid and statistics dialogs.
+
+bool ProgramDocumentDialogs::ChooseScale(const ScaleRequest&, ScaleChoice&)
+{
+    return false;
 }
 
 bool ProgramDocumentDialogs::EditLayers(CVrdDoc&, const CSize&, UINT&)
@@ -35,16 +48,9 @@ bool ProgramDocumentDialogs::EditPaper(PaperDialogValues&)
     return false;
 }
 
-bool ProgramDocumentDialogs::EditTextStyle(TextStyleValues& values)
-{
-    CJCharInfoDlg dialog;
-    dialog.SetValues(values);
-    if (dialog.DoModal() != IDOK) {
-        return false;
-    }
-    values = dialog.Values();
-    return true;
-}
+void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics&) {}
+
+// The property sheets of the options and of the dimension style.
 
 bool ProgramDocumentDialogs::EditOptions()
 {
@@ -55,5 +61,3 @@ bool ProgramDocumentDialogs::EditMeasureStyle()
 {
     return false;
 }
-
-void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics&) {}
