@@ -123,8 +123,8 @@ CGridDlg::CGridDlg(QWidget* parent) : QDialog(parent)
     bottom->addStretch();
     bottom->addWidget(DialogControls::OkCancel(this, [this] { OnOk(); }));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_show);
-    layout->addWidget(m_linked);
+    layout->addWidget(m_show, 0, Qt::AlignLeft);
+    layout->addWidget(m_linked, 0, Qt::AlignLeft);
     layout->addLayout(groups);
     layout->addWidget(m_pairs);
     layout->addLayout(listButtons);

@@ -60,8 +60,8 @@ CPaperSlctDlg::CPaperSlctDlg(QWidget* parent) : QDialog(parent)
     m_portrait = DialogControls::Radio(orientGroup, QStringLiteral("縦"), 5129);
     m_landscape = DialogControls::Radio(orientGroup, QStringLiteral("横"), 5130);
     auto* orients = new QVBoxLayout(orientGroup);
-    orients->addWidget(m_portrait);
-    orients->addWidget(m_landscape);
+    orients->addWidget(m_portrait, 0, Qt::AlignLeft);
+    orients->addWidget(m_landscape, 0, Qt::AlignLeft);
 
     auto* groups = new QHBoxLayout;
     groups->addWidget(freeGroup);

@@ -37,7 +37,7 @@ CScaleDlg::CScaleDlg(QWidget* parent) : QDialog(parent)
     for (int index = 0; index < kFixedScaleCount; ++index) {
         const QString text = QStringLiteral("1/%1").arg(static_cast<int>(kDenominators[static_cast<size_t>(index)]));
         m_scaleRadios[static_cast<size_t>(index)] = DialogControls::Radio(fixedGroup, text, kFirstScaleRadio + index);
-        fixedGrid->addWidget(m_scaleRadios[static_cast<size_t>(index)], index % 7, index / 7);
+        fixedGrid->addWidget(m_scaleRadios[static_cast<size_t>(index)], index % 7, index / 7, Qt::AlignLeft);
     }
 
     auto* freeGroup = new QGroupBox(QStringLiteral("任意スケール"), this);
@@ -46,9 +46,9 @@ CScaleDlg::CScaleDlg(QWidget* parent) : QDialog(parent)
     m_scaleRadios[kEnlargeIndex] = DialogControls::Radio(freeGroup, QString(), kFirstScaleRadio + kEnlargeIndex);
     m_reduceEdit = DialogControls::Edit(freeGroup, 5204);
     m_enlargeEdit = DialogControls::Edit(freeGroup, 5205);
-    freeGrid->addWidget(m_scaleRadios[kReduceIndex], 0, 0);
+    freeGrid->addWidget(m_scaleRadios[kReduceIndex], 0, 0, Qt::AlignLeft);
     freeGrid->addWidget(m_reduceEdit, 0, 1);
-    freeGrid->addWidget(m_scaleRadios[kEnlargeIndex], 1, 0);
+    freeGrid->addWidget(m_scaleRadios[kEnlargeIndex], 1, 0, Qt::AlignLeft);
     freeGrid->addWidget(m_enlargeEdit, 1, 1);
     freeGrid->addWidget(DialogControls::Label(freeGroup, QStringLiteral("倍")), 1, 2);
     // One group for all sixteen scale buttons, whichever box holds them.
@@ -73,8 +73,8 @@ CScaleDlg::CScaleDlg(QWidget* parent) : QDialog(parent)
     lists->addWidget(DialogControls::Label(layerGroup, QStringLiteral("～")));
     lists->addWidget(m_lastList);
     auto* scope = new QVBoxLayout(scopeGroup);
-    scope->addWidget(m_rangeRadio);
-    scope->addWidget(m_allRadio);
+    scope->addWidget(m_rangeRadio, 0, Qt::AlignLeft);
+    scope->addWidget(m_allRadio, 0, Qt::AlignLeft);
     scope->addWidget(layerGroup);
 
     m_proportional = DialogControls::Check(this, QStringLiteral("文字サイズは縮尺に比例"), 5325);
@@ -84,7 +84,7 @@ CScaleDlg::CScaleDlg(QWidget* parent) : QDialog(parent)
     left->addWidget(freeGroup);
     auto* right = new QVBoxLayout;
     right->addWidget(scopeGroup);
-    right->addWidget(m_proportional);
+    right->addWidget(m_proportional, 0, Qt::AlignLeft);
     right->addStretch();
     right->addWidget(DialogControls::OkCancel(this, [this] { OnOk(); }));
     auto* layout = new QHBoxLayout(this);
