@@ -23,7 +23,7 @@ namespace {
 
 class PaperGridStatisticsTest : public ::testing::Test, protected SettingsDialogFixture {};
 
-QStringList PairsOf(const CGridDlg& dialog)
+QStringList GridPairsOf(const CGridDlg& dialog)
 {
     QStringList pairs;
     auto* list = Find<QComboBox>(&dialog, 5166);
@@ -94,7 +94,7 @@ TEST_F(PaperGridStatisticsTest, AnEmptyProfileOffersOnePairWhichAnUnlistedPitchT
     dialog.m_dPitchX = 1000.0;
     dialog.m_dPitchY = 1000.0;
     ShowActive(&dialog);
-    EXPECT_EQ(PairsOf(dialog), QStringList{QStringLiteral("910.0,910.0")});
+    EXPECT_EQ(GridPairsOf(dialog), QStringList{QStringLiteral("910.0,910.0")});
     EXPECT_EQ(Find<QComboBox>(&dialog, 5166)->currentIndex(), 0);
     EXPECT_EQ(Find<QLineEdit>(&dialog, 5160)->text(), QStringLiteral("910"));
     EXPECT_EQ(Find<QLineEdit>(&dialog, 5161)->text(), QStringLiteral("910"));
@@ -112,7 +112,7 @@ TEST_F(PaperGridStatisticsTest, AnEmptyProfileOffersOnePairWhichAnUnlistedPitchT
     Find<QLineEdit>(&dialog, 5161)->setText(QStringLiteral("455"));
     Click(&dialog, 5167);
     Click(&dialog, 5167);
-    EXPECT_EQ(PairsOf(dialog), (QStringList{QStringLiteral("910.0,910.0"), QStringLiteral("455.0,455.0")}));
+    EXPECT_EQ(GridPairsOf(dialog), (QStringList{QStringLiteral("910.0,910.0"), QStringLiteral("455.0,455.0")}));
     EXPECT_EQ(Find<QComboBox>(&dialog, 5166)->currentIndex(), 1);
     GrabBesideTest(&dialog, "grid-dialog");
 
@@ -131,7 +131,8 @@ TEST_F(PaperGridStatisticsTest, ApplyStoresTheListEndedAfterItsLastEntryAndOkSto
 {
     const QString list = QStringLiteral("Grid Select List");
     for (int number = 1; number <= 3; ++number) {
-        Profile::WriteProfileString(list, QStringLiteral("Item%1").arg(number), QStringLiteral("%1.0,%1.0").arg(100 * number));
+        Profile::WriteProfileString(list, QStringLiteral("Item%1").arg(number),
+                                    QStringLiteral("%1.0,%1.0").arg(100 * number));
     }
     {
         CGridDlg dialog;
@@ -144,13 +145,14 @@ TEST_F(PaperGridStatisticsTest, ApplyStoresTheListEndedAfterItsLastEntryAndOkSto
         Click(&dialog, 5171);
         EXPECT_TRUE(dialog.isVisible());
     }
-    EXPECT_EQ(Profile::GetProfileString(QStringLiteral("Grid Style"), QStringLiteral("PitchX")), QStringLiteral("100.0"));
-    EXPECT_EQ(Profile::GetProfileString(QStringLiteral("Grid Style"), QStringLiteral("GridView")), QStringLiteral("ON"));
-    EXPECT_EQ(Profile::GetProfileInt(QStringLiteral("Grid Style"), QStringLiteral("DivideX"), 0), 1);
+    const QString style = QStringLiteral("Grid Style");
+    EXPECT_EQ(Profile::GetProfileString(style, QStringLiteral("PitchX")), QStringLiteral("100.0"));
+    EXPECT_EQ(Profile::GetProfileString(style, QStringLiteral("GridView")), QStringLiteral("ON"));
+    EXPECT_EQ(Profile::GetProfileInt(style, QStringLiteral("DivideX"), 0), 1);
     {
         CGridDlg dialog;
         ShowActive(&dialog);
-        EXPECT_EQ(PairsOf(dialog), (QStringList{QStringLiteral("100.0,100.0"), QStringLiteral("300.0,300.0")}));
+        EXPECT_EQ(GridPairsOf(dialog), (QStringList{QStringLiteral("100.0,100.0"), QStringLiteral("300.0,300.0")}));
         Find<QLineEdit>(&dialog, 5160)->setText(QStringLiteral("700"));
         Click(&dialog, 5167);
         Click(&dialog, 1);
@@ -158,7 +160,7 @@ TEST_F(PaperGridStatisticsTest, ApplyStoresTheListEndedAfterItsLastEntryAndOkSto
     }
     CGridDlg reopened;
     ShowActive(&reopened);
-    EXPECT_EQ(PairsOf(reopened).size(), 2);
+    EXPECT_EQ(GridPairsOf(reopened).size(), 2);
 
     // The grid command takes the dialog's values after OK.
     OnNextModal<CGridDlg>([](CGridDlg* dialog) {

@@ -139,7 +139,8 @@ TEST_F(ScaleDialogTest, AFreeScaleThatIsNotPositiveIsRefusedInTheDialog)
         EXPECT_TRUE(dialog.isVisible()) << c.typed;
         EXPECT_EQ(dialog.result(), 0) << c.typed;
         ASSERT_FALSE(messages.Texts().isEmpty());
-        EXPECT_EQ(messages.Texts().last(), QStringLiteral("任意スケール は 0.0 より大きな 数値を入力してください。"));
+        EXPECT_EQ(messages.Texts().last(),
+                  QStringLiteral("任意スケール は 0.0 より大きな 数値を入力してください。"));
         Click(&dialog, 2);
     }
     EXPECT_EQ(messages.Texts().size(), 3);

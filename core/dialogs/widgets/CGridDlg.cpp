@@ -236,10 +236,11 @@ void CGridDlg::ReadEdits()
 void CGridDlg::OnBnClickedButtonApply()
 {
     ReadEdits();
-    Profile::WriteProfileString(kSection, kGridView, m_show->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    const auto onOff = [](bool on) { return on ? QStringLiteral("ON") : QStringLiteral("OFF"); };
+    Profile::WriteProfileString(kSection, kGridView, onOff(m_show->isChecked()));
     Profile::WriteProfileString(kSection, kPitchX, Numbers::FormatDouble(m_dPitchX, "%.1f"));
     Profile::WriteProfileString(kSection, kPitchY, Numbers::FormatDouble(m_dPitchY, "%.1f"));
-    Profile::WriteProfileString(kSection, kXyLinked, m_linked->isChecked() ? QStringLiteral("ON") : QStringLiteral("OFF"));
+    Profile::WriteProfileString(kSection, kXyLinked, onOff(m_linked->isChecked()));
     Profile::WriteProfileInt(kSection, kDivideX, m_nDivideX);
     Profile::WriteProfileInt(kSection, kDivideY, m_nDivideY);
     const int count = m_pairs->count();

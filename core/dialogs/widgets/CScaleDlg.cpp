@@ -42,7 +42,8 @@ CScaleDlg::CScaleDlg(QWidget* parent) : QDialog(parent)
 
     auto* freeGroup = new QGroupBox(QStringLiteral("任意スケール"), this);
     auto* freeGrid = new QGridLayout(freeGroup);
-    m_scaleRadios[kReduceIndex] = DialogControls::Radio(freeGroup, QStringLiteral("1/"), kFirstScaleRadio + kReduceIndex);
+    m_scaleRadios[kReduceIndex] =
+        DialogControls::Radio(freeGroup, QStringLiteral("1/"), kFirstScaleRadio + kReduceIndex);
     m_scaleRadios[kEnlargeIndex] = DialogControls::Radio(freeGroup, QString(), kFirstScaleRadio + kEnlargeIndex);
     m_reduceEdit = DialogControls::Edit(freeGroup, 5204);
     m_enlargeEdit = DialogControls::Edit(freeGroup, 5205);
