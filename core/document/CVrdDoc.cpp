@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/dialogs/GridStyleProfile.h"
 #include "core/document/PrinterInfo.h"
 #include "core/document/WaitCursor.h"
 #include "platform/Numbers.h"
@@ -84,13 +85,14 @@ void CVrdDoc::ReadProfileInfo()
 {
     ReadOptionProfile();
 
-    const QString grid = QStringLiteral("Grid Style");
-    m_gridShow = ReadSwitchText(grid, QStringLiteral("GridView"), QStringLiteral("ON"));
-    m_gridPitchX = ReadRoundedDecimal(grid, QStringLiteral("PitchX"), 1000.0);
-    m_gridPitchY = ReadRoundedDecimal(grid, QStringLiteral("PitchY"), 1000.0);
-    m_gridLinked = ReadSwitchText(grid, QStringLiteral("XyLinked"), QStringLiteral("OFF"));
-    m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideX"), 1));
-    m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideY"), 1));
+    using namespace GridStyleProfile;
+    const QString grid = kSection;
+    m_gridShow = ReadSwitchText(grid, kGridView, kGridViewDefault);
+    m_gridPitchX = ReadRoundedDecimal(grid, kPitchX, kPitchDefault);
+    m_gridPitchY = ReadRoundedDecimal(grid, kPitchY, kPitchDefault);
+    m_gridLinked = ReadSwitchText(grid, kXyLinked, kXyLinkedDefault);
+    m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, kDivideX, kDivideDefault));
+    m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, kDivideY, kDivideDefault));
 
     const QString pen = QStringLiteral("PenDefaultStyle");
     m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));

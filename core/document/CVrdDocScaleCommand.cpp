@@ -26,6 +26,11 @@ void CVrdDoc::SetupScale(ScaleChooser& chooser)
     request.layerTo = m_layerCode;
     request.textProportional = c_textProportional;
     request.proposedScale = m_drawScale;
+    m_layers.ForEach([&request](UINT code, const CDrawLayer& layer) {
+        request.layers.push_back(ScaleLayer{code, layer.LayerName()});
+    });
+    std::sort(request.layers.begin(), request.layers.end(),
+              [](const ScaleLayer& a, const ScaleLayer& b) { return a.code < b.code; });
     ScaleChoice choice;
     if (!chooser.ChooseScale(request, choice)) {
         return;

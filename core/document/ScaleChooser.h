@@ -6,8 +6,19 @@
 
 #include "platform/WinTypes.h"
 
+#include <QString>
+
+#include <vector>
+
 // The after-open form disables the layer choice and the text option.
 enum class ScaleDialogForm { command, afterOpen };
+
+// One entry of the dialog's layer lists: a code and its layer's name. Two
+// layers may share a name; the code tells them apart.
+struct ScaleLayer {
+    UINT code = 0;
+    QString name;
+};
 
 struct ScaleRequest {
     ScaleDialogForm form = ScaleDialogForm::command;
@@ -17,6 +28,9 @@ struct ScaleRequest {
     BOOL textProportional = FALSE;
     // The denominator the dialog proposes (selects its scale button from).
     double proposedScale = 100.0;
+    // The drawing's layers in code order, for the lists of the command
+    // form; the after-open form has none.
+    std::vector<ScaleLayer> layers;
 };
 
 // Code 0 to 13 picks one of the 14 listed denominators, 14 a free

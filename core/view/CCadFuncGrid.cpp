@@ -1,6 +1,7 @@
 // Grid adherence and orthogonal mode of CCadFunc.
 #include "core/view/CCadFunc.h"
 
+#include "core/dialogs/GridStyleProfile.h"
 #include "figures/codes/CDrawingPaper.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/Numbers.h"
@@ -54,9 +55,9 @@ void CCadFunc::CreateDefaultGrid()
     if (QCoreApplication::instance() == nullptr) {
         return;
     }
-    const QString section = QStringLiteral("Grid Style");
-    m_gridPitchX = Profile::GetProfileDouble(section, QStringLiteral("PitchX"), 1000.0);
-    m_gridPitchY = Profile::GetProfileDouble(section, QStringLiteral("PitchY"), 1000.0);
+    const QString section = GridStyleProfile::kSection;
+    m_gridPitchX = Profile::GetProfileDouble(section, GridStyleProfile::kPitchX, GridStyleProfile::kPitchDefault);
+    m_gridPitchY = Profile::GetProfileDouble(section, GridStyleProfile::kPitchY, GridStyleProfile::kPitchDefault);
 
     const CDrawingPaper paper(QStringLiteral("INIT"), 3, 1);
     const CSize paperMm = paper.PaperSize();

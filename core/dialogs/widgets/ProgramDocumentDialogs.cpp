@@ -1,13 +1,13 @@
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
 
 #include "core/dialogs/CJCharInfoDlg.h"
+#include "core/dialogs/widgets/CGridDlg.h"
+#include "core/dialogs/widgets/CLayerViewDlg.h"
+#include "core/dialogs/widgets/CPaperSlctDlg.h"
+#include "core/dialogs/widgets/CScaleDlg.h"
+#include "core/dialogs/widgets/CVrdDataInfoDlg.h"
 #include "core/document/CVrdDoc.h"
 #include "core/widgets/DocumentChoosers.h"
-
-bool ProgramDocumentDialogs::ChooseScale(const ScaleRequest&, ScaleChoice&)
-{
-    return false;
-}
 
 bool ProgramDocumentDialogs::ChoosePdfFile(QString& path)
 {
@@ -18,21 +18,6 @@ bool ProgramDocumentDialogs::ChoosePrinter(QString& printerName)
 {
     printerName = CVrdDoc::c_prtName;
     return ChoosePrinterWithDialog(m_parent, printerName);
-}
-
-bool ProgramDocumentDialogs::EditLayers(CVrdDoc&, const CSize&, UINT&)
-{
-    return false;
-}
-
-bool ProgramDocumentDialogs::EditGrid(GridDialogValues&)
-{
-    return false;
-}
-
-bool ProgramDocumentDialogs::EditPaper(PaperDialogValues&)
-{
-    return false;
 }
 
 bool ProgramDocumentDialogs::EditTextStyle(TextStyleValues& values)
@@ -46,6 +31,93 @@ bool ProgramDocumentDialogs::EditTextStyle(TextStyleValues& values)
     return true;
 }
 
+// The layer, scale, paper, grid and statistics dialogs.
+
+bool ProgramDocumentDialogs::ChooseScale(const ScaleRequest& request, ScaleChoice& choice)
+{
+    CScaleDlg dialog(m_parent);
+    const bool afterOpen = request.form == ScaleDialogForm::afterOpen;
+    dialog.SetFixedScope(afterOpen ? TRUE : FALSE);
+    dialog.SetScope(afterOpen || request.allLayers ? 1 : 0);
+    dialog.SetFirstLayer(request.layerFrom);
+    dialog.SetLastLayer(request.layerTo);
+    dialog.SetCharProportional(request.textProportional);
+    if (!afterOpen) {
+        dialog.SetLayers(request.layers);
+    }
+    dialog.SetDrawScale(request.proposedScale);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    choice.textProportional = dialog.IsCharProportional();
+    choice.scaleIndex = static_cast<UINT>(dialog.ScaleIndex());
+    choice.scaleValue = dialog.DrawScale();
+    choice.allLayers = dialog.Scope() == 1 ? TRUE : FALSE;
+    choice.layerFrom = dialog.FirstLayer();
+    choice.layerTo = dialog.LastLayer();
+    return true;
+}
+
+bool ProgramDocumentDialogs::EditLayers(CVrdDoc& doc, const CSize& paperSize, UINT& currentLayer)
+{
+    CLayerViewDlg dialog(m_parent);
+    dialog.SetPaperSize(paperSize);
+    dialog.SetDocument(&doc);
+    dialog.SetCurrentLayer(currentLayer);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    currentLayer = dialog.CurrentLayer();
+    return true;
+}
+
+bool ProgramDocumentDialogs::EditGrid(GridDialogValues& values)
+{
+    CGridDlg dialog(m_parent);
+    dialog.m_bShowGrid = values.shown != 0;
+    dialog.m_bXYLinked = values.linked != 0;
+    dialog.m_dPitchX = values.pitchX;
+    dialog.m_dPitchY = values.pitchY;
+    dialog.m_nDivideX = values.divisionsX;
+    dialog.m_nDivideY = values.divisionsY;
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    values.shown = dialog.m_bShowGrid ? TRUE : FALSE;
+    values.linked = dialog.m_bXYLinked ? TRUE : FALSE;
+    values.pitchX = dialog.m_dPitchX;
+    values.pitchY = dialog.m_dPitchY;
+    values.divisionsX = dialog.m_nDivideX;
+    values.divisionsY = dialog.m_nDivideY;
+    return true;
+}
+
+bool ProgramDocumentDialogs::EditPaper(PaperDialogValues& values)
+{
+    CPaperSlctDlg dialog(m_parent);
+    dialog.SetPaperType(values.paperType);
+    dialog.SetPaperOrient(values.orient);
+    dialog.SetPaperFreeSizeX(values.width);
+    dialog.SetPaperFreeSizeY(values.height);
+    if (dialog.exec() != QDialog::Accepted) {
+        return false;
+    }
+    values.paperType = dialog.PaperType();
+    values.orient = dialog.PaperOrient();
+    values.width = dialog.PaperFreeSizeX();
+    values.height = dialog.PaperFreeSizeY();
+    return true;
+}
+
+void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics& counts)
+{
+    CVrdDataInfoDlg dialog(m_parent);
+    dialog.SetCounts(counts);
+    dialog.exec();
+}
+
+// The property sheets of the options and of the dimension style.
+
 bool ProgramDocumentDialogs::EditOptions()
 {
     return false;
@@ -55,5 +127,3 @@ bool ProgramDocumentDialogs::EditMeasureStyle()
 {
     return false;
 }
-
-void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics&) {}

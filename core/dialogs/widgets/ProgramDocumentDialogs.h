@@ -16,16 +16,21 @@ public:
     explicit ProgramDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void SetParent(QWidget* parent) { m_parent = parent; }
 
-    bool ChooseScale(const ScaleRequest& request, ScaleChoice& choice) override;
+    // Qt's file and printer dialogs, the text-attribute dialog.
     bool ChoosePdfFile(QString& path) override;
     bool ChoosePrinter(QString& printerName) override;
+    bool EditTextStyle(TextStyleValues& values) override;
+
+    // The layer, scale, paper, grid and statistics dialogs.
+    bool ChooseScale(const ScaleRequest& request, ScaleChoice& choice) override;
     bool EditLayers(CVrdDoc& doc, const CSize& paperSize, UINT& currentLayer) override;
     bool EditGrid(GridDialogValues& values) override;
     bool EditPaper(PaperDialogValues& values) override;
-    bool EditTextStyle(TextStyleValues& values) override;
+    void ShowDataStatistics(const DataStatistics& counts) override;
+
+    // The property sheets of the options and of the dimension style.
     bool EditOptions() override;
     bool EditMeasureStyle() override;
-    void ShowDataStatistics(const DataStatistics& counts) override;
 
 private:
     QWidget* m_parent;

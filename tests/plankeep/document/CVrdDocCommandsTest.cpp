@@ -145,6 +145,24 @@ TEST_F(CommandsTest, AnEnlargementForAllLayersIsDrawnAtOneToOneUnderCode15)
     EXPECT_EQ(m_dialogs.scaleRequest->textProportional, TRUE);
 }
 
+TEST_F(CommandsTest, TheScaleCommandListsEveryLayerInCodeOrderWithItsName)
+{
+    CDrawLayer wall;
+    ASSERT_TRUE(m_doc.SearchLayerData(7, wall));
+    wall.RenameLayer(QStringLiteral("壁"));
+    m_doc.ChangeLayerData(3, wall);
+    m_doc.ChangeLayerData(7, wall);
+    m_doc.OnSetupScale();
+    const std::vector<ScaleLayer>& layers = m_dialogs.scaleRequest->layers;
+    ASSERT_EQ(layers.size(), 256u);
+    for (UINT code = 1; code <= 256; ++code) {
+        EXPECT_EQ(layers[code - 1].code, code);
+    }
+    EXPECT_EQ(layers[2].name, QStringLiteral("壁"));
+    EXPECT_EQ(layers[6].name, QStringLiteral("壁"));
+    EXPECT_EQ(layers[3].name, m_doc.LayerTable().PLookup(4)->LayerName());
+}
+
 TEST_F(CommandsTest, TextsFollowTheScaleOnlyWithTheTextProportionalSwitch)
 {
     for (BOOL proportional : {TRUE, FALSE}) {

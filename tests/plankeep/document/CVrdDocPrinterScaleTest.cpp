@@ -160,6 +160,7 @@ TEST_F(DocumentTest, ScaleChosenAfterOpeningRescalesTheDrawing)
         doc.StartOpenMessage(chooser);
         EXPECT_EQ(chooser.asked.form, ScaleDialogForm::afterOpen) << c.what;
         EXPECT_TRUE(chooser.asked.allLayers) << c.what;
+        EXPECT_TRUE(chooser.asked.layers.empty()) << c.what;
         EXPECT_DOUBLE_EQ(chooser.asked.proposedScale, 100.0) << c.what;
 
         CDSline stored;
