@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/OptionProfileKeys.h"
 #include "core/document/PrinterInfo.h"
 #include "core/document/WaitCursor.h"
 #include "platform/Numbers.h"
@@ -92,19 +93,20 @@ void CVrdDoc::ReadProfileInfo()
     m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideX"), 1));
     m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, QStringLiteral("DivideY"), 1));
 
-    const QString pen = QStringLiteral("PenDefaultStyle");
-    m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));
-    m_penTypeCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenType"), 1));
-    m_penWidthCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenWidth"), 1));
-    m_startArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("StartArrow"), kNoArrow));
-    m_endArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("EndArrow"), kNoArrow));
+    namespace keys = OptionProfileKeys;
+    m_colorCode = static_cast<UINT>(keys::kPenColor.Read());
+    m_penTypeCode = static_cast<UINT>(keys::kPenType.Read());
+    m_penWidthCode = static_cast<UINT>(keys::kPenWidth.Read());
+    static_assert(keys::kStartArrow.fallback == kNoArrow && keys::kEndArrow.fallback == kNoArrow);
+    m_startArrowCode = static_cast<UINT>(keys::kStartArrow.Read());
+    m_endArrowCode = static_cast<UINT>(keys::kEndArrow.Read());
 }
 
 void CVrdDoc::ReadOptionProfile()
 {
-    const QString dotMarker = QStringLiteral("DotMarker Style");
-    m_dotMarkerCode = static_cast<UINT>(Profile::GetProfileInt(dotMarker, QStringLiteral("DotMarkerCode"), 1));
-    m_dotMarkerScale = Profile::GetProfileDouble(dotMarker, QStringLiteral("DotMarkerScale"), 1.0);
+    namespace keys = OptionProfileKeys;
+    m_dotMarkerCode = static_cast<UINT>(keys::kDotMarkerCode.Read());
+    m_dotMarkerScale = keys::kDotMarkerScale.Read();
 
     const int theme = Profile::GetProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 0);
     m_colorBackground = ReadColor(QStringLiteral("Background"), theme, 0xBFBFBF);
@@ -116,9 +118,8 @@ void CVrdDoc::ReadOptionProfile()
     m_colorRubberBand = ReadColor(QStringLiteral("RubberBand"), theme, 0xFF00FF);
     m_colorSelection = ReadColor(QStringLiteral("Selection"), theme, 0x0000FF);
 
-    const QString pen = QStringLiteral("PenDefaultStyle");
-    m_arrowMagnification = Profile::GetProfileDouble(pen, QStringLiteral("ArrowMag"), 50.0);
-    m_alwaysOnePixel = Profile::GetProfileInt(pen, QStringLiteral("AlwaysOnePixel"), 0) != 0 ? TRUE : FALSE;
+    m_arrowMagnification = keys::kArrowMag.Read();
+    m_alwaysOnePixel = keys::kAlwaysOnePixel.Read() != 0 ? TRUE : FALSE;
 }
 
 BOOL CVrdDoc::OnNewDocument()

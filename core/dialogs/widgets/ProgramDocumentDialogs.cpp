@@ -1,6 +1,8 @@
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
 
 #include "core/dialogs/CJCharInfoDlg.h"
+#include "core/dialogs/widgets/CSetUpMeasure.h"
+#include "core/dialogs/widgets/CSetUpOption.h"
 #include "core/document/CVrdDoc.h"
 #include "core/widgets/DocumentChoosers.h"
 
@@ -54,10 +56,12 @@ void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics&) {}
 
 bool ProgramDocumentDialogs::EditOptions()
 {
-    return false;
+    CSetUpOption sheet(m_parent);
+    return sheet.exec() == QDialog::Accepted;
 }
 
 bool ProgramDocumentDialogs::EditMeasureStyle()
 {
-    return false;
+    CSetUpMeasure sheet(m_parent, 0, m_fonts);
+    return sheet.exec() == QDialog::Accepted;
 }
