@@ -1,5 +1,6 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/dialogs/WindowColorProfile.h"
 #include "core/document/OptionProfileKeys.h"
 #include "core/document/PrinterInfo.h"
 #include "core/document/WaitCursor.h"
@@ -48,13 +49,6 @@ BOOL ReadSwitchText(const QString& section, const QString& entry, const QString&
 int ReadRoundedDecimal(const QString& section, const QString& entry, double defaultValue)
 {
     return Numbers::RoundHalfUp(Profile::GetProfileDouble(section, entry, defaultValue));
-}
-
-COLORREF ReadColor(const QString& name, int theme, COLORREF defaultColor)
-{
-    return static_cast<COLORREF>(Profile::GetProfileInt(QStringLiteral("WindowColor"),
-                                                        name + QString::number(theme),
-                                                        static_cast<int>(defaultColor)));
 }
 
 }  // namespace
@@ -108,15 +102,15 @@ void CVrdDoc::ReadOptionProfile()
     m_dotMarkerCode = static_cast<UINT>(keys::kDotMarkerCode.Read());
     m_dotMarkerScale = keys::kDotMarkerScale.Read();
 
-    const int theme = Profile::GetProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 0);
-    m_colorBackground = ReadColor(QStringLiteral("Background"), theme, 0xBFBFBF);
-    m_colorPaper = ReadColor(QStringLiteral("Paper"), theme, 0xFFFFFF);
-    m_colorShadow = ReadColor(QStringLiteral("PaperShdow"), theme, 0x7F7F7F);
-    m_colorFrame = ReadColor(QStringLiteral("PaperFrame"), theme, 0xFF0000);
-    m_colorGrid = ReadColor(QStringLiteral("GridLine"), theme, 0xBFBFBF);
-    m_colorCrossCursor = ReadColor(QStringLiteral("CrossCursor"), theme, 0xFF0000);
-    m_colorRubberBand = ReadColor(QStringLiteral("RubberBand"), theme, 0xFF00FF);
-    m_colorSelection = ReadColor(QStringLiteral("Selection"), theme, 0x0000FF);
+    const WindowColorProfile::Colors colors = WindowColorProfile::ReadColors(WindowColorProfile::ReadThemeNumber());
+    m_colorBackground = colors[WindowColorProfile::background];
+    m_colorPaper = colors[WindowColorProfile::paper];
+    m_colorShadow = colors[WindowColorProfile::paperShadow];
+    m_colorFrame = colors[WindowColorProfile::paperFrame];
+    m_colorGrid = colors[WindowColorProfile::gridLine];
+    m_colorCrossCursor = colors[WindowColorProfile::crossCursor];
+    m_colorRubberBand = colors[WindowColorProfile::rubberBand];
+    m_colorSelection = colors[WindowColorProfile::selection];
 
     m_arrowMagnification = keys::kArrowMag.Read();
     m_alwaysOnePixel = keys::kAlwaysOnePixel.Read() != 0 ? TRUE : FALSE;
