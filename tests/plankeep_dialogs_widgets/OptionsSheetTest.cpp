@@ -23,7 +23,7 @@ using namespace dialogtest;
 
 namespace {
 
-enum OptionTab { dotMarker, snapMode, autoSave, userPenType, defaultPen, selectElem };
+enum OptionTab { dotMarker, windowDesign, snapMode, autoSave, userPenType, defaultPen, selectElem };
 
 class OptionsSheetTest : public ::testing::Test {
 protected:
@@ -59,12 +59,14 @@ TEST_F(OptionsSheetTest, TabsAreInTheSheetsOrderAndOnlyTheShownPageHasAWindow)
     for (int i = 0; i < m_sheet.PageCount(); ++i) {
         captions << m_sheet.PageCaption(i);
     }
-    EXPECT_EQ(captions, QStringList({QStringLiteral("点マーカー"), QStringLiteral("スナップモード"),
+    EXPECT_EQ(captions, QStringList({QStringLiteral("点マーカー"), QStringLiteral("画面デザイン"),
+                                     QStringLiteral("スナップモード"),
                                      QStringLiteral("自動保存"), QStringLiteral("ユーザー線種"),
                                      QStringLiteral("線属性初期値"), QStringLiteral("選択要素設定")}));
     EXPECT_EQ(m_sheet.windowTitle(), QStringLiteral("オプション"));
     EXPECT_NE(Find(&m_sheet, 5000), nullptr);
     EXPECT_EQ(Find(&m_sheet, 5277), nullptr);
+    EXPECT_EQ(Find(&m_sheet, 5268), nullptr);
     EXPECT_EQ(Find(&m_sheet, 5309), nullptr);
     const QImage image = Grab(&m_sheet, "options-sheet");
     image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/options-sheet.png"));

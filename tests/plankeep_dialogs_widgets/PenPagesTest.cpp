@@ -22,8 +22,8 @@ using namespace dialogtest;
 
 namespace {
 
-constexpr int kLineTypeTab = 3;
-constexpr int kDefaultPenTab = 4;
+constexpr int kLineTypeTab = 4;
+constexpr int kDefaultPenTab = 5;
 constexpr UINT kUserType = 17;
 
 class PenPagesTest : public ::testing::Test {

@@ -1,7 +1,7 @@
 // The options sheet and the dimension-style sheet in the program's main
 // window: opened from the settings menu, changed on their pages and
-// confirmed, after which the document draws with the new marker, arrow
-// scale, one-pixel switch and user line type, and the dimension style
+// confirmed, after which the document draws with the new marker, theme
+// colours, arrow scale, one-pixel switch and user line type, and the dimension style
 // holds what the sheet wrote.
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -65,18 +66,19 @@ TEST(SettingsSheetsInMainWindow, OptionsAndDimensionStyleAreSetFromTheSettingsMe
     ASSERT_NE(options, nullptr);
     ASSERT_NE(measure, nullptr);
 
+    // The selection colour kept for the theme "ユーザー", which the sheet chooses.
+    Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Selection2"), 0x00FF00);
     bool shown = false;
     ActOnSheet<CSetUpOption>(
         [](CSetUpOption& sheet) {
             SheetControl<QAbstractButton>(sheet, 5003)->click();
-            sheet.SetActivePage(3);
-            SheetControl<QLineEdit>(sheet, 5298)->setText(QStringLiteral("2.5"));
+            sheet.SetActivePage(1);
+            SheetControl<QComboBox>(sheet, 5268)->setCurrentIndex(2);
             sheet.SetActivePage(4);
+            SheetControl<QLineEdit>(sheet, 5298)->setText(QStringLiteral("2.5"));
+            sheet.SetActivePage(5);
             SheetControl<QLineEdit>(sheet, 5315)->setText(QStringLiteral("20"));
             SheetControl<QCheckBox>(sheet, 5358)->setChecked(true);
-            // What the window colour page writes for the selection of theme 2.
-            Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 2);
-            Profile::WriteProfileInt(QStringLiteral("WindowColor"), QStringLiteral("Selection2"), 0x00FF00);
             SheetControl<QAbstractButton>(sheet, 1)->click();
         },
         &shown);

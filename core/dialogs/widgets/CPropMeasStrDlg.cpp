@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr LONG kBoldWeight = 700;
-constexpr UINT kJapaneseCharset = 128;
+constexpr LONG kMeasureBoldWeight = 700;
+constexpr UINT kMeasureFirstCharset = 128;
 const ProfileDecimal* const kSizeKeys[3] = {&MeasureStyleKeys::kHeight, &MeasureStyleKeys::kWidth,
                                             &MeasureStyleKeys::kSpace};
 
@@ -69,7 +69,7 @@ void CPropMeasStrDlg::OnInitDialog(QWidget* page)
     m_charset = m_charsets->GetCharset();
     m_fonts->GetLogFont(m_charset, &m_previewFont);
     if (m_bold->isChecked()) {
-        m_previewFont.lfWeight = kBoldWeight;
+        m_previewFont.lfWeight = kMeasureBoldWeight;
     }
     m_previewFont.lfItalic = m_italic->isChecked() ? 1 : 0;
     m_preview->InitPreviewStatic(&m_previewFont);
@@ -100,7 +100,7 @@ void CPropMeasStrDlg::OnInitDialog(QWidget* page)
 void CPropMeasStrDlg::OnStyleChanged()
 {
     m_previewFont.lfItalic = m_italic->isChecked() ? 1 : 0;
-    m_previewFont.lfWeight = m_bold->isChecked() ? kBoldWeight : 0;
+    m_previewFont.lfWeight = m_bold->isChecked() ? kMeasureBoldWeight : 0;
     m_preview->InitPreviewStatic(&m_previewFont);
     SetModified();
 }
@@ -109,7 +109,7 @@ void CPropMeasStrDlg::OnFontChanged()
 {
     CCharsetMap charsetMap;
     m_fonts->GetCharsetMap(charsetMap);
-    m_charsets->InitCharsetCombo(charsetMap, kJapaneseCharset);
+    m_charsets->InitCharsetCombo(charsetMap, kMeasureFirstCharset);
     OnCharsetChanged();
 }
 
@@ -119,7 +119,7 @@ void CPropMeasStrDlg::OnCharsetChanged()
     m_fonts->GetLogFont(m_charset, &m_previewFont);
     // A check that is off leaves the value of the face's description.
     if (m_bold->isChecked()) {
-        m_previewFont.lfWeight = kBoldWeight;
+        m_previewFont.lfWeight = kMeasureBoldWeight;
     }
     if (m_italic->isChecked()) {
         m_previewFont.lfItalic = 1;

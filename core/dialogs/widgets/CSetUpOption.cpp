@@ -14,6 +14,7 @@ CSetUpOption::~CSetUpOption()
 void CSetUpOption::InitializeSheet()
 {
     AddPage(&m_dotMark);
+    AddPage(&m_wndDesign);
     AddPage(&m_snapMode);
     AddPage(&m_autoSave);
     AddPage(&m_userPenType);

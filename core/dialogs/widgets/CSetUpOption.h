@@ -1,7 +1,7 @@
 #pragma once
 // The options sheet ("オプション") of the document's option command: the
-// point marker, snap, auto-save, line-type, default-pen and selectable
-// kinds pages, in that tab order. The pages write their profile sections
+// point marker, window colour, snap, auto-save, line-type, default-pen and
+// selectable kinds pages, in that tab order. The pages write their profile sections
 // and the line-type table themselves when the sheet applies them.
 
 #include "core/dialogs/widgets/CAutoSaveDlg.h"
@@ -11,6 +11,7 @@
 #include "core/dialogs/widgets/CSnapModeDlg.h"
 #include "core/dialogs/widgets/CUserPenTypeDlg.h"
 #include "core/dialogs/widgets/PropertySheet.h"
+#include "core/dialogs/widgets/WindowColorPage.h"
 
 class CSetUpOption : public PropertySheet {
     Q_OBJECT
@@ -21,6 +22,7 @@ public:
 private:
     void InitializeSheet();
 
+    WindowColorPage m_wndDesign;
     CDotMarkDlg m_dotMark;
     CSnapModeDlg m_snapMode;
     CAutoSaveDlg m_autoSave;

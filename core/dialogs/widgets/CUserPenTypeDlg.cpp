@@ -17,7 +17,6 @@
 namespace {
 
 constexpr UINT kFirstUserPenType = 17;
-constexpr UINT kLastFixedPenType = 16;
 constexpr int kFirstPitchEdit = 5298;
 
 }  // namespace
@@ -74,7 +73,7 @@ void CUserPenTypeDlg::ShowPitches()
 void CUserPenTypeDlg::OnTypeChanged()
 {
     m_nPenType = m_types->SelectTypCode();
-    if (m_nPenType > kLastFixedPenType) {
+    if (m_nPenType > CDrawCode::kLastFixedPenType) {
         ShowPitches();
         SetModified();
         return;
