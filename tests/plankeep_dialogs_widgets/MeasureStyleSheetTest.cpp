@@ -10,7 +10,7 @@
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
-#include "tests/plankeep_dialogs_widgets/SheetProfileLog.h"
+#include "tests/plankeep_dialogs_widgets/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTabWidget>
 
 using namespace dialogtest;
 
@@ -43,12 +42,6 @@ class MeasureStyleSheetTest : public ::testing::Test {
 protected:
     MeasureStyleSheetTest() { CDrawCode::c_pCode->InitializeArrowTable(); }
 
-    static QWidget* Open(CSetUpMeasure& sheet, int tab)
-    {
-        sheet.SetActivePage(tab);
-        return sheet.findChild<QTabWidget*>(QStringLiteral("tabs"))->widget(tab);
-    }
-
     ApplicationScope m_application;
     Profile::MemoryProfile m_profile;
     CodeTablesGuard m_tables;
@@ -62,7 +55,7 @@ TEST_F(MeasureStyleSheetTest, AFreshProfileShowsTheDefaultStyleOnEveryPage)
     CSetUpMeasure sheet(nullptr, 0, &MeasureFaces);
     ShowActive(&sheet);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("寸法線"));
-    QWidget* marks = Open(sheet, 0);
+    QWidget* marks = OpenPage(sheet, 0);
     EXPECT_EQ(Find<QLineEdit>(marks, 5267)->text(), QStringLiteral("3"));
     EXPECT_EQ(Find<QComboBox>(marks, 5320)->currentText(), QStringLiteral("mm"));
     EXPECT_FALSE(Find<QCheckBox>(marks, 5266)->isChecked());
@@ -78,14 +71,15 @@ TEST_F(MeasureStyleSheetTest, AFreshProfileShowsTheDefaultStyleOnEveryPage)
     for (int id : {5263, 5264}) {
         EXPECT_TRUE(Find<QCheckBox>(marks, id)->isChecked()) << id;
     }
-    QWidget* text = Open(sheet, 1);
+    Grab(&sheet, "measure-value-arrows");
+    QWidget* text = OpenPage(sheet, 1);
     EXPECT_EQ(Find<QLineEdit>(text, 5245)->text(), QStringLiteral("5"));
     EXPECT_EQ(Find<QLineEdit>(text, 5247)->text(), QStringLiteral("3"));
     EXPECT_EQ(Find<QLineEdit>(text, 5249)->text(), QStringLiteral("0"));
     EXPECT_EQ(Find<QComboBox>(text, 5252)->currentText(), kMeasureGothic);
     EXPECT_EQ(Find<CCharsetCombo>(text, 5253)->GetCharset(), 128);
     Grab(&sheet, "measure-text");
-    QWidget* assist = Open(sheet, 2);
+    QWidget* assist = OpenPage(sheet, 2);
     EXPECT_EQ(Find<QLineEdit>(assist, 5310)->text(), QStringLiteral("5"));
     EXPECT_EQ(Find<QLineEdit>(assist, 5311)->text(), QStringLiteral("0"));
     EXPECT_EQ(Find<QLineEdit>(assist, 5312)->text(), QStringLiteral("1"));

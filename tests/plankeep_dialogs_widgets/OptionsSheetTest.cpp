@@ -8,7 +8,7 @@
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
-#include "tests/plankeep_dialogs_widgets/SheetProfileLog.h"
+#include "tests/plankeep_dialogs_widgets/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QTabWidget>
 
 using namespace dialogtest;
 
@@ -36,12 +35,7 @@ protected:
         ShowActive(&m_sheet);
     }
 
-    // The window of a tab, shown first.
-    QWidget* Open(OptionTab tab)
-    {
-        m_sheet.SetActivePage(tab);
-        return m_sheet.findChild<QTabWidget*>(QStringLiteral("tabs"))->widget(tab);
-    }
+    QWidget* Open(OptionTab tab) { return OpenPage(m_sheet, tab); }
 
     ApplicationScope m_application;
     Profile::MemoryProfile m_profile;

@@ -10,13 +10,12 @@
 #include "platform/MessageRecorder.h"
 #include "platform/Profile.h"
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
-#include "tests/plankeep_dialogs_widgets/SheetProfileLog.h"
+#include "tests/plankeep_dialogs_widgets/SheetTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLineEdit>
-#include <QTabWidget>
 
 using namespace dialogtest;
 
@@ -43,11 +42,7 @@ protected:
         ShowActive(&m_sheet);
     }
 
-    QWidget* Open(int tab)
-    {
-        m_sheet.SetActivePage(tab);
-        return m_sheet.findChild<QTabWidget*>(QStringLiteral("tabs"))->widget(tab);
-    }
+    QWidget* Open(int tab) { return OpenPage(m_sheet, tab); }
 
     // Chooses a line type in the picker as the user does.
     static void ChooseType(QWidget* page, UINT code)

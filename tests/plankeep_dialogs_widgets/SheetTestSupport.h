@@ -1,17 +1,27 @@
 #pragma once
-// A profile for the property-sheet tests: the entries live in memory, and
-// every write is logged in order ("section/entry=value"), so a test sees
-// which keys a sheet wrote, in what form and in what order. Installs itself
-// for its lifetime.
+// What the property-sheet tests share: a tab shown as the user would
+// choose it, and a profile whose entries live in memory and whose every
+// write is logged in order ("section/entry=value"), so a test sees which
+// keys a sheet wrote, in what form and in what order.
 
+#include "core/dialogs/widgets/PropertySheet.h"
 #include "platform/Profile.h"
 
 #include <QHash>
+#include <QTabWidget>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace dialogtest {
 
+// Shows the tab (made first) and returns its window.
+inline QWidget* OpenPage(PropertySheet& sheet, int tab)
+{
+    sheet.SetActivePage(tab);
+    return sheet.findChild<QTabWidget*>(QStringLiteral("tabs"))->widget(tab);
+}
+
+// Installs itself for its lifetime.
 class SheetProfileLog : public Profile::Backend {
 public:
     SheetProfileLog() : m_previous(Profile::Install(this)) {}
