@@ -64,6 +64,8 @@ TEST_F(OptionsSheetTest, TabsAreInTheSheetsOrderAndOnlyTheShownPageHasAWindow)
     EXPECT_EQ(Find(&m_sheet, 5309), nullptr);
     const QImage image = Grab(&m_sheet, "options-sheet");
     image.save(QCoreApplication::applicationDirPath() + QStringLiteral("/options-sheet.png"));
+    EXPECT_NE(Find(Open(windowDesign), 5268), nullptr);
+    Grab(&m_sheet, "options-window-colours");
 }
 
 TEST_F(OptionsSheetTest, OkWithoutOpeningAPageWritesNoneOfItsKeys)
