@@ -1,6 +1,8 @@
 #include "core/document/CVrdDoc.h"
 
 #include "core/dialogs/GridStyleProfile.h"
+#include "core/dialogs/WindowColorProfile.h"
+#include "core/document/OptionProfileKeys.h"
 #include "core/document/PrinterInfo.h"
 #include "core/document/WaitCursor.h"
 #include "platform/Numbers.h"
@@ -50,13 +52,6 @@ int ReadRoundedDecimal(const QString& section, const QString& entry, double defa
     return Numbers::RoundHalfUp(Profile::GetProfileDouble(section, entry, defaultValue));
 }
 
-COLORREF ReadColor(const QString& name, int theme, COLORREF defaultColor)
-{
-    return static_cast<COLORREF>(Profile::GetProfileInt(QStringLiteral("WindowColor"),
-                                                        name + QString::number(theme),
-                                                        static_cast<int>(defaultColor)));
-}
-
 }  // namespace
 
 CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
@@ -94,33 +89,33 @@ void CVrdDoc::ReadProfileInfo()
     m_gridDivX = static_cast<UINT>(Profile::GetProfileInt(grid, kDivideX, kDivideDefault));
     m_gridDivY = static_cast<UINT>(Profile::GetProfileInt(grid, kDivideY, kDivideDefault));
 
-    const QString pen = QStringLiteral("PenDefaultStyle");
-    m_colorCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenColor"), 1));
-    m_penTypeCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenType"), 1));
-    m_penWidthCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("PenWidth"), 1));
-    m_startArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("StartArrow"), kNoArrow));
-    m_endArrowCode = static_cast<UINT>(Profile::GetProfileInt(pen, QStringLiteral("EndArrow"), kNoArrow));
+    namespace keys = OptionProfileKeys;
+    m_colorCode = static_cast<UINT>(keys::kPenColor.Read());
+    m_penTypeCode = static_cast<UINT>(keys::kPenType.Read());
+    m_penWidthCode = static_cast<UINT>(keys::kPenWidth.Read());
+    static_assert(keys::kStartArrow.fallback == kNoArrow && keys::kEndArrow.fallback == kNoArrow);
+    m_startArrowCode = static_cast<UINT>(keys::kStartArrow.Read());
+    m_endArrowCode = static_cast<UINT>(keys::kEndArrow.Read());
 }
 
 void CVrdDoc::ReadOptionProfile()
 {
-    const QString dotMarker = QStringLiteral("DotMarker Style");
-    m_dotMarkerCode = static_cast<UINT>(Profile::GetProfileInt(dotMarker, QStringLiteral("DotMarkerCode"), 1));
-    m_dotMarkerScale = Profile::GetProfileDouble(dotMarker, QStringLiteral("DotMarkerScale"), 1.0);
+    namespace keys = OptionProfileKeys;
+    m_dotMarkerCode = static_cast<UINT>(keys::kDotMarkerCode.Read());
+    m_dotMarkerScale = keys::kDotMarkerScale.Read();
 
-    const int theme = Profile::GetProfileInt(QStringLiteral("WindowColor"), QStringLiteral("ThemeNumber"), 0);
-    m_colorBackground = ReadColor(QStringLiteral("Background"), theme, 0xBFBFBF);
-    m_colorPaper = ReadColor(QStringLiteral("Paper"), theme, 0xFFFFFF);
-    m_colorShadow = ReadColor(QStringLiteral("PaperShdow"), theme, 0x7F7F7F);
-    m_colorFrame = ReadColor(QStringLiteral("PaperFrame"), theme, 0xFF0000);
-    m_colorGrid = ReadColor(QStringLiteral("GridLine"), theme, 0xBFBFBF);
-    m_colorCrossCursor = ReadColor(QStringLiteral("CrossCursor"), theme, 0xFF0000);
-    m_colorRubberBand = ReadColor(QStringLiteral("RubberBand"), theme, 0xFF00FF);
-    m_colorSelection = ReadColor(QStringLiteral("Selection"), theme, 0x0000FF);
+    const WindowColorProfile::Colors colors = WindowColorProfile::ReadColors(WindowColorProfile::ReadThemeNumber());
+    m_colorBackground = colors[WindowColorProfile::background];
+    m_colorPaper = colors[WindowColorProfile::paper];
+    m_colorShadow = colors[WindowColorProfile::paperShadow];
+    m_colorFrame = colors[WindowColorProfile::paperFrame];
+    m_colorGrid = colors[WindowColorProfile::gridLine];
+    m_colorCrossCursor = colors[WindowColorProfile::crossCursor];
+    m_colorRubberBand = colors[WindowColorProfile::rubberBand];
+    m_colorSelection = colors[WindowColorProfile::selection];
 
-    const QString pen = QStringLiteral("PenDefaultStyle");
-    m_arrowMagnification = Profile::GetProfileDouble(pen, QStringLiteral("ArrowMag"), 50.0);
-    m_alwaysOnePixel = Profile::GetProfileInt(pen, QStringLiteral("AlwaysOnePixel"), 0) != 0 ? TRUE : FALSE;
+    m_arrowMagnification = keys::kArrowMag.Read();
+    m_alwaysOnePixel = keys::kAlwaysOnePixel.Read() != 0 ? TRUE : FALSE;
 }
 
 BOOL CVrdDoc::OnNewDocument()

@@ -1,23 +1,18 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/OptionProfileKeys.h"
 #include "core/view/CCadFunc.h"
 #include "platform/CCmdUI.h"
-#include "platform/Profile.h"
 
 namespace {
 
-const QString kSnapSection = QStringLiteral("SnapModeProperty");
-
-// The profile keys of the snap kinds by type number.
-const char* const kSnapKeys[CVrdDoc::kSnapModeCount] = {"SnapDot",    "SnapTip",       "SnapMiddle",
-                                                        "SnapCenter", "SnapQuart",     "SnapIntersect",
-                                                        "SnapTangent", "SnapOnline",   "SnapPerpendic"};
+static_assert(CVrdDoc::kSnapModeCount == OptionProfileKeys::kSnapKindCount);
 
 bool IsSnapType(int type) { return type >= 0 && type < CVrdDoc::kSnapModeCount; }
 
 int SnapSwitch(int type)
 {
-    return Profile::GetProfileInt(kSnapSection, QString::fromLatin1(kSnapKeys[type]), 0);
+    return OptionProfileKeys::kSnapKinds[type].Read();
 }
 
 }  // namespace
@@ -40,7 +35,7 @@ void CVrdDoc::OnSnapMode(int type)
         return;
     }
     // The tools read the switch when they next start.
-    Profile::WriteProfileInt(kSnapSection, QString::fromLatin1(kSnapKeys[type]), SnapSwitch(type) == 0 ? 1 : 0);
+    OptionProfileKeys::kSnapKinds[type].Write(SnapSwitch(type) == 0 ? 1 : 0);
     UpdateAllViews(nullptr);
 }
 

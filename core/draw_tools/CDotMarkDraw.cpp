@@ -2,30 +2,19 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocumentPainting.h"
+#include "core/document/OptionProfileKeys.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolView.h"
 #include "figures/codes/CDrawLayer.h"
-#include "platform/Profile.h"
 
 VRD_IMPLEMENT_DYNCREATE(CDotMarkDraw, CDataDraw)
-
-namespace {
-
-const QString& DotMarkerSection()
-{
-    static const QString section = QStringLiteral("DotMarker Style");
-    return section;
-}
-
-}  // namespace
 
 // ----- Working marker -----------------------------------------------------
 
 void CDotMarkDraw::ReadVrdProfile()
 {
-    m_nDotMarkCode =
-        static_cast<UINT>(Profile::GetProfileInt(DotMarkerSection(), QStringLiteral("DotMarkerCode"), 1));
-    m_dDotMarkScale = Profile::GetProfileDouble(DotMarkerSection(), QStringLiteral("DotMarkerScale"), 1.0);
+    m_nDotMarkCode = static_cast<UINT>(OptionProfileKeys::kDotMarkerCode.Read());
+    m_dDotMarkScale = OptionProfileKeys::kDotMarkerScale.Read();
 }
 
 void CDotMarkDraw::SetDrawDotMarkData(const CDotMarker& marker)

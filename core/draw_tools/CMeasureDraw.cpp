@@ -1,13 +1,13 @@
 #include "core/draw_tools/CMeasureDraw.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/MeasureStyleKeys.h"
 #include "core/view/ToolView.h"
 #include "figures/codes/CDrawCode.h"
 #include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CJChar.h"
 #include "figures/geometry/CGeometry.h"
-#include "platform/Profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +17,6 @@
 VRD_IMPLEMENT_DYNCREATE(CMeasureDraw, CDataDraw)
 
 namespace {
-
-const QString& StyleSection()
-{
-    static const QString section = QStringLiteral("Measure Style");
-    return section;
-}
 
 // The dimension-style page stores "Places" as any unsigned number; more
 // than 9 places would overflow the fraction's digits and mean nothing on a
@@ -104,45 +98,31 @@ void CMeasureDraw::InitializeFunc(ToolView* view)
 
 void CMeasureDraw::InitializeElement()
 {
-    const QString& section = StyleSection();
-    const auto decimal = [&section](const char* key, double fallback) {
-        return Profile::GetProfileDouble(section, QLatin1String(key), fallback);
-    };
-    // Switches that are off by default: on only for exactly "ON".
-    const auto offSwitch = [&section](const char* key) {
-        return Profile::GetProfileSwitch(section, QLatin1String(key), false) ? TRUE : FALSE;
-    };
-    const auto onSwitch = [&section](const char* key) {
-        return Profile::GetProfileString(section, QLatin1String(key), QStringLiteral("ON")) == QLatin1String("ON")
-                   ? TRUE
-                   : FALSE;
-    };
-    const auto integer = [&section](const char* key, int fallback) {
-        return Profile::GetProfileInt(section, QLatin1String(key), fallback);
-    };
-    m_style.height = decimal("Height", 5.0);
-    m_style.width = decimal("Width", 3.0);
-    m_style.space = decimal("Space", 0.0);
-    m_style.italic = offSwitch("Italic");
-    m_style.bold = offSwitch("Weight");
-    const QString face = Profile::GetProfileString(section, QStringLiteral("FontFaceName"), QStringLiteral("ＭＳ ゴシック"));
+    using namespace MeasureStyleKeys;
+    const auto flag = [](const ProfileSwitch& key) { return key.Read() ? TRUE : FALSE; };
+    m_style.height = kHeight.Read();
+    m_style.width = kWidth.Read();
+    m_style.space = kSpace.Read();
+    m_style.italic = flag(kItalic);
+    m_style.bold = flag(kWeight);
+    const QString face = kFontFaceName.Read();
     m_nMeasureFonCode = CDrawCode::c_pCode ? CDrawCode::c_pCode->SearchFontsCode(face) : 0;
-    m_style.places = integer("Places", 3);
-    m_style.units = integer("Units", 0);
-    m_style.zeroVisible = offSwitch("ZeroVis");
-    m_style.comma = offSwitch("Comma");
-    m_style.roundState = integer("RoundState", 1);
-    m_nArrowCode1 = static_cast<UINT>(integer("Artyp1", 7));
-    m_nArrowCode2 = static_cast<UINT>(integer("Artyp2", 7));
-    m_dArrowMag1 = decimal("Armag1", 1.0);
-    m_dArrowMag2 = decimal("Armag2", 1.0);
-    m_style.arrowVisible1 = onSwitch("ArVis1");
-    m_style.arrowVisible2 = onSwitch("ArVis2");
-    m_style.assistOffset = decimal("AstOffSet", 5.0);
-    m_style.assistOverHeight = decimal("AstOverHeight", 0.0);
-    m_style.valueFloat = decimal("ValueFloatH", 1.0);
-    m_bDrawAssist1 = integer("ShowAstLin1", 1) != 0 ? 1 : 0;
-    m_bDrawAssist2 = integer("ShowAstLin2", 1) != 0 ? 1 : 0;
+    m_style.places = kPlaces.Read();
+    m_style.units = kUnits.Read();
+    m_style.zeroVisible = flag(kZeroVis);
+    m_style.comma = flag(kComma);
+    m_style.roundState = kRoundState.Read();
+    m_nArrowCode1 = static_cast<UINT>(kArrowType1.Read());
+    m_nArrowCode2 = static_cast<UINT>(kArrowType2.Read());
+    m_dArrowMag1 = kArrowMag1.Read();
+    m_dArrowMag2 = kArrowMag2.Read();
+    m_style.arrowVisible1 = flag(kArrowVisible1);
+    m_style.arrowVisible2 = flag(kArrowVisible2);
+    m_style.assistOffset = kAssistOffset.Read();
+    m_style.assistOverHeight = kAssistOverHeight.Read();
+    m_style.valueFloat = kValueFloat.Read();
+    m_bDrawAssist1 = kShowAssistLine1.Read() != 0 ? 1 : 0;
+    m_bDrawAssist2 = kShowAssistLine2.Read() != 0 ? 1 : 0;
 }
 
 // ----- Value text ---------------------------------------------------------

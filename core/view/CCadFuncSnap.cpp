@@ -3,20 +3,14 @@
 #include "core/view/CCadFunc.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/OptionProfileKeys.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/CGeoArc.h"
-#include "platform/Profile.h"
 
 #include <vector>
 
 namespace {
-
-const QString kSnapSection = QStringLiteral("SnapModeProperty");
-
-// Profile keys of the snap kinds 1 to 9.
-const char* const kSnapKindKeys[] = {"SnapDot",       "SnapTip",     "SnapMiddle", "SnapCenter",   "SnapQuart",
-                                     "SnapIntersect", "SnapTangent", "SnapOnline", "SnapPerpendic"};
 
 // The aperture's half width per unit of the current layer's scale: 5 mm of
 // paper at that scale.
@@ -105,10 +99,9 @@ void AddCurveCrossings(const CGeoArc& geometry, const CDSline& segment, const st
 void CCadFunc::InitializeSnapMode()
 {
     m_snapKinds.RemoveAll();
-    c_bSnapOn = Profile::GetProfileInt(kSnapSection, QStringLiteral("SnapState"), 1);
+    c_bSnapOn = OptionProfileKeys::kSnapState.Read();
     for (int kind = kFirstSnapKind; kind <= kLastSnapKind; ++kind) {
-        m_snapKinds[static_cast<POINTTYPE>(kind)] =
-            Profile::GetProfileInt(kSnapSection, QString::fromLatin1(kSnapKindKeys[kind - kFirstSnapKind]), 0);
+        m_snapKinds[static_cast<POINTTYPE>(kind)] = OptionProfileKeys::kSnapKinds[kind - kFirstSnapKind].Read();
     }
 }
 

@@ -3,13 +3,13 @@
 #include "core/view/CSelectData.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/OptionProfileKeys.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CBrush.h"
 #include "platform/CDC.h"
 #include "platform/CPen.h"
-#include "platform/Profile.h"
 #include "platform/StringTable.h"
 
 #include <cmath>
@@ -57,10 +57,9 @@ CSelectData::~CSelectData()
 
 void CSelectData::InitSelectElementType()
 {
-    const QString section = QStringLiteral("SelectElementType");
-    m_lineFilter = Profile::GetProfileInt(section, QStringLiteral("LineSelect"), 1);
-    m_textFilter = Profile::GetProfileInt(section, QStringLiteral("StringSelect"), 1);
-    m_otherFilter = Profile::GetProfileInt(section, QStringLiteral("OtherSelect"), 1);
+    m_lineFilter = OptionProfileKeys::kLineSelect.Read();
+    m_textFilter = OptionProfileKeys::kStringSelect.Read();
+    m_otherFilter = OptionProfileKeys::kOtherSelect.Read();
 }
 
 void CSelectData::InitializeFunc(ToolView* view)

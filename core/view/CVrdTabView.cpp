@@ -1,6 +1,7 @@
 #include "core/view/CVrdTabView.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/OptionProfileKeys.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/view/CCrossCursor.h"
@@ -11,7 +12,6 @@
 #include "figures/codes/CDrawLayer.h"
 #include "platform/CDC.h"
 #include "platform/FileSystem.h"
-#include "platform/Profile.h"
 #include "platform/StringTable.h"
 
 #include <algorithm>
@@ -64,9 +64,9 @@ int CVrdTabView::OnCreate()
     m_nTimerID = 0;
     // An interval below one minute would write a backup on every tick of a
     // busy session; it counts as one minute.
-    const int minutes = std::max(Profile::GetProfileInt(QStringLiteral("AutoSave"), QStringLiteral("IntervalTime"), 1), 1);
+    const int minutes = std::max(OptionProfileKeys::kIntervalTime.Read(), 1);
     m_nInterval = static_cast<UINT>(minutes) * kMillisecondsPerMinute;
-    if (Profile::GetProfileInt(QStringLiteral("AutoSave"), QStringLiteral("SaveState"), 1) == 1) {
+    if (OptionProfileKeys::kSaveState.Read() == 1) {
         m_nTimerID = ++c_nTimCnt;
     }
     return 0;

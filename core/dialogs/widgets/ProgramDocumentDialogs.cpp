@@ -6,6 +6,8 @@
 #include "core/dialogs/widgets/CPaperSlctDlg.h"
 #include "core/dialogs/widgets/CScaleDlg.h"
 #include "core/dialogs/widgets/CVrdDataInfoDlg.h"
+#include "core/dialogs/widgets/CSetUpMeasure.h"
+#include "core/dialogs/widgets/CSetUpOption.h"
 #include "core/document/CVrdDoc.h"
 #include "core/widgets/DocumentChoosers.h"
 
@@ -120,10 +122,12 @@ void ProgramDocumentDialogs::ShowDataStatistics(const DataStatistics& counts)
 
 bool ProgramDocumentDialogs::EditOptions()
 {
-    return false;
+    CSetUpOption sheet(m_parent);
+    return sheet.exec() == QDialog::Accepted;
 }
 
 bool ProgramDocumentDialogs::EditMeasureStyle()
 {
-    return false;
+    CSetUpMeasure sheet(m_parent, 0, m_fonts);
+    return sheet.exec() == QDialog::Accepted;
 }

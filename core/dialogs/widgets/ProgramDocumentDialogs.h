@@ -7,6 +7,7 @@
 // nothing changes.
 
 #include "core/document/DocumentDialogs.h"
+#include "figures/widgets/CFontComboBox.h"
 
 class QWidget;
 
@@ -15,6 +16,8 @@ public:
     // The parent of the file and printer dialogs (not owned; may be null).
     explicit ProgramDocumentDialogs(QWidget* parent = nullptr) : m_parent(parent) {}
     void SetParent(QWidget* parent) { m_parent = parent; }
+    // The faces the dimension-style sheet lists (the installed ones when empty).
+    void SetFontSource(CFontComboBox::FontSource fonts) { m_fonts = std::move(fonts); }
 
     // Qt's file and printer dialogs, the text-attribute dialog.
     bool ChoosePdfFile(QString& path) override;
@@ -34,4 +37,5 @@ public:
 
 private:
     QWidget* m_parent;
+    CFontComboBox::FontSource m_fonts;
 };
