@@ -41,10 +41,12 @@
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
+#include "core/edit_tools/CCurveEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
+#include "core/edit_tools/CFormGroup.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
@@ -183,8 +185,8 @@ constexpr EditRow kEditRows[] = {
     {35, kEditStandIn},
     {36, kEditStandIn},
     {37, kEditStandIn},
-    {38, kEditStandIn},
-    {39, kEditStandIn},
+    {38, &MakeEditTool<CFormGroup>},
+    {39, &MakeEditTool<CCurveEdit>},
     {40, kEditStandIn},
     {12, kEditStandIn},
     {13, kEditStandIn},
