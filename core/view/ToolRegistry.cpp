@@ -52,6 +52,7 @@
 #include "core/edit_tools/CModifySize.h"
 #include "core/edit_tools/CReversal.h"
 #include "core/edit_tools/CRotation.h"
+#include "core/edit_tools/CTipMoveEdit.h"
 #include "core/view/CSelectData.h"
 #include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
@@ -187,7 +188,7 @@ constexpr EditRow kEditRows[] = {
     {37, kEditStandIn},
     {38, &MakeEditTool<CFormGroup>},
     {39, &MakeEditTool<CCurveEdit>},
-    {40, kEditStandIn},
+    {40, &MakeEditTool<CTipMoveEdit>},
     {12, kEditStandIn},
     {13, kEditStandIn},
     {14, kEditStandIn},
