@@ -218,15 +218,20 @@ void CBasicEdit::CopySelectedData(ToolView* view)
 
 void CBasicEdit::DrawingProcEdit(ToolView* view, CDC* pDC, COLORREF color)
 {
+    DrawCopies(view, pDC, m_copies, color);
+}
+
+void CBasicEdit::DrawCopies(ToolView* view, CDC* pDC, EditCopyStores& copies, COLORREF color)
+{
     CVrdDoc* doc = view->GetDocument();
     if (!pDC || !doc) {
         return;
     }
     UINT windowScale = CVrdDoc::kWindowScale;
     const UINT drawScale = DocumentPainting::DeviceDrawScale(doc->DrawScale());
-    const ElementMap<CCompoundCurve>& outlines = m_copies.Map<CCompoundCurve>();
+    const ElementMap<CCompoundCurve>& outlines = copies.Map<CCompoundCurve>();
     const CHatching::CurveLookup findOutline = [&outlines](UINT id) { return outlines.PLookup(id); };
-    m_copies.ForEachMap([&]<class T>(ElementMap<T>& map) {
+    copies.ForEachMap([&]<class T>(ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::isCompound || ElementKindTraits<T>::kind == ElementKind::compoundCurve) {
             return;
         } else {

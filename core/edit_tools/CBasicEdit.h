@@ -59,6 +59,10 @@ public:
     void ClearTemporaryData();
     // Draws every copy once in the colour on a prepared context.
     void DrawingProcEdit(ToolView* view, CDC* pDC, COLORREF color);
+    // Draws every element of the maps once in the colour on a prepared
+    // context, each where its layer shows it (outlines and compound
+    // figures have no drawing of their own).
+    static void DrawCopies(ToolView* view, CDC* pDC, EditCopyStores& copies, COLORREF color);
 
     const EditCopyStores& TemporaryData() const { return m_copies; }
     // Source data ID -> data ID of its latest stored copy.

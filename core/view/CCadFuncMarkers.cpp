@@ -2,8 +2,8 @@
 // drawn not-XOR so that drawing one again erases it.
 #include "core/view/CCadFunc.h"
 
+#include "core/view/MarkerFrame.h"
 #include "platform/CDC.h"
-#include "platform/Numbers.h"
 
 #include <vector>
 
@@ -41,32 +41,6 @@ private:
     CPen m_pen;
     CPen* m_previousPen = nullptr;
     CGdiObject* m_previousBrush = nullptr;
-};
-
-// A marker's geometry: the pixel of its point, and pixel offsets from it
-// turned back into logical units.
-class MarkerFrame {
-public:
-    MarkerFrame(CDC* dc, CPoint logical) : m_dc(dc), m_pixel(logical) { m_dc->LPtoDP(&m_pixel); }
-    CPoint At(int dx, int dy) const
-    {
-        CPoint point(Offset(m_pixel.x, dx), Offset(m_pixel.y, dy));
-        m_dc->DPtoLP(&point);
-        return point;
-    }
-    // The box of +-half pixels in logical units, as converted (not normalised).
-    CRect Box(int half) const { return CRect(At(-half, -half), At(half, half)); }
-
-private:
-    // A pixel moved by an offset, kept within LONG for a point at the far
-    // edge of the coordinate range.
-    static LONG Offset(LONG pixel, int offset)
-    {
-        return Numbers::SaturateToLong(static_cast<double>(pixel) + offset);
-    }
-
-    CDC* m_dc;
-    CPoint m_pixel;
 };
 
 void DrawLine(CDC* dc, CPoint from, CPoint to)

@@ -42,16 +42,19 @@
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CClipping.h"
+#include "core/edit_tools/CCurveEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CEnvelope.h"
+#include "core/edit_tools/CFormGroup.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
 #include "core/edit_tools/CReversal.h"
 #include "core/edit_tools/CRotation.h"
+#include "core/edit_tools/CTipMoveEdit.h"
 #include "core/view/CSelectData.h"
 #include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
@@ -185,9 +188,9 @@ constexpr EditRow kEditRows[] = {
     {35, &MakeEditTool<CClipping>},
     {36, &MakeEditTool<CClipping>},
     {37, &MakeEditTool<CEnvelope>},
-    {38, kEditStandIn},
-    {39, kEditStandIn},
-    {40, kEditStandIn},
+    {38, &MakeEditTool<CFormGroup>},
+    {39, &MakeEditTool<CCurveEdit>},
+    {40, &MakeEditTool<CTipMoveEdit>},
     {12, kEditStandIn},
     {13, kEditStandIn},
     {14, kEditStandIn},

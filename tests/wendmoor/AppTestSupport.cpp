@@ -141,14 +141,21 @@ VrdViewWidget* VisibleDrawingWindow(CMainFrame& frame)
 
 void AnswerValueWindow(const QString& value, QString* title)
 {
-    QTimer::singleShot(0, [value, title] {
+    AnswerFieldsWindow({{5131, value}}, title);
+}
+
+void AnswerFieldsWindow(const QList<QPair<int, QString>>& fields, QString* title)
+{
+    QTimer::singleShot(0, [fields, title] {
         QWidget* window = QApplication::activeModalWidget();
         if (window == nullptr) {
             return;
         }
         *title = window->windowTitle();
-        if (auto* field = window->findChild<QLineEdit*>(QStringLiteral("5131"))) {
-            field->setText(value);
+        for (const auto& [id, value] : fields) {
+            if (auto* field = window->findChild<QLineEdit*>(QString::number(id))) {
+                field->setText(value);
+            }
         }
         if (auto* ok = window->findChild<QAbstractButton*>(QStringLiteral("1"))) {
             ok->click();

@@ -14,6 +14,8 @@
 #include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
 
+#include <QList>
+#include <QPair>
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -190,6 +192,8 @@ QMenu* VisibleMenu(const CMainFrame& frame, const QString& title);
 // Types the value into the next modal value window once it shows and
 // presses its OK button; the text of the window's title is kept.
 void AnswerValueWindow(const QString& value, QString* title);
+// The same for a window of several fields, each named by its control ID.
+void AnswerFieldsWindow(const QList<QPair<int, QString>>& fields, QString* title);
 
 // Moves the mouse to the pixel of the window and clicks the left button there.
 void ClickAt(QWidget* window, const QPoint& point);

@@ -72,12 +72,6 @@ protected:
         }
         return ::testing::AssertionFailure() << "arc from " << arc.StartAngle() << " sweep " << arc.SweepAngle();
     }
-    void ClearDrawing()
-    {
-        for (UINT id : IdsAbove(0)) {
-            m_doc.DelDrawData(id);
-        }
-    }
 };
 
 }  // namespace

@@ -155,6 +155,13 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
+    // Deletes every stored element, for the next case of a table.
+    void ClearDrawing()
+    {
+        for (UINT id : IdsAbove(0)) {
+            m_doc.DelDrawData(id);
+        }
+    }
     std::vector<UINT> MembersOf(UINT figureId) const
     {
         CCompFigure figure;
