@@ -43,6 +43,7 @@
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CVrdPictInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CHollowOut.h"
@@ -51,7 +52,6 @@
 #include "core/edit_tools/CReversal.h"
 #include "core/edit_tools/CRotation.h"
 #include "core/view/CSelectData.h"
-#include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
 
 #include <memory>
@@ -213,8 +213,8 @@ constexpr InsertMaker kInsertStandIn = &MakeInsertTool<ToolStandIn<CDataInsert>>
 constexpr InsertRow kInsertRows[] = {
     {2, kInsertStandIn},
     {3, kInsertStandIn},
-    {1, kInsertStandIn},
-    {4, &MakeInsertTool<PictureInsertStandIn>},
+    {1, &MakeInsertTool<CVrdPictInsert>},
+    {4, &MakeInsertTool<CVrdPictInsert>},
     {5, kInsertStandIn},
     {6, kInsertStandIn},
 };
