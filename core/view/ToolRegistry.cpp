@@ -40,6 +40,7 @@
 #include "core/draw_tools/CTangentDraw.h"
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
+#include "core/edit_tools/CAdjustSize.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
@@ -211,8 +212,8 @@ constexpr InsertMaker kInsertStandIn = &MakeInsertTool<ToolStandIn<CDataInsert>>
 
 // Insert types in list order, one row a line.
 constexpr InsertRow kInsertRows[] = {
-    {2, kInsertStandIn},
-    {3, kInsertStandIn},
+    {2, &MakeInsertTool<CAdjustSize>},
+    {3, &MakeInsertTool<CAdjustSize>},
     {1, &MakeInsertTool<CVrdPictInsert>},
     {4, &MakeInsertTool<CVrdPictInsert>},
     {5, kInsertStandIn},

@@ -515,8 +515,9 @@ TEST_F(ViewCommandsTest, DisplaySwitchesToggleAndKindCommandsFollowTheSelection)
 }
 
 // Without a single selected picture the transparency command says so and
-// returns to point selection; a cancelled dialog restores the alpha.
-TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndCancelRestoresTheAlpha)
+// returns to point selection. The dialog works on a copy: OK stores its
+// alpha as one undo step, Cancel changes nothing, not even the flag.
+TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndStoresTheAlphaOnlyOnOk)
 {
     ASSERT_TRUE(m_commands.Execute(42044));
     EXPECT_EQ(Update(Id::kInsertTransparency).enabled, TRUE);
@@ -526,32 +527,47 @@ TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndCancelRestoresTheAlpha)
     EXPECT_EQ(m_view.SelectionTool()->GetSelectDataType(), SELECT_POINT);
 
     CVrdPicture picture = picturetest::SolidPicture(4, 4, 255, 0, 0);
-    picture.SetAlpha(200);
+    picture.SetAlpha(128);
     const UINT id = m_doc.AddDrawData(picture);
     m_doc.SetSelectDataID(id);
 
-    // A dialog whose slider moved before the answer.
+    // A dialog whose slider moved to 40 before the answer.
     struct MovedSlider : TransparencyDialog {
-        explicit MovedSlider(int answer) : answer(answer) {}
+        MovedSlider(int answer, const CVrdDoc& doc, UINT id) : answer(answer), doc(doc), id(id) {}
         void SetPicture(CVrdPicture* shown) override { picture = shown; }
         void SetPaperColor(COLORREF) override {}
         void SetGridsColor(COLORREF) override {}
         int DoModal() override
         {
-            picture->SetAlpha(40);
+            picture->SetAlpha(102);
+            CVrdPicture stored;
+            EXPECT_TRUE(doc.GetDrawData(id, stored));
+            EXPECT_EQ(stored.GetAlpha(), 128) << "the dialog has a copy";
             return answer;
         }
         CVrdPicture* picture = nullptr;
         int answer;
+        const CVrdDoc& doc;
+        UINT id;
     };
     for (const int answer : {TransparencyDialog::kCancel, TransparencyDialog::kOk}) {
-        const auto previous = TransparencyDialog::Install([answer] { return std::make_unique<MovedSlider>(answer); });
+        m_doc.SetModifiedFlag(FALSE);
+        const qsizetype undoSteps = m_doc.UndoCount();
+        const auto previous =
+            TransparencyDialog::Install([&, answer] { return std::make_unique<MovedSlider>(answer, m_doc, id); });
         ASSERT_TRUE(m_commands.Execute(Id::kInsertTransparency));
         TransparencyDialog::Install(previous);
         CVrdPicture stored;
         ASSERT_TRUE(m_doc.GetDrawData(id, stored));
-        EXPECT_EQ(stored.GetAlpha(), answer == TransparencyDialog::kOk ? 40 : 200);
+        const bool ok = answer == TransparencyDialog::kOk;
+        EXPECT_EQ(stored.GetAlpha(), ok ? 102 : 128);
+        EXPECT_EQ(m_doc.UndoCount(), undoSteps + (ok ? 1 : 0));
+        EXPECT_EQ(m_doc.IsModified(), ok ? TRUE : FALSE);
     }
+    m_doc.DataUndo();
+    CVrdPicture restored;
+    ASSERT_TRUE(m_doc.GetDrawData(id, restored));
+    EXPECT_EQ(restored.GetAlpha(), 128);
 }
 
 // The context menu holds the editing commands with their shortcut texts,
