@@ -54,6 +54,9 @@ struct ToolRow {
 };
 
 // Every tool command: its family, type, prompt and menu path.
+// The picture insert runs the image editor, which these tests do not have.
+constexpr UINT kImageInsertCommand = 42157;
+
 const ToolRow kToolRows[] = {
     {42041, Family::draw, 1, u"[点] 配置位置を指示してください。", u"描画(&D)/点(&D)/点(&O)"},
     {42042, Family::draw, 2, u"[角度指定点] 配置位置を指示してください。", u"描画(&D)/点(&D)/角度指定点(&A)"},
@@ -131,7 +134,7 @@ const ToolRow kToolRows[] = {
     {42099, Family::edit, 38, u"", u"編集(&E)/グループ化（&G）"},
     {42195, Family::edit, 39, u"", u"編集(&E)/曲線編集"},
     {42197, Family::edit, 40, u"[端点移動] 要素を選択してください。(選択終了：右クリック)", u"編集(&E)/端点移動"},
-    {42157, Family::insert, 1, u"", u"描画(&D)/イメージ(&I)/イメージ挿入(&I)"},
+    {kImageInsertCommand, Family::insert, 1, u"", u"描画(&D)/イメージ(&I)/イメージ挿入(&I)"},
     {42162, Family::insert, 2, u"", u"描画(&D)/イメージ(&I)/イメージサイズ調整(&A)"},
     {42165, Family::insert, 3, u"", u"描画(&D)/イメージ(&I)/イメージ指定移動(&M)"},
     {42213, Family::insert, 5, u"", u"描画(&D)/外部部品(&X)/部品挿入(&I)"},
@@ -293,6 +296,15 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             EXPECT_EQ(Update(row.id).enabled, TRUE);
             EXPECT_EQ(Update(row.id).check, 0);
             m_doc.RefreshDataIDArray();
+            continue;
+        }
+        if (row.id == kImageInsertCommand) {
+            // No image editor beside the tests: its start fails with the
+            // "Error" box and the tool ends.
+            ASSERT_FALSE(m_messages.Requests().isEmpty());
+            EXPECT_EQ(m_messages.Requests().back().caption, QStringLiteral("Error"));
+            EXPECT_EQ(m_view.CurrentTool(), nullptr);
+            EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
             continue;
         }
         const QString shown = promptAtDialog.isEmpty() ? m_view.StatusText() : promptAtDialog;
