@@ -8,6 +8,7 @@
 #include "app/MailAttachment.h"
 #include "app/UpdateCheck.h"
 #include "core/dialogs/COneElement.h"
+#include "core/dialogs/widgets/CTransparencyDlg.h"
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
 #include "core/dialogs/widgets/ToolDialogWindows.h"
 #include "core/document/BuiltInConverters.h"
@@ -101,6 +102,13 @@ BOOL CSelbrookApp::InitInstance()
     // test installed stay.
     if (ModalDialog::InstalledPresenter(COneElement::IDD) == nullptr) {
         m_toolDialogs = std::make_unique<ToolDialogWindows>();
+    }
+    // The picture transparency dialog; a dialog a test installed stays.
+    if (TransparencyDialog::Factory previous = TransparencyDialog::Install(
+            [] { return std::make_unique<CTransparencyDlg>(QApplication::activeWindow()); })) {
+        TransparencyDialog::Install(std::move(previous));
+    } else {
+        m_transparencyInstalled = true;
     }
     if (CVrdDoc::InstalledDocumentDialogs() == nullptr) {
         m_documentDialogs = std::make_unique<ProgramDocumentDialogs>();
@@ -215,6 +223,10 @@ int CSelbrookApp::ExitInstance()
     if (m_waitCursorInstalled) {
         WaitCursor::Install({});
         m_waitCursorInstalled = false;
+    }
+    if (m_transparencyInstalled) {
+        TransparencyDialog::Install({});
+        m_transparencyInstalled = false;
     }
     if (m_qtTranslator != nullptr) {
         QCoreApplication::removeTranslator(m_qtTranslator.get());

@@ -108,6 +108,8 @@ private:
     std::unique_ptr<ToolDialogWindows> m_toolDialogs;
     std::unique_ptr<ProgramDocumentDialogs> m_documentDialogs;
     bool m_waitCursorInstalled = false;
+    // The picture transparency dialog is this object's.
+    bool m_transparencyInstalled = false;
     std::unique_ptr<DownloaderLauncher> m_ownLauncher;
     std::unique_ptr<CVrdDocManager> m_docManager;
     std::unique_ptr<CMainFrame> m_mainFrame;

@@ -1,8 +1,8 @@
 #include "core/document/CVrdDoc.h"
 
+#include "core/document/DocumentPainting.h"
 #include "platform/CDC.h"
 
-#include <limits>
 #include <memory>
 
 namespace {
@@ -13,19 +13,6 @@ std::unique_ptr<CVrdPicture> CopyPicture(const CVrdPicture& picture)
     auto copy = std::make_unique<CVrdPicture>();
     copy->Copy(picture);
     return copy;
-}
-
-// The layer scale as the unsigned factor of the paper conversion; a
-// negative, not-a-number or oversized scale from a file cannot overflow it.
-UINT TruncatedScale(double scale)
-{
-    if (!(scale > 0.0)) {
-        return 0;
-    }
-    if (scale >= static_cast<double>(std::numeric_limits<UINT>::max())) {
-        return std::numeric_limits<UINT>::max();
-    }
-    return static_cast<UINT>(scale);
 }
 
 }  // namespace
@@ -143,7 +130,9 @@ CVrdPicture* CVrdDoc::HitTestPicture(CDC* dc, const CPoint& point)
         if (layer.IsLayerLock() || !layer.IsLayerShow()) {
             continue;
         }
-        const UINT scale = TruncatedScale(layer.LayerScale());
+        // Pictures are drawn at the scale denominator whatever their layer's
+        // scale, so they are hit where they are drawn.
+        const UINT scale = DocumentPainting::DeviceDrawScale(m_drawScale);
         CDRect drawRect;
         picture->GetDrawRect(drawRect);
         CRect rect(CFigureData::RealSizeToPaperSize(kWindowScale, scale, drawRect.TopLeft()),

@@ -224,16 +224,22 @@ void CVrdView::OnInsertTransparency()
         DefaultCommand();
         return;
     }
-    const BYTE alpha = picture->GetAlpha();
+    // The dialog works on a copy: OK stores a changed alpha as one undo
+    // step through the document, Cancel leaves the drawing untouched.
+    CVrdPicture copy;
+    copy.Copy(*picture);
     std::unique_ptr<TransparencyDialog> dialog = TransparencyDialog::Create();
-    dialog->SetPicture(picture);
+    dialog->SetPicture(&copy);
     dialog->SetPaperColor(m_document->PaperColor());
     dialog->SetGridsColor(m_document->GridsColor());
-    if (dialog->DoModal() == TransparencyDialog::kOk) {
-        Invalidate();
-    } else {
-        picture->SetAlpha(alpha);
+    if (dialog->DoModal() != TransparencyDialog::kOk) {
+        return;
     }
+    if (copy.GetAlpha() != picture->GetAlpha()) {
+        m_document->SetUndoList();
+        m_document->ChangeDrawData(id, copy);
+    }
+    Invalidate();
 }
 
 // ----- Transparency dialog factory ------------------------------------------

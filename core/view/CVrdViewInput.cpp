@@ -647,8 +647,8 @@ CRect CVrdView::SetupTracker(CVrdPicture* picture, CVrdTracker* tracker)
     }
     CDRect drawRect;
     picture->GetDrawRect(drawRect);
-    const CDrawLayer layer = LayerOf(*m_document, picture->LayerCode());
-    const CRect rect = DeviceRectOf(drawRect, layer.LayerScale());
+    // Pictures are drawn at the scale denominator whatever their layer's scale.
+    const CRect rect = DeviceRectOf(drawRect, m_document->DrawScale());
     if (tracker) {
         tracker->m_rect = rect;
         tracker->CalcRectRatio();
@@ -681,7 +681,7 @@ BOOL CVrdView::BeginTracking(UINT flags, CPoint device, const CDPoint& point)
         }
         SetupTracker(picture, &state->tracker);
         state->picture = picture;
-        state->layerScale = LayerOf(*m_document, picture->LayerCode()).LayerScale();
+        state->layerScale = m_document->DrawScale();
         state->pressToTool = m_pCadFunc != nullptr;
     } else {
         return FALSE;

@@ -40,11 +40,13 @@
 #include "core/draw_tools/CTangentDraw.h"
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
+#include "core/edit_tools/CAdjustSize.h"
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CClipping.h"
 #include "core/edit_tools/CCurveEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CVrdPictInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CEnvelope.h"
@@ -56,7 +58,6 @@
 #include "core/edit_tools/CRotation.h"
 #include "core/edit_tools/CTipMoveEdit.h"
 #include "core/view/CSelectData.h"
-#include "core/view/PictureInsertStandIn.h"
 #include "core/view/ToolStandIn.h"
 
 #include <memory>
@@ -196,10 +197,33 @@ constexpr EditRow kEditRows[] = {
     {14, kEditStandIn},
     {15, kEditStandIn},
 };
-constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
-// The insert type that places a picture pasted from the clipboard.
-constexpr int kClipboardPictureType = 4;
+
+// Builds the prototype of one insert type.
+using InsertMaker = void (*)(int type);
+struct InsertRow {
+    int type;
+    InsertMaker make;
+};
+
+template <class Tool>
+void MakeInsertTool(int type)
+{
+    Build<Tool>(INSTTYPE(type));
+}
+
+// An insert type whose tool is not built yet.
+constexpr InsertMaker kInsertStandIn = &MakeInsertTool<ToolStandIn<CDataInsert>>;
+
+// Insert types in list order, one row a line.
+constexpr InsertRow kInsertRows[] = {
+    {2, &MakeInsertTool<CAdjustSize>},
+    {3, &MakeInsertTool<CAdjustSize>},
+    {1, &MakeInsertTool<CVrdPictInsert>},
+    {4, &MakeInsertTool<CVrdPictInsert>},
+    {5, kInsertStandIn},
+    {6, kInsertStandIn},
+};
 
 void LoadPrototypes()
 {
@@ -213,12 +237,8 @@ void LoadPrototypes()
     for (const EditRow& row : kEditRows) {
         row.make(row.type);
     }
-    for (int type : kInsertTypes) {
-        if (type == kClipboardPictureType) {
-            Build<PictureInsertStandIn>(type);
-        } else {
-            Build<ToolStandIn<CDataInsert>>(type);
-        }
+    for (const InsertRow& row : kInsertRows) {
+        row.make(row.type);
     }
     for (const DrawRow& row : kDrawRowsLast) {
         row.make(row.type);

@@ -7,6 +7,7 @@
 #include "fuzz/entries/FuzzClipboard.h"
 #include "fuzz/entries/FuzzDxf.h"
 #include "fuzz/entries/FuzzDxfImport.h"
+#include "fuzz/entries/FuzzExchangeBitmap.h"
 #include "fuzz/entries/FuzzFontFile.h"
 #include "fuzz/entries/FuzzJwwFile.h"
 #include "fuzz/entries/FuzzNativeFile.h"
@@ -56,6 +57,7 @@ const Target kTargets[] = {
     {"fuzz_pdf_pages", FuzzPdfPages},
     {"fuzz_pdf_content", FuzzPdfContent},
     {"fuzz_pdf_image", FuzzPdfImage},
+    {"fuzz_exchange_bitmap", FuzzExchangeBitmap},
 };
 
 const QDir kInputs(QStringLiteral(VRD_FUZZ_INPUTS_DIR));

@@ -15,8 +15,10 @@
 #include "core/dialogs/CSizeMagDlg.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/CTwoElement.h"
+#include "core/dialogs/EditorWaitDialog.h"
 #include "core/dialogs/widgets/AdjustSizeWindow.h"
 #include "core/dialogs/widgets/CalculatorWindow.h"
+#include "core/dialogs/widgets/EditorWaitWindow.h"
 #include "core/dialogs/widgets/FixArcWindow.h"
 #include "core/dialogs/widgets/FixEllipseWindow.h"
 #include "core/dialogs/widgets/HatchAreaWindow.h"
@@ -83,6 +85,7 @@ int ToolDialogWindows::Present(ModalDialog& dialog)
            Run<CJCharInfoDlg, JCharInfoWindow>(dialog, answer, m_fonts) ||
            Run<CHatchAreaDlg, HatchAreaWindow>(dialog, answer) || Run<CHatchingDlg, HatchingWindow>(dialog, answer) ||
            Run<CMeasurementDlg, MeasurementWindow>(dialog, answer) ||
-           Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer));
+           Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer) ||
+           Run<EditorWaitDialog, EditorWaitWindow>(dialog, answer));
     return answer;
 }

@@ -136,13 +136,15 @@ struct PictureHitCase {
 class PictureHitTest : public DocumentTest, public ::testing::WithParamInterface<PictureHitCase> {};
 
 // The 10 mm square at the origin covers logical units 0 to 1000 at window
-// scale 100 on a layer of scale 1; the device context maps them one to one.
+// scale 100 and the scale denominator 1 (its current layer's); the device
+// context maps them one to one.
 TEST_P(PictureHitTest, HitNeedsASelectedPictureOnAnOpenLayer)
 {
     const PictureHitCase& c = GetParam();
     CVrdDoc doc;
     CDrawLayer layer(QStringLiteral("画像"), c.hidden ? FALSE : TRUE, c.locked ? TRUE : FALSE, 1.0);
     doc.ChangeLayerData(1, layer);
+    doc.SetLayerCode(1);
     const UINT id = doc.AddDrawData(MakeSquare(0));
     if (c.selected) {
         doc.SetSelectDataID(id);

@@ -54,6 +54,9 @@ struct ToolRow {
 };
 
 // Every tool command: its family, type, prompt and menu path.
+// The picture insert runs the image editor, which these tests do not have.
+constexpr UINT kImageInsertCommand = 42157;
+
 const ToolRow kToolRows[] = {
     {42041, Family::draw, 1, u"[点] 配置位置を指示してください。", u"描画(&D)/点(&D)/点(&O)"},
     {42042, Family::draw, 2, u"[角度指定点] 配置位置を指示してください。", u"描画(&D)/点(&D)/角度指定点(&A)"},
@@ -131,7 +134,7 @@ const ToolRow kToolRows[] = {
     {42099, Family::edit, 38, u"", u"編集(&E)/グループ化（&G）"},
     {42195, Family::edit, 39, u"", u"編集(&E)/曲線編集"},
     {42197, Family::edit, 40, u"[端点移動] 要素を選択してください。(選択終了：右クリック)", u"編集(&E)/端点移動"},
-    {42157, Family::insert, 1, u"", u"描画(&D)/イメージ(&I)/イメージ挿入(&I)"},
+    {kImageInsertCommand, Family::insert, 1, u"", u"描画(&D)/イメージ(&I)/イメージ挿入(&I)"},
     {42162, Family::insert, 2, u"", u"描画(&D)/イメージ(&I)/イメージサイズ調整(&A)"},
     {42165, Family::insert, 3, u"", u"描画(&D)/イメージ(&I)/イメージ指定移動(&M)"},
     {42213, Family::insert, 5, u"", u"描画(&D)/外部部品(&X)/部品挿入(&I)"},
@@ -293,6 +296,15 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             EXPECT_EQ(Update(row.id).enabled, TRUE);
             EXPECT_EQ(Update(row.id).check, 0);
             m_doc.RefreshDataIDArray();
+            continue;
+        }
+        if (row.id == kImageInsertCommand) {
+            // No image editor beside the tests: its start fails with the
+            // "Error" box and the tool ends.
+            ASSERT_FALSE(m_messages.Requests().isEmpty());
+            EXPECT_EQ(m_messages.Requests().back().caption, QStringLiteral("Error"));
+            EXPECT_EQ(m_view.CurrentTool(), nullptr);
+            EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
             continue;
         }
         const QString shown = promptAtDialog.isEmpty() ? m_view.StatusText() : promptAtDialog;
@@ -515,8 +527,9 @@ TEST_F(ViewCommandsTest, DisplaySwitchesToggleAndKindCommandsFollowTheSelection)
 }
 
 // Without a single selected picture the transparency command says so and
-// returns to point selection; a cancelled dialog restores the alpha.
-TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndCancelRestoresTheAlpha)
+// returns to point selection. The dialog works on a copy: OK stores its
+// alpha as one undo step, Cancel changes nothing, not even the flag.
+TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndStoresTheAlphaOnlyOnOk)
 {
     ASSERT_TRUE(m_commands.Execute(42044));
     EXPECT_EQ(Update(Id::kInsertTransparency).enabled, TRUE);
@@ -526,32 +539,47 @@ TEST_F(ViewCommandsTest, TransparencyNeedsOnePictureAndCancelRestoresTheAlpha)
     EXPECT_EQ(m_view.SelectionTool()->GetSelectDataType(), SELECT_POINT);
 
     CVrdPicture picture = picturetest::SolidPicture(4, 4, 255, 0, 0);
-    picture.SetAlpha(200);
+    picture.SetAlpha(128);
     const UINT id = m_doc.AddDrawData(picture);
     m_doc.SetSelectDataID(id);
 
-    // A dialog whose slider moved before the answer.
+    // A dialog whose slider moved to 40 before the answer.
     struct MovedSlider : TransparencyDialog {
-        explicit MovedSlider(int answer) : answer(answer) {}
+        MovedSlider(int answer, const CVrdDoc& doc, UINT id) : answer(answer), doc(doc), id(id) {}
         void SetPicture(CVrdPicture* shown) override { picture = shown; }
         void SetPaperColor(COLORREF) override {}
         void SetGridsColor(COLORREF) override {}
         int DoModal() override
         {
-            picture->SetAlpha(40);
+            picture->SetAlpha(102);
+            CVrdPicture stored;
+            EXPECT_TRUE(doc.GetDrawData(id, stored));
+            EXPECT_EQ(stored.GetAlpha(), 128) << "the dialog has a copy";
             return answer;
         }
         CVrdPicture* picture = nullptr;
         int answer;
+        const CVrdDoc& doc;
+        UINT id;
     };
     for (const int answer : {TransparencyDialog::kCancel, TransparencyDialog::kOk}) {
-        const auto previous = TransparencyDialog::Install([answer] { return std::make_unique<MovedSlider>(answer); });
+        m_doc.SetModifiedFlag(FALSE);
+        const qsizetype undoSteps = m_doc.UndoCount();
+        const auto previous =
+            TransparencyDialog::Install([&, answer] { return std::make_unique<MovedSlider>(answer, m_doc, id); });
         ASSERT_TRUE(m_commands.Execute(Id::kInsertTransparency));
         TransparencyDialog::Install(previous);
         CVrdPicture stored;
         ASSERT_TRUE(m_doc.GetDrawData(id, stored));
-        EXPECT_EQ(stored.GetAlpha(), answer == TransparencyDialog::kOk ? 40 : 200);
+        const bool ok = answer == TransparencyDialog::kOk;
+        EXPECT_EQ(stored.GetAlpha(), ok ? 102 : 128);
+        EXPECT_EQ(m_doc.UndoCount(), undoSteps + (ok ? 1 : 0));
+        EXPECT_EQ(m_doc.IsModified(), ok ? TRUE : FALSE);
     }
+    m_doc.DataUndo();
+    CVrdPicture restored;
+    ASSERT_TRUE(m_doc.GetDrawData(id, restored));
+    EXPECT_EQ(restored.GetAlpha(), 128);
 }
 
 // The context menu holds the editing commands with their shortcut texts,

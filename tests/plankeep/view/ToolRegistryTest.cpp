@@ -5,6 +5,7 @@
 #include "core/edit_tools/CBasicEdit.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CVrdPictInsert.h"
 #include "core/view/CSelectData.h"
 #include "core/view/ToolRegistry.h"
 #include "core/view/ToolStandIn.h"
@@ -108,5 +109,7 @@ TEST(ToolRegistryTest, BareEditingToolsAreInertAndStandInsRecord)
     standIn.OnRButtonDown(&view, 0, CDPoint(2, 1));
     EXPECT_EQ(standIn.ReceivedEvents(),
               (std::vector<ToolEvent>{ToolEvent::leftDown, ToolEvent::mouseMove, ToolEvent::rightDown}));
-    EXPECT_NE(dynamic_cast<ToolStandIn<CDataInsert>*>(CDataInsert::SelectInsertType(1)), nullptr);
+    // The editor's and the pasted picture share the picture-insert tool.
+    EXPECT_NE(dynamic_cast<CVrdPictInsert*>(CDataInsert::SelectInsertType(1)), nullptr);
+    EXPECT_NE(dynamic_cast<CVrdPictInsert*>(CDataInsert::SelectInsertType(4)), nullptr);
 }

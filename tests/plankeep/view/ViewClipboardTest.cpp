@@ -2,9 +2,9 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/edit_tools/CDataInsert.h"
+#include "core/edit_tools/CVrdPictInsert.h"
 #include "core/view/CCadFunc.h"
 #include "core/view/CVrdView.h"
-#include "core/view/PictureInsertStandIn.h"
 #include "core/view/ViewCommandIds.h"
 #include "figures/codes/CodeTablesGuard.h"
 #include "figures/elements/CCompFigure.h"
@@ -20,6 +20,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -193,9 +195,10 @@ TEST_F(ViewClipboardTest, ImagePasteStartsThePictureInsertTool)
     EXPECT_EQ(paste.IsEnabled(), TRUE);
     EXPECT_EQ(target.commands.Execute(Id::kEditPaste), TRUE);
     EXPECT_EQ(CDataInsert::c_inType, 4);
-    auto* tool = dynamic_cast<PictureInsertStandIn*>(target.view.CurrentTool());
+    auto* tool = dynamic_cast<CVrdPictInsert*>(target.view.CurrentTool());
     ASSERT_NE(tool, nullptr);
-    EXPECT_EQ(tool->Picture().size(), image.size());
-    EXPECT_EQ(tool->Picture().pixel(0, 0), image.pixel(0, 0));
+    EXPECT_EQ(tool->Step(), CDataInsert::kPlacingStep);
+    EXPECT_EQ(tool->WorkingPicture().GetWidth(), image.width());
+    EXPECT_EQ(std::abs(tool->WorkingPicture().GetHeight()), image.height());
     EXPECT_TRUE(CCadFunc::c_bCrsCursor);
 }
