@@ -258,8 +258,7 @@ void CAngleMeasureDraw::ClickAtCentre(ToolView* view, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle:
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+        BeginDimension(view, 1, 1, m_drawMeasure);
         SetStep(Step::second);
         SetRubberBandOn(TRUE);
         Pick1() = point;
@@ -288,8 +287,7 @@ void CAngleMeasureDraw::ClickTwoLines(ToolView* view, UINT flags, const CDPoint&
 {
     switch (CurrentStep()) {
     case Step::idle: {
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+        BeginDimension(view, 1, 1, m_drawMeasure);
         // The preview shows no extension lines; the final click reads the
         // style again for the stored dimension.
         SetDrawStateAssist(0, 0);

@@ -217,8 +217,7 @@ void CLineMeasureDraw::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle:
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+        BeginDimension(view, 1, 1, m_drawMeasure);
         SetStep(Step::secondPoint);
         SetRubberBandOn(TRUE);
         Pick1() = point;
