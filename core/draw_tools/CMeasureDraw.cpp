@@ -230,6 +230,27 @@ void CMeasureDraw::BeginDimension(ToolView* view, UINT inOut1, UINT inOut2, CFig
     working.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
 }
 
+void CMeasureDraw::BeginTwoPointDimension(ToolView* view, const CDPoint& point, CFigureData& working)
+{
+    BeginDimension(view, 1, 1, working);
+    SetRubberBandOn(TRUE);
+    Pick1() = point;
+    BandPrevious() = point;
+    BandCurrent() = point;
+}
+
+void CMeasureDraw::MoveTwoPointBand(ToolView* view, const CDPoint& point, DRAWSTEP secondPointStep)
+{
+    if (!IsRubberBandOn()) {
+        return;
+    }
+    BandCurrent() = point;
+    if (GetDrawStep() == secondPointStep) {
+        Pick2() = point;
+    }
+    DrawBandOnClient(view, kRubberBandRedraw);
+}
+
 UINT CMeasureDraw::PickDimensionDatum(ToolView* view, UINT flags, const CDPoint& point, UINT inOut2,
                                       CFigureData& working, std::initializer_list<UINT> accepted,
                                       const QString& wrongPick)

@@ -98,6 +98,13 @@ protected:
     // and gives 0.
     UINT PickDimensionDatum(ToolView* view, UINT flags, const CDPoint& point, UINT inOut2, CFigureData& working,
                             std::initializer_list<UINT> accepted, const QString& wrongPick);
+    // The first click of the dimensions of two clicked points (linear,
+    // angle at a centre): begun with in/out codes 1 and 1, the point the
+    // first pick and both band points, the band on.
+    void BeginTwoPointDimension(ToolView* view, const CDPoint& point, CFigureData& working);
+    // A move with the band on: the band follows the point, which in the
+    // second point's step is the second pick as well.
+    void MoveTwoPointBand(ToolView* view, const CDPoint& point, DRAWSTEP secondPointStep);
     // The scale of the tool's current layer; FALSE when the document's
     // layer table lacks the layer, and then nothing is built.
     BOOL CurrentLayerScale(ToolView* view, double& scale) const;
