@@ -126,11 +126,11 @@ protected:
     // raster operation as the caller set them); nothing when the context
     // is null or the document lacks that layer.
     void DrawAtLayerScale(ToolView* view, CDC* pDC, CFigureData& dimension) const;
-    // The band of the figure that figureAt gives for a point: modes 1, 4
-    // and 7 of the base draw it at the previous and the current band
-    // point, in that order, so that a working dimension built by figureAt
-    // ends as built at the latest point; mode 6 builds at the current
-    // point without drawing.
+    // The band of the figure that figureAt gives for a point: mode 1 draws
+    // it at the previous band point, then at the current one, and moves
+    // on; 4 draws it at the previous point, 7 at the current one; 6 builds
+    // it at the current point without drawing. A working dimension built
+    // by figureAt thus ends as built at the latest point.
     void DrawBandAt(ToolView* view, CDC* pDC, const std::function<CFigureData*(const CDPoint&)>& figureAt);
     // The band of the segment from the first pick to the band points,
     // normalised (the step before the dimension's position).

@@ -152,6 +152,13 @@ private:
     void CommitCornerWith(ToolView* view, Corner& corner, Added& added);
     // The first pick: its line, or its polyline.
     const CFigureData* FirstCornerElement() const;
+    // An edit of two picked lines or polylines: edit(first, second,
+    // swapped, point) on the working corner, in the order the geometry
+    // takes the pair (a polyline first; swapped when that reversed the
+    // picks), the side point in the first pick's layer. FALSE, and the
+    // corner unset, for picks that are not two lines or polylines.
+    template <class Edit>
+    BOOL EditCorner(ToolView* view, const CDPoint& side, Corner& corner, Edit edit);
     // The factor that takes coordinates of one layer into another's.
     static double LayerRatio(ToolView* view, UINT from, UINT to);
     // A figure given in the coordinates of one layer, into another's.

@@ -95,21 +95,29 @@ const CFigureData* CJoinEdit::FirstCornerElement() const
     return m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1;
 }
 
+template <class Edit>
+BOOL CJoinEdit::EditCorner(ToolView* view, const CDPoint& side, Corner& corner, Edit edit)
+{
+    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
+    if (pairing == CornerPairing::none) {
+        return FALSE;
+    }
+    corner = WorkingCorner(view);
+    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
+    return WithCornerPair(pairing, corner,
+                          [&edit, &point](auto& a, auto& b, bool swapped) { return edit(a, b, swapped, point); });
+}
+
 BOOL CJoinEdit::CornerRound(ToolView* view, double radius, const CDPoint& side)
 {
     // Not "<= 0": NaN must fail too.
     if (!(radius > 0.0)) {
         return FALSE;
     }
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
     const CGeoLine geo{};
+    Corner corner;
     CDArc arc;
-    const BOOL done = WithCornerPair(pairing, corner, [&](auto& a, auto& b, bool) {
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool, const CDPoint& point) {
         return geo.TwoLineCornerRound(radius, point, a, b, arc);
     });
     if (!done) {
@@ -170,13 +178,12 @@ BOOL CJoinEdit::ChamferLine(ToolView* view, const CDSline& segment, const CDPoin
         return TRUE;
     }
     const CFigureData* firstElement = FirstCornerElement();
-    const CDPoint point = CalcDatumPoint(view, firstElement, side);
     cutter.SetDSline(CalcDatumPoint(view, firstElement, segment.StartPt()),
                      CalcDatumPoint(view, firstElement, segment.EndPt()));
-    Corner corner = WorkingCorner(view);
     const CGeoLine geo{};
+    Corner corner;
     CDSline chamfer;
-    const BOOL done = WithCornerPair(pairing, corner, [&](auto& a, auto& b, bool) {
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool, const CDPoint& point) {
         return geo.TwoLineChamfer(cutter, point, a, b, chamfer);
     });
     if (!done) {
@@ -188,16 +195,11 @@ BOOL CJoinEdit::ChamferLine(ToolView* view, const CDSline& segment, const CDPoin
 
 BOOL CJoinEdit::ChamferValue(ToolView* view, double length1, double length2, const CDPoint& side)
 {
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
     const CGeoLine geo{};
+    Corner corner;
     CDSline chamfer;
     // Each length goes with its own element; the polyline comes first.
-    const BOOL done = WithCornerPair(pairing, corner, [&](auto& a, auto& b, bool swapped) {
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool swapped, const CDPoint& point) {
         return swapped ? geo.TwoLineChamfer(length2, length1, point, a, b, chamfer)
                        : geo.TwoLineChamfer(length1, length2, point, a, b, chamfer);
     });
@@ -210,15 +212,11 @@ BOOL CJoinEdit::ChamferValue(ToolView* view, double length1, double length2, con
 
 BOOL CJoinEdit::JoinPointLineToLine(ToolView* view, const CDPoint& side)
 {
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
     const CGeoLine geo{};
-    const BOOL done
-        = WithCornerPair(pairing, corner, [&](auto& a, auto& b, bool) { return geo.TwoLineJoinPoint(point, a, b); });
+    Corner corner;
+    const BOOL done = EditCorner(view, side, corner, [&geo](auto& a, auto& b, bool, const CDPoint& point) {
+        return geo.TwoLineJoinPoint(point, a, b);
+    });
     if (!done) {
         return FALSE;
     }
