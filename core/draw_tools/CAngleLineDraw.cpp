@@ -2,7 +2,6 @@
 
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/RangeWarning.h"
-#include "core/document/CVrdDoc.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/CDSize.h"
@@ -10,7 +9,7 @@
 
 #include <cmath>
 
-VRD_IMPLEMENT_DYNCREATE(CAngleLineDraw, CDataDraw)
+VRD_IMPLEMENT_DYNCREATE(CAngleLineDraw, DatumLineDraw)
 
 namespace {
 
@@ -39,53 +38,19 @@ BOOL CAngleLineDraw::CalcAngleLine(const CDSline& datum, const CDPoint& start, c
     if (!CGeoLine().PtPerpendicToLine(turned, pointer, foot)) {
         return FALSE;
     }
-    m_drawSline.SetDSline(start, foot, LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
-    m_bSlineReverse = m_drawSline.NormalizeSline();
-    return TRUE;
+    return SetWorkingLine(start, foot);
 }
 
-BOOL CAngleLineDraw::IsEmptyDrawData() const
+BOOL CAngleLineDraw::BuildLineFor(const CDPoint& pointer)
 {
-    return m_drawSline.IsSlineEmpty();
+    return CalcAngleLine(DatumSline1(), Pick1(), pointer, m_dAngle);
 }
 
-CDSline CAngleLineDraw::LineFor(const CDPoint& pointer)
-{
-    if (!CalcAngleLine(DatumSline1(), Pick1(), pointer, m_dAngle)) {
-        m_drawSline.SetDSlineEmpty();
-        m_bSlineReverse = FALSE;
-    }
-    return m_drawSline;
-}
+// ----- Prompts ------------------------------------------------------------
 
-// ----- Band and prompts ---------------------------------------------------
-
-void CAngleLineDraw::RubberBand(ToolView* view, CDC* pDC)
+QString CAngleLineDraw::ToolName() const
 {
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    CDSline previous = LineFor(BandPrevious());
-    CDSline current = LineFor(BandCurrent());
-    switch (RubberBandMode()) {
-    case kRubberBandRedraw:
-        DrawShownBandFigures(view, pDC, {&previous, &current});
-        BandPrevious() = BandCurrent();
-        break;
-    case kRubberBandErase:
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    case kRubberBandDraw:
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    default:
-        break;
-    }
-}
-
-void CAngleLineDraw::ShowStepPrompt(ToolView* view, UINT id) const
-{
-    ShowPrompt(view, id, AngleLineName());
+    return AngleLineName();
 }
 
 void CAngleLineDraw::ShowFirstPrompt(ToolView* view)
@@ -116,8 +81,7 @@ void CAngleLineDraw::RunAngleDialog(ToolView* view)
         m_dAngle = value;
         InitializeDrawCode(view);
         SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-        CrossCursorOn();
-        SetAdhereGridState(view->IsViewOnGrid());
+        TakePointsWithCrossCursor(view);
         ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
         return;
     }
@@ -128,13 +92,6 @@ void CAngleLineDraw::RunAngleDialog(ToolView* view)
 
 // ----- Events -------------------------------------------------------------
 
-void CAngleLineDraw::InitializeFunc(ToolView* view)
-{
-    CDataDraw::InitializeFunc(view);
-    m_bSlineReverse = FALSE;
-    m_drawSline.SetDSlineEmpty();
-}
-
 void CAngleLineDraw::StartDialog(ToolView* view)
 {
     const UINT picked = IsSelectedData(view);
@@ -143,27 +100,18 @@ void CAngleLineDraw::StartDialog(ToolView* view)
         RunAngleDialog(view);
         return;
     }
-    CrossCursorOff();
-    SetAdhereGridState(FALSE);
+    PickWithPlainCursor();
     if (picked != 0) {
         CancelSelectedData(view);
     }
     ShowFirstPrompt(view);
 }
 
-void CAngleLineDraw::RedrawTmpData(ToolView* view, CDC* pDC)
-{
-    RedrawBand(view, pDC);
-}
-
 void CAngleLineDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle: {
-        if (!SelectOneDatumData(view, flags, point)) {
-            CancelSelectedData(view);
-        }
-        const UINT picked = IsSelectedData(view);
+        const UINT picked = PickDatum(view, flags, point);
         if (picked == kAnglePickedLine) {
             StartDialog(view);
         } else if (picked != 0) {
@@ -176,53 +124,16 @@ void CAngleLineDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& po
         view->Invalidate();
         break;
     }
-    case Step::startPoint:
-        SetDrawStep(static_cast<DRAWSTEP>(Step::endPoint));
-        SetRubberBandOn(TRUE);
-        Pick1() = point;
-        BandCurrent() = point;
-        BandPrevious() = point;
-        ShowStepPrompt(view, CoreStrings::kPromptEndPoint);
-        break;
-    case Step::endPoint: {
-        BandCurrent() = point;
-        const CDSline line = LineFor(point);
-        ElementBatch batch;
-        batch.Add(line, ElementBatch::Arrows::Current(m_bSlineReverse));
-        if (CVrdDoc* doc = view->GetDocument()) {
-            batch.StoreInto(*doc);
-        }
-        // Datum and angle stay for the next line.
-        SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-        SetRubberBandOn(FALSE);
-        ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
-        view->Invalidate();
-        break;
+    case Step::startPoint: ClickLineStart(view, point); break;
+    // Datum and angle stay for the next line.
+    case Step::endPoint: ClickLineEnd(view, point); break;
     }
-    }
-}
-
-void CAngleLineDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
-{
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    BandCurrent() = point;
-    DrawBandOnClient(view, kRubberBandRedraw);
-}
-
-void CAngleLineDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)
-{
-    OnMouseMove(view, flags, point);
 }
 
 void CAngleLineDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 {
     switch (CurrentStep()) {
-    case Step::idle:
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
-        break;
+    case Step::idle: PickWithPlainCursor(); break;
     case Step::startPoint:
         ShowStepPrompt(view, CoreStrings::kPromptAngle);
         StartDialog(view);

@@ -1,13 +1,9 @@
 #include "core/draw_tools/CAngleMeasureDraw.h"
 
-#include "core/document/CVrdDoc.h"
-#include "core/document/DocumentPainting.h"
 #include "core/draw_tools/CArcDraw.h"
 #include "core/view/ToolView.h"
-#include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CJChar.h"
 #include "figures/geometry/CGeoLine.h"
-#include "platform/CDC.h"
 #include "platform/Messages.h"
 
 #include <cmath>
@@ -138,27 +134,14 @@ BOOL CAngleMeasureDraw::IsEmptyDrawData() const
 void CAngleMeasureDraw::DrawAngleMeasure(ToolView* view, CDC* pDC, const CAngleMeasure& measure)
 {
     m_drawMeasure.SetAngleMeasure(measure);
-    DrawWorkingMeasure(view, pDC);
+    DrawAtLayerScale(view, pDC, m_drawMeasure);
 }
 
 void CAngleMeasureDraw::DrawAngleMeasure(ToolView* view, CDC* pDC, const CDPoint& centre, const CDPoint& start,
                                          const CDPoint& position)
 {
     SetDrawAngleMeasureData(centre, start, position);
-    DrawWorkingMeasure(view, pDC);
-}
-
-void CAngleMeasureDraw::DrawWorkingMeasure(ToolView* view, CDC* pDC)
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CDrawLayer layer;
-    if (!pDC || !doc || !doc->SearchLayerData(m_drawMeasure.LayerCode(), layer)) {
-        return;
-    }
-    const UINT windowScale = static_cast<UINT>(c_nWndScale > 0 ? c_nWndScale : 0);
-    const UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
-    m_drawMeasure.InitializeDrawElements(windowScale, layerScale, layer);
-    m_drawMeasure.DrawShape(pDC, windowScale, layerScale, layerScale, 0, 0, 0, 0);
+    DrawAtLayerScale(view, pDC, m_drawMeasure);
 }
 
 // ----- Band ---------------------------------------------------------------
@@ -174,57 +157,19 @@ void CAngleMeasureDraw::BuildAt(const CDPoint& position)
 
 void CAngleMeasureDraw::RubberBand(ToolView* view, CDC* pDC)
 {
-    const int mode = RubberBandMode();
     if (CurrentStep() == Step::second) {
-        if (IsTwoLines()) {
-            return;
-        }
-        CDSline previous(Pick1(), BandPrevious(), LayerCode(), ColorCode(), 1, 1, FALSE);
-        CDSline current(Pick1(), BandCurrent(), LayerCode(), ColorCode(), 1, 1, FALSE);
-        previous.NormalizeSline();
-        current.NormalizeSline();
-        switch (mode) {
-        case kRubberBandRedraw:
-            DrawShownBandFigures(view, pDC, {&previous, &current});
-            BandPrevious() = BandCurrent();
-            break;
-        case kRubberBandErase: DrawShownBandFigures(view, pDC, {&previous}); break;
-        case kRubberBandDraw: DrawShownBandFigures(view, pDC, {&current}); break;
-        default: break;
+        if (!IsTwoLines()) {
+            DrawSegmentBand(view, pDC);
         }
         return;
     }
     if (CurrentStep() != Step::position) {
         return;
     }
-    // Built in the order drawn, so that the working dimension ends with
-    // the one at the latest point.
-    switch (mode) {
-    case kRubberBandRedraw: {
-        BuildAt(BandPrevious());
-        CAngleMeasure previous(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous});
-        BuildAt(BandCurrent());
-        CAngleMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&current});
-        BandPrevious() = BandCurrent();
-        break;
-    }
-    case kRubberBandErase: {
-        BuildAt(BandPrevious());
-        CAngleMeasure previous(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    }
-    case kRubberBandDraw: {
-        BuildAt(BandCurrent());
-        CAngleMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    }
-    case kRubberBandMode6: BuildAt(BandCurrent()); break;
-    default: break;
-    }
+    DrawBandAt(view, pDC, [this](const CDPoint& position) {
+        BuildAt(position);
+        return &m_drawMeasure;
+    });
 }
 
 // ----- Events -------------------------------------------------------------
@@ -258,13 +203,8 @@ void CAngleMeasureDraw::ClickAtCentre(ToolView* view, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle:
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+        BeginTwoPointDimension(view, point, m_drawMeasure);
         SetStep(Step::second);
-        SetRubberBandOn(TRUE);
-        Pick1() = point;
-        BandPrevious() = point;
-        BandCurrent() = point;
         break;
     case Step::second:
         DrawBandOnClient(view, kRubberBandErase);
@@ -287,27 +227,12 @@ void CAngleMeasureDraw::ClickAtCentre(ToolView* view, const CDPoint& point)
 void CAngleMeasureDraw::ClickTwoLines(ToolView* view, UINT flags, const CDPoint& point)
 {
     switch (CurrentStep()) {
-    case Step::idle: {
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
-        // The preview shows no extension lines; the final click reads the
-        // style again for the stored dimension.
-        SetDrawStateAssist(0, 0);
-        if (!SelectOneDatumData(view, flags, point)) {
-            CancelSelectedData(view);
-        }
-        const UINT picked = IsSelectedData(view);
-        if (picked == kPickedLine) {
+    case Step::idle:
+        if (PickDimensionDatum(view, flags, point, 1, m_drawMeasure, {kPickedLine}, FirstLineMessage()) != 0) {
             SetStep(Step::second);
             BandPrevious() = point;
-        } else if (picked != 0) {
-            Messages::ShowMessage(FirstLineMessage());
-            InitializeFunc(view);
-            CancelSelectedData(view);
-            view->Invalidate();
         }
         break;
-    }
     case Step::second:
         SelectSndDatumData(view, kAddToSelection, point);
         if (IsSelectedData(view) != kPickedTwoLines) {
@@ -333,23 +258,13 @@ void CAngleMeasureDraw::ClickTwoLines(ToolView* view, UINT flags, const CDPoint&
 
 void CAngleMeasureDraw::StoreAt(ToolView* view, const CDPoint& position)
 {
-    BandCurrent() = position;
     SetRubberBandMode(kRubberBandMode6);
-    InitializeElement();
-    BuildAt(position);
-    StoreDimension(view, m_drawMeasure);
+    StoreDimensionAt(view, position, m_drawMeasure, [this](const CDPoint& at) { BuildAt(at); });
 }
 
 void CAngleMeasureDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 {
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    BandCurrent() = point;
-    if (CurrentStep() == Step::second) {
-        Pick2() = point;
-    }
-    DrawBandOnClient(view, kRubberBandRedraw);
+    MoveTwoPointBand(view, point, static_cast<DRAWSTEP>(Step::second));
 }
 
 void CAngleMeasureDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)

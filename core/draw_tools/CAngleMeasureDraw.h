@@ -68,7 +68,6 @@ private:
     // text is emptied when the arc's ends coincide.
     void SetMeasureValue(const CDArc& arc, const CDPoint& centre, const CDPoint& start, const CDPoint& end,
                          CJChar& text) const;
-    void DrawWorkingMeasure(ToolView* view, CDC* pDC);
 
     void ClickAtCentre(ToolView* view, const CDPoint& point);
     void ClickTwoLines(ToolView* view, UINT flags, const CDPoint& point);

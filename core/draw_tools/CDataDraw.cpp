@@ -170,6 +170,20 @@ std::vector<UINT> CDataDraw::StoreElements(ToolView* view, const ElementBatch& b
     return stored;
 }
 
+// ----- Cursor ---------------------------------------------------------------
+
+void CDataDraw::PickWithPlainCursor()
+{
+    CrossCursorOff();
+    SetAdhereGridState(FALSE);
+}
+
+void CDataDraw::TakePointsWithCrossCursor(ToolView* view)
+{
+    CrossCursorOn();
+    SetAdhereGridState(view->IsViewOnGrid());
+}
+
 // ----- Datum elements -----------------------------------------------------
 
 BOOL CDataDraw::SelectOneDatumData(ToolView* view, UINT flags, const CDPoint& point)

@@ -132,6 +132,12 @@ protected:
     // first prompt, repaint, datum point off. The IDs stored, in order.
     std::vector<UINT> StoreElements(ToolView* view, const ElementBatch& batch);
 
+    // --- Cursor ---
+    // Picking elements: cross cursor and grid adherence off.
+    static void PickWithPlainCursor();
+    // Taking points: cross cursor on, grid adherence as the view has it.
+    static void TakePointsWithCrossCursor(ToolView* view);
+
     // --- Datum elements ---
     // Picks lines, polylines, circles and arcs at the point (each kind's
     // elements under the pick square become selected); FALSE, nothing

@@ -7,20 +7,20 @@
 // A click or a cursor exactly on the centre is ignored; only another
 // command ends it.
 
-#include "core/draw_tools/CMeasureDraw.h"
+#include "core/draw_tools/CircleMeasureDraw.h"
 #include "figures/elements/CDiametMeasure.h"
 
-class CDiametMeasureDraw : public CMeasureDraw {
+class CDiametMeasureDraw : public CircleMeasureDraw {
     VRD_DECLARE_DYNCREATE(CDiametMeasureDraw)
 public:
-    CDiametMeasureDraw() = default;
-    explicit CDiametMeasureDraw(DRAWTYPE type) : CMeasureDraw(type) {}
+    CDiametMeasureDraw() : CircleMeasureDraw(1) {}
+    explicit CDiametMeasureDraw(DRAWTYPE type) : CircleMeasureDraw(type, 1) {}
 
     // --- Working dimension ---
     // The dimension of the circle (or the arc's circle) towards the point;
     // emptied when the point is the centre.
     void SetDrawDiametMeasureData(const CDCircle& circle, const CDPoint& point);
-    void SetDrawDiametMeasureData(const CDArc& arc, const CDPoint& point);
+    void SetDrawDiametMeasureData(const CDArc& arc, const CDPoint& point) { BuildTowards(WholeCircle(arc), point); }
     void SetDrawDiametMeasureData(const CDiametMeasure& measure) { m_drawMeasure.SetDiametMeasure(measure); }
     const CDiametMeasure& GetDrawDiametMeasureData() const { return m_drawMeasure; }
     BOOL IsEmptyDrawData() const override;
@@ -30,32 +30,12 @@ public:
     // nothing when the document lacks that layer.
     void DrawDiametMeasure(ToolView* view, CDC* pDC, const CDiametMeasure& measure);
 
-    // --- Events ---
-    void InitializeFunc(ToolView* view) override;
-    void RedrawTmpData(ToolView* view, CDC* pDC) override;
-    void OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point) override;
-    void OnMouseMove(ToolView* view, UINT flags, const CDPoint& point) override;
-    void OnMouseWheel(ToolView* view, UINT flags, short delta, const CDPoint& point) override;
-    void OnRButtonDown(ToolView* view, UINT flags, const CDPoint& point) override;
-
 protected:
-    // Step 5: the dimension of the picked figure at the cursor; modes 1, 4
-    // and 7 of the base.
-    void RubberBand(ToolView* view, CDC* pDC) override;
+    void BuildTowards(const CDCircle& circle, const CDPoint& point) override { SetDrawDiametMeasureData(circle, point); }
+    CircleMeasureElement& WorkingMeasure() override { return m_drawMeasure; }
+    void EmptyWorkingMeasure() override { m_drawMeasure.SetDiametMeasureEmpty(); }
+    void StoreWorkingMeasure(ToolView* view) override { StoreDimension(view, m_drawMeasure); }
 
 private:
-    enum class Step : DRAWSTEP { idle = kStepIdle, position = 5 };
-
-    Step CurrentStep() const { return static_cast<Step>(GetDrawStep()); }
-    void SetStep(Step step) { SetDrawStep(static_cast<DRAWSTEP>(step)); }
-    // TRUE when the point is the centre of the picked figure (the origin
-    // while nothing is picked).
-    BOOL IsMousePtCentPt(const CDPoint& point) const;
-    // The dimension of the picked figure towards the point.
-    void BuildAt(const CDPoint& point);
-    void DrawWorkingMeasure(ToolView* view, CDC* pDC);
-
-    int m_bCircle = 0;
-    int m_bArc = 0;
     CDiametMeasure m_drawMeasure;
 };

@@ -1,13 +1,8 @@
 #include "core/draw_tools/CDrawerLineDraw.h"
 
-#include "core/document/CVrdDoc.h"
-#include "core/document/DocumentPainting.h"
 #include "core/view/ToolView.h"
-#include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CJChar.h"
 #include "figures/geometry/CGeoLine.h"
-#include "platform/CDC.h"
-#include "platform/Messages.h"
 
 VRD_IMPLEMENT_DYNCREATE(CDrawerLineDraw, CMeasureDraw)
 
@@ -103,20 +98,7 @@ void CDrawerLineDraw::BuildTo(const CDPoint& point)
 void CDrawerLineDraw::DrawDrawerLine(ToolView* view, CDC* pDC, const CDrawerLine& leader)
 {
     m_drawLeader.SetDrawerLine(leader);
-    DrawWorkingLeader(view, pDC);
-}
-
-void CDrawerLineDraw::DrawWorkingLeader(ToolView* view, CDC* pDC)
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CDrawLayer layer;
-    if (!pDC || !doc || !doc->SearchLayerData(m_drawLeader.LayerCode(), layer)) {
-        return;
-    }
-    const UINT windowScale = static_cast<UINT>(c_nWndScale > 0 ? c_nWndScale : 0);
-    const UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
-    m_drawLeader.InitializeDrawElements(windowScale, layerScale, layer);
-    m_drawLeader.DrawShape(pDC, windowScale, layerScale, layerScale, 0, 0, 0, 0);
+    DrawAtLayerScale(view, pDC, m_drawLeader);
 }
 
 // ----- Band ---------------------------------------------------------------
@@ -126,42 +108,13 @@ void CDrawerLineDraw::RubberBand(ToolView* view, CDC* pDC)
     if (CurrentStep() == Step::idle) {
         return;
     }
-    // Built in the order drawn, so that the working leader ends with the
-    // one at the latest point.
-    switch (RubberBandMode()) {
-    case kRubberBandRedraw: {
-        BuildTo(BandPrevious());
-        CDrawerLine previous(m_drawLeader);
-        BuildTo(BandCurrent());
-        CDrawerLine current(m_drawLeader);
-        DrawShownBandFigures(view, pDC, {&previous, &current});
-        BandPrevious() = BandCurrent();
-        break;
-    }
-    case kRubberBandErase: {
-        BuildTo(BandPrevious());
-        CDrawerLine previous(m_drawLeader);
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    }
-    case kRubberBandDraw: {
-        BuildTo(BandCurrent());
-        CDrawerLine current(m_drawLeader);
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    }
-    case kRubberBandMode6: BuildTo(BandCurrent()); break;
-    default: break;
-    }
+    DrawBandAt(view, pDC, [this](const CDPoint& point) {
+        BuildTo(point);
+        return &m_drawLeader;
+    });
 }
 
 // ----- Events -------------------------------------------------------------
-
-void CDrawerLineDraw::PickWithPlainCursor()
-{
-    CrossCursorOff();
-    SetAdhereGridState(FALSE);
-}
 
 void CDrawerLineDraw::InitializeFunc(ToolView* view)
 {
@@ -187,20 +140,7 @@ void CDrawerLineDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& p
 {
     switch (CurrentStep()) {
     case Step::idle: {
-        BeginDimension(view, 1, 0);
-        m_drawLeader.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
-        SetDrawStateAssist(0, 0);
-        if (!SelectOneDatumData(view, flags, point)) {
-            CancelSelectedData(view);
-        }
-        const UINT picked = IsSelectedData(view);
-        if (picked == 0) {
-            return;
-        }
-        if (picked != kLeaderPickedLine) {
-            Messages::ShowMessage(LeaderPickMessage());
-            InitializeFunc(view);
-            view->Invalidate();
+        if (PickDimensionDatum(view, flags, point, 0, m_drawLeader, {kLeaderPickedLine}, LeaderPickMessage()) == 0) {
             return;
         }
         CDPoint start = point;
@@ -211,8 +151,7 @@ void CDrawerLineDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& p
         BandPrevious() = start;
         BandCurrent() = start;
         m_aLeaderPoints.Add(start);
-        CrossCursorOn();
-        SetAdhereGridState(view->IsViewOnGrid());
+        TakePointsWithCrossCursor(view);
         view->Invalidate();
         break;
     }
@@ -228,20 +167,11 @@ void CDrawerLineDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& p
         m_aLeaderPoints.Add(point);
         DrawBandOnClient(view, kRubberBandDraw);
         break;
-    case Step::end: {
-        BandCurrent() = point;
+    case Step::end:
         SetRubberBandMode(kRubberBandMode6);
-        CDPointArray points;
-        for (qsizetype i = 0; i < m_aLeaderPoints.GetSize(); ++i) {
-            points.Add(m_aLeaderPoints[i]);
-        }
-        points.Add(point);
-        InitializeElement();
-        SetDrawDrawerLineData(DatumSline1(), points);
-        StoreDimension(view, m_drawLeader);
+        StoreDimensionAt(view, point, m_drawLeader, [this](const CDPoint& end) { BuildTo(end); });
         PickWithPlainCursor();
         break;
-    }
     }
 }
 

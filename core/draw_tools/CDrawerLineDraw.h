@@ -57,9 +57,6 @@ private:
     static CDSline LastSegment(const CDPointArray& points);
     // The leader through the fixed points and the point.
     void BuildTo(const CDPoint& point);
-    void DrawWorkingLeader(ToolView* view, CDC* pDC);
-    // Back to picking: cross cursor and grid adherence off.
-    static void PickWithPlainCursor();
 
     CDrawerLine m_drawLeader;
     // The start point on the picked line, then the bend point.

@@ -1,12 +1,8 @@
 #include "core/draw_tools/CLineMeasureDraw.h"
 
-#include "core/document/CVrdDoc.h"
-#include "core/document/DocumentPainting.h"
 #include "core/view/ToolView.h"
-#include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CJChar.h"
 #include "figures/geometry/CGeoLine.h"
-#include "platform/CDC.h"
 
 #include <cmath>
 
@@ -121,80 +117,31 @@ BOOL CLineMeasureDraw::IsEmptyDrawData() const
 void CLineMeasureDraw::DrawLineMeasure(ToolView* view, CDC* pDC, const CLineMeasure& measure)
 {
     m_drawMeasure.SetLineMeasure(measure);
-    DrawWorkingMeasure(view, pDC);
+    DrawAtLayerScale(view, pDC, m_drawMeasure);
 }
 
 void CLineMeasureDraw::DrawLineMeasure(ToolView* view, CDC* pDC, const CDPoint& point1, const CDPoint& point2,
                                        const CDPoint& position)
 {
     SetDrawLineMeasureData(view, point1, point2, position);
-    DrawWorkingMeasure(view, pDC);
-}
-
-void CLineMeasureDraw::DrawWorkingMeasure(ToolView* view, CDC* pDC)
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CDrawLayer layer;
-    if (!pDC || !doc || !doc->SearchLayerData(m_drawMeasure.LayerCode(), layer)) {
-        return;
-    }
-    const UINT windowScale = static_cast<UINT>(c_nWndScale > 0 ? c_nWndScale : 0);
-    const UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
-    m_drawMeasure.InitializeDrawElements(windowScale, layerScale, layer);
-    m_drawMeasure.DrawShape(pDC, windowScale, layerScale, layerScale, 0, 0, 0, 0);
+    DrawAtLayerScale(view, pDC, m_drawMeasure);
 }
 
 // ----- Band ---------------------------------------------------------------
 
 void CLineMeasureDraw::RubberBand(ToolView* view, CDC* pDC)
 {
-    const int mode = RubberBandMode();
     if (CurrentStep() == Step::secondPoint) {
-        CDSline previous(Pick1(), BandPrevious(), LayerCode(), ColorCode(), 1, 1, FALSE);
-        CDSline current(Pick1(), BandCurrent(), LayerCode(), ColorCode(), 1, 1, FALSE);
-        previous.NormalizeSline();
-        current.NormalizeSline();
-        switch (mode) {
-        case kRubberBandRedraw:
-            DrawShownBandFigures(view, pDC, {&previous, &current});
-            BandPrevious() = BandCurrent();
-            break;
-        case kRubberBandErase: DrawShownBandFigures(view, pDC, {&previous}); break;
-        case kRubberBandDraw: DrawShownBandFigures(view, pDC, {&current}); break;
-        default: break;
-        }
+        DrawSegmentBand(view, pDC);
         return;
     }
     if (CurrentStep() != Step::position) {
         return;
     }
-    // Built in the order drawn, so that the working dimension ends with
-    // the one at the latest point.
-    switch (mode) {
-    case kRubberBandRedraw: {
-        SetDrawLineMeasureData(view, Pick1(), Pick2(), BandPrevious());
-        CLineMeasure previous(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous});
-        SetDrawLineMeasureData(view, Pick1(), Pick2(), BandCurrent());
-        CLineMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&current});
-        BandPrevious() = BandCurrent();
-        break;
-    }
-    case kRubberBandErase: {
-        SetDrawLineMeasureData(view, Pick1(), Pick2(), BandPrevious());
-        CLineMeasure previous(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    }
-    case kRubberBandDraw: {
-        SetDrawLineMeasureData(view, Pick1(), Pick2(), BandCurrent());
-        CLineMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    }
-    default: break;
-    }
+    DrawBandAt(view, pDC, [this, view](const CDPoint& position) {
+        SetDrawLineMeasureData(view, Pick1(), Pick2(), position);
+        return &m_drawMeasure;
+    });
 }
 
 // ----- Events -------------------------------------------------------------
@@ -217,13 +164,8 @@ void CLineMeasureDraw::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle:
-        BeginDimension(view, 1, 1);
-        m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+        BeginTwoPointDimension(view, point, m_drawMeasure);
         SetStep(Step::secondPoint);
-        SetRubberBandOn(TRUE);
-        Pick1() = point;
-        BandPrevious() = point;
-        BandCurrent() = point;
         break;
     case Step::secondPoint:
         DrawBandOnClient(view, kRubberBandErase);
@@ -238,23 +180,16 @@ void CLineMeasureDraw::OnLButtonDown(ToolView* view, UINT, const CDPoint& point)
         if (point == Pick1()) {
             return;
         }
-        InitializeElement();
-        SetDrawLineMeasureData(view, Pick1(), Pick2(), point);
-        StoreDimension(view, m_drawMeasure);
+        StoreDimensionAt(view, point, m_drawMeasure, [this, view](const CDPoint& position) {
+            SetDrawLineMeasureData(view, Pick1(), Pick2(), position);
+        });
         break;
     }
 }
 
 void CLineMeasureDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
 {
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    BandCurrent() = point;
-    if (CurrentStep() == Step::secondPoint) {
-        Pick2() = point;
-    }
-    DrawBandOnClient(view, kRubberBandRedraw);
+    MoveTwoPointBand(view, point, static_cast<DRAWSTEP>(Step::secondPoint));
 }
 
 void CLineMeasureDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)
@@ -265,10 +200,7 @@ void CLineMeasureDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDP
 void CLineMeasureDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint& point)
 {
     switch (CurrentStep()) {
-    case Step::idle:
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
-        break;
+    case Step::idle: PickWithPlainCursor(); break;
     case Step::secondPoint:
         // A band already erased by an earlier press is not drawn back.
         if (IsRubberBandOn()) {

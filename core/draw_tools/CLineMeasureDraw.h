@@ -52,7 +52,6 @@ private:
 
     Step CurrentStep() const { return static_cast<Step>(GetDrawStep()); }
     void SetStep(Step step) { SetDrawStep(static_cast<DRAWSTEP>(step)); }
-    void DrawWorkingMeasure(ToolView* view, CDC* pDC);
 
     CLineMeasure m_drawMeasure;
 };

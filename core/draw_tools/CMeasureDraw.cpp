@@ -1,6 +1,7 @@
 #include "core/draw_tools/CMeasureDraw.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/document/DocumentPainting.h"
 #include "core/document/MeasureStyleKeys.h"
 #include "core/view/ToolView.h"
 #include "figures/codes/CDrawCode.h"
@@ -8,6 +9,9 @@
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CJChar.h"
 #include "figures/geometry/CGeometry.h"
+#include "platform/CDC.h"
+#include "platform/Messages.h"
+#include "platform/Profile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -197,13 +201,99 @@ void CMeasureDraw::SetMeasureValue(double value, const CDSline& segment, CJChar&
 
 // ----- Click pattern ------------------------------------------------------
 
-void CMeasureDraw::BeginDimension(ToolView* view, UINT inOut1, UINT inOut2)
+void CMeasureDraw::BeginDimension(ToolView* view, UINT inOut1, UINT inOut2, CFigureData& working)
 {
     InitializeDrawCode(view);
     InitializeElement();
     m_nArrowIOCode1 = inOut1;
     m_nArrowIOCode2 = inOut2;
     m_bDrawValue = 1;
+    working.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
+}
+
+void CMeasureDraw::BeginTwoPointDimension(ToolView* view, const CDPoint& point, CFigureData& working)
+{
+    BeginDimension(view, 1, 1, working);
+    SetRubberBandOn(TRUE);
+    Pick1() = point;
+    BandPrevious() = point;
+    BandCurrent() = point;
+}
+
+void CMeasureDraw::MoveTwoPointBand(ToolView* view, const CDPoint& point, DRAWSTEP secondPointStep)
+{
+    if (!IsRubberBandOn()) {
+        return;
+    }
+    BandCurrent() = point;
+    if (GetDrawStep() == secondPointStep) {
+        Pick2() = point;
+    }
+    DrawBandOnClient(view, kRubberBandRedraw);
+}
+
+UINT CMeasureDraw::PickDimensionDatum(ToolView* view, UINT flags, const CDPoint& point, UINT inOut2,
+                                      CFigureData& working, std::initializer_list<UINT> accepted,
+                                      const QString& wrongPick)
+{
+    BeginDimension(view, 1, inOut2, working);
+    // The preview shows no extension lines; the final click reads the
+    // style again for the stored dimension.
+    SetDrawStateAssist(0, 0);
+    if (!SelectOneDatumData(view, flags, point)) {
+        CancelSelectedData(view);
+    }
+    const UINT picked = IsSelectedData(view);
+    if (picked == 0) {
+        return 0;
+    }
+    if (std::find(accepted.begin(), accepted.end(), picked) == accepted.end()) {
+        Messages::ShowMessage(wrongPick);
+        InitializeFunc(view);
+        view->Invalidate();
+        return 0;
+    }
+    return picked;
+}
+
+// ----- Drawing ------------------------------------------------------------
+
+void CMeasureDraw::DrawAtLayerScale(ToolView* view, CDC* pDC, CFigureData& dimension) const
+{
+    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
+    CDrawLayer layer;
+    if (!pDC || !doc || !doc->SearchLayerData(dimension.LayerCode(), layer)) {
+        return;
+    }
+    const UINT windowScale = static_cast<UINT>(c_nWndScale > 0 ? c_nWndScale : 0);
+    const UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
+    dimension.InitializeDrawElements(windowScale, layerScale, layer);
+    dimension.DrawShape(pDC, windowScale, layerScale, layerScale, 0, 0, 0, 0);
+}
+
+void CMeasureDraw::DrawBandAt(ToolView* view, CDC* pDC, const std::function<CFigureData*(const CDPoint&)>& figureAt)
+{
+    switch (RubberBandMode()) {
+    case kRubberBandRedraw:
+        DrawShownBandFigures(view, pDC, {figureAt(BandPrevious())});
+        DrawShownBandFigures(view, pDC, {figureAt(BandCurrent())});
+        BandPrevious() = BandCurrent();
+        break;
+    case kRubberBandErase: DrawShownBandFigures(view, pDC, {figureAt(BandPrevious())}); break;
+    case kRubberBandDraw: DrawShownBandFigures(view, pDC, {figureAt(BandCurrent())}); break;
+    case kRubberBandMode6: figureAt(BandCurrent()); break;
+    default: break;
+    }
+}
+
+void CMeasureDraw::DrawSegmentBand(ToolView* view, CDC* pDC)
+{
+    CDSline segment;
+    DrawBandAt(view, pDC, [this, &segment](const CDPoint& point) {
+        segment = CDSline(Pick1(), point, LayerCode(), ColorCode(), 1, 1, FALSE);
+        segment.NormalizeSline();
+        return &segment;
+    });
 }
 
 BOOL CMeasureDraw::CurrentLayerScale(ToolView* view, double& scale) const

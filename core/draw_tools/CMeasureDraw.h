@@ -10,6 +10,9 @@
 
 #include <QString>
 
+#include <functional>
+#include <initializer_list>
+
 class CDSline;
 class CJChar;
 
@@ -85,8 +88,23 @@ protected:
     void SetValueText(CJChar& text, const QString& value, const CDPoint& position, double angle) const;
 
     // The first click of every dimension: the document's codes, the style,
-    // the tool's in/out codes and the value shown.
-    void BeginDimension(ToolView* view, UINT inOut1, UINT inOut2);
+    // the tool's in/out codes and the value shown; the working dimension
+    // takes the codes (the value text the style's font).
+    void BeginDimension(ToolView* view, UINT inOut1, UINT inOut2, CFigureData& working);
+    // The first click of a dimension on a picked element: begun as above
+    // with in/out codes 1 and inOut2 and no extension lines, then the
+    // element at the point picked. The kind picked (IsSelectedData), 0 for
+    // none; a kind not accepted shows the message, starts the tool again
+    // and gives 0.
+    UINT PickDimensionDatum(ToolView* view, UINT flags, const CDPoint& point, UINT inOut2, CFigureData& working,
+                            std::initializer_list<UINT> accepted, const QString& wrongPick);
+    // The first click of the dimensions of two clicked points (linear,
+    // angle at a centre): begun with in/out codes 1 and 1, the point the
+    // first pick and both band points, the band on.
+    void BeginTwoPointDimension(ToolView* view, const CDPoint& point, CFigureData& working);
+    // A move with the band on: the band follows the point, which in the
+    // second point's step is the second pick as well.
+    void MoveTwoPointBand(ToolView* view, const CDPoint& point, DRAWSTEP secondPointStep);
     // The scale of the tool's current layer; FALSE when the document's
     // layer table lacks the layer, and then nothing is built.
     BOOL CurrentLayerScale(ToolView* view, double& scale) const;
@@ -97,6 +115,26 @@ protected:
     // point switch stays as it was.
     template <class Element>
     void StoreDimension(ToolView* view, const Element& element);
+    // The final click: BandCurrent() at the position, the style read
+    // again, the working dimension rebuilt there and stored.
+    template <class Element>
+    void StoreDimensionAt(ToolView* view, const CDPoint& position, const Element& working,
+                          const std::function<void(const CDPoint&)>& buildAt);
+
+    // --- Drawing ---
+    // The dimension in its own colours at the scale of its layer (pen and
+    // raster operation as the caller set them); nothing when the context
+    // is null or the document lacks that layer.
+    void DrawAtLayerScale(ToolView* view, CDC* pDC, CFigureData& dimension) const;
+    // The band of the figure that figureAt gives for a point: mode 1 draws
+    // it at the previous band point, then at the current one, and moves
+    // on; 4 draws it at the previous point, 7 at the current one; 6 builds
+    // it at the current point without drawing. A working dimension built
+    // by figureAt thus ends as built at the latest point.
+    void DrawBandAt(ToolView* view, CDC* pDC, const std::function<CFigureData*(const CDPoint&)>& figureAt);
+    // The band of the segment from the first pick to the band points,
+    // normalised (the step before the dimension's position).
+    void DrawSegmentBand(ToolView* view, CDC* pDC);
 
 private:
     int m_bDrawAssist1 = 0;
@@ -120,4 +158,14 @@ void CMeasureDraw::StoreDimension(ToolView* view, const Element& element)
     batch.Add(element);
     StoreElements(view, batch);
     ChangeStateDatumPoint(datumOn);
+}
+
+template <class Element>
+void CMeasureDraw::StoreDimensionAt(ToolView* view, const CDPoint& position, const Element& working,
+                                    const std::function<void(const CDPoint&)>& buildAt)
+{
+    BandCurrent() = position;
+    InitializeElement();
+    buildAt(position);
+    StoreDimension(view, working);
 }

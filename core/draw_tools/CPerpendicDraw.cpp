@@ -1,13 +1,12 @@
 #include "core/draw_tools/CPerpendicDraw.h"
 
-#include "core/document/CVrdDoc.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolView.h"
 #include "figures/elements/CDArc.h"
 #include "figures/geometry/CGeoCircle.h"
 #include "figures/geometry/CGeoLine.h"
 
-VRD_IMPLEMENT_DYNCREATE(CPerpendicDraw, CDataDraw)
+VRD_IMPLEMENT_DYNCREATE(CPerpendicDraw, DatumLineDraw)
 
 namespace {
 
@@ -32,9 +31,7 @@ BOOL CPerpendicDraw::SetLineToFoot(const CDPoint& start, const CDPoint& foot, co
     if (!CGeoLine().PtPerpendicToLine(start, foot, pointer, end)) {
         return FALSE;
     }
-    m_drawSline.SetDSline(start, end, LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
-    m_bSlineReverse = m_drawSline.NormalizeSline();
-    return TRUE;
+    return SetWorkingLine(start, end);
 }
 
 BOOL CPerpendicDraw::CalcPerpendicToLine(const CDSline& datum, const CDPoint& start, const CDPoint& pointer)
@@ -61,54 +58,22 @@ BOOL CPerpendicDraw::CalcPerpendicToCircle(const CDCircle& datum, const CDPoint&
     return SetLineToFoot(start, foot, pointer);
 }
 
-BOOL CPerpendicDraw::IsEmptyDrawData() const
+BOOL CPerpendicDraw::BuildLineFor(const CDPoint& pointer)
 {
-    return m_drawSline.IsSlineEmpty();
-}
-
-CDSline CPerpendicDraw::LineFor(const CDPoint& pointer)
-{
-    BOOL found = FALSE;
     if (m_bLineDatum) {
-        found = CalcPerpendicToLine(m_datumLine, Pick1(), pointer);
-    } else if (m_bCircleDatum) {
-        found = CalcPerpendicToCircle(m_datumCircle, Pick1(), pointer);
+        return CalcPerpendicToLine(m_datumLine, Pick1(), pointer);
     }
-    if (!found) {
-        m_drawSline.SetDSlineEmpty();
-        m_bSlineReverse = FALSE;
+    if (m_bCircleDatum) {
+        return CalcPerpendicToCircle(m_datumCircle, Pick1(), pointer);
     }
-    return m_drawSline;
+    return FALSE;
 }
 
-// ----- Band and prompts ---------------------------------------------------
+// ----- Prompts ------------------------------------------------------------
 
-void CPerpendicDraw::RubberBand(ToolView* view, CDC* pDC)
+QString CPerpendicDraw::ToolName() const
 {
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    CDSline previous = LineFor(BandPrevious());
-    CDSline current = LineFor(BandCurrent());
-    switch (RubberBandMode()) {
-    case kRubberBandRedraw:
-        DrawShownBandFigures(view, pDC, {&previous, &current});
-        BandPrevious() = BandCurrent();
-        break;
-    case kRubberBandErase:
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    case kRubberBandDraw:
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    default:
-        break;
-    }
-}
-
-void CPerpendicDraw::ShowStepPrompt(ToolView* view, UINT id) const
-{
-    ShowPrompt(view, id, PerpendicularName());
+    return PerpendicularName();
 }
 
 void CPerpendicDraw::ShowFirstPrompt(ToolView* view)
@@ -143,8 +108,7 @@ BOOL CPerpendicDraw::TakeDatum(ToolView* view, UINT picked)
     }
     InitializeDrawCode(view);
     SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-    CrossCursorOn();
-    SetAdhereGridState(view->IsViewOnGrid());
+    TakePointsWithCrossCursor(view);
     ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
     return TRUE;
 }
@@ -153,11 +117,9 @@ BOOL CPerpendicDraw::TakeDatum(ToolView* view, UINT picked)
 
 void CPerpendicDraw::InitializeFunc(ToolView* view)
 {
-    CDataDraw::InitializeFunc(view);
-    m_bSlineReverse = FALSE;
+    DatumLineDraw::InitializeFunc(view);
     m_bLineDatum = FALSE;
     m_bCircleDatum = FALSE;
-    m_drawSline.SetDSlineEmpty();
 }
 
 void CPerpendicDraw::StartDialog(ToolView* view)
@@ -166,83 +128,36 @@ void CPerpendicDraw::StartDialog(ToolView* view)
         return;
     }
     if (!TakeDatum(view, IsSelectedData(view))) {
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
+        PickWithPlainCursor();
     }
-}
-
-void CPerpendicDraw::RedrawTmpData(ToolView* view, CDC* pDC)
-{
-    RedrawBand(view, pDC);
 }
 
 void CPerpendicDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle: {
-        if (!SelectOneDatumData(view, flags, point)) {
-            CancelSelectedData(view);
-        }
-        const UINT picked = IsSelectedData(view);
+        const UINT picked = PickDatum(view, flags, point);
         TakeDatum(view, picked);
         if (picked != 0) {
             view->Invalidate();
         }
         break;
     }
-    case Step::startPoint:
-        SetDrawStep(static_cast<DRAWSTEP>(Step::endPoint));
-        SetRubberBandOn(TRUE);
-        Pick1() = point;
-        BandCurrent() = point;
-        BandPrevious() = point;
-        ShowStepPrompt(view, CoreStrings::kPromptEndPoint);
-        break;
-    case Step::endPoint: {
-        BandCurrent() = point;
-        const CDSline line = LineFor(point);
-        ElementBatch batch;
-        batch.Add(line, ElementBatch::Arrows::Current(m_bSlineReverse));
-        if (CVrdDoc* doc = view->GetDocument()) {
-            batch.StoreInto(*doc);
-        }
-        // The datum stays for the next line.
-        SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-        SetRubberBandOn(FALSE);
-        ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
-        view->Invalidate();
-        break;
+    case Step::startPoint: ClickLineStart(view, point); break;
+    // The datum stays for the next line.
+    case Step::endPoint: ClickLineEnd(view, point); break;
     }
-    }
-}
-
-void CPerpendicDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
-{
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    BandCurrent() = point;
-    DrawBandOnClient(view, kRubberBandRedraw);
-}
-
-void CPerpendicDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)
-{
-    OnMouseMove(view, flags, point);
 }
 
 void CPerpendicDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 {
     switch (CurrentStep()) {
-    case Step::idle:
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
-        break;
+    case Step::idle: PickWithPlainCursor(); break;
     case Step::startPoint:
         SetRubberBandOn(FALSE);
         CancelSelectedData(view);
         ShowFirstPrompt(view);
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
+        PickWithPlainCursor();
         break;
     case Step::endPoint:
         // Back to the start point; the release clears the band flag.
@@ -253,18 +168,4 @@ void CPerpendicDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
         ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
         break;
     }
-}
-
-void CPerpendicDraw::OnRButtonUp(ToolView* view, UINT, const CDPoint&)
-{
-    if (CurrentStep() == Step::idle) {
-        view->DefaultCommand();
-        return;
-    }
-    if (IsRubberBandOn()) {
-        SetRubberBandOn(FALSE);
-        return;
-    }
-    InitializeFunc(view);
-    view->Invalidate();
 }

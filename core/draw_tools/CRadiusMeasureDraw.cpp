@@ -1,46 +1,8 @@
 #include "core/draw_tools/CRadiusMeasureDraw.h"
 
-#include "core/document/CVrdDoc.h"
-#include "core/document/DocumentPainting.h"
-#include "core/view/ToolView.h"
-#include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CJChar.h"
-#include "platform/CDC.h"
-#include "platform/Messages.h"
 
-#include <cmath>
-
-VRD_IMPLEMENT_DYNCREATE(CRadiusMeasureDraw, CMeasureDraw)
-
-namespace {
-
-// IsSelectedData: one circle, one arc.
-constexpr UINT kRadiusPickedCircle = 5;
-constexpr UINT kRadiusPickedArc = 7;
-
-const QString& RadiusPickMessage()
-{
-    static const QString text = QStringLiteral("１つの円または円弧を選択してください。");
-    return text;
-}
-
-// The point of the circle in the direction of the point from the centre;
-// FALSE for the centre itself.
-BOOL RadiusEndTowards(const CDCircle& circle, const CDPoint& point, CDPoint& end)
-{
-    const CDPoint centre = circle.CenterPt();
-    const double distance = std::hypot(point.X() - centre.X(), point.Y() - centre.Y());
-    if (point == centre || !(distance > 0.0)) {
-        return FALSE;
-    }
-    const double ratio = circle.Radius() / distance;
-    end = CDPoint(centre.X() + ratio * (point.X() - centre.X()), centre.Y() + ratio * (point.Y() - centre.Y()));
-    return TRUE;
-}
-
-}  // namespace
-
-// ----- Working dimension --------------------------------------------------
+VRD_IMPLEMENT_DYNCREATE(CRadiusMeasureDraw, CircleMeasureDraw)
 
 void CRadiusMeasureDraw::SetDrawRadiusMeasureData(const CDCircle& circle, const CDPoint& point)
 {
@@ -57,167 +19,13 @@ void CRadiusMeasureDraw::SetDrawRadiusMeasureData(const CDCircle& circle, const 
                                    MeasureFontCode(), 0);
 }
 
-void CRadiusMeasureDraw::SetDrawRadiusMeasureData(const CDArc& arc, const CDPoint& point)
-{
-    CDCircle circle;
-    arc.CopyArcToCircle(circle);
-    SetDrawRadiusMeasureData(circle, point);
-}
-
 BOOL CRadiusMeasureDraw::IsEmptyDrawData() const
 {
     return m_drawMeasure.IsRadiusMeasureEmpty();
 }
 
-BOOL CRadiusMeasureDraw::IsMousePtCentPt(const CDPoint& point) const
-{
-    if (m_bCircle) {
-        return point == DatumCircle1().CenterPt();
-    }
-    if (m_bArc) {
-        return point == DatumArc().CenterPt();
-    }
-    return point == CDPoint(0.0, 0.0);
-}
-
-void CRadiusMeasureDraw::BuildAt(const CDPoint& point)
-{
-    if (m_bCircle) {
-        SetDrawRadiusMeasureData(DatumCircle1(), point);
-    } else if (m_bArc) {
-        SetDrawRadiusMeasureData(DatumArc(), point);
-    }
-}
-
-// ----- Drawing for other tools --------------------------------------------
-
 void CRadiusMeasureDraw::DrawRadiusMeasure(ToolView* view, CDC* pDC, const CRadiusMeasure& measure)
 {
     m_drawMeasure.SetRadiusMeasure(measure);
-    DrawWorkingMeasure(view, pDC);
-}
-
-void CRadiusMeasureDraw::DrawWorkingMeasure(ToolView* view, CDC* pDC)
-{
-    const CVrdDoc* doc = view ? view->GetDocument() : nullptr;
-    CDrawLayer layer;
-    if (!pDC || !doc || !doc->SearchLayerData(m_drawMeasure.LayerCode(), layer)) {
-        return;
-    }
-    const UINT windowScale = static_cast<UINT>(c_nWndScale > 0 ? c_nWndScale : 0);
-    const UINT layerScale = DocumentPainting::TruncatedLayerScale(layer.LayerScale());
-    m_drawMeasure.InitializeDrawElements(windowScale, layerScale, layer);
-    m_drawMeasure.DrawShape(pDC, windowScale, layerScale, layerScale, 0, 0, 0, 0);
-}
-
-// ----- Band ---------------------------------------------------------------
-
-void CRadiusMeasureDraw::RubberBand(ToolView* view, CDC* pDC)
-{
-    if (CurrentStep() != Step::position || (!m_bCircle && !m_bArc)) {
-        return;
-    }
-    // Built in the order drawn, so that the working dimension ends with
-    // the one at the latest point.
-    switch (RubberBandMode()) {
-    case kRubberBandRedraw: {
-        BuildAt(BandPrevious());
-        CRadiusMeasure previous(m_drawMeasure);
-        BuildAt(BandCurrent());
-        CRadiusMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous, &current});
-        BandPrevious() = BandCurrent();
-        break;
-    }
-    case kRubberBandErase: {
-        BuildAt(BandPrevious());
-        CRadiusMeasure previous(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    }
-    case kRubberBandDraw: {
-        BuildAt(BandCurrent());
-        CRadiusMeasure current(m_drawMeasure);
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    }
-    default: break;
-    }
-}
-
-// ----- Events -------------------------------------------------------------
-
-void CRadiusMeasureDraw::InitializeFunc(ToolView* view)
-{
-    CMeasureDraw::InitializeFunc(view);
-    m_bCircle = 0;
-    m_bArc = 0;
-    m_drawMeasure.SetRadiusMeasureEmpty();
-    CancelSelectedData(view);
-}
-
-void CRadiusMeasureDraw::RedrawTmpData(ToolView* view, CDC* pDC)
-{
-    RedrawBand(view, pDC);
-}
-
-void CRadiusMeasureDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
-{
-    if (CurrentStep() == Step::position) {
-        if (IsMousePtCentPt(point)) {
-            return;
-        }
-        BandCurrent() = point;
-        InitializeElement();
-        BuildAt(point);
-        StoreDimension(view, m_drawMeasure);
-        return;
-    }
-    BeginDimension(view, 1, 0);
-    m_drawMeasure.SetAllAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), MeasureFontCode(), 0);
-    SetDrawStateAssist(0, 0);
-    if (!SelectOneDatumData(view, flags, point)) {
-        CancelSelectedData(view);
-    }
-    const UINT picked = IsSelectedData(view);
-    if (picked == 0) {
-        return;
-    }
-    if (picked != kRadiusPickedCircle && picked != kRadiusPickedArc) {
-        Messages::ShowMessage(RadiusPickMessage());
-        InitializeFunc(view);
-        view->Invalidate();
-        return;
-    }
-    m_bCircle = picked == kRadiusPickedCircle ? 1 : 0;
-    m_bArc = picked == kRadiusPickedArc ? 1 : 0;
-    SetStep(Step::position);
-    SetRubberBandOn(TRUE);
-    BandPrevious() = point;
-    BandCurrent() = point;
-    DrawBandOnClient(view, kRubberBandDraw);
-}
-
-void CRadiusMeasureDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
-{
-    if (CurrentStep() != Step::position || IsMousePtCentPt(point)) {
-        return;
-    }
-    BandCurrent() = point;
-    DrawBandOnClient(view, kRubberBandRedraw);
-}
-
-void CRadiusMeasureDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)
-{
-    OnMouseMove(view, flags, point);
-}
-
-void CRadiusMeasureDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
-{
-    if (CurrentStep() != Step::position) {
-        return;
-    }
-    DrawBandOnClient(view, kRubberBandErase);
-    InitializeFunc(view);
-    view->Invalidate();
+    DrawAtLayerScale(view, pDC, m_drawMeasure);
 }

@@ -1,13 +1,12 @@
 #include "core/draw_tools/CTangentDraw.h"
 
-#include "core/document/CVrdDoc.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/CGeoCircle.h"
 #include "figures/geometry/CGeometry.h"
 #include "platform/CArray.h"
 
-VRD_IMPLEMENT_DYNCREATE(CTangentDraw, CDataDraw)
+VRD_IMPLEMENT_DYNCREATE(CTangentDraw, DatumLineDraw)
 
 namespace {
 
@@ -44,10 +43,7 @@ BOOL CTangentDraw::CalcPointTangent(const CDCircle& circle, const CDPoint& start
     const CDPoint second = touching[1];
     const double toFirst = CGeometry().GetLineLength(pointer, first);
     const double toSecond = CGeometry().GetLineLength(pointer, second);
-    const CDPoint& touch = toSecond >= toFirst ? first : second;
-    m_drawSline.SetDSline(start, touch, LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
-    m_bSlineReverse = m_drawSline.NormalizeSline();
-    return TRUE;
+    return SetWorkingLine(start, toSecond >= toFirst ? first : second);
 }
 
 BOOL CTangentDraw::CalcTwoCircleTangent(const CDCircle& circle1, const CDCircle& circle2, const CDPoint& pointer)
@@ -59,52 +55,16 @@ BOOL CTangentDraw::CalcTwoCircleTangent(const CDCircle& circle1, const CDCircle&
     if (!CGeoCircle().PtTangentTwoCircle(circle1, circle2, pointer, tangent)) {
         return FALSE;
     }
-    m_drawSline.SetDSline(tangent.StartPt(), tangent.EndPt(), LayerCode(), ColorCode(), PenTypeCode(),
-                          PenWidthCode(), FALSE);
-    m_bSlineReverse = m_drawSline.NormalizeSline();
-    return TRUE;
+    return SetWorkingLine(tangent.StartPt(), tangent.EndPt());
 }
 
-BOOL CTangentDraw::IsEmptyDrawData() const
+BOOL CTangentDraw::BuildLineFor(const CDPoint& pointer)
 {
-    return m_drawSline.IsSlineEmpty();
+    return IsTwoCircleType() ? CalcTwoCircleTangent(m_circle1, m_circle2, pointer)
+                             : CalcPointTangent(m_circle1, Pick1(), pointer);
 }
 
-CDSline CTangentDraw::TangentFor(const CDPoint& pointer)
-{
-    const BOOL found = IsTwoCircleType() ? CalcTwoCircleTangent(m_circle1, m_circle2, pointer)
-                                         : CalcPointTangent(m_circle1, Pick1(), pointer);
-    if (!found) {
-        m_drawSline.SetDSlineEmpty();
-        m_bSlineReverse = FALSE;
-    }
-    return m_drawSline;
-}
-
-// ----- Band and prompts ---------------------------------------------------
-
-void CTangentDraw::RubberBand(ToolView* view, CDC* pDC)
-{
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    CDSline previous = TangentFor(BandPrevious());
-    CDSline current = TangentFor(BandCurrent());
-    switch (RubberBandMode()) {
-    case kRubberBandRedraw:
-        DrawShownBandFigures(view, pDC, {&previous, &current});
-        BandPrevious() = BandCurrent();
-        break;
-    case kRubberBandErase:
-        DrawShownBandFigures(view, pDC, {&previous});
-        break;
-    case kRubberBandDraw:
-        DrawShownBandFigures(view, pDC, {&current});
-        break;
-    default:
-        break;
-    }
-}
+// ----- Prompts and steps --------------------------------------------------
 
 void CTangentDraw::ShowFirstPrompt(ToolView* view)
 {
@@ -121,32 +81,23 @@ void CTangentDraw::TakeCircles(ToolView* view)
         m_circle2 = DatumCircle2();
         m_circle2.SetLineAttribute(LayerCode(), ColorCode(), PenTypeCode(), PenWidthCode(), FALSE);
     }
-    CrossCursorOn();
-    SetAdhereGridState(view->IsViewOnGrid());
+    TakePointsWithCrossCursor(view);
 }
 
 void CTangentDraw::StartDirection(ToolView* view)
 {
     SetDrawStep(static_cast<DRAWSTEP>(Step::direction));
     SetRubberBandOn(TRUE);
-    ShowPrompt(view, CoreStrings::kPromptDirection, ToolName());
+    ShowStepPrompt(view, CoreStrings::kPromptDirection);
 }
 
 void CTangentDraw::StartPicking(ToolView* view)
 {
     ShowFirstPrompt(view);
-    CrossCursorOff();
-    SetAdhereGridState(FALSE);
+    PickWithPlainCursor();
 }
 
 // ----- Events -------------------------------------------------------------
-
-void CTangentDraw::InitializeFunc(ToolView* view)
-{
-    CDataDraw::InitializeFunc(view);
-    m_bSlineReverse = FALSE;
-    m_drawSline.SetDSlineEmpty();
-}
 
 void CTangentDraw::StartDialog(ToolView* view)
 {
@@ -154,7 +105,7 @@ void CTangentDraw::StartDialog(ToolView* view)
     if (picked == kTangentPickedCircle && !IsTwoCircleType()) {
         TakeCircles(view);
         SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-        ShowPrompt(view, CoreStrings::kPromptStartPoint, ToolName());
+        ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
         return;
     }
     if (picked == kTangentPickedTwoCircles && IsTwoCircleType()) {
@@ -169,26 +120,18 @@ void CTangentDraw::StartDialog(ToolView* view)
     StartPicking(view);
 }
 
-void CTangentDraw::RedrawTmpData(ToolView* view, CDC* pDC)
-{
-    RedrawBand(view, pDC);
-}
-
 void CTangentDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
 {
     switch (CurrentStep()) {
     case Step::idle: {
-        if (!SelectOneDatumData(view, flags, point)) {
-            CancelSelectedData(view);
-        }
-        const UINT picked = IsSelectedData(view);
+        const UINT picked = PickDatum(view, flags, point);
         if (picked == kTangentPickedCircle && !IsTwoCircleType()) {
-            ShowPrompt(view, CoreStrings::kPromptStartPoint, ToolName());
+            ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
             TakeCircles(view);
             SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
             view->Invalidate();
         } else if (picked == kTangentPickedCircle) {
-            ShowPrompt(view, CoreStrings::kPromptSelectSecondCircle, ToolName());
+            ShowStepPrompt(view, CoreStrings::kPromptSelectSecondCircle);
             SetDrawStep(static_cast<DRAWSTEP>(Step::secondCircle));
             BandPrevious() = point;
             view->Invalidate();
@@ -212,7 +155,7 @@ void CTangentDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& poin
         } else {
             CancelSelectedData(view);
             SelectOneDatumData(view, 0, BandPrevious());
-            ShowPrompt(view, CoreStrings::kPromptSelectSecondCircle, ToolName());
+            ShowStepPrompt(view, CoreStrings::kPromptSelectSecondCircle);
         }
         view->Invalidate();
         break;
@@ -226,14 +169,8 @@ void CTangentDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& poin
         StartDirection(view);
         view->Invalidate();
         break;
-    case Step::direction: {
-        BandCurrent() = point;
-        const CDSline tangent = TangentFor(point);
-        ElementBatch batch;
-        batch.Add(tangent, ElementBatch::Arrows::Current(m_bSlineReverse));
-        if (CVrdDoc* doc = view->GetDocument()) {
-            batch.StoreInto(*doc);
-        }
+    case Step::direction:
+        StoreLineAt(view, point);
         InitializeFunc(view);
         CancelSelectedData(view);
         StartPicking(view);
@@ -241,30 +178,12 @@ void CTangentDraw::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& poin
         view->Invalidate();
         break;
     }
-    }
-}
-
-void CTangentDraw::OnMouseMove(ToolView* view, UINT, const CDPoint& point)
-{
-    if (!IsRubberBandOn()) {
-        return;
-    }
-    BandCurrent() = point;
-    DrawBandOnClient(view, kRubberBandRedraw);
-}
-
-void CTangentDraw::OnMouseWheel(ToolView* view, UINT flags, short, const CDPoint& point)
-{
-    OnMouseMove(view, flags, point);
 }
 
 void CTangentDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 {
     switch (CurrentStep()) {
-    case Step::idle:
-        CrossCursorOff();
-        SetAdhereGridState(FALSE);
-        break;
+    case Step::idle: PickWithPlainCursor(); break;
     case Step::direction:
         if (!IsTwoCircleType()) {
             // Back to the start point: circle 1 stays.
@@ -272,7 +191,7 @@ void CTangentDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
                 DrawBandOnClient(view, kRubberBandErase);
             }
             SetDrawStep(static_cast<DRAWSTEP>(Step::startPoint));
-            ShowPrompt(view, CoreStrings::kPromptStartPoint, ToolName());
+            ShowStepPrompt(view, CoreStrings::kPromptStartPoint);
             break;
         }
         [[fallthrough]];
@@ -283,18 +202,4 @@ void CTangentDraw::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
         StartPicking(view);
         break;
     }
-}
-
-void CTangentDraw::OnRButtonUp(ToolView* view, UINT, const CDPoint&)
-{
-    if (CurrentStep() == Step::idle) {
-        view->DefaultCommand();
-        return;
-    }
-    if (IsRubberBandOn()) {
-        SetRubberBandOn(FALSE);
-        return;
-    }
-    InitializeFunc(view);
-    view->Invalidate();
 }

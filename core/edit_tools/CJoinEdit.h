@@ -142,6 +142,23 @@ private:
     // Clears the picks, records the undo step and writes both corner
     // elements back, the second into its own layer's coordinates again.
     void CommitCorner(ToolView* view, Corner& corner);
+    enum class PickOrder { first, second };
+    // One picked line or polyline of the corner written back under its ID
+    // in its own layer's coordinates.
+    void WriteCornerElement(ToolView* view, PickOrder pick, CDSline& line, CDCline& polyline);
+    // CommitCorner, then the element the edit made (the fillet arc, the
+    // chamfer) added in its layer's coordinates.
+    template <class Added>
+    void CommitCornerWith(ToolView* view, Corner& corner, Added& added);
+    // The first pick: its line, or its polyline.
+    const CFigureData* FirstCornerElement() const;
+    // An edit of two picked lines or polylines: edit(first, second,
+    // swapped, point) on the working corner, in the order the geometry
+    // takes the pair (a polyline first; swapped when that reversed the
+    // picks), the side point in the first pick's layer. FALSE, and the
+    // corner unset, for picks that are not two lines or polylines.
+    template <class Edit>
+    BOOL EditCorner(ToolView* view, const CDPoint& side, Corner& corner, Edit edit);
     // The factor that takes coordinates of one layer into another's.
     static double LayerRatio(ToolView* view, UINT from, UINT to);
     // A figure given in the coordinates of one layer, into another's.

@@ -31,6 +31,24 @@ void MoveCornerArcEnd(CDArc& arc, double at, bool moveStart)
     arc.ChangeSweepAngle(sweep);
 }
 
+// The ends of two figures at which their crossing lies, read from a side
+// of one of the geometry's groups of four (start-start, start-end,
+// end-start, end-end) that begins at `groupStart`; false for a side
+// outside the group.
+struct CornerEnds {
+    bool first;
+    bool second;
+};
+bool CornerEndsOf(CROSSSIDE side, CROSSSIDE groupStart, CornerEnds& atEnd)
+{
+    const int offset = static_cast<int>(side) - static_cast<int>(groupStart);
+    if (offset < 0 || offset > 3) {
+        return false;
+    }
+    atEnd = CornerEnds{offset >= 2, offset % 2 == 1};
+    return true;
+}
+
 }  // namespace
 
 // ----- Shared steps ---------------------------------------------------------
@@ -54,7 +72,41 @@ CornerPairing CornerPairingOf(BOOL sline1, BOOL sline2, BOOL cline1, BOOL cline2
     return CornerPairing::none;
 }
 
+// Calls op with the two picked figures of the pairing in the order the
+// geometry takes them: a polyline before a line. The flag tells that this
+// swapped the picks (a line picked before a polyline).
+template <class WorkingCorner, class Op>
+BOOL WithCornerPair(CornerPairing pairing, WorkingCorner& corner, Op op)
+{
+    switch (pairing) {
+    case CornerPairing::lineLine: return op(corner.line1, corner.line2, false);
+    case CornerPairing::linePolyline: return op(corner.cline2, corner.line1, true);
+    case CornerPairing::polylineLine: return op(corner.cline1, corner.line2, false);
+    case CornerPairing::polylinePolyline: return op(corner.cline1, corner.cline2, false);
+    case CornerPairing::none: break;
+    }
+    return FALSE;
+}
+
 }  // namespace
+
+const CFigureData* CJoinEdit::FirstCornerElement() const
+{
+    return m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1;
+}
+
+template <class Edit>
+BOOL CJoinEdit::EditCorner(ToolView* view, const CDPoint& side, Corner& corner, Edit edit)
+{
+    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
+    if (pairing == CornerPairing::none) {
+        return FALSE;
+    }
+    corner = WorkingCorner(view);
+    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
+    return WithCornerPair(pairing, corner,
+                          [&edit, &point](auto& a, auto& b, bool swapped) { return edit(a, b, swapped, point); });
+}
 
 BOOL CJoinEdit::CornerRound(ToolView* view, double radius, const CDPoint& side)
 {
@@ -62,55 +114,48 @@ BOOL CJoinEdit::CornerRound(ToolView* view, double radius, const CDPoint& side)
     if (!(radius > 0.0)) {
         return FALSE;
     }
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const UINT first = FirstLayer();
-    const CDPoint point = CalcDatumPoint(view, m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1,
-                                         side);
     const CGeoLine geo{};
+    Corner corner;
     CDArc arc;
-    BOOL done = FALSE;
-    switch (pairing) {
-    case CornerPairing::lineLine: done = geo.TwoLineCornerRound(radius, point, corner.line1, corner.line2, arc); break;
-    case CornerPairing::linePolyline:
-        done = geo.TwoLineCornerRound(radius, point, corner.cline2, corner.line1, arc);
-        break;
-    case CornerPairing::polylineLine:
-        done = geo.TwoLineCornerRound(radius, point, corner.cline1, corner.line2, arc);
-        break;
-    case CornerPairing::polylinePolyline:
-        done = geo.TwoLineCornerRound(radius, point, corner.cline1, corner.cline2, arc);
-        break;
-    case CornerPairing::none: break;
-    }
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool, const CDPoint& point) {
+        return geo.TwoLineCornerRound(radius, point, a, b, arc);
+    });
     if (!done) {
         return FALSE;
     }
-    CommitCorner(view, corner);
-    ToLayer(view, arc, first, arc.LayerCode());
-    view->GetDocument()->AddDrawData(arc);
+    CommitCornerWith(view, corner, arc);
     return TRUE;
 }
 
 void CJoinEdit::CommitCorner(ToolView* view, Corner& corner)
 {
-    const UINT first = FirstLayer();
     BeginCommit(view);
-    if (m_bSline1) {
-        UpdateSlineData(view, m_nDataID1, corner.line1);
-    } else if (m_bCline1) {
-        UpdateClineData(view, m_nDataID1, corner.cline1);
+    WriteCornerElement(view, PickOrder::first, corner.line1, corner.cline1);
+    WriteCornerElement(view, PickOrder::second, corner.line2, corner.cline2);
+}
+
+void CJoinEdit::WriteCornerElement(ToolView* view, PickOrder pick, CDSline& line, CDCline& polyline)
+{
+    const bool second = pick == PickOrder::second;
+    const UINT id = second ? m_nDataID2 : m_nDataID1;
+    // The first pick's layer is the one the corner was computed in.
+    const UINT first = FirstLayer();
+    if (second ? m_bSline2 : m_bSline1) {
+        ToLayer(view, line, first, (second ? m_Sline2 : m_Sline1).LayerCode());
+        UpdateSlineData(view, id, line);
+    } else if (second ? m_bCline2 : m_bCline1) {
+        ToLayer(view, polyline, first, (second ? m_Cline2 : m_Cline1).LayerCode());
+        UpdateClineData(view, id, polyline);
     }
-    if (m_bSline2) {
-        ToLayer(view, corner.line2, first, m_Sline2.LayerCode());
-        UpdateSlineData(view, m_nDataID2, corner.line2);
-    } else if (m_bCline2) {
-        ToLayer(view, corner.cline2, first, m_Cline2.LayerCode());
-        UpdateClineData(view, m_nDataID2, corner.cline2);
-    }
+}
+
+template <class Added>
+void CJoinEdit::CommitCornerWith(ToolView* view, Corner& corner, Added& added)
+{
+    const UINT first = FirstLayer();
+    CommitCorner(view, corner);
+    ToLayer(view, added, first, added.LayerCode());
+    view->GetDocument()->AddDrawData(added);
 }
 
 BOOL CJoinEdit::ChamferLine(ToolView* view, const CDSline& segment, const CDPoint& side)
@@ -132,93 +177,46 @@ BOOL CJoinEdit::ChamferLine(ToolView* view, const CDSline& segment, const CDPoin
         UpdateClineData(view, m_nDataID1, polyline);
         return TRUE;
     }
-    const CFigureData* firstElement = m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1;
-    const CDPoint point = CalcDatumPoint(view, firstElement, side);
+    const CFigureData* firstElement = FirstCornerElement();
     cutter.SetDSline(CalcDatumPoint(view, firstElement, segment.StartPt()),
                      CalcDatumPoint(view, firstElement, segment.EndPt()));
-    Corner corner = WorkingCorner(view);
     const CGeoLine geo{};
+    Corner corner;
     CDSline chamfer;
-    BOOL done = FALSE;
-    switch (pairing) {
-    case CornerPairing::lineLine: done = geo.TwoLineChamfer(cutter, point, corner.line1, corner.line2, chamfer); break;
-    case CornerPairing::linePolyline:
-        done = geo.TwoLineChamfer(cutter, point, corner.cline2, corner.line1, chamfer);
-        break;
-    case CornerPairing::polylineLine:
-        done = geo.TwoLineChamfer(cutter, point, corner.cline1, corner.line2, chamfer);
-        break;
-    case CornerPairing::polylinePolyline:
-        done = geo.TwoLineChamfer(cutter, point, corner.cline1, corner.cline2, chamfer);
-        break;
-    case CornerPairing::none: break;
-    }
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool, const CDPoint& point) {
+        return geo.TwoLineChamfer(cutter, point, a, b, chamfer);
+    });
     if (!done) {
         return FALSE;
     }
-    const UINT first = FirstLayer();
-    CommitCorner(view, corner);
-    ToLayer(view, chamfer, first, chamfer.LayerCode());
-    view->GetDocument()->AddDrawData(chamfer);
+    CommitCornerWith(view, corner, chamfer);
     return TRUE;
 }
 
 BOOL CJoinEdit::ChamferValue(ToolView* view, double length1, double length2, const CDPoint& side)
 {
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1,
-                                         side);
     const CGeoLine geo{};
+    Corner corner;
     CDSline chamfer;
-    BOOL done = FALSE;
     // Each length goes with its own element; the polyline comes first.
-    switch (pairing) {
-    case CornerPairing::lineLine:
-        done = geo.TwoLineChamfer(length1, length2, point, corner.line1, corner.line2, chamfer);
-        break;
-    case CornerPairing::linePolyline:
-        done = geo.TwoLineChamfer(length2, length1, point, corner.cline2, corner.line1, chamfer);
-        break;
-    case CornerPairing::polylineLine:
-        done = geo.TwoLineChamfer(length1, length2, point, corner.cline1, corner.line2, chamfer);
-        break;
-    case CornerPairing::polylinePolyline:
-        done = geo.TwoLineChamfer(length1, length2, point, corner.cline1, corner.cline2, chamfer);
-        break;
-    case CornerPairing::none: break;
-    }
+    const BOOL done = EditCorner(view, side, corner, [&](auto& a, auto& b, bool swapped, const CDPoint& point) {
+        return swapped ? geo.TwoLineChamfer(length2, length1, point, a, b, chamfer)
+                       : geo.TwoLineChamfer(length1, length2, point, a, b, chamfer);
+    });
     if (!done) {
         return FALSE;
     }
-    const UINT first = FirstLayer();
-    CommitCorner(view, corner);
-    ToLayer(view, chamfer, first, chamfer.LayerCode());
-    view->GetDocument()->AddDrawData(chamfer);
+    CommitCornerWith(view, corner, chamfer);
     return TRUE;
 }
 
 BOOL CJoinEdit::JoinPointLineToLine(ToolView* view, const CDPoint& side)
 {
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
-        return FALSE;
-    }
-    Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1,
-                                         side);
     const CGeoLine geo{};
-    BOOL done = FALSE;
-    switch (pairing) {
-    case CornerPairing::lineLine: done = geo.TwoLineJoinPoint(point, corner.line1, corner.line2); break;
-    case CornerPairing::linePolyline: done = geo.TwoLineJoinPoint(point, corner.cline2, corner.line1); break;
-    case CornerPairing::polylineLine: done = geo.TwoLineJoinPoint(point, corner.cline1, corner.line2); break;
-    case CornerPairing::polylinePolyline: done = geo.TwoLineJoinPoint(point, corner.cline1, corner.cline2); break;
-    case CornerPairing::none: break;
-    }
+    Corner corner;
+    const BOOL done = EditCorner(view, side, corner, [&geo](auto& a, auto& b, bool, const CDPoint& point) {
+        return geo.TwoLineJoinPoint(point, a, b);
+    });
     if (!done) {
         return FALSE;
     }
@@ -243,24 +241,14 @@ void CJoinEdit::JoinPointArcToLine(ToolView* view, CDArc& arc, CDSline& line, CD
         return;
     }
     const double at = geo.GetLineAngle(circle.CenterPt(), cross);
-    switch (geo.IsSideIntersect(workArc, workLine, side)) {
-    case AS_START_START:
-        workLine.MoveEndPt(cross);
-        MoveCornerArcEnd(workArc, at, false);
-        break;
-    case AS_START_END:
-        workLine.MoveStartPt(cross);
-        MoveCornerArcEnd(workArc, at, false);
-        break;
-    case AS_END_START:
-        workLine.MoveEndPt(cross);
-        MoveCornerArcEnd(workArc, at, true);
-        break;
-    case AS_END_END:
-        workLine.MoveStartPt(cross);
-        MoveCornerArcEnd(workArc, at, true);
-        break;
-    default: break;
+    CornerEnds atEnd{};
+    if (CornerEndsOf(geo.IsSideIntersect(workArc, workLine, side), AS_START_START, atEnd)) {
+        if (atEnd.second) {
+            workLine.MoveStartPt(cross);
+        } else {
+            workLine.MoveEndPt(cross);
+        }
+        MoveCornerArcEnd(workArc, at, atEnd.first);
     }
     ToLayer(view, workLine, arcLayer, lineLayer);
     arc = workArc;
@@ -291,24 +279,10 @@ void CJoinEdit::JoinPointArcToArc(ToolView* view, CDArc& arc1, CDArc& arc2, CDPo
     }
     const double at1 = geo.GetLineAngle(circle1.CenterPt(), cross);
     const double at2 = geo.GetLineAngle(circle2.CenterPt(), cross);
-    switch (geo.IsSideIntersect(work1, work2, side)) {
-    case AA_START_START:
-        MoveCornerArcEnd(work1, at1, false);
-        MoveCornerArcEnd(work2, at2, false);
-        break;
-    case AA_START_END:
-        MoveCornerArcEnd(work1, at1, false);
-        MoveCornerArcEnd(work2, at2, true);
-        break;
-    case AA_END_START:
-        MoveCornerArcEnd(work1, at1, true);
-        MoveCornerArcEnd(work2, at2, false);
-        break;
-    case AA_END_END:
-        MoveCornerArcEnd(work1, at1, true);
-        MoveCornerArcEnd(work2, at2, true);
-        break;
-    default: break;
+    CornerEnds atEnd{};
+    if (CornerEndsOf(geo.IsSideIntersect(work1, work2, side), AA_START_START, atEnd)) {
+        MoveCornerArcEnd(work1, at1, atEnd.first);
+        MoveCornerArcEnd(work2, at2, atEnd.second);
     }
     ToLayer(view, work2, layer1, layer2);
     arc1 = work1;

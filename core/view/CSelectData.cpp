@@ -250,6 +250,7 @@ void CSelectData::OnRButtonDown(ToolView* view, UINT, const CDPoint&)
 
 void CSelectData::SetPointHitArea(ToolView* view, const CDPoint& point)
 {
+    m_pickPoint = point;
     const std::unique_ptr<CDC> dc = view ? view->GetClientDC() : nullptr;
     if (!dc) {
         m_workingPoints[kStart] = point;

@@ -140,7 +140,8 @@ protected:
 
     // --- Areas ---
     // Working points 1 and 3 become the corners of the pick square
-    // (kPickHalfSize pixels each way on the view's screen) around the point.
+    // (kPickHalfSize pixels each way on the view's screen) around the point,
+    // which the single pick measures its distances from.
     void SetPointHitArea(ToolView* view, const CDPoint& point);
     // Whether the window between the points fits in the pick square on the
     // view's screen (the points coincide when the view has no screen).
@@ -210,6 +211,8 @@ private:
 
     SELTYPE m_classType = 0;
     BOOL m_oneElement = FALSE;
+    // The point of the last pick square.
+    CDPoint m_pickPoint;
     Step m_step = Step::idle;
     SELECTDATA m_mode = SELECT_NONE;
     BOOL m_lineFilter = TRUE;

@@ -4,6 +4,7 @@
 #include "core/view/CSelectData.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/view/PickDistance.h"
 #include "core/view/SelectionWalk.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
@@ -44,6 +45,26 @@ int CSelectData::DataSelectProcess(ToolView* view, const T& element, UINT flags,
 
 // --- Passes and releases of the plain kinds ---
 
+namespace {
+
+// The distance of a stored element from the point, in the document's
+// millimetres, measured on a copy at the document's scale as the hit test
+// is.
+template <class T>
+double DistanceAtDocumentScale(const CVrdDoc& doc, const T& element, const CDPoint& point)
+{
+    const double ratio = ToolScales::LayerToDocumentRatio(doc, element.LayerCode());
+    if (!NeedsScaling(ratio)) {
+        return PickDistance::From(point, element);
+    }
+    T copy;
+    copy = element;
+    copy.ModifySize(CDPoint(0.0, 0.0), ratio);
+    return PickDistance::From(point, copy);
+}
+
+}  // namespace
+
 template <class T>
 BOOL CSelectData::CancelSimpleData(ToolView* view) const
 {
@@ -78,6 +99,13 @@ BOOL CSelectData::SelectSimpleData(ToolView* view, UINT flags, const CDRect& are
     if (doc->DrawDataMap<T>().IsEmpty()) {
         return released;
     }
+    // A single pick takes the hit element nearest the pick point, the
+    // first in store order among equally near ones: where the pick square
+    // covers several elements, the drafter means the one under the cursor.
+    const bool singlePick = SetsOneElement(ownMode) && !m_oneElement;
+    bool found = false;
+    UINT nearestId = 0;
+    double nearest = 0.0;
     for (UINT id : IdsInMapOrder(doc->DrawDataMap<T>())) {
         const T* element = doc->DrawDataMap<T>().PLookup(id);
         if (!element || !element->LineOnRect(VisibleAreaForLayer(*doc, element->LayerCode()))) {
@@ -86,6 +114,15 @@ BOOL CSelectData::SelectSimpleData(ToolView* view, UINT flags, const CDRect& are
         switch (DataSelectProcess(view, *element, flags, area)) {
         case kDeselect: doc->DelSelectDataID(id); break;
         case kSelect:
+            if (singlePick) {
+                const double distance = DistanceAtDocumentScale(*doc, *element, m_pickPoint);
+                if (!found || distance < nearest) {
+                    found = true;
+                    nearestId = id;
+                    nearest = distance;
+                }
+                break;
+            }
             doc->SetSelectDataID(id);
             if (SetsOneElement(ownMode)) {
                 m_oneElement = TRUE;
@@ -93,6 +130,10 @@ BOOL CSelectData::SelectSimpleData(ToolView* view, UINT flags, const CDRect& are
             break;
         default: break;
         }
+    }
+    if (found) {
+        doc->SetSelectDataID(nearestId);
+        m_oneElement = TRUE;
     }
     return TRUE;
 }

@@ -89,6 +89,32 @@ TEST_F(DataDrawTest, FirstDatumIsPickedOnlyFromAnEmptySelection)
     EXPECT_EQ(m_doc.SelectDataNumber(), 1);
 }
 
+// Of two lines 5 mm apart, both under one pick square at this zoom, the
+// datum pick takes the one nearer the point even when it comes second in
+// store order.
+TEST_F(DataDrawTest, DatumPickTakesTheNearerOfTwoLinesUnderThePickSquare)
+{
+    const UINT low = AddLine(3000);
+    const UINT high = AddLine(3005);
+    ViewInputDriver driver(*m_view);
+    ASSERT_LE(std::abs(driver.DevicePoint(CDPoint(5000, 3000)).y - driver.DevicePoint(CDPoint(5000, 3005)).y),
+              2 * CSelectData::kPickHalfSize);
+    std::vector<UINT> order;
+    m_doc.DrawDataMap<CDSline>().ForEach([&order](UINT id, const CDSline&) { order.push_back(id); });
+    ASSERT_EQ(order.size(), 2u);
+    const UINT second = order[1];
+    const double nearerY = second == high ? 3005 : 3000;
+    // 1 mm from the line second in store order, 4 mm from the other.
+    const double pickY = second == high ? 3004 : 3001;
+
+    EXPECT_TRUE(m_probe.SelectOneDatumData(m_view, 0, CDPoint(5000, pickY)));
+    EXPECT_EQ(m_doc.SelectDataNumber(), 1);
+    EXPECT_TRUE(m_doc.IsDataSelected(second));
+    EXPECT_EQ(m_probe.IsSelectedData(m_view), 1u);
+    EXPECT_TRUE(LineIs(m_probe.DatumSline1(), {0, nearerY, 10000, nearerY}));
+    EXPECT_FALSE(m_doc.IsDataSelected(second == high ? low : high));
+}
+
 // Colour 0 draws a line in its own colour, any other colour in that
 // colour; a line on a missing layer draws nothing.
 TEST_F(DataDrawTest, SingleLineIsDrawnInItsOwnOrTheGivenColour)

@@ -24,11 +24,6 @@ struct DatumWrongPick {
     const char16_t* prompt;
 };
 
-struct DatumScreenStep {
-    Input input;
-    CDPoint point;
-};
-
 struct DatumScreenCase {
     const char* name;
     UINT command;
@@ -37,9 +32,9 @@ struct DatumScreenCase {
     int dialogsCancel;
     // Inputs before the screen is kept, those that show a figure and those
     // that take it away again.
-    std::vector<DatumScreenStep> setUp;
-    std::vector<DatumScreenStep> show;
-    std::vector<DatumScreenStep> erase;
+    BandScript setUp;
+    BandScript show;
+    BandScript erase;
 };
 
 }  // namespace
@@ -56,24 +51,6 @@ protected:
         Settled();
     }
     ~DatumToolScreenTest() override { m_view->InitializeMenuType(); }
-
-    void Feed(const std::vector<DatumScreenStep>& steps)
-    {
-        ViewInputDriver driver(*m_view);
-        for (const DatumScreenStep& step : steps) {
-            switch (step.input) {
-            case Input::click:
-                driver.Move(step.point);
-                driver.Click(step.point);
-                break;
-            case Input::move: driver.Move(step.point); break;
-            case Input::rightClick: driver.RightClick(step.point); break;
-            case Input::rightDown: driver.RightDown(step.point); break;
-            case Input::space: driver.Key(kSpaceKey); break;
-            default: FAIL() << "no such step here";
-            }
-        }
-    }
 
     DatumPickPoints m_scene;
 };
@@ -136,18 +113,8 @@ TEST_F(DatumToolScreenTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAfterARe
             answerer.Answer<COneElement>(IDCANCEL);
         }
         Run(c.command);
-        Feed(c.setUp);
-        m_view->Invalidate();
-        const QImage before = m_view->Screen().copy();
-
-        Feed(c.show);
-        const QImage shown = m_view->Screen().copy();
-        EXPECT_NE(shown, before);
-        m_view->Invalidate();
-        EXPECT_EQ(m_view->Screen(), shown);
-
-        Feed(c.erase);
-        EXPECT_EQ(m_view->Screen(), before);
+        FeedBand(c.setUp, BandClicks::afterMove);
+        ExpectBandLeavesTheScreen(c.show, c.erase, BandClicks::afterMove);
 
         EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
         m_view->InitializeMenuType();

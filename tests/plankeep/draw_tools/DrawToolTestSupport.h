@@ -53,6 +53,15 @@ struct Event {
     const char16_t* prompt;
 };
 
+// One input of a rubber-band script (no prompt compared), and how its
+// clicks come: alone, or after a move to their point as a mouse gives them.
+struct BandInput {
+    Input input;
+    CDPoint point;
+};
+using BandScript = std::vector<BandInput>;
+enum class BandClicks { alone, afterMove };
+
 // Fills the process-wide tables before the document copies them.
 struct FilledCodeTables {
     FilledCodeTables() { StartupTables::InitializeCodeTables(); }
@@ -91,24 +100,54 @@ protected:
     }
 
     void Run(UINT command) { ASSERT_TRUE(m_commands.Execute(command)); }
+    static void Apply(ViewInputDriver& driver, Input input, const CDPoint& point)
+    {
+        switch (input) {
+        case Input::click: driver.Click(point); break;
+        case Input::move: driver.Move(point); break;
+        case Input::rightDown: driver.RightDown(point); break;
+        case Input::rightUp: driver.RightUp(point); break;
+        case Input::rightClick: driver.RightClick(point); break;
+        case Input::doubleClick: driver.DoubleClick(point); break;
+        case Input::space: driver.Key(kSpaceKey); break;
+        case Input::heldSpace: driver.Key(kSpaceKey, 1, CVrdView::kKeyAutoRepeat); break;
+        }
+    }
     // Feeds the inputs in order, comparing the prompt after each.
     void Play(const std::vector<Event>& events)
     {
         ViewInputDriver driver(*m_view);
         for (size_t i = 0; i < events.size(); ++i) {
-            const Event& event = events[i];
-            switch (event.input) {
-            case Input::click: driver.Click(event.point); break;
-            case Input::move: driver.Move(event.point); break;
-            case Input::rightDown: driver.RightDown(event.point); break;
-            case Input::rightUp: driver.RightUp(event.point); break;
-            case Input::rightClick: driver.RightClick(event.point); break;
-            case Input::doubleClick: driver.DoubleClick(event.point); break;
-            case Input::space: driver.Key(kSpaceKey); break;
-            case Input::heldSpace: driver.Key(kSpaceKey, 1, CVrdView::kKeyAutoRepeat); break;
-            }
-            EXPECT_EQ(Prompt(), QString::fromUtf16(event.prompt)) << "after input " << i;
+            Apply(driver, events[i].input, events[i].point);
+            EXPECT_EQ(Prompt(), QString::fromUtf16(events[i].prompt)) << "after input " << i;
         }
+    }
+    void FeedBand(const BandScript& inputs, BandClicks clicks = BandClicks::alone)
+    {
+        ViewInputDriver driver(*m_view);
+        for (const BandInput& input : inputs) {
+            if (input.input == Input::click && clicks == BandClicks::afterMove) {
+                driver.Move(input.point);
+            }
+            Apply(driver, input.input, input.point);
+        }
+    }
+    // Bands are drawn not-XOR: the inputs that show a band (or a shown
+    // result) change the repainted screen of now, a repaint shows the band
+    // once, and the inputs that erase it give that screen back pixel for
+    // pixel.
+    void ExpectBandLeavesTheScreen(const BandScript& show, const BandScript& erase,
+                                   BandClicks clicks = BandClicks::alone)
+    {
+        m_view->Invalidate();
+        const QImage before = m_view->Screen().copy();
+        FeedBand(show, clicks);
+        const QImage shown = m_view->Screen().copy();
+        EXPECT_NE(shown, before);
+        m_view->Invalidate();
+        EXPECT_EQ(m_view->Screen(), shown);
+        FeedBand(erase, clicks);
+        EXPECT_EQ(m_view->Screen(), before);
     }
     const QString& Prompt() const { return m_view->StatusText(); }
 

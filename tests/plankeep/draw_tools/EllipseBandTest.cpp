@@ -11,19 +11,14 @@ namespace drawtest {
 
 namespace {
 
-struct EllipseBandInput {
-    Input input;
-    CDPoint point;
-};
-
 struct EllipseBandCase {
     const char* name;
     UINT command;
     // Answers the dialogs the case opens; none for the tools without one.
     std::function<void(ScriptedDialogAnswerer&)> dialogs;
     // The inputs that leave a band on the screen, and those that erase it.
-    std::vector<EllipseBandInput> show;
-    std::vector<EllipseBandInput> erase;
+    BandScript show;
+    BandScript erase;
 };
 
 void AnswerBandFixedArc(ScriptedDialogAnswerer& answerer)
@@ -83,19 +78,6 @@ const EllipseBandCase kEllipseBandCases[] = {
 class EllipseBandTest : public DrawToolTest {
 protected:
     ~EllipseBandTest() override { RestoreFixedShapePresets(m_commands); }
-
-    void Feed(const std::vector<EllipseBandInput>& inputs)
-    {
-        ViewInputDriver driver(*m_view);
-        for (const EllipseBandInput& input : inputs) {
-            switch (input.input) {
-            case Input::click: driver.Click(input.point); break;
-            case Input::move: driver.Move(input.point); break;
-            case Input::rightDown: driver.RightDown(input.point); break;
-            default: FAIL() << "no such input here";
-            }
-        }
-    }
 };
 
 TEST_F(EllipseBandTest, BandsMovedSteppedBackAndErasedLeaveTheScreenAndShowOnceAfterARepaint)
@@ -109,17 +91,7 @@ TEST_F(EllipseBandTest, BandsMovedSteppedBackAndErasedLeaveTheScreenAndShowOnceA
         Run(c.command);
         ASSERT_NE(m_view->CurrentTool(), nullptr);
         CCadFunc::CrossCursorOff();
-        m_view->Invalidate();
-        const QImage before = m_view->Screen().copy();
-
-        Feed(c.show);
-        const QImage banded = m_view->Screen().copy();
-        EXPECT_NE(banded, before);
-        m_view->Invalidate();
-        EXPECT_EQ(m_view->Screen(), banded);
-
-        Feed(c.erase);
-        EXPECT_EQ(m_view->Screen(), before);
+        ExpectBandLeavesTheScreen(c.show, c.erase);
         EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
         m_view->InitializeMenuType();
     }

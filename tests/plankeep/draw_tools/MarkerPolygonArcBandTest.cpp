@@ -11,11 +11,6 @@ namespace drawtest {
 
 namespace {
 
-struct FigureBandStep {
-    Input input;
-    CDPoint point;
-};
-
 // The dialog answer a tool's start needs: none, a count, or a bulge.
 enum class FigureBandStart { plain, count, mouseBulge, fixedBulge };
 
@@ -24,8 +19,8 @@ struct FigureBandCase {
     UINT command;
     FigureBandStart start;
     // The inputs that leave a band on the screen, and those that erase it.
-    std::vector<FigureBandStep> show;
-    std::vector<FigureBandStep> erase;
+    BandScript show;
+    BandScript erase;
 };
 
 // Millimetres of the drawing that the 1000 x 700 view shows.
@@ -78,18 +73,6 @@ protected:
             m_commands.Execute(command);
         }
     }
-    void Feed(const std::vector<FigureBandStep>& steps)
-    {
-        ViewInputDriver driver(*m_view);
-        for (const FigureBandStep& step : steps) {
-            switch (step.input) {
-            case Input::click: driver.Click(step.point); break;
-            case Input::move: driver.Move(step.point); break;
-            case Input::rightDown: driver.RightDown(step.point); break;
-            default: FAIL() << "no such step here";
-            }
-        }
-    }
     void Answer(ScriptedDialogAnswerer& answerer, FigureBandStart start)
     {
         switch (start) {
@@ -118,17 +101,7 @@ TEST_F(MarkerPolygonArcBandTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAft
         Run(c.command);
         ASSERT_NE(m_view->CurrentTool(), nullptr);
         CCadFunc::CrossCursorOff();
-        m_view->Invalidate();
-        const QImage before = m_view->Screen().copy();
-
-        Feed(c.show);
-        const QImage banded = m_view->Screen().copy();
-        EXPECT_NE(banded, before);
-        m_view->Invalidate();
-        EXPECT_EQ(m_view->Screen(), banded);
-
-        Feed(c.erase);
-        EXPECT_EQ(m_view->Screen(), before);
+        ExpectBandLeavesTheScreen(c.show, c.erase);
         m_view->InitializeMenuType();
     }
 }

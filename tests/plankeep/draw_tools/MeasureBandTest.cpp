@@ -8,20 +8,15 @@
 
 namespace drawtest {
 
-struct MeasureBandStep {
-    Input input;
-    CDPoint point;
-};
-
 struct MeasureBandCase {
     const char* name;
     UINT command;
     // The inputs before the picture without preview is taken (picks change
     // the colour of the lines they select), those that leave a preview on
     // the screen, and those that erase it.
-    std::vector<MeasureBandStep> setup;
-    std::vector<MeasureBandStep> show;
-    std::vector<MeasureBandStep> erase;
+    BandScript setup;
+    BandScript show;
+    BandScript erase;
 };
 
 class MeasureBandTest : public MeasureToolTest {
@@ -35,26 +30,6 @@ protected:
         // A circle for the radius and diameter dimensions.
         m_doc.AddDrawData(CDCircle(CDPoint(10000, 8000), 2000, m_doc.LayerCode(), 1, 1, 1, 0));
         m_doc.SetModifiedFlag(FALSE);
-    }
-    void Feed(const std::vector<MeasureBandStep>& steps)
-    {
-        ViewInputDriver driver(*m_view);
-        for (const MeasureBandStep& step : steps) {
-            switch (step.input) {
-            case Input::click:
-                driver.Move(step.point);
-                driver.Click(step.point);
-                break;
-            case Input::move: driver.Move(step.point); break;
-            case Input::rightDown: driver.RightDown(step.point); break;
-            default: FAIL() << "no such step here";
-            }
-        }
-    }
-    QImage Repainted()
-    {
-        m_view->Invalidate();
-        return m_view->Screen().copy();
     }
 };
 
@@ -95,16 +70,8 @@ TEST_F(MeasureBandTest, PreviewsMovedAndErasedLeaveTheScreenAndShowOnceAfterARep
         Run(c.command);
         ASSERT_NE(m_view->CurrentTool(), nullptr);
         CCadFunc::CrossCursorOff();
-        Feed(c.setup);
-        const QImage before = Repainted();
-
-        Feed(c.show);
-        const QImage shown = m_view->Screen().copy();
-        EXPECT_NE(shown, before);
-        EXPECT_EQ(Repainted(), shown);
-
-        Feed(c.erase);
-        EXPECT_EQ(m_view->Screen(), before);
+        FeedBand(c.setup, BandClicks::afterMove);
+        ExpectBandLeavesTheScreen(c.show, c.erase, BandClicks::afterMove);
         m_view->InitializeMenuType();
     }
 }
@@ -131,9 +98,10 @@ TEST_F(MeasureBandTest, FinalClickLeavesNoPreview)
         SCOPED_TRACE(c.name);
         Run(c.command);
         CCadFunc::CrossCursorOff();
-        Feed(c.show);
+        FeedBand(c.show, BandClicks::afterMove);
         const QImage stored = m_view->Screen().copy();
-        EXPECT_EQ(Repainted(), stored);
+        m_view->Invalidate();
+        EXPECT_EQ(m_view->Screen(), stored);
         m_view->InitializeMenuType();
     }
     EXPECT_EQ(m_doc.DrawDataMap<CLineMeasure>().GetCount(), 1);

@@ -11,11 +11,6 @@ namespace drawtest {
 
 namespace {
 
-struct BandStep {
-    Input input;
-    CDPoint point;
-};
-
 enum class BandDialog { none, size, value };
 
 struct BandCase {
@@ -23,8 +18,8 @@ struct BandCase {
     UINT command;
     BandDialog dialog;
     // The inputs that leave a band on the screen, and those that erase it.
-    std::vector<BandStep> show;
-    std::vector<BandStep> erase;
+    BandScript show;
+    BandScript erase;
 };
 
 // Millimetres of the drawing that the 1000 x 700 view shows.
@@ -63,21 +58,7 @@ const BandCase kBandCases[] = {
 
 }  // namespace
 
-class ShapeBandTest : public DrawToolTest {
-protected:
-    void Feed(const std::vector<BandStep>& steps)
-    {
-        ViewInputDriver driver(*m_view);
-        for (const BandStep& step : steps) {
-            switch (step.input) {
-            case Input::click: driver.Click(step.point); break;
-            case Input::move: driver.Move(step.point); break;
-            case Input::rightDown: driver.RightDown(step.point); break;
-            default: FAIL() << "no such step here";
-            }
-        }
-    }
-};
+using ShapeBandTest = DrawToolTest;
 
 TEST_F(ShapeBandTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAfterARepaint)
 {
@@ -96,17 +77,7 @@ TEST_F(ShapeBandTest, BandsMovedAndErasedLeaveTheScreenAndShowOnceAfterARepaint)
         Run(c.command);
         ASSERT_NE(m_view->CurrentTool(), nullptr);
         CCadFunc::CrossCursorOff();
-        m_view->Invalidate();
-        const QImage before = m_view->Screen().copy();
-
-        Feed(c.show);
-        const QImage banded = m_view->Screen().copy();
-        EXPECT_NE(banded, before);
-        m_view->Invalidate();
-        EXPECT_EQ(m_view->Screen(), banded);
-
-        Feed(c.erase);
-        EXPECT_EQ(m_view->Screen(), before);
+        ExpectBandLeavesTheScreen(c.show, c.erase);
         m_view->InitializeMenuType();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "tests/figbase/elements/PictureTestSupport.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,58 @@ TEST_F(SelectToolTest, PickTakesTheFirstElementInPassOrder)
     EXPECT_TRUE(Selected(dot));
     EXPECT_FALSE(Selected(first));
     EXPECT_FALSE(Selected(second));
+}
+
+// A pick square covering several elements of a kind takes the one nearest
+// the pick point, also when it comes second in store order (it used to
+// take the first hit): the pick of the selection tool and the one-kind
+// picks the drawing and editing tools make alike.
+TEST_F(SelectToolTest, PickTakesTheNearestOfTheElementsItsSquareHits)
+{
+    enum class Kind { line, circle, arc };
+    struct Case {
+        const char* name;
+        Kind kind;
+        SELECTDATA mode;
+    };
+    const Case cases[] = {
+        {"line, pick", Kind::line, SELECT_POINT},
+        {"line, line pick", Kind::line, SELECT_SLINE},
+        {"circle, pick", Kind::circle, SELECT_POINT},
+        {"circle, circle pick", Kind::circle, SELECT_CIRCLE},
+        {"arc, arc pick", Kind::arc, SELECT_ARC},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Doc().EraseAllData();
+        // Two elements 5 mm apart: one pick square (53 mm each way) covers both.
+        const auto add = [&c, this](double offset) {
+            switch (c.kind) {
+            case Kind::line: return AddLine(1000, 1000 + offset, 5000, 1000 + offset);
+            case Kind::circle:
+                return Doc().AddDrawData(CDCircle(CDPoint(3000, 3000), 1000 + offset, 1, 1, 1, 1, 0));
+            case Kind::arc: break;
+            }
+            return Doc().AddDrawData(CDArc(CDPoint(3000, 3000), 1000 + offset, 0, 0, 90, 1, 1, 1, 1, 0));
+        };
+        const UINT atZero = add(0);
+        const UINT atFive = add(5);
+        const std::vector<UINT> order = c.kind == Kind::line     ? MapOrder<CDSline>(Doc())
+                                        : c.kind == Kind::circle ? MapOrder<CDCircle>(Doc())
+                                                                 : MapOrder<CDArc>(Doc());
+        ASSERT_EQ(order.size(), 2u);
+        const UINT second = order[1];
+        // 1 mm from the element second in store order, 4 mm from the first.
+        const double offset = second == atFive ? 4.0 : 1.0;
+        const double diagonal = (1000 + offset) / std::sqrt(2.0);
+        const CDPoint pick
+            = c.kind == Kind::line ? CDPoint(3000, 1000 + offset) : CDPoint(3000 + diagonal, 3000 + diagonal);
+        StartMode(c.mode);
+        Click(pick);
+        EXPECT_TRUE(Selected(second));
+        EXPECT_FALSE(Selected(second == atFive ? atZero : atFive));
+        m_tool.CancelAllData(&m_view);
+    }
 }
 
 TEST_F(SelectToolTest, LineWinsOverAnOverlappingText)
