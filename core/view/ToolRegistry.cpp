@@ -41,11 +41,14 @@
 #include "core/draw_tools/CTreArcDraw.h"
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CBasicEdit.h"
+#include "core/edit_tools/CChangeAttribute.h"
 #include "core/edit_tools/CDataEdit.h"
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CHollowOut.h"
+#include "core/edit_tools/CJCharEdit.h"
+#include "core/edit_tools/CJCharMove.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
 #include "core/edit_tools/CReversal.h"
@@ -186,10 +189,10 @@ constexpr EditRow kEditRows[] = {
     {38, kEditStandIn},
     {39, kEditStandIn},
     {40, kEditStandIn},
-    {12, kEditStandIn},
-    {13, kEditStandIn},
-    {14, kEditStandIn},
-    {15, kEditStandIn},
+    {12, &MakeEditTool<CChangeAttribute>},
+    {13, &MakeEditTool<CJCharEdit>},
+    {14, &MakeEditTool<CJCharMove>},
+    {15, &MakeEditTool<CJCharMove>},
 };
 constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
