@@ -7,6 +7,7 @@
 #include "core/dialogs/widgets/ChgAttrExWindow.h"
 #include "core/dialogs/widgets/JCharEditWindow.h"
 #include "core/document/CVrdDoc.h"
+#include "core/view/ToolScales.h"
 #include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
@@ -16,6 +17,7 @@
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,11 +43,15 @@ protected:
             m_doc->SetModifiedFlag(FALSE);
         }
     }
-    QAction* EditCommand(const QStringList& path)
+    // The command's entry in the drawing's edit menu.
+    QAction* EditCommand(UINT command)
     {
-        QStringList full{QStringLiteral("編集(&E)")};
-        full.append(path);
-        return MenuActionAtPath(*m_frame, full);
+        QMenu* edit = VisibleMenu(*m_frame, QStringLiteral("編集(&E)"));
+        if (edit == nullptr) {
+            return nullptr;
+        }
+        emit edit->aboutToShow();
+        return FindMenuCommand(*edit, command);
     }
     UINT AddSelected(const CDSline& line)
     {
@@ -81,7 +87,7 @@ protected:
 // window, OK gives the line the new colour and ends the command.
 TEST_F(AttributeAndTextToolsInMainWindow, TheAttributeChangeGivesTheSelectionANewColour)
 {
-    QAction* command = EditCommand({QStringLiteral("属性変更(&A)")});
+    QAction* command = EditCommand(42125);
     ASSERT_NE(command, nullptr);
     const UINT line = AddSelected(CDSline(100, 100, 200, 100, 1, 1, 1, 1, 0));
     m_doc->SetModifiedFlag(FALSE);
@@ -107,12 +113,16 @@ TEST_F(AttributeAndTextToolsInMainWindow, TheAttributeChangeGivesTheSelectionANe
 // there recolours the text. "文字移動" then drags it.
 TEST_F(AttributeAndTextToolsInMainWindow, TheTextToolsReeditAndMoveAText)
 {
-    QAction* reedit = EditCommand({QStringLiteral("文字変更(&B)"), QStringLiteral("文字再編集(&R)")});
-    QAction* move = EditCommand({QStringLiteral("文字変更(&B)"), QStringLiteral("文字移動(&M)")});
+    QAction* reedit = EditCommand(42128);
+    QAction* move = EditCommand(42180);
     ASSERT_NE(reedit, nullptr);
     ASSERT_NE(move, nullptr);
-    const UINT id = m_doc->AddDrawData(CJChar(QStringLiteral("図面"), CDPoint(100, 100), 10, 10, 0, 0, 0, 0, 1, 1,
-                                              FALSE, FALSE, FALSE, 1, 1, 1, 0, 128, FALSE));
+    // At 1/100 a pixel is some 80 mm of the drawing: a text 5 mm high on
+    // paper at (2000, 2000) in the view, stored in its layer's space.
+    const double factor = ToolScales::DocumentToLayerRatio(*m_doc, 1);
+    const UINT id = m_doc->AddDrawData(CJChar(QStringLiteral("図面"), CDPoint(2000 * factor, 2000 * factor), 5,
+                                              5, 0, 0, 0, 0, 1, 1, FALSE, FALSE, FALSE, 1, 1,
+                                              1, 0, 128, FALSE));
     m_doc->SetSelectDataID(id);
     bool shown = false;
     dialogtest::OnNextModal<JCharEditWindow>([&shown](JCharEditWindow* window) {
@@ -130,8 +140,8 @@ TEST_F(AttributeAndTextToolsInMainWindow, TheTextToolsReeditAndMoveAText)
     EXPECT_EQ(text.CharData(), QStringLiteral("図面"));
 
     move->trigger();
-    const QPoint press = Pixel(CDPoint(105, 104));
-    const QPoint release = Pixel(CDPoint(125, 104));
+    const QPoint press = Pixel(CDPoint(2200, 2200));
+    const QPoint release = Pixel(CDPoint(6200, 2200));
     QTest::mouseMove(m_window, press);
     QTest::mousePress(m_window, Qt::LeftButton, {}, press);
     QTest::mouseMove(m_window, (press + release) / 2);
@@ -140,6 +150,7 @@ TEST_F(AttributeAndTextToolsInMainWindow, TheTextToolsReeditAndMoveAText)
     m_window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/text-move-drag.png"));
     QTest::mouseRelease(m_window, Qt::LeftButton, {}, release);
     ASSERT_TRUE(m_doc->GetDrawData(id, text));
-    EXPECT_NEAR(text.PtText().X(), 120.0, 0.5);
-    EXPECT_NEAR(text.PtText().Y(), 100.0, 1e-9);
+    // Within a pixel of the drag.
+    EXPECT_NEAR(text.PtText().X(), 6000.0 * factor, 100.0 * factor);
+    EXPECT_NEAR(text.PtText().Y(), 2000.0 * factor, 1e-9);
 }
