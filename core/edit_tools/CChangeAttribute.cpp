@@ -5,7 +5,7 @@
 #include "core/document/WaitCursor.h"
 #include "core/view/ToolView.h"
 
-#include <memory>
+#include <type_traits>
 
 VRD_IMPLEMENT_DYNCREATE(CChangeAttribute, CDataEdit)
 

@@ -31,9 +31,6 @@ public:
     void OnMouseWheel(ToolView* view, UINT flags, short delta, const CDPoint& point) override;
     void OnRButtonDown(ToolView* view, UINT flags, const CDPoint& point) override;
 
-    UINT CharID() const { return m_nCharID; }
-    const CJChar& MoveChar() const { return m_pMoveChar; }
-
 private:
     Step MoveStep() const { return static_cast<Step>(m_edStep); }
     void OnPick(ToolView* view, UINT flags, const CDPoint& point);

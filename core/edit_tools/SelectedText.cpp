@@ -2,6 +2,8 @@
 
 #include "core/document/CVrdDoc.h"
 
+#include <type_traits>
+
 namespace {
 
 // The value text of a dimension or leader, and its replacement.

@@ -5,6 +5,7 @@
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CJOleData.h"
 #include "core/edit_tools/CChangeAttribute.h"
+#include "tests/figbase/elements/PictureTestSupport.h"
 #include "tests/plankeep/document/DocumentTestSupport.h"
 #include "tests/plankeep/edit_tools/EditToolTestSupport.h"
 
@@ -127,8 +128,8 @@ TEST_F(ChangeAttributeTest, AnOleElementAloneMovesToTheNewLayerAndMarksTheDrawin
     EXPECT_TRUE(m_doc.IsModified());
 }
 
-// A pen-type condition: kinds without a pen (dot marker, text, solid fill)
-// and OLE elements never qualify; a line of that pen type does.
+// A pen-type condition: kinds without a pen (dot marker, text, solid fill),
+// OLE elements and pictures never qualify; a line of that pen type does.
 TEST_F(ChangeAttributeTest, APenTypeConditionChangesOnlyElementsWithAPen)
 {
     const UINT frame = m_doc.AddDrawData(MakeOutline(10));
@@ -137,6 +138,8 @@ TEST_F(ChangeAttributeTest, APenTypeConditionChangesOnlyElementsWithAPen)
     const UINT unchanged[] = {m_doc.AddDrawData(CDotMarker(5, 5, 1, 0.0, 1.0, 1, 1, 0)), AddText(),
                               m_doc.AddDrawData(fill)};
     const UINT ole = AddEmbeddedObject(m_doc, 1);
+    const UINT picture = m_doc.AddDrawData(picturetest::MakePicture(4, 4, 24, 1000));
+    ASSERT_NE(m_doc.PictureMap().PLookup(picture), nullptr);
     const UINT line = AddLine({0, 0, 10, 0});
     AttributeAnswer answer;
     answer.conditions[2] = 1;
@@ -152,6 +155,7 @@ TEST_F(ChangeAttributeTest, APenTypeConditionChangesOnlyElementsWithAPen)
         EXPECT_EQ(Element(id).ColorCode(), 1u) << id;
     }
     EXPECT_EQ(m_doc.OleData(0)->LayerCode(), 1u) << ole;
+    EXPECT_EQ((*m_doc.PictureMap().PLookup(picture))->LayerCode(), 1u);
     EXPECT_EQ(Element(line).LayerCode(), 2u);
     EXPECT_EQ(Element(line).ColorCode(), 5u);
 }
@@ -214,10 +218,17 @@ TEST_F(ChangeAttributeTest, ACompoundFigureGetsOnlyTheNewLayer)
     EXPECT_EQ(Element(member).ColorCode(), 1u);
 }
 
-// All data: hatching outlines stay where they are.
-TEST_F(ChangeAttributeTest, AllDataLeavesOutlinesUnchanged)
+// All data: rounded polylines and hatching outlines stay where they are;
+// a picture takes the new layer.
+TEST_F(ChangeAttributeTest, AllDataLeavesRoundedPolylinesAndOutlinesUnchanged)
 {
     const UINT frame = m_doc.AddDrawData(MakeOutline(10));
+    ElementMap<CArcLine> arcLines;
+    CArcLine rounded;
+    rounded.ChangeLayerCode(1);
+    arcLines[500] = rounded;
+    m_doc.SetDrawDataMap(arcLines);
+    const UINT picture = m_doc.AddDrawData(picturetest::MakePicture(4, 4, 24, 1000));
     const UINT line = AddLine({0, 0, 10, 0});
     AttributeAnswer answer;
     answer.changes[0] = 1;
@@ -228,6 +239,8 @@ TEST_F(ChangeAttributeTest, AllDataLeavesOutlinesUnchanged)
     const CCompoundCurve* outline = m_doc.DrawDataMap<CCompoundCurve>().PLookup(frame);
     ASSERT_NE(outline, nullptr);
     EXPECT_EQ(outline->LayerCode(), 1u);
+    EXPECT_EQ(m_doc.DrawDataMap<CArcLine>().PLookup(500)->LayerCode(), 1u);
+    EXPECT_EQ((*m_doc.PictureMap().PLookup(picture))->LayerCode(), 2u);
     EXPECT_EQ(Element(line).LayerCode(), 2u);
 }
 
