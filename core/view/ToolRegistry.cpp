@@ -42,6 +42,7 @@
 #include "core/draw_tools/CTreCircleDraw.h"
 #include "core/edit_tools/CAdjustSize.h"
 #include "core/edit_tools/CBasicEdit.h"
+#include "core/edit_tools/CChangeAttribute.h"
 #include "core/edit_tools/CClipping.h"
 #include "core/edit_tools/CCurveEdit.h"
 #include "core/edit_tools/CDataEdit.h"
@@ -52,6 +53,8 @@
 #include "core/edit_tools/CEnvelope.h"
 #include "core/edit_tools/CFormGroup.h"
 #include "core/edit_tools/CHollowOut.h"
+#include "core/edit_tools/CJCharEdit.h"
+#include "core/edit_tools/CJCharMove.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
 #include "core/edit_tools/CReversal.h"
@@ -185,6 +188,10 @@ constexpr EditRow kEditRows[] = {
     {31, &MakeEditTool<CDivideEdit>},
     {32, &MakeEditTool<CHollowOut>},
     {33, &MakeEditTool<CHollowOut>},
+    {12, &MakeEditTool<CChangeAttribute>},
+    {13, &MakeEditTool<CJCharEdit>},
+    {14, &MakeEditTool<CJCharMove>},
+    {15, &MakeEditTool<CJCharMove>},
     {34, &MakeEditTool<CClipping>},
     {35, &MakeEditTool<CClipping>},
     {36, &MakeEditTool<CClipping>},
@@ -192,10 +199,6 @@ constexpr EditRow kEditRows[] = {
     {38, &MakeEditTool<CFormGroup>},
     {39, &MakeEditTool<CCurveEdit>},
     {40, &MakeEditTool<CTipMoveEdit>},
-    {12, kEditStandIn},
-    {13, kEditStandIn},
-    {14, kEditStandIn},
-    {15, kEditStandIn},
 };
 constexpr int kBareEditTypes = 11;
 

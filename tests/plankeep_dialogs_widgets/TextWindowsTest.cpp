@@ -1,10 +1,13 @@
 // The text windows with an empty profile and faces of a fixed list: what a
 // new text offers, the text style as the document's command shows it, the
-// vertical fallback face, a new face joining the font table at OK, and a
-// confirmed style written at once.
+// vertical fallback face, a new face joining the font table at OK, a
+// confirmed style written at once, and the re-edit window's change flags,
+// set only by what the user does.
 
 #include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/CJCharEditDlg.h"
 #include "core/dialogs/CJCharInfoDlg.h"
+#include "core/dialogs/widgets/JCharEditWindow.h"
 #include "core/dialogs/widgets/JCharInfoWindow.h"
 #include "core/dialogs/widgets/JCharWindow.h"
 #include "core/dialogs/widgets/ProgramDocumentDialogs.h"
@@ -174,4 +177,98 @@ TEST_F(TextWindowsTest, ItalicConfirmedIsWrittenAtOnceEvenWhenTheTextIsCancelled
     Click(&window, 2);
     EXPECT_EQ(window.result(), QDialog::Rejected);
     EXPECT_EQ(Profile::GetProfileString(kSection, QStringLiteral("Italic")), QStringLiteral("ON"));
+}
+
+namespace {
+
+// A text in the Gothic face with character set 0, which that face does
+// not offer.
+CJChar ReeditSample(UINT font)
+{
+    return CJChar(QStringLiteral("ABC"), CDPoint(5, 6), 3.5, 2.5, 0.5, 1.0, 30.0, 5.0, 4, 1, TRUE, FALSE, FALSE, 2, 3,
+                  font, 0, 0, FALSE);
+}
+
+int FlagCount(const CJCharEditDlg& dialog)
+{
+    int count = 0;
+    for (int i = 0; i < CJCharEditDlg::changeCount; ++i) {
+        count += dialog.IsChanged(CJCharEditDlg::Change(i));
+    }
+    return count;
+}
+
+}  // namespace
+
+// OK untouched: no flag, and the text as loaded with the character set
+// the face offers.
+TEST_F(TextWindowsTest, TheReeditWindowUntouchedChangesNothing)
+{
+    CJCharEditDlg dialog;
+    dialog.SetEdtChar(ReeditSample(m_gothic));
+    JCharEditWindow window(dialog, &Faces);
+    ShowActive(&window);
+    EXPECT_EQ(Find<QPlainTextEdit>(&window, 5297)->toPlainText(), QStringLiteral("ABC"));
+    EXPECT_EQ(Find<QLineEdit>(&window, 5010)->text(), QStringLiteral("3.5"));
+    EXPECT_TRUE(Find<QRadioButton>(&window, 5022)->isChecked());
+    Grab(&window, "text-reedit");
+    Click(&window, 1);
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(FlagCount(dialog), 0);
+    // The font code is the first of the face's name; the character set the
+    // one the face offers.
+    CJChar expected;
+    expected.SetChar(QStringLiteral("ABC"), CDPoint(5, 6), 3.5, 2.5, 0.5, 1.0, 30.0, 5.0, 4, 1, TRUE, FALSE, FALSE,
+                     2, 3, CDrawCode::c_pCode->SearchFontsCode(kGothic), 0, 128, FALSE);
+    EXPECT_EQ(dialog.GetEdtChar(), expected);
+}
+
+// A new colour sets the colour flag alone; typing a height sets its flag.
+TEST_F(TextWindowsTest, TheReeditWindowFlagsOnlyWhatTheUserChanged)
+{
+    CJCharEditDlg dialog;
+    dialog.SetEdtChar(ReeditSample(m_gothic));
+    JCharEditWindow window(dialog, &Faces);
+    ShowActive(&window);
+    auto* color = Find<CPenAttrCombo>(&window, 5031);
+    color->setCurrentIndex(color->currentIndex() + 2);
+    emit color->activated(color->currentIndex());
+    Click(&window, 1);
+    EXPECT_EQ(FlagCount(dialog), 1);
+    EXPECT_EQ(dialog.IsChangeColor(), 1);
+    EXPECT_EQ(dialog.GetEdtChar().ColorCode(), 5u);
+
+    CJCharEditDlg typed;
+    typed.SetEdtChar(ReeditSample(m_gothic));
+    JCharEditWindow typedWindow(typed, &Faces);
+    ShowActive(&typedWindow);
+    QTest::keyClicks(Find<QLineEdit>(&typedWindow, 5010), QStringLiteral("5"));
+    Click(&typedWindow, 1);
+    EXPECT_EQ(FlagCount(typed), 1);
+    EXPECT_EQ(typed.IsChangeHeight(), 1);
+    EXPECT_DOUBLE_EQ(typed.GetEdtChar().Height(), 3.55);
+}
+
+// "縦書き" with a face that has no vertical form takes "@ＭＳ ゴシック" and
+// sets the direction, font and character-set flags.
+TEST_F(TextWindowsTest, TheReeditWindowFallsBackToTheVerticalGothicFace)
+{
+    CUIntArray charsets;
+    charsets.Add(128);
+    const UINT alpha = CDrawCode::c_pCode->AddFontsData(CDrawFont(QStringLiteral("Alpha"), charsets, 128));
+    CJCharEditDlg dialog;
+    dialog.SetEdtChar(ReeditSample(alpha));
+    JCharEditWindow window(dialog, &Faces);
+    ShowActive(&window);
+    Click(&window, 5018);
+    EXPECT_EQ(FaceOf(Find<CFontComboBox>(&window, 5028)), QStringLiteral("@") + kGothic);
+    Click(&window, 1);
+    EXPECT_EQ(FlagCount(dialog), 3);
+    EXPECT_EQ(dialog.IsChangeDirect(), 1);
+    EXPECT_EQ(dialog.IsChangeFont(), 1);
+    EXPECT_EQ(dialog.IsChangeCharset(), 1);
+    EXPECT_EQ(dialog.GetEdtChar().Direct(), 2u);
+    CDrawFont font;
+    ASSERT_TRUE(CDrawCode::c_pCode->SearchFontsData(dialog.GetEdtChar().FontCode(), font));
+    EXPECT_EQ(font.FontFaceName(), QStringLiteral("@") + kGothic);
 }

@@ -2,12 +2,15 @@
 
 #include "core/dialogs/CAdjustSizeDlg.h"
 #include "core/dialogs/CCalculator.h"
+#include "core/dialogs/CChgAttrExDlg.h"
+#include "core/dialogs/CChngAttrDlg.h"
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
 #include "core/dialogs/CHatchingDlg.h"
 #include "core/dialogs/CIntervalDlg.h"
 #include "core/dialogs/CJCharDlg.h"
+#include "core/dialogs/CJCharEditDlg.h"
 #include "core/dialogs/CJCharInfoDlg.h"
 #include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
@@ -18,12 +21,15 @@
 #include "core/dialogs/EditorWaitDialog.h"
 #include "core/dialogs/widgets/AdjustSizeWindow.h"
 #include "core/dialogs/widgets/CalculatorWindow.h"
+#include "core/dialogs/widgets/ChgAttrExWindow.h"
+#include "core/dialogs/widgets/ChngAttrWindow.h"
 #include "core/dialogs/widgets/EditorWaitWindow.h"
 #include "core/dialogs/widgets/FixArcWindow.h"
 #include "core/dialogs/widgets/FixEllipseWindow.h"
 #include "core/dialogs/widgets/HatchAreaWindow.h"
 #include "core/dialogs/widgets/HatchingWindow.h"
 #include "core/dialogs/widgets/IntervalWindow.h"
+#include "core/dialogs/widgets/JCharEditWindow.h"
 #include "core/dialogs/widgets/JCharInfoWindow.h"
 #include "core/dialogs/widgets/JCharWindow.h"
 #include "core/dialogs/widgets/MeasurementWindow.h"
@@ -86,6 +92,8 @@ int ToolDialogWindows::Present(ModalDialog& dialog)
            Run<CHatchAreaDlg, HatchAreaWindow>(dialog, answer) || Run<CHatchingDlg, HatchingWindow>(dialog, answer) ||
            Run<CMeasurementDlg, MeasurementWindow>(dialog, answer) ||
            Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer) ||
+           Run<CChgAttrExDlg, ChgAttrExWindow>(dialog, answer) || Run<CChngAttrDlg, ChngAttrWindow>(dialog, answer) ||
+           Run<CJCharEditDlg, JCharEditWindow>(dialog, answer, m_fonts) ||
            Run<EditorWaitDialog, EditorWaitWindow>(dialog, answer));
     return answer;
 }

@@ -1,11 +1,10 @@
 #pragma once
 // The program's windows of the tool dialogs: while the object lives, every
-// dialog of core/dialogs that a tool or command runs (2002, 2003, 2004,
-// 2009 to 2012, 2049 to 2051, 2053, 2082, 2090, 2201, 2207, and the wait
-// for the image editor, 2350) is shown as its window,
-// modal over the active window. Installed by the program at start; the
-// presenters installed before are given back when it ends. The text
-// attribute window lists the fonts of the source given (the installed
+// dialog of core/dialogs that a tool or command runs
+// (ModalDialog::ToolDialogIds) is shown as its window, modal over the
+// active window. Installed by the program at start; the presenters
+// installed before are given back when it ends. The text attribute and
+// text re-edit windows list the fonts of the source given (the installed
 // faces when none is).
 
 #include "core/dialogs/DialogPresenter.h"

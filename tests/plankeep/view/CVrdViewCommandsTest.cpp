@@ -1,5 +1,6 @@
 #include "core/view/CVrdView.h"
 
+#include "core/dialogs/CChgAttrExDlg.h"
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
@@ -279,6 +280,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CIntervalDlg>(IDOK, notePrompt);
         } else if (row.id == 42192) {
             answerer.Answer<CMeasurementDlg>(IDOK, notePrompt);
+        } else if (row.id == Id::kEditChngAttr) {
+            answerer.Answer<CChgAttrExDlg>(IDCANCEL, notePrompt);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
         const QString prompt = QString::fromUtf16(row.prompt);
@@ -307,6 +310,12 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
             continue;
         }
+        if (row.id == Id::kEditChngAttr) {
+            // Its dialog is the whole command; then the default command.
+            EXPECT_EQ(m_view.CurrentTool(), nullptr);
+            EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
+            continue;
+        }
         const QString shown = promptAtDialog.isEmpty() ? m_view.StatusText() : promptAtDialog;
         if (row.id == 42065) {
             // With nothing selected the parallel tool asks for its datum itself.
@@ -331,7 +340,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
     EXPECT_EQ(answerer.Shown(),
               (QList<UINT>{COneElement::IDD, CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
                            COneElement::IDD, COneElement::IDD, CProArcDL::IDD, CFixArcDL::IDD, CFixEllipseDL::IDD,
-                           CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD, CMeasurementDlg::IDD}));
+                           CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD, CMeasurementDlg::IDD,
+                           CChgAttrExDlg::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
