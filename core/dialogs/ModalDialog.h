@@ -30,8 +30,9 @@ public:
     // the presenter installed before; null withdraws it ---
     static DialogPresenter* InstallPresenter(UINT dialogId, DialogPresenter* presenter);
     static DialogPresenter* InstalledPresenter(UINT dialogId);
-    // Every dialog a tool or command may run: 2002, 2003, 2004, 2009 to
-    // 2012, 2049 to 2051, 2053, 2082, 2090, 2201 and 2207.
+    // Every dialog a tool or command may run: the parts file dialog (1536),
+    // 2002, 2003, 2004, 2009 to 2012, 2049 to 2051, 2053, 2074, 2082, 2090,
+    // 2201 and 2207.
     static QList<UINT> ToolDialogIds();
 
 private:

@@ -45,6 +45,7 @@
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
+#include "core/edit_tools/CExtPartsRegister.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJoinEdit.h"
 #include "core/edit_tools/CModifySize.h"
@@ -195,6 +196,7 @@ constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
 // The insert type that places a picture pasted from the clipboard.
 constexpr int kClipboardPictureType = 4;
+constexpr int kPartsRegisterType = 6;
 
 void LoadPrototypes()
 {
@@ -211,6 +213,8 @@ void LoadPrototypes()
     for (int type : kInsertTypes) {
         if (type == kClipboardPictureType) {
             Build<PictureInsertStandIn>(type);
+        } else if (type == kPartsRegisterType) {
+            Build<CExtPartsRegister>(INSTTYPE(type));
         } else {
             Build<ToolStandIn<CDataInsert>>(type);
         }

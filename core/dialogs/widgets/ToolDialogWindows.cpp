@@ -2,6 +2,7 @@
 
 #include "core/dialogs/CAdjustSizeDlg.h"
 #include "core/dialogs/CCalculator.h"
+#include "core/dialogs/CExtPartsRegDlg.h"
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
@@ -11,12 +12,14 @@
 #include "core/dialogs/CJCharInfoDlg.h"
 #include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
+#include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeMagDlg.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/CTwoElement.h"
 #include "core/dialogs/widgets/AdjustSizeWindow.h"
 #include "core/dialogs/widgets/CalculatorWindow.h"
+#include "core/dialogs/widgets/ExtPartsRegWindow.h"
 #include "core/dialogs/widgets/FixArcWindow.h"
 #include "core/dialogs/widgets/FixEllipseWindow.h"
 #include "core/dialogs/widgets/HatchAreaWindow.h"
@@ -26,6 +29,7 @@
 #include "core/dialogs/widgets/JCharWindow.h"
 #include "core/dialogs/widgets/MeasurementWindow.h"
 #include "core/dialogs/widgets/OneElementWindow.h"
+#include "core/dialogs/widgets/PartsFileWindow.h"
 #include "core/dialogs/widgets/ProArcWindow.h"
 #include "core/dialogs/widgets/SizeMagWindow.h"
 #include "core/dialogs/widgets/SizeRectWindow.h"
@@ -83,6 +87,8 @@ int ToolDialogWindows::Present(ModalDialog& dialog)
            Run<CJCharInfoDlg, JCharInfoWindow>(dialog, answer, m_fonts) ||
            Run<CHatchAreaDlg, HatchAreaWindow>(dialog, answer) || Run<CHatchingDlg, HatchingWindow>(dialog, answer) ||
            Run<CMeasurementDlg, MeasurementWindow>(dialog, answer) ||
-           Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer));
+           Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer) ||
+           Run<PartsFileDialog, PartsFileWindow>(dialog, answer) ||
+           Run<CExtPartsRegDlg, ExtPartsRegWindow>(dialog, answer));
     return answer;
 }
