@@ -192,11 +192,33 @@ constexpr EditRow kEditRows[] = {
     {14, kEditStandIn},
     {15, kEditStandIn},
 };
-constexpr int kInsertTypes[] = {2, 3, 1, 4, 5, 6};
 constexpr int kBareEditTypes = 11;
-// The insert type that places a picture pasted from the clipboard.
-constexpr int kClipboardPictureType = 4;
-constexpr int kPartsRegisterType = 6;
+
+// Builds the prototype of one insert type.
+using InsertMaker = void (*)(int type);
+struct InsertRow {
+    int type;
+    InsertMaker make;
+};
+
+template <class Tool>
+void MakeInsertTool(int type)
+{
+    Build<Tool>(INSTTYPE(type));
+}
+
+// An insert type whose tool is not built yet.
+constexpr InsertMaker kInsertStandIn = &MakeInsertTool<ToolStandIn<CDataInsert>>;
+
+// Insert types in list order, one row a line.
+constexpr InsertRow kInsertRows[] = {
+    {2, kInsertStandIn},
+    {3, kInsertStandIn},
+    {1, kInsertStandIn},
+    {4, &MakeInsertTool<PictureInsertStandIn>},
+    {5, kInsertStandIn},
+    {6, &MakeInsertTool<CExtPartsRegister>},
+};
 
 void LoadPrototypes()
 {
@@ -210,14 +232,8 @@ void LoadPrototypes()
     for (const EditRow& row : kEditRows) {
         row.make(row.type);
     }
-    for (int type : kInsertTypes) {
-        if (type == kClipboardPictureType) {
-            Build<PictureInsertStandIn>(type);
-        } else if (type == kPartsRegisterType) {
-            Build<CExtPartsRegister>(INSTTYPE(type));
-        } else {
-            Build<ToolStandIn<CDataInsert>>(type);
-        }
+    for (const InsertRow& row : kInsertRows) {
+        row.make(row.type);
     }
     for (const DrawRow& row : kDrawRowsLast) {
         row.make(row.type);
