@@ -51,7 +51,8 @@ void DrawPartFigures(CDC& dc, const CExternalParts& parts)
     const CDrawLayer layer(QStringLiteral("tmp"), TRUE, FALSE, kPreviewScale);
     for (qsizetype i = 0; i < copies.Count(); ++i) {
         CFigureData* copy = copies.At(i);
-        if (dynamic_cast<const CCompoundCurve*>(copy)) {
+        // Kinds a part cannot copy come as null.
+        if (copy == nullptr || dynamic_cast<const CCompoundCurve*>(copy)) {
             continue;
         }
         copy->InitializeDrawElements(kPreviewScale, kPreviewScale, layer);

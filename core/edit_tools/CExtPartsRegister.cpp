@@ -1,5 +1,6 @@
 #include "core/edit_tools/CExtPartsRegister.h"
 
+#include "core/edit_tools/HatchOutlineLinks.h"
 #include "core/dialogs/CExtPartsRegDlg.h"
 #include "core/document/CVrdDoc.h"
 #include "core/view/CSelectData.h"
@@ -18,7 +19,7 @@ VRD_IMPLEMENT_DYNCREATE(CExtPartsRegister, CDataInsert)
 namespace {
 
 // Bit 14 of a key's flags: the key repeats while held down.
-constexpr UINT kAutoRepeat = 0x4000;
+constexpr UINT kRegisterAutoRepeat = 0x4000;
 
 const QString& PromptSelect()
 {
@@ -131,7 +132,7 @@ void CExtPartsRegister::RedrawTmpData(ToolView* view, CDC* pDC)
 
 void CExtPartsRegister::OnKeyDown(ToolView* view, UINT key, UINT, UINT flags)
 {
-    if (key != kSpaceKey || (flags & kAutoRepeat) != 0) {
+    if (key != kSpaceKey || (flags & kRegisterAutoRepeat) != 0) {
         return;
     }
     switch (m_step) {
@@ -238,35 +239,14 @@ BOOL CExtPartsRegister::SetPartsData(ToolView* view)
         std::unique_ptr<CFigureData> owned = std::move(entry->second);
         entry = copies.erase(entry);
         // A hatch whose frame was not selected has nothing to fill: left out.
-        const UINT frame = takeOutline(hatch->GetFrameShapeID());
-        if (frame == 0) {
+        if (!HatchOutlineLinks::Renumber(*hatch, takeOutline)) {
             continue;
-        }
-        CUIntArray islands;
-        CUIntArray kept;
-        hatch->GetHollowOutShapeID(islands);
-        for (qsizetype i = 0; i < islands.GetSize(); ++i) {
-            if (const UINT position = takeOutline(islands[i]); position != 0) {
-                kept.Add(position);
-            }
-        }
-        hatch->ChangeFrameShapeID(frame);
-        if (!kept.IsEmpty()) {
-            hatch->ChangeHollowOutShape(static_cast<UINT>(kept.GetSize()), kept);
-        } else if (hatch->GetHollowOutShapeNumber() != 0) {
-            // None of its islands was selected: it fills the whole frame.
-            const UINT color = hatch->ColorCode(), type = hatch->TypeCode(), width = hatch->WidthCode();
-            hatch->SetHatchingFrame(frame, 0, kept, hatch->LayerCode(), hatch->IsDataSelect());
-            hatch->ChangeColorCode(color);
-            hatch->ChangeTypeCode(type);
-            hatch->ChangeWidthCode(width);
         }
         m_pParts->AddPartsData(hatch);
     }
     for (const auto& [id, copy] : copies) {
         m_pParts->AddPartsData(copy.get());
     }
-
 
     if (m_pParts->GetParts().IsEmpty()) {
         return FALSE;

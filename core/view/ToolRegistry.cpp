@@ -45,6 +45,7 @@
 #include "core/edit_tools/CDataInsert.h"
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
+#include "core/edit_tools/CExtPartsInsert.h"
 #include "core/edit_tools/CExtPartsRegister.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJoinEdit.h"
@@ -216,7 +217,7 @@ constexpr InsertRow kInsertRows[] = {
     {3, kInsertStandIn},
     {1, kInsertStandIn},
     {4, &MakeInsertTool<PictureInsertStandIn>},
-    {5, kInsertStandIn},
+    {5, &MakeInsertTool<CExtPartsInsert>},
     {6, &MakeInsertTool<CExtPartsRegister>},
 };
 
