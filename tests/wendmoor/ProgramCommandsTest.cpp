@@ -4,6 +4,7 @@
 
 #include "AppTestSupport.h"
 #include "app/CMainFrame.h"
+#include "app/CVrdDocManager.h"
 #include "app/FrameStatusBar.h"
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocCommandIds.h"
