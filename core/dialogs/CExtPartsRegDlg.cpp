@@ -3,8 +3,8 @@
 #include "core/dialogs/PartFigureCopies.h"
 #include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/PreviewMapping.h"
+#include "core/dialogs/PreviewSurface.h"
 #include "figures/codes/CDrawLayer.h"
-#include "figures/codes/COffScrBuf.h"
 #include "figures/elements/CCompoundCurve.h"
 #include "figures/elements/CAngleMeasure.h"
 #include "figures/elements/CDiametMeasure.h"
@@ -136,50 +136,36 @@ BOOL CExtPartsRegDlg::SavePartsFile(const CExternalParts& parts, const QString& 
 
 void CExtPartsRegDlg::DrawPreview(CDC& dc, const CRect& clientRect) const
 {
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
-    dc.SetWindowExt(254000, -254000);
-    CRect deviceRect = clientRect;
-    deviceRect.DeflateRect(1, 1);
-    CRect previewRect = deviceRect;
-    dc.DPtoLP(&previewRect);
-    previewRect.NormalizeRect();
-
-    COffScrBuf buffer;
-    const bool buffered = buffer.SetOffScreenBuffer(&dc, deviceRect) != FALSE;
-    CDC& target = buffered ? *buffer.GetMemoryDC() : dc;
-    target.FillSolidRect(&previewRect, RGB(255, 255, 255));
-
-    bool show = true;
-    if (m_pParts != nullptr) {
-        const CDRect& bounds = m_pParts->GetBoundaryRect();
-        CRect extent(PreviewUnits(bounds.Left()), PreviewUnits(bounds.Top()), PreviewUnits(bounds.Right()),
-                     PreviewUnits(bounds.Bottom()));
-        extent.NormalizeRect();
-        // An extent of nothing leaves the control as it was.
-        show = !(extent.left == 0 && extent.top == 0 && extent.right == 0 && extent.bottom == 0);
-        if (show) {
-            SetPreviewMapping(&target, previewRect, extent);
-            CPen black(PS_SOLID, 1, RGB(0, 0, 0));
-            CPen* oldPen = target.SelectObject(&black);
-            DrawPartFigures(target, *m_pParts);
-            CPen red(PS_SOLID, 1, RGB(255, 0, 0));
-            target.SelectObject(&red);
-            CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
-            const CDPointArray& points = m_pParts->GetPoints();
-            for (qsizetype i = 0; i < points.GetSize(); ++i) {
-                const LONG x = PreviewUnits(points[i].X()), y = PreviewUnits(points[i].Y());
-                target.Ellipse(x - kPointCircleRadius, y - kPointCircleRadius, x + kPointCircleRadius,
-                               y + kPointCircleRadius);
-            }
-            if (oldBrush != nullptr) {
-                target.SelectObject(static_cast<CBrush*>(oldBrush));
-            }
-            target.SelectObject(oldPen);
-        }
+    PreviewSurface surface(dc, clientRect);
+    CDC& target = surface.Target();
+    target.FillSolidRect(&surface.PreviewRect(), RGB(255, 255, 255));
+    if (m_pParts == nullptr) {
+        surface.Forward();
+        return;
     }
-    if (buffered && show) {
-        buffer.ForwardToDC(&dc);
+    const CDRect& bounds = m_pParts->GetBoundaryRect();
+    CRect extent(PreviewUnits(bounds.Left()), PreviewUnits(bounds.Top()), PreviewUnits(bounds.Right()),
+                 PreviewUnits(bounds.Bottom()));
+    extent.NormalizeRect();
+    // An extent of nothing leaves the control as it was.
+    if (extent.left == 0 && extent.top == 0 && extent.right == 0 && extent.bottom == 0) {
+        return;
     }
-    buffer.DetachBuffer();
+    SetPreviewMapping(&target, surface.PreviewRect(), extent);
+    CPen black(PS_SOLID, 1, RGB(0, 0, 0));
+    CPen* oldPen = target.SelectObject(&black);
+    DrawPartFigures(target, *m_pParts);
+    CPen red(PS_SOLID, 1, RGB(255, 0, 0));
+    target.SelectObject(&red);
+    CGdiObject* oldBrush = target.SelectStockObject(NULL_BRUSH);
+    const CDPointArray& points = m_pParts->GetPoints();
+    for (qsizetype i = 0; i < points.GetSize(); ++i) {
+        const LONG x = PreviewUnits(points[i].X()), y = PreviewUnits(points[i].Y());
+        target.Ellipse(x - kPointCircleRadius, y - kPointCircleRadius, x + kPointCircleRadius, y + kPointCircleRadius);
+    }
+    if (oldBrush != nullptr) {
+        target.SelectObject(static_cast<CBrush*>(oldBrush));
+    }
+    target.SelectObject(oldPen);
+    surface.Forward();
 }

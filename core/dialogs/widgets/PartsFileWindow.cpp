@@ -9,8 +9,7 @@ PartsFileWindow::PartsFileWindow(PartsFileDialog& dialog, QWidget* parent) : QFi
     setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     setNameFilter(PartsFileDialog::Filter());
     setDefaultSuffix(dialog.DefaultSuffix());
-    // The overwrite question is Qt's own (on by default).
-    setOption(QFileDialog::ReadOnly, false);
+    // Saving over a file asks first: Qt's own question, on by default.
     if (!dialog.FileName().isEmpty()) {
         selectFile(dialog.FileName());
     }

@@ -145,26 +145,32 @@ TEST_F(PartsRegisterTest, NamingAndSaving)
     const UINT line = AddLine({0, 0, 100, 0});
     ExpectDialog(
         [this](CExtPartsRegDlg& dialog) {
+            EXPECT_EQ(dialog.Name(), QStringLiteral("新規部品"));
             dialog.SetName(QString());
             EXPECT_FALSE(dialog.OnBnClickedOk());
             EXPECT_EQ(m_messages.Texts(), QStringList{QStringLiteral("部品名を入力して下さい。")});
             m_messages.Clear();
-            dialog.SetName(QStringLiteral("valve"));
+            dialog.SetName(QStringLiteral("新規部品"));
             EXPECT_FALSE(dialog.OnBnClickedOk());
             ASSERT_EQ(m_messages.Texts().size(), 1);
             EXPECT_TRUE(m_messages.Texts()[0].startsWith(QStringLiteral("エラーのためファイルをオープンできません: ")));
             EXPECT_GT(m_messages.Texts()[0].size(), 30);
+            dialog.SetName(QStringLiteral("valve"));
             EXPECT_TRUE(dialog.OnBnClickedOk());
+            EXPECT_EQ(dialog.Parts()->GetName(), QStringLiteral("valve"));
         },
         IDOK);
     m_dialogs.Answer<PartsFileDialog>(IDOK, [&missing](PartsFileDialog& save) {
         EXPECT_EQ(save.GetMode(), PartsFileDialog::Mode::save);
-        EXPECT_EQ(save.FileName(), QStringLiteral("valve"));
+        EXPECT_EQ(save.FileName(), QStringLiteral("新規部品"));
         EXPECT_EQ(save.DefaultSuffix(), QStringLiteral("kpx"));
         EXPECT_EQ(PartsFileDialog::Filter(), QStringLiteral("Pondera 外部部品 (*.kpx)"));
         save.SetPath(missing);
     });
-    m_dialogs.Answer<PartsFileDialog>(IDOK, [&good](PartsFileDialog& save) { save.SetPath(good); });
+    m_dialogs.Answer<PartsFileDialog>(IDOK, [&good](PartsFileDialog& save) {
+        EXPECT_EQ(save.FileName(), QStringLiteral("valve"));
+        save.SetPath(good);
+    });
     SelectAndPoint({line}, {{0, 0}});
     Script({{Act::key, {}, kSpace}});
     EXPECT_TRUE(m_dialogs.Failures().isEmpty()) << m_dialogs.Failures().join(u'\n').toStdString();
