@@ -41,5 +41,6 @@ DialogPresenter* ModalDialog::InstalledPresenter(UINT dialogId)
 
 QList<UINT> ModalDialog::ToolDialogIds()
 {
-    return {2002, 2003, 2004, 2009, 2010, 2011, 2012, 2049, 2050, 2051, 2053, 2075, 2082, 2090, 2095, 2201, 2207, 2208, 2350};
+    return {1536, 2002, 2003, 2004, 2009, 2010, 2011, 2012, 2049, 2050, 2051, 2053, 2074,
+            2075, 2082, 2090, 2095, 2201, 2207, 2208, 2350};
 }

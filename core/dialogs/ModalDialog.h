@@ -30,9 +30,9 @@ public:
     // the presenter installed before; null withdraws it ---
     static DialogPresenter* InstallPresenter(UINT dialogId, DialogPresenter* presenter);
     static DialogPresenter* InstalledPresenter(UINT dialogId);
-    // Every dialog a tool or command may run: 2002, 2003, 2004, 2009 to
-    // 2012, 2049 to 2051, 2053, 2075, 2082, 2090, 2095, 2201, 2207 and 2208,
-    // and the wait for the image editor, 2350.
+    // Every dialog a tool or command may run: the parts file dialog (1536),
+    // 2002, 2003, 2004, 2009 to 2012, 2049 to 2051, 2053, 2074, 2075, 2082,
+    // 2090, 2095, 2201, 2207 and 2208, and the wait for the image editor, 2350.
     static QList<UINT> ToolDialogIds();
 
 private:

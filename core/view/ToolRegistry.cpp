@@ -51,6 +51,8 @@
 #include "core/edit_tools/CDivideEdit.h"
 #include "core/edit_tools/CElasticEdit.h"
 #include "core/edit_tools/CEnvelope.h"
+#include "core/edit_tools/CExtPartsInsert.h"
+#include "core/edit_tools/CExtPartsRegister.h"
 #include "core/edit_tools/CFormGroup.h"
 #include "core/edit_tools/CHollowOut.h"
 #include "core/edit_tools/CJCharEdit.h"
@@ -61,7 +63,6 @@
 #include "core/edit_tools/CRotation.h"
 #include "core/edit_tools/CTipMoveEdit.h"
 #include "core/view/CSelectData.h"
-#include "core/view/ToolStandIn.h"
 
 #include <memory>
 #include <vector>
@@ -89,9 +90,6 @@ void MakeDrawTool(int type)
 {
     Build<Tool>(type);
 }
-
-// A drawing type whose tool is not built yet.
-constexpr DrawMaker kStandIn = &MakeDrawTool<ToolStandIn<CDataDraw>>;
 
 // Drawing types in list order up to the compound plot; the hatching tools
 // (44 to 50) follow the insert tools. A type's tool replaces the stand-in
@@ -165,8 +163,6 @@ void MakeEditTool(int type)
     Build<Tool>(EDITTYPE(type));
 }
 
-// An editing type whose tool is not built yet.
-constexpr EditMaker kEditStandIn = &MakeEditTool<ToolStandIn<CDataEdit>>;
 
 // Editing types after the eleven bare prototypes 1 to 11, one row a line.
 constexpr EditRow kEditRows[] = {
@@ -215,8 +211,6 @@ void MakeInsertTool(int type)
     Build<Tool>(INSTTYPE(type));
 }
 
-// An insert type whose tool is not built yet.
-constexpr InsertMaker kInsertStandIn = &MakeInsertTool<ToolStandIn<CDataInsert>>;
 
 // Insert types in list order, one row a line.
 constexpr InsertRow kInsertRows[] = {
@@ -224,8 +218,8 @@ constexpr InsertRow kInsertRows[] = {
     {3, &MakeInsertTool<CAdjustSize>},
     {1, &MakeInsertTool<CVrdPictInsert>},
     {4, &MakeInsertTool<CVrdPictInsert>},
-    {5, kInsertStandIn},
-    {6, kInsertStandIn},
+    {5, &MakeInsertTool<CExtPartsInsert>},
+    {6, &MakeInsertTool<CExtPartsRegister>},
 };
 
 void LoadPrototypes()

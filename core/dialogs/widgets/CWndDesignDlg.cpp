@@ -1,10 +1,10 @@
 #include "core/dialogs/widgets/CWndDesignDlg.h"
 
 #include "core/dialogs/PreviewMapping.h"
+#include "core/dialogs/PreviewSurface.h"
 #include "core/dialogs/widgets/ColorPickButton.h"
 #include "core/dialogs/widgets/DcPreviewFrame.h"
 #include "core/dialogs/widgets/DialogControls.h"
-#include "figures/codes/COffScrBuf.h"
 #include "platform/CDC.h"
 
 #include <QComboBox>
@@ -194,19 +194,9 @@ void CWndDesignDlg::SetModified()
 void CWndDesignDlg::DrawDesignPreview(CDC& dc, const CRect& clientRect) const
 {
     using WindowColorProfile::Part;
-    dc.SetMapMode(MM_ANISOTROPIC);
-    dc.SetViewportExt(dc.GetDeviceCaps(LOGPIXELSX), dc.GetDeviceCaps(LOGPIXELSY));
-    dc.SetWindowExt(254000, -254000);
-
-    CRect deviceRect = clientRect;
-    deviceRect.DeflateRect(1, 1);
-    CRect previewRect = deviceRect;
-    dc.DPtoLP(&previewRect);
-    previewRect.NormalizeRect();
-
-    COffScrBuf buffer;
-    const bool buffered = buffer.SetOffScreenBuffer(&dc, deviceRect) != FALSE;
-    CDC& target = buffered ? *buffer.GetMemoryDC() : dc;
+    PreviewSurface surface(dc, clientRect);
+    CDC& target = surface.Target();
+    const CRect& previewRect = surface.PreviewRect();
     target.FillSolidRect(&previewRect, m_crColor[Part::background]);
 
     CRect sheetRect(Units(0.0), Units(0.0), Units(kSheetWidth), Units(kSheetHeight));
@@ -255,8 +245,5 @@ void CWndDesignDlg::DrawDesignPreview(CDC& dc, const CRect& clientRect) const
             target.Polyline(stroke, 4);
         });
     }
-    if (buffered) {
-        buffer.ForwardToDC(&dc);
-    }
-    buffer.DetachBuffer();
+    surface.Forward();
 }

@@ -4,6 +4,7 @@
 #include "core/dialogs/CCalculator.h"
 #include "core/dialogs/CChgAttrExDlg.h"
 #include "core/dialogs/CChngAttrDlg.h"
+#include "core/dialogs/CExtPartsRegDlg.h"
 #include "core/dialogs/CFixArcDL.h"
 #include "core/dialogs/CFixEllipseDL.h"
 #include "core/dialogs/CHatchAreaDlg.h"
@@ -14,6 +15,7 @@
 #include "core/dialogs/CJCharInfoDlg.h"
 #include "core/dialogs/CMeasurementDlg.h"
 #include "core/dialogs/COneElement.h"
+#include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeMagDlg.h"
 #include "core/dialogs/CSizeRectDL.h"
@@ -24,6 +26,7 @@
 #include "core/dialogs/widgets/ChgAttrExWindow.h"
 #include "core/dialogs/widgets/ChngAttrWindow.h"
 #include "core/dialogs/widgets/EditorWaitWindow.h"
+#include "core/dialogs/widgets/ExtPartsRegWindow.h"
 #include "core/dialogs/widgets/FixArcWindow.h"
 #include "core/dialogs/widgets/FixEllipseWindow.h"
 #include "core/dialogs/widgets/HatchAreaWindow.h"
@@ -34,6 +37,7 @@
 #include "core/dialogs/widgets/JCharWindow.h"
 #include "core/dialogs/widgets/MeasurementWindow.h"
 #include "core/dialogs/widgets/OneElementWindow.h"
+#include "core/dialogs/widgets/PartsFileWindow.h"
 #include "core/dialogs/widgets/ProArcWindow.h"
 #include "core/dialogs/widgets/SizeMagWindow.h"
 #include "core/dialogs/widgets/SizeRectWindow.h"
@@ -94,6 +98,8 @@ int ToolDialogWindows::Present(ModalDialog& dialog)
            Run<CSizeMagDlg, SizeMagWindow>(dialog, answer) || Run<CAdjustSizeDlg, AdjustSizeWindow>(dialog, answer) ||
            Run<CChgAttrExDlg, ChgAttrExWindow>(dialog, answer) || Run<CChngAttrDlg, ChngAttrWindow>(dialog, answer) ||
            Run<CJCharEditDlg, JCharEditWindow>(dialog, answer, m_fonts) ||
-           Run<EditorWaitDialog, EditorWaitWindow>(dialog, answer));
+           Run<EditorWaitDialog, EditorWaitWindow>(dialog, answer) ||
+           Run<PartsFileDialog, PartsFileWindow>(dialog, answer) ||
+           Run<CExtPartsRegDlg, ExtPartsRegWindow>(dialog, answer));
     return answer;
 }

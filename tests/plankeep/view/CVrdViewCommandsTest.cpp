@@ -11,6 +11,7 @@
 #include "core/dialogs/CProArcDL.h"
 #include "core/dialogs/CSizeRectDL.h"
 #include "core/dialogs/CTwoElement.h"
+#include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
@@ -245,6 +246,8 @@ protected:
 TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
 {
     constexpr UINT kTextCommand = 42067;
+    constexpr UINT kPartsInsertCommand = 42213;
+    constexpr UINT kPartsRegisterCommand = 42214;
     ASSERT_EQ(std::size(kToolRows), ToolCommandTable::Rows().size());
     const QString sentinel = QStringLiteral("前の案内");
     // The tools that open their dialog inside the start; the prompt is the
@@ -282,8 +285,17 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
             answerer.Answer<CMeasurementDlg>(IDOK, notePrompt);
         } else if (row.id == Id::kEditChngAttr) {
             answerer.Answer<CChgAttrExDlg>(IDCANCEL, notePrompt);
+        } else if (row.id == kPartsInsertCommand) {
+            answerer.Answer<PartsFileDialog>(IDCANCEL);
         }
         ASSERT_TRUE(m_commands.Execute(row.id));
+        if (row.id == kPartsInsertCommand) {
+            // Without a parts file the insert ends at once.
+            EXPECT_EQ(m_view.CurrentTool(), nullptr);
+            EXPECT_EQ(CurrentType(row.family), 0);
+            EXPECT_EQ(CommandAtPath(Id::kDrawingMenu, QString::fromUtf16(row.menuPath)), row.id);
+            continue;
+        }
         const QString prompt = QString::fromUtf16(row.prompt);
         if (row.id == kTextCommand) {
             // After its text, the text tool asks for the placement.
@@ -320,6 +332,8 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
         if (row.id == 42065) {
             // With nothing selected the parallel tool asks for its datum itself.
             EXPECT_EQ(shown, QStringLiteral("[平行線] 線または円弧データを選択してください。"));
+        } else if (row.id == kPartsRegisterCommand) {
+            EXPECT_EQ(shown, QStringLiteral("[部品登録] 要素を選択してください。(選択終了：Space)"));
         } else {
             EXPECT_EQ(shown, prompt.isEmpty() ? sentinel : prompt);
         }
@@ -341,7 +355,7 @@ TEST_F(ViewCommandsTest, ToolCommandsStartTheirToolsWithTheirPrompts)
               (QList<UINT>{COneElement::IDD, CSizeRectDL::IDD, COneElement::IDD, COneElement::IDD, COneElement::IDD,
                            COneElement::IDD, COneElement::IDD, CProArcDL::IDD, CFixArcDL::IDD, CFixEllipseDL::IDD,
                            CJCharDlg::IDD, CTwoElement::IDD, CIntervalDlg::IDD, CMeasurementDlg::IDD,
-                           CChgAttrExDlg::IDD}));
+                           CChgAttrExDlg::IDD, PartsFileDialog::IDD}));
     EXPECT_TRUE(answerer.Failures().isEmpty()) << answerer.Failures().join(u'\n').toStdString();
     // Another command's type clears the check mark.
     ASSERT_TRUE(m_commands.Execute(42045));
