@@ -230,6 +230,17 @@ void CCurveEdit::OnLButtonDown(ToolView* view, UINT flags, const CDPoint& point)
         return;
     }
     if (CurrentStep() == Step::edit) {
+        // Each drag starts from the spline as the document holds it now, so
+        // an undo between two drags is not written back by the next one.
+        CDSpline stored;
+        if (!doc->GetDrawData(m_nSplineID, stored)) {
+            CancelSelectedData(view);
+            InitializeFunc(view);
+            view->Invalidate();
+            return;
+        }
+        m_spline = stored;
+        stored.LinePts(m_aCtrlPts);
         CDPoint found;
         if (SearchCtrlPoint(view, point, found)) {
             m_workingPoints[3] = found;

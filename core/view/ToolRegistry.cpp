@@ -92,9 +92,8 @@ void MakeDrawTool(int type)
 }
 
 // Drawing types in list order up to the compound plot; the hatching tools
-// (44 to 50) follow the insert tools. A type's tool replaces the stand-in
-// in its own row.
-// One row a line, so that each tool's change stays in its own row.
+// (44 to 50) follow the insert tools. One row a line, so that each tool's
+// change stays in its own row.
 constexpr DrawRow kDrawRowsFirst[] = {
     {1, &MakeDrawTool<CDotMarkDraw>},
     {2, &MakeDrawTool<CAngleDotDraw>},

@@ -132,6 +132,15 @@ TEST_F(CurveEditTest, UndoRestoresTheSplineBeforeTheDrag)
     ASSERT_NE(StoredPoints(id), afterFirst);
     Run(ViewCommandIds::kEditDrawUndo);
     EXPECT_EQ(StoredPoints(id), afterFirst);
+
+    // The next drag starts from the spline as the undo left it: the undone
+    // drag does not come back with it.
+    Drag(view[0], Plus(view[0], 0, -1000));
+    const std::vector<CDPoint> afterThird = StoredPoints(id);
+    ASSERT_EQ(afterThird.size(), afterFirst.size());
+    EXPECT_NE(afterThird, afterFirst);
+    EXPECT_EQ(afterThird[3], afterFirst[3]);
+    EXPECT_EQ(afterThird[6], afterFirst[6]);
 }
 
 // The search square is 10 pixels around the press: 11 pixels away nothing
