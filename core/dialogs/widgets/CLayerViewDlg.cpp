@@ -34,6 +34,11 @@ QPushButton* PushLike(QWidget* parent, const QString& text, int id)
 {
     QPushButton* button = DialogControls::Button(parent, text, id);
     button->setCheckable(true);
+    // On the dialog's white ground a pressed button must read as pressed at
+    // a glance: which layer is current, shown or locked.
+    button->setStyleSheet(QStringLiteral(
+        "QPushButton { border: 1px solid #a0a0a0; border-radius: 2px; padding: 2px 8px; background: #f4f4f4; }"
+        " QPushButton:checked { border-color: #2060c0; background: #c4d8f6; font-weight: bold; }"));
     return button;
 }
 
