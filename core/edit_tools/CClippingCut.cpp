@@ -11,6 +11,7 @@
 #include "figures/geometry/CGeoArc.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace {
 
@@ -340,6 +341,49 @@ void ClipEachElement(CVrdDoc& doc, const CClipping& tool, const Region& region, 
     });
 }
 
+// The pieces one element kind is cut into.
+template <class T>
+struct ClipPieces;
+template <>
+struct ClipPieces<CDSline> {
+    using type = CDSlineArray;
+};
+template <>
+struct ClipPieces<CDCline> {
+    using type = CDClineArray;
+};
+template <>
+struct ClipPieces<CDCircle> {
+    using type = CDArcArray;
+};
+template <>
+struct ClipPieces<CDArc> {
+    using type = CDArcArray;
+};
+
+// Writes the outside pieces of a line or polyline: the first takes the
+// source's ID, the others new IDs. Whether one was written.
+class OutsidePieceWriter {
+public:
+    OutsidePieceWriter(CVrdDoc& doc, UINT id) : m_doc(doc), m_id(id) {}
+    template <class Piece>
+    void Write(const Piece& piece)
+    {
+        if (!m_written) {
+            m_doc.ChangeDrawData(m_id, piece);
+            m_written = true;
+        } else {
+            m_doc.AddDrawData(piece);
+        }
+    }
+    bool Written() const { return m_written; }
+
+private:
+    CVrdDoc& m_doc;
+    UINT m_id;
+    bool m_written = false;
+};
+
 }  // namespace
 
 template <class Region>
@@ -351,72 +395,59 @@ void CClipping::CutAlong(ToolView* view, const Region& region)
     }
     doc->SetUndoList();
 
-    ClipEachElement<CDSline>(*doc, *this, region, [&](UINT id, const CDSline& line, const Region& local) {
-        CDPointArray points;
-        switch (local.Judge(line, points)) {
-        case ClipVerdict::keep: return;
-        case ClipVerdict::remove: doc->DelDrawData(id); return;
-        case ClipVerdict::cut: break;
-        }
-        CDSlineArray pieces;
-        DivideElement(line, points, pieces);
-        bool replaced = false;
-        for (const CDSline& piece : pieces) {
-            if (local.Inside(piece.MiddlePt())) {
-                continue;
+    // Judges each element of one kind against the region: kept, removed, or
+    // divided at its crossings and its pieces handed to `place`.
+    const auto clipKind = [&]<class T>(std::type_identity<T>, auto place) {
+        ClipEachElement<T>(*doc, *this, region, [&](UINT id, const T& element, const Region& local) {
+            CDPointArray points;
+            switch (local.Judge(element, points)) {
+            case ClipVerdict::keep: return;
+            case ClipVerdict::remove: doc->DelDrawData(id); return;
+            case ClipVerdict::cut: break;
             }
-            if (!replaced) {
-                doc->ChangeDrawData(id, piece);
-                replaced = true;
-            } else {
-                doc->AddDrawData(piece);
+            typename ClipPieces<T>::type pieces;
+            DivideElement(element, points, pieces);
+            place(id, element, pieces, local);
+        });
+    };
+
+    clipKind(std::type_identity<CDSline>{}, [&](UINT id, const CDSline&, const CDSlineArray& pieces, const Region& local) {
+        OutsidePieceWriter writer(*doc, id);
+        for (const CDSline& piece : pieces) {
+            if (!local.Inside(piece.MiddlePt())) {
+                writer.Write(piece);
             }
         }
         // Every piece inside (a line reaching the outline with one end only).
-        if (!replaced && !pieces.IsEmpty()) {
+        if (!writer.Written() && !pieces.IsEmpty()) {
             doc->DelDrawData(id);
         }
     });
 
-    ClipEachElement<CDCline>(*doc, *this, region, [&](UINT id, const CDCline& polyline, const Region& local) {
-        CDPointArray points;
-        switch (local.Judge(polyline, points)) {
-        case ClipVerdict::keep: return;
-        case ClipVerdict::remove: doc->DelDrawData(id); return;
-        case ClipVerdict::cut: break;
-        }
-        CDClineArray pieces;
-        DivideElement(polyline, points, pieces);
-        bool replaced = false;
-        for (const CDCline& piece : pieces) {
-            if (piece.Points().GetSize() == 2) {
-                CDSline line(piece.StartPt(), piece.EndPt());
-                line.NormalizeSline();
-                line.SetLineAttribute(polyline.LayerCode(), polyline.ColorCode(), polyline.TypeCode(),
-                                      polyline.WidthCode(), 0);
-                if (!local.Inside(line.MiddlePt())) {
-                    doc->AddDrawData(line);
-                }
-                continue;
-            }
-            if (local.PolylineInside(piece)) {
-                continue;
-            }
-            if (!replaced) {
-                doc->ChangeDrawData(id, piece);
-                replaced = true;
-            } else {
-                doc->AddDrawData(piece);
-            }
-        }
-        if (!replaced) {
-            doc->DelDrawData(id);
-        }
-    });
+    clipKind(std::type_identity<CDCline>{},
+             [&](UINT id, const CDCline& polyline, const CDClineArray& pieces, const Region& local) {
+                 OutsidePieceWriter writer(*doc, id);
+                 for (const CDCline& piece : pieces) {
+                     if (piece.Points().GetSize() == 2) {
+                         CDSline line(piece.StartPt(), piece.EndPt());
+                         line.NormalizeSline();
+                         line.SetLineAttribute(polyline.LayerCode(), polyline.ColorCode(), polyline.TypeCode(),
+                                               polyline.WidthCode(), 0);
+                         if (!local.Inside(line.MiddlePt())) {
+                             doc->AddDrawData(line);
+                         }
+                     } else if (!local.PolylineInside(piece)) {
+                         writer.Write(piece);
+                     }
+                 }
+                 if (!writer.Written()) {
+                     doc->DelDrawData(id);
+                 }
+             });
 
     // Circles and arcs: the source gives way at its first outside piece,
     // so every piece gets a new ID.
-    const auto placeArcs = [&](UINT id, const CDArcArray& pieces, const Region& local) {
+    const auto placeArcs = [&](UINT id, const auto&, const CDArcArray& pieces, const Region& local) {
         bool deleted = false;
         for (const CDArc& piece : pieces) {
             if (local.Inside(piece.MiddlePt())) {
@@ -432,28 +463,8 @@ void CClipping::CutAlong(ToolView* view, const Region& region)
             doc->DelDrawData(id);
         }
     };
-    ClipEachElement<CDCircle>(*doc, *this, region, [&](UINT id, const CDCircle& circle, const Region& local) {
-        CDPointArray points;
-        switch (local.Judge(circle, points)) {
-        case ClipVerdict::keep: return;
-        case ClipVerdict::remove: doc->DelDrawData(id); return;
-        case ClipVerdict::cut: break;
-        }
-        CDArcArray pieces;
-        DivideElement(circle, points, pieces);
-        placeArcs(id, pieces, local);
-    });
-    ClipEachElement<CDArc>(*doc, *this, region, [&](UINT id, const CDArc& arc, const Region& local) {
-        CDPointArray points;
-        switch (local.Judge(arc, points)) {
-        case ClipVerdict::keep: return;
-        case ClipVerdict::remove: doc->DelDrawData(id); return;
-        case ClipVerdict::cut: break;
-        }
-        CDArcArray pieces;
-        DivideElement(arc, points, pieces);
-        placeArcs(id, pieces, local);
-    });
+    clipKind(std::type_identity<CDCircle>{}, placeArcs);
+    clipKind(std::type_identity<CDArc>{}, placeArcs);
 }
 
 void CClipping::ClippingRect(ToolView* view, const CDRect& rect)
