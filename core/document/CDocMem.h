@@ -2,13 +2,14 @@
 // One undo or redo step: a copy of the drawing's element data taken before
 // a change: the 19 element stores (every copy unselected), the next data
 // ID, the OLE arrays (the elements themselves are shared with the document,
-// not copied), the pictures (shared copies, see PictureStore) and the arrow
+// not copied, but their positions are kept), the pictures (shared copies, see PictureStore) and the arrow
 // codes. Code tables, paper and scale are not part of it. Only CVrdDoc
 // creates, applies and deletes snapshots.
 
 #include "core/document/ArrowCodeMap.h"
 #include "core/document/ElementStores.h"
 #include "core/document/PictureStore.h"
+#include "figures/geometry/CDRect.h"
 #include "platform/CArray.h"
 #include "platform/CObject.h"
 
@@ -47,6 +48,8 @@ protected:
     void SetDrawDataMap(const CUIntArray& ids, const std::vector<CJOleData*>& elements);
     const CUIntArray& OleIds() const { return m_oleIds; }
     const std::vector<CJOleData*>& OleElements() const { return m_oleElements; }
+    // Puts every element back where it was when the snapshot was taken.
+    void RestoreOlePositions() const;
     void SetDrawDataMap(const ArrowCodeMap& arrows) { m_arrows = arrows; }
     BOOL GetDrawDataMap(ArrowCodeMap& arrows) const;
 
@@ -61,6 +64,7 @@ private:
     ElementStores m_stores;
     CUIntArray m_oleIds;
     std::vector<CJOleData*> m_oleElements;
+    std::vector<CDRect> m_olePositions;  // one per element, in step
     PictureStore::SharedMap m_pictures;
     ArrowCodeMap m_arrows;
 };

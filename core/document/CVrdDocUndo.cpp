@@ -96,6 +96,7 @@ void CVrdDoc::SetMemento(const CDocMem& memento)
     for (CJOleData* element : memento.OleElements()) {
         m_oleElements.Add(element);
     }
+    memento.RestoreOlePositions();
     memento.GetPictureMap(m_pictures);
     memento.GetDrawDataMap(m_arrows);
     InitDrawDataElements();

@@ -6,6 +6,7 @@
 #include "core/document/CVrdDoc.h"
 #include "core/draw_tools/CDataDraw.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/edit_tools/JoinCornerPairs.h"
 #include "core/view/CoreStrings.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
@@ -278,21 +279,15 @@ void CJoinEdit::PickFirst(ToolView* view, UINT flags, const CDPoint& point)
 
 void CJoinEdit::MeasureCorner(ToolView* view, const CDPoint& side)
 {
-    const Corner corner = WorkingCorner(view);
-    const CDPoint point = CalcDatumPoint(view, m_bSline1 ? static_cast<const CFigureData*>(&m_Sline1) : &m_Cline1,
-                                         side);
+    Corner corner = WorkingCorner(view);
+    const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
     const CGeoLine geo{};
-    if (m_bSline1 && m_bSline2) {
-        m_dMaxRadius = geo.CornerRoundMaxRadius(corner.line1, corner.line2, point);
-    } else if (m_bCline1 && m_bCline2) {
-        m_dMaxRadius = geo.CornerRoundMaxRadius(corner.cline1, corner.cline2, point);
-    } else if (m_bCline1 && m_bSline2) {
-        m_dMaxRadius = geo.CornerRoundMaxRadius(corner.cline1, corner.line2, point);
-    } else if (m_bSline1 && m_bCline2) {
-        m_dMaxRadius = geo.CornerRoundMaxRadius(corner.cline2, corner.line1, point);
-    } else {
-        m_dMaxRadius = 0.0;
-    }
+    m_dMaxRadius = 0.0;
+    joincorner::WithPair(joincorner::PairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2), corner,
+                         [&](const auto& a, const auto& b, bool) {
+                             m_dMaxRadius = geo.CornerRoundMaxRadius(a, b, point);
+                             return TRUE;
+                         });
     m_dLength1 = m_bSline1 ? corner.line1.Length() : 0.0;
     m_dLength2 = m_bSline2 ? corner.line2.Length() : 0.0;
 }

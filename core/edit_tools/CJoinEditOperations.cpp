@@ -3,6 +3,7 @@
 #include "core/edit_tools/CJoinEdit.h"
 
 #include "core/document/CVrdDoc.h"
+#include "core/edit_tools/JoinCornerPairs.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/CGeoArc.h"
 #include "figures/geometry/CGeoLine.h"
@@ -10,9 +11,6 @@
 #include <cmath>
 
 namespace {
-
-// The picked pairings of lines and polylines, in the order they are tested.
-enum class CornerPairing { none, lineLine, linePolyline, polylineLine, polylinePolyline };
 
 // An arc end or start moved to the angle `at`, the end angle read first;
 // a sweep of 0 or less (within the tolerance) goes once round.
@@ -31,64 +29,9 @@ void MoveCornerArcEnd(CDArc& arc, double at, bool moveStart)
     arc.ChangeSweepAngle(sweep);
 }
 
-// The ends of two figures at which their crossing lies, read from a side
-// of one of the geometry's groups of four (start-start, start-end,
-// end-start, end-end) that begins at `groupStart`; false for a side
-// outside the group.
-struct CornerEnds {
-    bool first;
-    bool second;
-};
-bool CornerEndsOf(CROSSSIDE side, CROSSSIDE groupStart, CornerEnds& atEnd)
-{
-    const int offset = static_cast<int>(side) - static_cast<int>(groupStart);
-    if (offset < 0 || offset > 3) {
-        return false;
-    }
-    atEnd = CornerEnds{offset >= 2, offset % 2 == 1};
-    return true;
-}
-
 }  // namespace
 
 // ----- Shared steps ---------------------------------------------------------
-
-namespace {
-
-CornerPairing CornerPairingOf(BOOL sline1, BOOL sline2, BOOL cline1, BOOL cline2)
-{
-    if (sline1 && sline2) {
-        return CornerPairing::lineLine;
-    }
-    if (sline1 && cline2) {
-        return CornerPairing::linePolyline;
-    }
-    if (cline1 && sline2) {
-        return CornerPairing::polylineLine;
-    }
-    if (cline1 && cline2) {
-        return CornerPairing::polylinePolyline;
-    }
-    return CornerPairing::none;
-}
-
-// Calls op with the two picked figures of the pairing in the order the
-// geometry takes them: a polyline before a line. The flag tells that this
-// swapped the picks (a line picked before a polyline).
-template <class WorkingCorner, class Op>
-BOOL WithCornerPair(CornerPairing pairing, WorkingCorner& corner, Op op)
-{
-    switch (pairing) {
-    case CornerPairing::lineLine: return op(corner.line1, corner.line2, false);
-    case CornerPairing::linePolyline: return op(corner.cline2, corner.line1, true);
-    case CornerPairing::polylineLine: return op(corner.cline1, corner.line2, false);
-    case CornerPairing::polylinePolyline: return op(corner.cline1, corner.cline2, false);
-    case CornerPairing::none: break;
-    }
-    return FALSE;
-}
-
-}  // namespace
 
 const CFigureData* CJoinEdit::FirstCornerElement() const
 {
@@ -98,14 +41,14 @@ const CFigureData* CJoinEdit::FirstCornerElement() const
 template <class Edit>
 BOOL CJoinEdit::EditCorner(ToolView* view, const CDPoint& side, Corner& corner, Edit edit)
 {
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
+    const joincorner::Pairing pairing = joincorner::PairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
+    if (pairing == joincorner::Pairing::none) {
         return FALSE;
     }
     corner = WorkingCorner(view);
     const CDPoint point = CalcDatumPoint(view, FirstCornerElement(), side);
-    return WithCornerPair(pairing, corner,
-                          [&edit, &point](auto& a, auto& b, bool swapped) { return edit(a, b, swapped, point); });
+    return joincorner::WithPair(pairing, corner,
+                                [&edit, &point](auto& a, auto& b, bool swapped) { return edit(a, b, swapped, point); });
 }
 
 BOOL CJoinEdit::CornerRound(ToolView* view, double radius, const CDPoint& side)
@@ -161,8 +104,8 @@ void CJoinEdit::CommitCornerWith(ToolView* view, Corner& corner, Added& added)
 BOOL CJoinEdit::ChamferLine(ToolView* view, const CDSline& segment, const CDPoint& side)
 {
     CDSline cutter(segment);
-    const CornerPairing pairing = CornerPairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
-    if (pairing == CornerPairing::none) {
+    const joincorner::Pairing pairing = joincorner::PairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
+    if (pairing == joincorner::Pairing::none) {
         // One polyline alone: the segment cuts each of its corners it crosses.
         if (!m_bCline1 || m_bSline2 || m_bCline2 || m_bArc2 || m_bCircle2) {
             return FALSE;
@@ -241,8 +184,8 @@ void CJoinEdit::JoinPointArcToLine(ToolView* view, CDArc& arc, CDSline& line, CD
         return;
     }
     const double at = geo.GetLineAngle(circle.CenterPt(), cross);
-    CornerEnds atEnd{};
-    if (CornerEndsOf(geo.IsSideIntersect(workArc, workLine, side), AS_START_START, atEnd)) {
+    joincorner::Ends atEnd{};
+    if (joincorner::EndsOf(geo.IsSideIntersect(workArc, workLine, side), AS_START_START, atEnd)) {
         if (atEnd.second) {
             workLine.MoveStartPt(cross);
         } else {
@@ -279,8 +222,8 @@ void CJoinEdit::JoinPointArcToArc(ToolView* view, CDArc& arc1, CDArc& arc2, CDPo
     }
     const double at1 = geo.GetLineAngle(circle1.CenterPt(), cross);
     const double at2 = geo.GetLineAngle(circle2.CenterPt(), cross);
-    CornerEnds atEnd{};
-    if (CornerEndsOf(geo.IsSideIntersect(work1, work2, side), AA_START_START, atEnd)) {
+    joincorner::Ends atEnd{};
+    if (joincorner::EndsOf(geo.IsSideIntersect(work1, work2, side), AA_START_START, atEnd)) {
         MoveCornerArcEnd(work1, at1, atEnd.first);
         MoveCornerArcEnd(work2, at2, atEnd.second);
     }

@@ -5,6 +5,7 @@
 #include "core/document/CVrdDoc.h"
 #include "core/document/DocumentPainting.h"
 #include "core/draw_tools/CSlineDraw.h"
+#include "core/edit_tools/JoinCornerPairs.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
 #include "figures/codes/CDrawLayer.h"
@@ -13,6 +14,7 @@
 #include "platform/CPen.h"
 
 #include <cmath>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -23,8 +25,11 @@ constexpr int kSideMarkPixels = 15;
 constexpr double kArcDirectionReach = 100.0;
 
 // The segment of a polyline that carries the corner point; when none does,
-// its first or its last segment as the crossing side says.
-bool CornerSegmentOf(const CDCline& cline, const CDPoint& corner, bool takeFirst, bool takeLast, CDSline& segment)
+// its first segment when the crossing side (of the group from
+// `groupStart`) puts the corner at the polyline's end, its last one when
+// at its start. `second`: the polyline is the side's second figure.
+bool CornerSegmentOf(const CDCline& cline, const CDPoint& corner, int side, CROSSSIDE groupStart, bool second,
+                     CDSline& segment)
 {
     CDSlineArray segments;
     if (!cline.ElementSlines(segments) || segments.IsEmpty()) {
@@ -36,15 +41,43 @@ bool CornerSegmentOf(const CDCline& cline, const CDPoint& corner, bool takeFirst
             return true;
         }
     }
-    if (takeFirst) {
-        segment = segments[0];
-        return true;
+    joincorner::Ends atEnd{};
+    if (!joincorner::EndsOf(side, groupStart, atEnd)) {
+        return false;
     }
-    if (takeLast) {
-        segment = segments[segments.GetSize() - 1];
-        return true;
+    segment = (second ? atEnd.second : atEnd.first) ? segments[0] : segments[segments.GetSize() - 1];
+    return true;
+}
+
+// The segments of two polylines that carry their corner nearest the mouse.
+bool CornerSegmentsOf(const CDCline& cline1, const CDCline& cline2, const CDPoint& mouse, CDSline& segment1,
+                      CDSline& segment2)
+{
+    const CGeoLine geo{};
+    CDPoint corner;
+    if (!geo.PtIntersection(cline1, cline2, mouse, corner)) {
+        return false;
     }
-    return false;
+    const int side = geo.IsSideIntersect(cline1, cline2, mouse);
+    return CornerSegmentOf(cline1, corner, side, CC_START_START, false, segment1)
+           && CornerSegmentOf(cline2, corner, side, CC_START_START, true, segment2);
+}
+
+// The segment of a polyline that carries its corner with a line nearest the mouse.
+bool CornerSegmentsOf(const CDCline& cline, const CDSline& line, const CDPoint& mouse, CDSline& segment)
+{
+    const CGeoLine geo{};
+    CDPoint corner;
+    if (!geo.PtIntersection(cline, line, mouse, corner)) {
+        return false;
+    }
+    return CornerSegmentOf(cline, corner, geo.IsSideIntersect(cline, line, mouse), CS_START_START, false, segment);
+}
+
+// A segment taken out of a polyline, on the layer given and unselected.
+void PutOnLayer(CDSline& segment, UINT layer)
+{
+    segment.SetLineAttribute(layer, segment.ColorCode(), segment.TypeCode(), segment.WidthCode(), 0);
 }
 
 // Direction of a line from its end towards its start, or the other way.
@@ -129,27 +162,27 @@ void CJoinEdit::DrawPreview(ToolView* view, CDC* pDC, const CDPoint& point, bool
     if (!pDC || !view->GetDocument()) {
         return;
     }
-    if (m_bSline1 && m_bSline2) {
-        const CDSline line1 = InView(view, m_Sline1);
-        const CDSline line2 = InView(view, m_Sline2);
-        if (withExtension) {
-            DrawAssistLine(view, pDC, line1, line2);
-        }
-        DrawJoinSide(view, pDC, line1, line2, point);
-    } else if (m_bCline1 && m_bCline2) {
-        const CDCline cline1 = InView(view, m_Cline1);
-        const CDCline cline2 = InView(view, m_Cline2);
-        if (withExtension) {
-            DrawAssistLine(view, pDC, cline1, cline2, point);
-        }
-        DrawJoinSide(view, pDC, cline1, cline2, point);
-    } else if ((m_bCline1 && m_bSline2) || (m_bSline1 && m_bCline2)) {
-        const CDCline cline = InView(view, m_bCline1 ? m_Cline1 : m_Cline2);
-        const CDSline line = InView(view, m_bSline1 ? m_Sline1 : m_Sline2);
-        if (withExtension) {
-            DrawAssistLine(view, pDC, cline, line, point);
-        }
-        DrawJoinSide(view, pDC, cline, line, point);
+    const joincorner::Pairing pairing = joincorner::PairingOf(m_bSline1, m_bSline2, m_bCline1, m_bCline2);
+    if (pairing != joincorner::Pairing::none) {
+        struct {
+            const CDSline& line1;
+            const CDSline& line2;
+            const CDCline& cline1;
+            const CDCline& cline2;
+        } picks{m_Sline1, m_Sline2, m_Cline1, m_Cline2};
+        joincorner::WithPair(pairing, picks, [&](const auto& picked1, const auto& picked2, bool) {
+            const auto first = InView(view, picked1);
+            const auto second = InView(view, picked2);
+            if (withExtension) {
+                if constexpr (std::is_same_v<decltype(first), const CDSline>) {
+                    DrawAssistLine(view, pDC, first, second);
+                } else {
+                    DrawAssistLine(view, pDC, first, second, point);
+                }
+            }
+            DrawJoinSide(view, pDC, first, second, point);
+            return TRUE;
+        });
     } else if ((m_bArc1 && m_bSline2) || (m_bSline1 && m_bArc2)) {
         CDArc arc = InView(view, m_bArc1 ? m_Arc1 : m_Arc2);
         arc.NormalizeArc();
@@ -259,42 +292,25 @@ void CJoinEdit::DrawJoinSide(ToolView* view, CDC* pDC, const CDSline& line1, con
 void CJoinEdit::DrawJoinSide(ToolView* view, CDC* pDC, const CDCline& cline1, const CDCline& cline2,
                              const CDPoint& mouse)
 {
-    const CGeoLine geo{};
-    CDPoint corner;
-    if (!geo.PtIntersection(cline1, cline2, mouse, corner)) {
-        return;
-    }
-    const int side = geo.IsSideIntersect(cline1, cline2, mouse);
     CDSline segment1;
     CDSline segment2;
-    if (!CornerSegmentOf(cline1, corner, side == CC_END_START || side == CC_END_END,
-                         side == CC_START_START || side == CC_START_END, segment1)
-        || !CornerSegmentOf(cline2, corner, side == CC_START_END || side == CC_END_END,
-                            side == CC_START_START || side == CC_END_START, segment2)) {
+    if (!CornerSegmentsOf(cline1, cline2, mouse, segment1, segment2)) {
         return;
     }
     const UINT layer = view->GetDocument()->LayerCode();
-    segment1.SetLineAttribute(layer, segment1.ColorCode(), segment1.TypeCode(), segment1.WidthCode(), 0);
-    segment2.SetLineAttribute(layer, segment2.ColorCode(), segment2.TypeCode(), segment2.WidthCode(), 0);
+    PutOnLayer(segment1, layer);
+    PutOnLayer(segment2, layer);
     DrawJoinSide(view, pDC, segment1, segment2, mouse);
 }
 
 void CJoinEdit::DrawJoinSide(ToolView* view, CDC* pDC, const CDCline& cline, const CDSline& line,
                              const CDPoint& mouse)
 {
-    const CGeoLine geo{};
-    CDPoint corner;
-    if (!geo.PtIntersection(cline, line, mouse, corner)) {
-        return;
-    }
-    const int side = geo.IsSideIntersect(cline, line, mouse);
     CDSline segment;
-    if (!CornerSegmentOf(cline, corner, side == CS_END_START || side == CS_END_END,
-                         side == CS_START_START || side == CS_START_END, segment)) {
+    if (!CornerSegmentsOf(cline, line, mouse, segment)) {
         return;
     }
-    segment.SetLineAttribute(view->GetDocument()->LayerCode(), segment.ColorCode(), segment.TypeCode(),
-                             segment.WidthCode(), 0);
+    PutOnLayer(segment, view->GetDocument()->LayerCode());
     DrawJoinSide(view, pDC, segment, line, mouse);
 }
 
@@ -354,18 +370,9 @@ void CJoinEdit::DrawAssistLine(ToolView* view, CDC* pDC, const CDSline& line1, c
 void CJoinEdit::DrawAssistLine(ToolView* view, CDC* pDC, const CDCline& cline1, const CDCline& cline2,
                                const CDPoint& mouse)
 {
-    const CGeoLine geo{};
-    CDPoint corner;
-    if (!pDC || !geo.PtIntersection(cline1, cline2, mouse, corner)) {
-        return;
-    }
-    const int side = geo.IsSideIntersect(cline1, cline2, mouse);
     CDSline segment1;
     CDSline segment2;
-    if (!CornerSegmentOf(cline1, corner, side == CC_END_START || side == CC_END_END,
-                         side == CC_START_START || side == CC_START_END, segment1)
-        || !CornerSegmentOf(cline2, corner, side == CC_START_END || side == CC_END_END,
-                            side == CC_START_START || side == CC_END_START, segment2)) {
+    if (!pDC || !CornerSegmentsOf(cline1, cline2, mouse, segment1, segment2)) {
         return;
     }
     const RopScope rop(pDC, R2_NOTXORPEN);
@@ -375,15 +382,8 @@ void CJoinEdit::DrawAssistLine(ToolView* view, CDC* pDC, const CDCline& cline1, 
 void CJoinEdit::DrawAssistLine(ToolView* view, CDC* pDC, const CDCline& cline, const CDSline& line,
                                const CDPoint& mouse)
 {
-    const CGeoLine geo{};
-    CDPoint corner;
-    if (!pDC || !geo.PtIntersection(cline, line, mouse, corner)) {
-        return;
-    }
-    const int side = geo.IsSideIntersect(cline, line, mouse);
     CDSline segment;
-    if (!CornerSegmentOf(cline, corner, side == CS_END_START || side == CS_END_END,
-                         side == CS_START_START || side == CS_START_END, segment)) {
+    if (!pDC || !CornerSegmentsOf(cline, line, mouse, segment)) {
         return;
     }
     const RopScope rop(pDC, R2_NOTXORPEN);

@@ -356,6 +356,9 @@ private:
     // Inverts the outline of a device rectangle on the screen (twice: gone).
     void InvertTrackingFrame(const CRect& rect);
     void EndTracking(CPoint device);
+    // Each takes one undo step when the dragged frame moved the element.
+    void MoveTrackedObject(CVrdCntrItem& item, const CDRect& rect);
+    void MoveTrackedPicture(UINT id, const CDRect& rect);
     void ToggleViewOnGrid();
     void RunDeleteCommand();
     CDPoint MillimetresOfLogical(CPoint logical) const;

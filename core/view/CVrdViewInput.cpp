@@ -31,7 +31,9 @@ struct CVrdView::TrackState {
     int handle = CRectTracker::hitNothing;
     CPoint from;
     CVrdCntrItem* item = nullptr;
-    CVrdPicture* picture = nullptr;
+    // The dragged picture goes by its ID: the release writes to the one the
+    // document holds then.
+    UINT pictureId = 0;
     double layerScale = 1.0;
     // The press goes to the current tool once the drag has ended.
     bool pressToTool = false;
@@ -44,6 +46,18 @@ struct CVrdView::TrackState {
 };
 
 namespace {
+
+// The data ID under which the document holds the picture, 0 for none.
+UINT PictureIdOf(const CVrdDoc& document, const CVrdPicture* picture)
+{
+    UINT found = 0;
+    document.PictureMap().ForEach([&](UINT id, const CVrdPicture* stored) {
+        if (stored == picture) {
+            found = id;
+        }
+    });
+    return found;
+}
 
 // The layer scale as the element conversions take it: truncated to an
 // unsigned whole number, 0 counting as 1.
@@ -680,7 +694,7 @@ BOOL CVrdView::BeginTracking(UINT flags, CPoint device, const CDPoint& point)
             return FALSE;
         }
         SetupTracker(picture, &state->tracker);
-        state->picture = picture;
+        state->pictureId = PictureIdOf(*m_document, picture);
         state->layerScale = m_document->DrawScale();
         state->pressToTool = m_pCadFunc != nullptr;
     } else {
@@ -750,20 +764,9 @@ void CVrdView::EndTracking(CPoint device)
         moved.NormalizeRect();
         const CDRect rect = MillimetresOfDeviceRect(moved, state->layerScale);
         if (state->item) {
-            if (CJOleData* element = state->item->GetOleData()) {
-                m_document->UpdateAllViews(nullptr, 1, state->item);
-                element->SetOlePosition(rect);
-                m_document->UpdateAllViews(nullptr, 1, state->item);
-                m_document->SetModifiedFlag();
-            }
-        } else if (state->picture) {
-            const CDRect& natural = state->picture->GetCircumRect();
-            // A picture without width or height cannot be rescaled.
-            if (natural.Width() != 0.0 && natural.Height() != 0.0) {
-                state->picture->SetImagePos(rect.TopLeft(), rect.Width() / std::fabs(natural.Width()),
-                                            rect.Height() / std::fabs(natural.Height()), 0.0);
-                m_document->SetModifiedFlag();
-            }
+            MoveTrackedObject(*state->item, rect);
+        } else if (state->pictureId != 0) {
+            MoveTrackedPicture(state->pictureId, rect);
         }
     }
     Invalidate();
@@ -778,4 +781,44 @@ void CVrdView::EndTracking(CPoint device)
         }
         m_pCadFunc->OnLButtonDown(this, state->pressFlags, cursor);
     }
+}
+
+void CVrdView::MoveTrackedObject(CVrdCntrItem& item, const CDRect& rect)
+{
+    CJOleData* element = item.GetOleData();
+    const UINT id = element ? m_document->GetOleDataID(element) : 0;
+    if (id == 0 || element->GetOlePosition() == rect) {
+        return;
+    }
+    // The snapshot keeps the element's position, so an undo puts it back.
+    m_document->SetUndoList();
+    m_document->UpdateAllViews(nullptr, 1, &item);
+    element->SetOlePosition(rect);
+    m_document->ChangeDrawData(id, element);
+    m_document->UpdateAllViews(nullptr, 1, &item);
+}
+
+void CVrdView::MoveTrackedPicture(UINT id, const CDRect& rect)
+{
+    const CVrdPicture* stored = m_document->Pictures().Find(id);
+    if (stored == nullptr) {
+        return;
+    }
+    const CDRect& natural = stored->GetCircumRect();
+    // A picture without width or height cannot be rescaled.
+    if (natural.Width() == 0.0 || natural.Height() == 0.0) {
+        return;
+    }
+    const double ratioX = rect.Width() / std::fabs(natural.Width());
+    const double ratioY = rect.Height() / std::fabs(natural.Height());
+    if (stored->GetPlotPoint() == rect.TopLeft() && stored->GetRatioX() == ratioX && stored->GetRatioY() == ratioY
+        && stored->GetRotateAngle() == 0.0) {
+        return;
+    }
+    CVrdPicture moved(*stored);
+    moved.SetImagePos(rect.TopLeft(), ratioX, ratioY, 0.0);
+    // The snapshot takes its own copy of the picture; the document's is
+    // then replaced through the store.
+    m_document->SetUndoList();
+    m_document->ChangeDrawData(id, moved);
 }

@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr LONG kMeasureBoldWeight = 700;
-constexpr UINT kMeasureFirstCharset = 128;
 const ProfileDecimal* const kSizeKeys[3] = {&MeasureStyleKeys::kHeight, &MeasureStyleKeys::kWidth,
                                             &MeasureStyleKeys::kSpace};
 
@@ -50,41 +48,30 @@ void CPropMeasStrDlg::OnInitDialog(QWidget* page)
     m_bold->setChecked(kWeight.Read());
 
     auto* fontGroup = new QGroupBox(QStringLiteral("文字フォント"), page);
-    m_fonts = new CFontComboBox(fontGroup);
-    m_fonts->setObjectName(QStringLiteral("5252"));
-    if (m_fontSource) {
-        m_fonts->SetFontSource(m_fontSource);
-    }
-    m_charsets = new CCharsetCombo(fontGroup);
-    m_charsets->setObjectName(QStringLiteral("5253"));
-    m_preview = new CPreviewStatic(fontGroup);
-    m_preview->setObjectName(QStringLiteral("5254"));
-    m_preview->setMinimumSize(200, 48);
-    m_preview->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_fontPreview.Create(fontGroup, m_fontSource, 5252, {m_italic, m_bold, nullptr});
+    m_fontPreview.Init(kFontFaceName.Read(), FontFaceCollector::kHorizontal, static_cast<UINT>(kFontCharset.Read()));
+    m_charset = m_fontPreview.Charsets()->GetCharset();
 
-    m_fonts->InitFontCombo(kFontFaceName.Read(), FontFaceCollector::kHorizontal);
-    CCharsetMap charsetMap;
-    m_fonts->GetCharsetMap(charsetMap);
-    m_charsets->InitCharsetCombo(charsetMap, static_cast<UINT>(kFontCharset.Read()));
-    m_charset = m_charsets->GetCharset();
-    m_fonts->GetLogFont(m_charset, &m_previewFont);
-    if (m_bold->isChecked()) {
-        m_previewFont.lfWeight = kMeasureBoldWeight;
-    }
-    m_previewFont.lfItalic = m_italic->isChecked() ? 1 : 0;
-    m_preview->InitPreviewStatic(&m_previewFont);
-
-    QObject::connect(m_italic, &QCheckBox::clicked, page, [this] { OnStyleChanged(); });
-    QObject::connect(m_bold, &QCheckBox::clicked, page, [this] { OnStyleChanged(); });
-    QObject::connect(m_fonts, &QComboBox::activated, page, [this] { OnFontChanged(); });
-    QObject::connect(m_charsets, &QComboBox::activated, page, [this] { OnCharsetChanged(); });
+    QObject::connect(m_italic, &QCheckBox::clicked, page, [this] {
+        m_fontPreview.TakeStyles();
+        SetModified();
+    });
+    QObject::connect(m_bold, &QCheckBox::clicked, page, [this] {
+        m_fontPreview.TakeStyles();
+        SetModified();
+    });
+    QObject::connect(m_fontPreview.Fonts(), &QComboBox::activated, page, [this] {
+        m_fontPreview.TakeFace();
+        OnCharsetChanged();
+    });
+    QObject::connect(m_fontPreview.Charsets(), &QComboBox::activated, page, [this] { OnCharsetChanged(); });
 
     auto* fontGrid = new QGridLayout(fontGroup);
-    fontGrid->addWidget(m_fonts, 0, 0, 1, 2);
+    fontGrid->addWidget(m_fontPreview.Fonts(), 0, 0, 1, 2);
     fontGrid->addWidget(DialogControls::Label(fontGroup, QStringLiteral("文字セット")), 1, 0);
-    fontGrid->addWidget(m_charsets, 1, 1);
+    fontGrid->addWidget(m_fontPreview.Charsets(), 1, 1);
     fontGrid->addWidget(DialogControls::Label(fontGroup, QStringLiteral("プレビュー")), 2, 0, Qt::AlignTop);
-    fontGrid->addWidget(m_preview, 2, 1);
+    fontGrid->addWidget(m_fontPreview.Preview(), 2, 1);
     fontGrid->setColumnStretch(1, 1);
     auto* styles = new QHBoxLayout;
     styles->addWidget(m_italic);
@@ -97,34 +84,10 @@ void CPropMeasStrDlg::OnInitDialog(QWidget* page)
     layout->addStretch(1);
 }
 
-void CPropMeasStrDlg::OnStyleChanged()
-{
-    m_previewFont.lfItalic = m_italic->isChecked() ? 1 : 0;
-    m_previewFont.lfWeight = m_bold->isChecked() ? kMeasureBoldWeight : 0;
-    m_preview->InitPreviewStatic(&m_previewFont);
-    SetModified();
-}
-
-void CPropMeasStrDlg::OnFontChanged()
-{
-    CCharsetMap charsetMap;
-    m_fonts->GetCharsetMap(charsetMap);
-    m_charsets->InitCharsetCombo(charsetMap, kMeasureFirstCharset);
-    OnCharsetChanged();
-}
-
 void CPropMeasStrDlg::OnCharsetChanged()
 {
-    m_charset = m_charsets->GetCharset();
-    m_fonts->GetLogFont(m_charset, &m_previewFont);
-    // A check that is off leaves the value of the face's description.
-    if (m_bold->isChecked()) {
-        m_previewFont.lfWeight = kMeasureBoldWeight;
-    }
-    if (m_italic->isChecked()) {
-        m_previewFont.lfItalic = 1;
-    }
-    m_preview->InitPreviewStatic(&m_previewFont);
+    m_fontPreview.TakeCharset();
+    m_charset = m_fontPreview.Charsets()->GetCharset();
     SetModified();
 }
 
@@ -146,6 +109,6 @@ void CPropMeasStrDlg::OnApply()
     }
     kItalic.Write(m_italic->isChecked());
     kWeight.Write(m_bold->isChecked());
-    kFontFaceName.Write(m_fonts->currentText());
+    kFontFaceName.Write(m_fontPreview.Fonts()->currentText());
     kFontCharset.Write(m_charset);
 }

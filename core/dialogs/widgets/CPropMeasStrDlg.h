@@ -4,12 +4,10 @@
 // its character set, with a preview of the font, kept in "Measure Style".
 // Faces are listed from the source given (the installed faces when none is).
 
+#include "core/dialogs/widgets/FontPreviewControls.h"
 #include "core/dialogs/widgets/PropertyPage.h"
 #include "figures/widgets/CFontComboBox.h"
-#include "platform/GdiTypes.h"
 
-class CCharsetCombo;
-class CPreviewStatic;
 class QCheckBox;
 class QLineEdit;
 
@@ -24,18 +22,13 @@ protected:
     void OnInitDialog(QWidget* page) override;
 
 private:
-    void OnFontChanged();
     void OnCharsetChanged();
-    void OnStyleChanged();
 
     CFontComboBox::FontSource m_fontSource;
     double m_sizes[3] = {};
     BYTE m_charset = 128;
-    LOGFONT m_previewFont;
     QLineEdit* m_sizeEdits[3] = {};
     QCheckBox* m_italic = nullptr;
     QCheckBox* m_bold = nullptr;
-    CFontComboBox* m_fonts = nullptr;
-    CCharsetCombo* m_charsets = nullptr;
-    CPreviewStatic* m_preview = nullptr;
+    FontPreviewControls m_fontPreview;
 };

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr LONG kBoldWeight = 700;
-constexpr UINT kJapaneseCharset = 128;
 constexpr int kFirstBasePointRadio = 5019;
 
 }  // namespace
@@ -86,37 +84,18 @@ TextStylePanel::TextStylePanel(const TextStyleValues& values, const CFontComboBo
         m_basePoints[point - 1] = radio;
     }
 
-    m_fonts = new CFontComboBox(this);
-    m_fonts->setObjectName(QStringLiteral("5028"));
-    if (fonts) {
-        m_fonts->SetFontSource(fonts);
-    }
-    m_charsets = new CCharsetCombo(this);
-    m_charsets->setObjectName(QStringLiteral("5029"));
-    m_preview = new CPreviewStatic(this);
-    m_preview->setObjectName(QStringLiteral("5030"));
-    m_preview->setMinimumSize(200, 48);
-    m_preview->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_fontPreview.Create(this, fonts, 5028, {m_styles[italic], m_styles[bold], m_styles[underline]});
     m_color = new CPenAttrCombo(this);
     m_color->setObjectName(QStringLiteral("5031"));
 
     CDrawFont font;
     const QString faceName = CDrawCode::c_pCode->SearchFontsData(values.fontCode, font) ? font.FontFaceName()
                                                                                          : QString();
-    m_fonts->InitFontCombo(faceName, m_direction == 2 ? FontFaceCollector::kVertical : FontFaceCollector::kHorizontal);
-    CCharsetMap charsetMap;
-    m_fonts->GetCharsetMap(charsetMap);
-    m_charsets->InitCharsetCombo(charsetMap, static_cast<UINT>(values.charset));
-    m_fonts->GetLogFont(m_charsets->GetCharset(), &m_previewFont);
-    if (values.bold) {
-        m_previewFont.lfWeight = kBoldWeight;
-    }
-    m_previewFont.lfItalic = values.italic ? 1 : 0;
-    m_previewFont.lfUnderline = values.underline ? 1 : 0;
+    m_fontPreview.Init(faceName, m_direction == 2 ? FontFaceCollector::kVertical : FontFaceCollector::kHorizontal,
+                       static_cast<UINT>(values.charset));
     m_color->InitColComboBox(values.colorCode);
-    ShowPreview();
-    connect(m_fonts, &QComboBox::activated, this, [this] { OnCbnSelchangeCmbFont(); });
-    connect(m_charsets, &QComboBox::activated, this, [this] { OnCbnSelchangeCmbCharset(); });
+    connect(m_fontPreview.Fonts(), &QComboBox::activated, this, [this] { OnCbnSelchangeCmbFont(); });
+    connect(m_fontPreview.Charsets(), &QComboBox::activated, this, [this] { OnCbnSelchangeCmbCharset(); });
     connect(m_color, &QComboBox::activated, this, [this] { emit colorChosen(); });
 
     auto* styles = new QHBoxLayout;
@@ -125,13 +104,13 @@ TextStylePanel::TextStylePanel(const TextStyleValues& values, const CFontComboBo
     }
     auto* fontGrid = new QGridLayout;
     fontGrid->addWidget(DialogControls::Label(this, QStringLiteral("フォント名")), 0, 0);
-    fontGrid->addWidget(m_fonts, 0, 1);
+    fontGrid->addWidget(m_fontPreview.Fonts(), 0, 1);
     fontGrid->addWidget(DialogControls::Label(this, QStringLiteral("文字セット")), 1, 0);
-    fontGrid->addWidget(m_charsets, 1, 1);
+    fontGrid->addWidget(m_fontPreview.Charsets(), 1, 1);
     fontGrid->addWidget(DialogControls::Label(this, QStringLiteral("文字色")), 2, 0);
     fontGrid->addWidget(m_color, 2, 1);
     fontGrid->addWidget(DialogControls::Label(this, QStringLiteral("プレビュー")), 3, 0, Qt::AlignTop);
-    fontGrid->addWidget(m_preview, 3, 1);
+    fontGrid->addWidget(m_fontPreview.Preview(), 3, 1);
     fontGrid->setColumnStretch(1, 1);
     auto* left = new QVBoxLayout;
     left->addWidget(sizeGroup);
@@ -175,7 +154,7 @@ BOOL TextStylePanel::IsStyleOn(Style style) const
 
 BYTE TextStylePanel::Charset() const
 {
-    return m_charsets->GetCharset();
+    return m_fontPreview.Charsets()->GetCharset();
 }
 
 UINT TextStylePanel::ColorCode() const
@@ -185,20 +164,12 @@ UINT TextStylePanel::ColorCode() const
 
 UINT TextStylePanel::SelectFontCode() const
 {
-    return m_fonts->SelectFontCode();
-}
-
-void TextStylePanel::ShowPreview()
-{
-    m_preview->InitPreviewStatic(&m_previewFont);
+    return m_fontPreview.Fonts()->SelectFontCode();
 }
 
 void TextStylePanel::OnStyleChanged()
 {
-    m_previewFont.lfItalic = m_styles[italic]->isChecked() ? 1 : 0;
-    m_previewFont.lfWeight = m_styles[bold]->isChecked() ? kBoldWeight : 0;
-    m_previewFont.lfUnderline = m_styles[underline]->isChecked() ? 1 : 0;
-    ShowPreview();
+    m_fontPreview.TakeStyles();
 }
 
 void TextStylePanel::OnBnClickedRadioDirect(int index)
@@ -209,9 +180,10 @@ void TextStylePanel::OnBnClickedRadioDirect(int index)
     }
     m_direction = direction;
     const int mode = direction == 2 ? FontFaceCollector::kVertical : FontFaceCollector::kHorizontal;
-    if (!m_fonts->InitFontCombo(m_fonts->currentText(), mode)) {
+    CFontComboBox* fonts = m_fontPreview.Fonts();
+    if (!fonts->InitFontCombo(fonts->currentText(), mode)) {
         // The face has no form for this direction.
-        m_fonts->InitFontCombo(direction == 2 ? QStringLiteral("@ＭＳ ゴシック") : QStringLiteral("ＭＳ ゴシック"), mode);
+        fonts->InitFontCombo(direction == 2 ? QStringLiteral("@ＭＳ ゴシック") : QStringLiteral("ＭＳ ゴシック"), mode);
     }
     emit directionChanged();
     OnCbnSelchangeCmbFont();
@@ -219,26 +191,13 @@ void TextStylePanel::OnBnClickedRadioDirect(int index)
 
 void TextStylePanel::OnCbnSelchangeCmbFont()
 {
-    CCharsetMap charsetMap;
-    m_fonts->GetCharsetMap(charsetMap);
-    m_charsets->InitCharsetCombo(charsetMap, kJapaneseCharset);
+    m_fontPreview.TakeFace();
     emit fontChosen();
     OnCbnSelchangeCmbCharset();
 }
 
 void TextStylePanel::OnCbnSelchangeCmbCharset()
 {
-    m_fonts->GetLogFont(m_charsets->GetCharset(), &m_previewFont);
-    // A check that is off leaves the value of the face's description.
-    if (m_styles[bold]->isChecked()) {
-        m_previewFont.lfWeight = kBoldWeight;
-    }
-    if (m_styles[italic]->isChecked()) {
-        m_previewFont.lfItalic = 1;
-    }
-    if (m_styles[underline]->isChecked()) {
-        m_previewFont.lfUnderline = 1;
-    }
-    ShowPreview();
+    m_fontPreview.TakeCharset();
     emit charsetChosen();
 }

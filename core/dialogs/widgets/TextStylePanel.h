@@ -8,15 +8,13 @@
 // report what the user does (never the filling at opening), each after the
 // panel has brought itself up to date.
 
+#include "core/dialogs/widgets/FontPreviewControls.h"
 #include "core/document/DocumentDialogs.h"
 #include "figures/widgets/CFontComboBox.h"
-#include "platform/GdiTypes.h"
 
 #include <QWidget>
 
-class CCharsetCombo;
 class CPenAttrCombo;
-class CPreviewStatic;
 class QCheckBox;
 class QLineEdit;
 class QRadioButton;
@@ -56,16 +54,12 @@ private:
     void OnCbnSelchangeCmbFont();
     void OnCbnSelchangeCmbCharset();
     void OnStyleChanged();
-    void ShowPreview();
 
     UINT m_direction = 1;
-    LOGFONT m_previewFont;
     QLineEdit* m_sizes[4] = {};
     QCheckBox* m_styles[3] = {};
     QRadioButton* m_directions[2] = {};
     QRadioButton* m_basePoints[9] = {};
-    CFontComboBox* m_fonts = nullptr;
-    CCharsetCombo* m_charsets = nullptr;
-    CPreviewStatic* m_preview = nullptr;
+    FontPreviewControls m_fontPreview;
     CPenAttrCombo* m_color = nullptr;
 };

@@ -446,6 +446,12 @@ TEST_F(ViewInputTest, ClickOnAnEmbeddedObjectSelectsItAndSkipsTheTool)
     EXPECT_NEAR(element->GetOlePosition().Width(), 100, 2);
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_TRUE(m_tool.events.empty());
+    // The move is one undo step: undo puts the object back, redo moves it again.
+    EXPECT_EQ(m_doc.UndoCount(), 1);
+    m_doc.DataUndo();
+    EXPECT_NEAR(element->GetOlePosition().Left(), 100, 1e-9);
+    m_doc.DataRedo();
+    EXPECT_NEAR(element->GetOlePosition().Left(), 150, 2);
 
     // An object on a hidden layer is never hit.
     CDrawLayer layer;
@@ -491,4 +497,47 @@ TEST_F(ViewInputTest, DraggingACornerOfASelectedPictureResizesItWithItsRatio)
     EXPECT_NEAR(picture->GetRatioX(), picture->GetRatioY(), 0.02);
     EXPECT_DOUBLE_EQ(picture->GetRotateAngle(), 0.0);
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(ViewInputTest, DraggingAPictureIsOneUndoStepAndAPressAloneTakesNone)
+{
+    m_view->SetZoom(400);
+    CVrdPicture* picture = AddSelectedPicture(CDPoint(10, 10));
+    UINT id = 0;
+    m_doc.PictureMap().ForEach([&](UINT key, const CVrdPicture* stored) { id = stored == picture ? key : id; });
+    ASSERT_NE(id, 0u);
+    CDRect before;
+    ASSERT_TRUE(picture->GetDrawRect(before));
+    CVrdTracker tracker;
+    const CPoint middle = m_view->SetupTracker(picture, &tracker).CenterPoint();
+    // Undo and redo replace the document's pictures: look the picture up each time.
+    const auto drawRectOf = [&](CDRect& rect) {
+        const CVrdPicture* stored = m_doc.Pictures().Find(id);
+        return stored != nullptr && stored->GetDrawRect(rect);
+    };
+
+    // A press and release on the spot changes nothing.
+    m_view->OnLButtonDown(CVrdView::kLeftButton, middle);
+    ASSERT_TRUE(m_view->IsTracking());
+    m_view->OnLButtonUp(0, middle);
+    EXPECT_EQ(m_doc.UndoCount(), 0);
+    EXPECT_FALSE(m_doc.IsModified());
+
+    m_view->OnLButtonDown(CVrdView::kLeftButton, middle);
+    m_view->OnMouseMove(CVrdView::kLeftButton, CPoint(middle.x + 40, middle.y));
+    m_view->OnLButtonUp(0, CPoint(middle.x + 40, middle.y));
+    EXPECT_EQ(m_doc.UndoCount(), 1);
+    EXPECT_TRUE(m_doc.IsModified());
+    CDRect after;
+    ASSERT_TRUE(drawRectOf(after));
+    EXPECT_GT(after.Left(), before.Left() + 1.0);
+    EXPECT_NEAR(after.Width(), before.Width(), 0.05);  // within a pixel's rounding
+
+    CDRect rect;
+    m_doc.DataUndo();
+    ASSERT_TRUE(drawRectOf(rect));
+    EXPECT_TRUE(rect == before);
+    m_doc.DataRedo();
+    ASSERT_TRUE(drawRectOf(rect));
+    EXPECT_TRUE(rect == after);
 }
