@@ -55,19 +55,14 @@ void AcceptMeasuringWindow(QString* title)
 
 }  // namespace
 
-TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAndMeasureWithTheMouse)
+class CircleDimensionAndMeasuringInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAndMeasureWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString measureMenu = QStringLiteral("寸法線(&M)");
     QAction* radius = MenuActionAtPath(frame, {draw, measureMenu, QStringLiteral("半径寸法(&R)")});
@@ -140,5 +135,4 @@ TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAn
     EXPECT_EQ(view.StatusText(), QStringLiteral("[計測] 起点を指示してください。"));
     SettleEvents();
     EXPECT_NE(window->grab().toImage(), chain);
-    doc->SetModifiedFlag(FALSE);
 }

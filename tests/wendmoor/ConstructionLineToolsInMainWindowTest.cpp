@@ -56,19 +56,14 @@ void FillAndConfirmNextWindow(std::map<QString, QString> fields, QStringList but
 
 }  // namespace
 
-TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndIntervalLines)
+class ConstructionLineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndIntervalLines)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString lineMenu = QStringLiteral("線(&L)");
     QAction* singleLine = MenuActionAtPath(frame, {draw, lineMenu, QStringLiteral("直線(&S)")});
@@ -149,5 +144,4 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndInterva
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/construction-tools-stored.png"));
     EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join(u'\n').toStdString();
-    doc->SetModifiedFlag(FALSE);
 }

@@ -18,19 +18,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
+class CornerToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     QMenu* edit = VisibleMenu(frame, QStringLiteral("編集(&E)"));
     ASSERT_NE(edit, nullptr);
     QAction* fillet = FindMenuCommand(*edit, 42085);
@@ -100,5 +94,4 @@ TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
     ASSERT_TRUE(doc->GetDrawData(across1, line));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-chamfer-done.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -20,39 +20,25 @@
 
 namespace {
 
-// The menu bar's first entry that sends the command (the drawing's edit
-// menu comes before the program's own), or null.
+// The menu bar's entry that sends the command, which must carry its text.
 QAction* OutlineToolAction(CMainFrame& frame, UINT command)
 {
-    for (QAction* top : frame.menuBar()->actions()) {
-        QMenu* menu = top->menu();
-        if (!menu) {
-            continue;
-        }
-        emit menu->aboutToShow();
-        if (QAction* found = FindMenuCommand(*menu, command)) {
-            EXPECT_TRUE(found->text().startsWith(command == 42098 ? u"包絡処理" : u"切り抜き"));
-            return found;
-        }
+    QAction* found = FrameMenuCommand(frame, command);
+    if (found != nullptr) {
+        EXPECT_TRUE(found->text().startsWith(command == 42098 ? u"包絡処理" : u"切り抜き"));
     }
-    return nullptr;
+    return found;
 }
 
 }  // namespace
 
-TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
+class CutOutAndEnvelopeInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     CVrdView& view = window->View();
     const auto at = [&view](int x, int y) { return view.DeviceToDrawing(CPoint(x, y)); };
     const UINT layer = doc->LayerCode();
@@ -101,5 +87,4 @@ TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/envelope-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
-    doc->SetModifiedFlag(FALSE);
 }

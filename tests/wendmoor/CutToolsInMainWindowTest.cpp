@@ -43,19 +43,13 @@ void CutToolClick(VrdViewWidget* window, const QPoint& point)
 
 }  // namespace
 
-TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
+class CutToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     CVrdView& view = window->View();
     const auto at = [&view](int x, int y) { return view.DeviceToDrawing(CPoint(x, y)); };
     const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
@@ -121,5 +115,4 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hollow-out-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
-    doc->SetModifiedFlag(FALSE);
 }

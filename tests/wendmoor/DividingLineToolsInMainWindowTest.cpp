@@ -49,19 +49,13 @@ QPoint DividingPixelOf(VrdViewWidget* window, const CDPoint& point)
 
 }  // namespace
 
-TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithTheMouse)
+class DividingLineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const QString draw = QStringLiteral("描画(&D)");
     const QString lines = QStringLiteral("線(&L)");
     const QString tangents = QStringLiteral("接線・垂線(&T)");
@@ -137,5 +131,4 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[角度線] 線データを選択してください。"));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/construction-lines-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -45,19 +45,13 @@ QAction* EditMenuAction(CMainFrame& frame, const QString& text)
 
 }  // namespace
 
-TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
+class EditToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
     const qsizetype before = lineCount();
 
@@ -123,5 +117,4 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     EXPECT_EQ(lineCount(), before + 2);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-move-done.png"));
-    doc->SetModifiedFlag(FALSE);
 }

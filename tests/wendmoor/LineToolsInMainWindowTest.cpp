@@ -24,19 +24,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
+class LineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const qsizetype before = doc->DrawDataMap<CDSline>().GetCount();
 
     QAction* singleLine = MenuActionAtPath(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
@@ -67,22 +61,15 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 3);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tools-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }
 
-TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
+class ShapeToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const QString draw = QStringLiteral("描画(&D)");
     QAction* rectangle = MenuActionAtPath(frame, {draw, QStringLiteral("矩形・多角形(&P)"), QStringLiteral("矩形：任意(&R)")});
     QAction* circle = MenuActionAtPath(frame, {draw, QStringLiteral("円(&C)"), QStringLiteral("円：半径寸法(&R)")});
@@ -126,5 +113,4 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     EXPECT_EQ(doc->DrawDataMap<CDArc>().GetCount(), 1);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/shape-tools-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -35,20 +35,15 @@ QPoint PixelOnDrawnLine(VrdViewWidget* window, const CDSline& line, double fract
 
 }  // namespace
 
-TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMouse)
+class MeasureToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
+    CMainFrame& frame = *m_frame;
     // Every point below lies inside the drawing window.
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString measureMenu = QStringLiteral("寸法線(&M)");
     QAction* linear = MenuActionAtPath(frame, {draw, measureMenu, QStringLiteral("直線寸法(&L)")});
@@ -114,5 +109,4 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     EXPECT_EQ(recorder.Texts(), QStringList());
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/dimensions-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

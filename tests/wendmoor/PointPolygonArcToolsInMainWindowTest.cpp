@@ -54,19 +54,14 @@ void AnswerCountWindow(const QString& count, QString* title)
 
 }  // namespace
 
-TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
+class FigureToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString points = QStringLiteral("点(&D)");
     const QString shapes = QStringLiteral("矩形・多角形(&P)");
@@ -145,5 +140,4 @@ TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/figure-tools-stored.png"));
     EXPECT_TRUE(recorder.Texts().isEmpty());
-    doc->SetModifiedFlag(FALSE);
 }
