@@ -25,19 +25,6 @@
 
 namespace {
 
-void ClickCircleToolWindowAt(QWidget* window, const QPoint& point)
-{
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, {}, point);
-}
-
-// The pixel that shows the drawing point.
-QPoint PixelOfDrawingPoint(VrdViewWidget* window, const CDPoint& point)
-{
-    const CPoint device = ViewInputDriver(window->View()).DevicePoint(point);
-    return QPoint(device.x, device.y);
-}
-
 // Once the kind dialog shows: its title is kept and OK clicked as it opened.
 void AcceptMeasuringWindow(QString* title)
 {
@@ -86,31 +73,31 @@ TEST_F(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLead
     doc->AddDrawData(CDSline(lineStart, lineEnd, doc->LayerCode(), 1, 1, 1, 0));
     view.Invalidate();
     SettleEvents();
-    const QPoint onCircle = PixelOfDrawingPoint(window, CDPoint(centre.X(), centre.Y() + circleRadius));
+    const QPoint onCircle = Pixel(CDPoint(centre.X(), centre.Y() + circleRadius));
 
     const QString status = view.StatusText();
     radius->trigger();
     EXPECT_EQ(view.StatusText(), status);
-    ClickCircleToolWindowAt(window, onCircle);
+    ClickAt(window, onCircle);
     QTest::mouseMove(window, QPoint(400, 200));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/radius-dimension-preview.png"));
-    ClickCircleToolWindowAt(window, QPoint(400, 200));
+    ClickAt(window, QPoint(400, 200));
     EXPECT_EQ(doc->DrawDataMap<CRadiusMeasure>().GetCount(), 1);
 
     diameter->trigger();
-    ClickCircleToolWindowAt(window, onCircle);
-    ClickCircleToolWindowAt(window, QPoint(250, 100));
+    ClickAt(window, onCircle);
+    ClickAt(window, QPoint(250, 100));
     EXPECT_EQ(doc->DrawDataMap<CDiametMeasure>().GetCount(), 1);
 
     leader->trigger();
     const CDPoint lineMiddle((lineStart.X() + lineEnd.X()) / 2, lineStart.Y());
-    ClickCircleToolWindowAt(window, PixelOfDrawingPoint(window, lineMiddle));
-    ClickCircleToolWindowAt(window, QPoint(250, 420));
+    ClickAt(window, Pixel(lineMiddle));
+    ClickAt(window, QPoint(250, 420));
     QTest::mouseMove(window, QPoint(400, 420));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/leader-preview.png"));
-    ClickCircleToolWindowAt(window, QPoint(400, 420));
+    ClickAt(window, QPoint(400, 420));
     EXPECT_EQ(doc->DrawDataMap<CDrawerLine>().GetCount(), 1);
     EXPECT_EQ(recorder.Texts(), QStringList());
 
@@ -121,13 +108,13 @@ TEST_F(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLead
     SettleEvents();
     EXPECT_EQ(title, QStringLiteral("計測"));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[計測] 起点を指示してください。"));
-    ClickCircleToolWindowAt(window, QPoint(380, 380));
-    ClickCircleToolWindowAt(window, QPoint(480, 380));
+    ClickAt(window, QPoint(380, 380));
+    ClickAt(window, QPoint(480, 380));
     QTest::mouseMove(window, QPoint(480, 300));
     SettleEvents();
     const QImage chain = window->grab().toImage();
     chain.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/measuring-chain.png"));
-    ClickCircleToolWindowAt(window, QPoint(480, 300));
+    ClickAt(window, QPoint(480, 300));
     QTest::keyClick(window, Qt::Key_Space);
     SettleEvents();
     ASSERT_EQ(recorder.Texts().size(), 1);
