@@ -8,7 +8,6 @@
 #include "core/dialogs/widgets/JCharEditWindow.h"
 #include "core/document/CVrdDoc.h"
 #include "core/view/ToolScales.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CJChar.h"
@@ -17,7 +16,6 @@
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>

@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDSline.h"

@@ -6,14 +6,12 @@
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -77,10 +75,10 @@ TEST_F(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
     QTest::mouseMove(window, pixel(12000, 17000));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-chamfer-band.png"));
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
     ClickAt(window, pixel(12000, 17000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[面取り：線分] １つ目の線データを選択してください。"));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 1);
+    EXPECT_EQ(LineCount(), lines + 1);
     ASSERT_TRUE(doc->GetDrawData(across1, line));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-chamfer-done.png"));

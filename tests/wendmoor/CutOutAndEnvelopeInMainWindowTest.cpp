@@ -10,8 +10,6 @@
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -60,7 +58,7 @@ TEST_F(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-out-band.png"));
     ClickAt(window, QPoint(450, 350));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[切り抜き：矩形] 起点を指示してください。"));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_EQ(LineCount(), 2);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-out-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
@@ -83,7 +81,7 @@ TEST_F(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     ClickAt(window, QPoint(340, 240));
     QTest::mouseMove(window, QPoint(460, 360));
     ClickAt(window, QPoint(460, 360));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), 8);
+    EXPECT_EQ(LineCount(), 8);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/envelope-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));

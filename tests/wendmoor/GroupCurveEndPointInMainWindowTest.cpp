@@ -13,7 +13,6 @@
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <cmath>

@@ -29,9 +29,8 @@ class LineToolsInMainWindow : public MainWindowToolTest {};
 TEST_F(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
 {
     CMainFrame& frame = *m_frame;
-    CVrdDoc* doc = m_doc;
     VrdViewWidget* window = m_window;
-    const qsizetype before = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype before = LineCount();
 
     QAction* singleLine = MenuActionAtPath(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
     QAction* continuousLine =
@@ -46,7 +45,7 @@ TEST_F(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tool-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 350));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 1);
+    EXPECT_EQ(LineCount(), before + 1);
 
     continuousLine->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[連続線] 起点を指示してください。"));
@@ -58,7 +57,7 @@ TEST_F(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/chain-tool-band.png"));
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 3);
+    EXPECT_EQ(LineCount(), before + 3);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tools-stored.png"));
 }
@@ -77,7 +76,7 @@ TEST_F(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMo
     ASSERT_NE(rectangle, nullptr);
     ASSERT_NE(circle, nullptr);
     ASSERT_NE(arc, nullptr);
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
 
     rectangle->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[矩形：任意] 起点を指示してください。"));
@@ -86,7 +85,7 @@ TEST_F(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMo
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/rectangle-tool-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 4);
+    EXPECT_EQ(LineCount(), lines + 4);
 
     // The radius typed in the program's window places a circle at every click.
     QString title;

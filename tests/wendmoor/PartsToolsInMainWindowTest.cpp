@@ -8,7 +8,6 @@
 #include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CDSline.h"

@@ -9,7 +9,6 @@
 #include "core/document/CVrdDoc.h"
 #include "core/view/CCadFunc.h"
 #include "core/view/ViewCommandIds.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "platform/MessageRecorder.h"
 
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>

@@ -91,7 +91,7 @@ TEST_F(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     ClickAt(window, QPoint(500, 80));
     EXPECT_EQ(doc->DrawDataMap<CDotMarker>().GetCount(), 1 + 5);
 
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
     AnswerCountWindow(QStringLiteral("6"), &title);
     inscribed->trigger();
     EXPECT_EQ(title, QStringLiteral("多角形：円"));
@@ -101,7 +101,7 @@ TEST_F(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/inscribed-polygon-band.png"));
     ClickAt(window, QPoint(210, 280));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 6);
+    EXPECT_EQ(LineCount(), lines + 6);
 
     AnswerCountWindow(QStringLiteral("5"), &title);
     oneSide->trigger();
@@ -112,7 +112,7 @@ TEST_F(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/one-side-polygon-band.png"));
     ClickAt(window, QPoint(350, 250));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 6 + 5);
+    EXPECT_EQ(LineCount(), lines + 6 + 5);
 
     threePoint->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[円弧：３点指示] １点目を指示してください。"));

@@ -6,7 +6,6 @@
 #include "app/CSelbrookApp.h"
 #include "core/dialogs/CSizeMagDlg.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
@@ -15,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
