@@ -2,6 +2,8 @@
 
 #include "app/CMainFrame.h"
 #include "core/document/CVrdDoc.h"
+#include "core/view/CVrdView.h"
+#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "pdf/reader/CPagoraert.h"
 #include "platform/Messages.h"
@@ -106,24 +108,48 @@ QMenu* VisibleMenu(const CMainFrame& frame, const QString& title)
     return nullptr;
 }
 
-QAction* MenuActionAtPath(CMainFrame& frame, const QStringList& path)
+namespace {
+
+// The action at the rest of the path below the actions, trying the last of
+// several with the same text first.
+QAction* ActionAtPathBelow(const QList<QAction*>& actions, const QStringList& path, qsizetype at)
 {
-    QList<QAction*> actions = frame.menuBar()->actions();
-    for (qsizetype i = 0; i < path.size(); ++i) {
-        QAction* found = nullptr;
-        for (QAction* action : actions) {
-            if (action->text() == path[i]) {
-                found = action;
+    for (auto it = actions.crbegin(); it != actions.crend(); ++it) {
+        QAction* action = *it;
+        if (action->text() != path[at]) {
+            continue;
+        }
+        if (at + 1 == path.size()) {
+            return action;
+        }
+        if (QMenu* menu = action->menu()) {
+            emit menu->aboutToShow();
+            if (QAction* found = ActionAtPathBelow(menu->actions(), path, at + 1)) {
+                return found;
             }
         }
-        if (!found || i + 1 == path.size()) {
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+QAction* MenuActionAtPath(CMainFrame& frame, const QStringList& path)
+{
+    return path.isEmpty() ? nullptr : ActionAtPathBelow(frame.menuBar()->actions(), path, 0);
+}
+
+QAction* FrameMenuCommand(CMainFrame& frame, UINT id)
+{
+    for (QAction* top : frame.menuBar()->actions()) {
+        QMenu* menu = top->menu();
+        if (!top->isVisible() || menu == nullptr) {
+            continue;
+        }
+        emit menu->aboutToShow();
+        if (QAction* found = FindMenuCommand(*menu, id)) {
             return found;
         }
-        if (!found->menu()) {
-            return nullptr;
-        }
-        emit found->menu()->aboutToShow();
-        actions = found->menu()->actions();
     }
     return nullptr;
 }
@@ -167,4 +193,60 @@ void ClickAt(QWidget* window, const QPoint& point)
 {
     QTest::mouseMove(window, point);
     QTest::mouseClick(window, Qt::LeftButton, {}, point);
+}
+
+void MainWindowToolTest::SetUp()
+{
+    ASSERT_TRUE(m_app.InitInstance());
+    m_frame = m_app.MainFrame();
+    m_frame->resize(1280, 900);
+    SettleEvents();
+    m_doc = m_frame->ActiveDocument();
+    ASSERT_NE(m_doc, nullptr);
+    m_window = VisibleDrawingWindow(*m_frame);
+    ASSERT_NE(m_window, nullptr);
+}
+
+void MainWindowToolTest::TearDown()
+{
+    if (m_doc) {
+        m_doc->SetModifiedFlag(FALSE);
+    }
+}
+
+QPoint MainWindowToolTest::Pixel(const CDPoint& point) const
+{
+    const CPoint device = ViewInputDriver(m_window->View()).DevicePoint(point);
+    return QPoint(device.x, device.y);
+}
+
+void MainWindowToolTest::ClickPixel(const QPoint& pixel) const
+{
+    ClickAt(m_window, pixel);
+    SettleEvents();
+}
+
+UINT MainWindowToolTest::AddSelectedLine(const CDSline& line)
+{
+    const UINT id = m_doc->AddDrawData(line);
+    m_doc->SetSelectDataID(id);
+    m_window->View().Invalidate();
+    return id;
+}
+
+CDSline MainWindowToolTest::LineOf(UINT id) const
+{
+    CDSline line;
+    EXPECT_TRUE(m_doc->GetDrawData(id, line));
+    return line;
+}
+
+qsizetype MainWindowToolTest::LineCount() const
+{
+    return m_doc->DrawDataMap<CDSline>().GetCount();
+}
+
+QString MainWindowToolTest::Status() const
+{
+    return m_window->View().StatusText();
 }

@@ -10,6 +10,7 @@
 #include "app/UpdateClient.h"
 #include "core/document/DocumentDialogs.h"
 #include "core/document/PrinterInfo.h"
+#include "figures/elements/CDSline.h"
 #include "pdf/pages/PageSelector.h"
 #include "platform/MessageRecorder.h"
 #include "update/CVrdAppInfo.h"
@@ -19,6 +20,8 @@
 #include <QPoint>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 // Points the profile's INI files into a temporary folder for its lifetime.
 class ScopedSettingsFolder {
@@ -176,10 +179,16 @@ private:
 
 // Lets deferred closes, idle passes and repaints run.
 void SettleEvents();
-// The action at a path of menu texts in the frame's menu bar (the last
-// match of each text), or null; each menu on the way is told it is about to
-// show, as menus fill their items' states then.
+// The action at a path of menu texts in the frame's menu bar, or null. Where
+// several menus carry a text (the frame's and the drawing's edit menus), the
+// one that holds the rest of the path counts, the last such one first; each
+// menu looked into is told it is about to show, as menus fill their items'
+// states then.
 QAction* MenuActionAtPath(CMainFrame& frame, const QStringList& path);
+// The first entry under the visible menus of the frame's menu bar that sends
+// the command (the drawing's edit menu comes before the program's own), each
+// menu told it is about to show; null when none does.
+QAction* FrameMenuCommand(CMainFrame& frame, UINT id);
 // The visible drawing window of the frame (the last one found), or null.
 class VrdViewWidget;
 VrdViewWidget* VisibleDrawingWindow(CMainFrame& frame);
@@ -203,3 +212,31 @@ inline QString ProbeFile(const char* name)
 {
     return QStringLiteral(VRD_PROBE_DRAWINGS_DIR "/") + QString::fromLatin1(name);
 }
+
+// The program started on an empty drawing in a frame sized for the tool
+// tests, its active document and visible drawing window at hand; the drawing
+// is marked unmodified at the end, so the frame closes without asking.
+class MainWindowToolTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QAction* MenuCommand(UINT id) const { return FrameMenuCommand(*m_frame, id); }
+    // The pixel of the drawing window that shows the drawing point.
+    QPoint Pixel(const CDPoint& point) const;
+    // Clicks the pixel (the drawing point) and lets the events it posted run.
+    void ClickPixel(const QPoint& pixel) const;
+    void Click(const CDPoint& point) const { ClickPixel(Pixel(point)); }
+    // Adds the line to the drawing, selected and shown.
+    UINT AddSelectedLine(const CDSline& line);
+    CDSline LineOf(UINT id) const;
+    qsizetype LineCount() const;
+    QString Status() const;
+
+    ScopedSettingsFolder m_settings;
+    MessageRecorder m_recorder;
+    CSelbrookApp m_app{QStringList{}};
+    CMainFrame* m_frame = nullptr;
+    CVrdDoc* m_doc = nullptr;
+    VrdViewWidget* m_window = nullptr;
+};

@@ -8,7 +8,6 @@
 #include "core/dialogs/widgets/JCharEditWindow.h"
 #include "core/document/CVrdDoc.h"
 #include "core/view/ToolScales.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CJChar.h"
@@ -17,54 +16,14 @@
 #include "tests/plankeep_dialogs_widgets/DialogWindowTestSupport.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class AttributeAndTextToolsInMainWindow : public ::testing::Test {
+class AttributeAndTextToolsInMainWindow : public MainWindowToolTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = m_app.MainFrame();
-        m_frame->resize(1280, 900);
-        SettleEvents();
-        m_doc = m_frame->ActiveDocument();
-        ASSERT_NE(m_doc, nullptr);
-        m_window = VisibleDrawingWindow(*m_frame);
-        ASSERT_NE(m_window, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_doc) {
-            m_doc->SetModifiedFlag(FALSE);
-        }
-    }
-    // The command's entry in the drawing's edit menu.
-    QAction* EditCommand(UINT command)
-    {
-        QMenu* edit = VisibleMenu(*m_frame, QStringLiteral("編集(&E)"));
-        if (edit == nullptr) {
-            return nullptr;
-        }
-        emit edit->aboutToShow();
-        return FindMenuCommand(*edit, command);
-    }
-    UINT AddSelected(const CDSline& line)
-    {
-        const UINT id = m_doc->AddDrawData(line);
-        m_doc->SetSelectDataID(id);
-        m_window->View().Invalidate();
-        return id;
-    }
-    QPoint Pixel(const CDPoint& point) const
-    {
-        const CPoint device = ViewInputDriver(m_window->View()).DevicePoint(point);
-        return QPoint(device.x, device.y);
-    }
     // Picks the entry `steps` below the selected one of a pen picker.
     static void ChooseBelow(QWidget* window, int id, int steps)
     {
@@ -72,13 +31,6 @@ protected:
         list->setCurrentIndex(list->currentIndex() + steps);
         emit list->activated(list->currentIndex());
     }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app{QStringList{}};
-    CMainFrame* m_frame = nullptr;
-    CVrdDoc* m_doc = nullptr;
-    VrdViewWidget* m_window = nullptr;
 };
 
 }  // namespace
@@ -87,9 +39,9 @@ protected:
 // window, OK gives the line the new colour and ends the command.
 TEST_F(AttributeAndTextToolsInMainWindow, TheAttributeChangeGivesTheSelectionANewColour)
 {
-    QAction* command = EditCommand(42125);
+    QAction* command = MenuCommand(42125);
     ASSERT_NE(command, nullptr);
-    const UINT line = AddSelected(CDSline(100, 100, 200, 100, 1, 1, 1, 1, 0));
+    const UINT line = AddSelectedLine(CDSline(100, 100, 200, 100, 1, 1, 1, 1, 0));
     m_doc->SetModifiedFlag(FALSE);
     bool shown = false;
     dialogtest::OnNextModal<ChgAttrExWindow>([&shown](ChgAttrExWindow* window) {
@@ -113,8 +65,8 @@ TEST_F(AttributeAndTextToolsInMainWindow, TheAttributeChangeGivesTheSelectionANe
 // there recolours the text. "文字移動" then drags it.
 TEST_F(AttributeAndTextToolsInMainWindow, TheTextToolsReeditAndMoveAText)
 {
-    QAction* reedit = EditCommand(42128);
-    QAction* move = EditCommand(42180);
+    QAction* reedit = MenuCommand(42128);
+    QAction* move = MenuCommand(42180);
     ASSERT_NE(reedit, nullptr);
     ASSERT_NE(move, nullptr);
     // At 1/100 a pixel is some 80 mm of the drawing: a text 5 mm high on

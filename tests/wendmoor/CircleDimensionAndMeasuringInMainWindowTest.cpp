@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDCircle.h"
 #include "figures/elements/CDSline.h"
@@ -25,19 +24,6 @@
 
 namespace {
 
-void ClickCircleToolWindowAt(QWidget* window, const QPoint& point)
-{
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, {}, point);
-}
-
-// The pixel that shows the drawing point.
-QPoint PixelOfDrawingPoint(VrdViewWidget* window, const CDPoint& point)
-{
-    const CPoint device = ViewInputDriver(window->View()).DevicePoint(point);
-    return QPoint(device.x, device.y);
-}
-
 // Once the kind dialog shows: its title is kept and OK clicked as it opened.
 void AcceptMeasuringWindow(QString* title)
 {
@@ -55,19 +41,14 @@ void AcceptMeasuringWindow(QString* title)
 
 }  // namespace
 
-TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAndMeasureWithTheMouse)
+class CircleDimensionAndMeasuringInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAndMeasureWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString measureMenu = QStringLiteral("寸法線(&M)");
     QAction* radius = MenuActionAtPath(frame, {draw, measureMenu, QStringLiteral("半径寸法(&R)")});
@@ -91,31 +72,31 @@ TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAn
     doc->AddDrawData(CDSline(lineStart, lineEnd, doc->LayerCode(), 1, 1, 1, 0));
     view.Invalidate();
     SettleEvents();
-    const QPoint onCircle = PixelOfDrawingPoint(window, CDPoint(centre.X(), centre.Y() + circleRadius));
+    const QPoint onCircle = Pixel(CDPoint(centre.X(), centre.Y() + circleRadius));
 
     const QString status = view.StatusText();
     radius->trigger();
     EXPECT_EQ(view.StatusText(), status);
-    ClickCircleToolWindowAt(window, onCircle);
+    ClickAt(window, onCircle);
     QTest::mouseMove(window, QPoint(400, 200));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/radius-dimension-preview.png"));
-    ClickCircleToolWindowAt(window, QPoint(400, 200));
+    ClickAt(window, QPoint(400, 200));
     EXPECT_EQ(doc->DrawDataMap<CRadiusMeasure>().GetCount(), 1);
 
     diameter->trigger();
-    ClickCircleToolWindowAt(window, onCircle);
-    ClickCircleToolWindowAt(window, QPoint(250, 100));
+    ClickAt(window, onCircle);
+    ClickAt(window, QPoint(250, 100));
     EXPECT_EQ(doc->DrawDataMap<CDiametMeasure>().GetCount(), 1);
 
     leader->trigger();
     const CDPoint lineMiddle((lineStart.X() + lineEnd.X()) / 2, lineStart.Y());
-    ClickCircleToolWindowAt(window, PixelOfDrawingPoint(window, lineMiddle));
-    ClickCircleToolWindowAt(window, QPoint(250, 420));
+    ClickAt(window, Pixel(lineMiddle));
+    ClickAt(window, QPoint(250, 420));
     QTest::mouseMove(window, QPoint(400, 420));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/leader-preview.png"));
-    ClickCircleToolWindowAt(window, QPoint(400, 420));
+    ClickAt(window, QPoint(400, 420));
     EXPECT_EQ(doc->DrawDataMap<CDrawerLine>().GetCount(), 1);
     EXPECT_EQ(recorder.Texts(), QStringList());
 
@@ -126,13 +107,13 @@ TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAn
     SettleEvents();
     EXPECT_EQ(title, QStringLiteral("計測"));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[計測] 起点を指示してください。"));
-    ClickCircleToolWindowAt(window, QPoint(380, 380));
-    ClickCircleToolWindowAt(window, QPoint(480, 380));
+    ClickAt(window, QPoint(380, 380));
+    ClickAt(window, QPoint(480, 380));
     QTest::mouseMove(window, QPoint(480, 300));
     SettleEvents();
     const QImage chain = window->grab().toImage();
     chain.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/measuring-chain.png"));
-    ClickCircleToolWindowAt(window, QPoint(480, 300));
+    ClickAt(window, QPoint(480, 300));
     QTest::keyClick(window, Qt::Key_Space);
     SettleEvents();
     ASSERT_EQ(recorder.Texts().size(), 1);
@@ -140,5 +121,4 @@ TEST(CircleDimensionAndMeasuringInMainWindow, MenuCommandsDimensionCirclesLeadAn
     EXPECT_EQ(view.StatusText(), QStringLiteral("[計測] 起点を指示してください。"));
     SettleEvents();
     EXPECT_NE(window->grab().toImage(), chain);
-    doc->SetModifiedFlag(FALSE);
 }

@@ -56,19 +56,14 @@ void FillAndConfirmNextWindow(std::map<QString, QString> fields, QStringList but
 
 }  // namespace
 
-TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndIntervalLines)
+class ConstructionLineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndIntervalLines)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString lineMenu = QStringLiteral("線(&L)");
     QAction* singleLine = MenuActionAtPath(frame, {draw, lineMenu, QStringLiteral("直線(&S)")});
@@ -79,14 +74,14 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndInterva
     ASSERT_NE(parallel, nullptr);
     ASSERT_NE(doubleLine, nullptr);
     ASSERT_NE(interval, nullptr);
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
 
     // The datum: a line drawn with the single line tool.
     singleLine->trigger();
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(60, 220));
     QTest::mouseMove(window, QPoint(480, 220));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(480, 220));
-    ASSERT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 1);
+    ASSERT_EQ(LineCount(), lines + 1);
     // Where the line lies after the grid took its ends.
     CDSline datum;
     doc->DrawDataMap<CDSline>().ForEach([&datum](UINT, const CDSline& line) { datum = line; });
@@ -111,7 +106,7 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndInterva
     QTest::mouseDClick(window, Qt::LeftButton, {}, QPoint(240, 170));
     QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(240, 170));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[平行線] 線または円弧データを選択してください。"));
-    ASSERT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 2);
+    ASSERT_EQ(LineCount(), lines + 2);
 
     // Double line: widths, three vertices, Space.
     FillAndConfirmNextWindow({{QStringLiteral("5173"), QStringLiteral("1000")}, {QStringLiteral("5176"), QStringLiteral("2000")}},
@@ -127,7 +122,7 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndInterva
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/double-line-tool-band.png"));
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 6);
+    EXPECT_EQ(LineCount(), lines + 6);
 
     // Interval: a drawn base, three lines to the side.
     FillAndConfirmNextWindow({{QStringLiteral("5175"), QStringLiteral("1500")}, {QStringLiteral("5176"), QStringLiteral("3")}},
@@ -145,9 +140,8 @@ TEST(ConstructionLineToolsInMainWindow, MenuCommandsDrawParallelDoubleAndInterva
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/interval-tool-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 320));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 9);
+    EXPECT_EQ(LineCount(), lines + 9);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/construction-tools-stored.png"));
     EXPECT_TRUE(recorder.Texts().isEmpty()) << recorder.Texts().join(u'\n').toStdString();
-    doc->SetModifiedFlag(FALSE);
 }

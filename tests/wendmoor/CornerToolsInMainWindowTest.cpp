@@ -6,47 +6,29 @@
 #include "core/dialogs/COneElement.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDArc.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
+class CornerToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
-    QMenu* edit = VisibleMenu(frame, QStringLiteral("編集(&E)"));
-    ASSERT_NE(edit, nullptr);
-    QAction* fillet = FindMenuCommand(*edit, 42085);
-    QAction* chamfer = FindMenuCommand(*edit, 42086);
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    QAction* fillet = MenuCommand(42085);
+    QAction* chamfer = MenuCommand(42086);
     ASSERT_NE(fillet, nullptr);
     ASSERT_NE(chamfer, nullptr);
     EXPECT_EQ(fillet->text(), QStringLiteral("角丸め(&X)"));
     EXPECT_EQ(chamfer->text(), QStringLiteral("面取り：線分(&L)"));
-    const auto pixel = [window](double x, double y) {
-        const CPoint device = ViewInputDriver(window->View()).DevicePoint(CDPoint(x, y));
-        return QPoint(device.x, device.y);
-    };
-    const auto click = [window](const QPoint& at) {
-        QTest::mouseMove(window, at);
-        QTest::mouseClick(window, Qt::LeftButton, {}, at);
-    };
+    const auto pixel = [this](double x, double y) { return Pixel(CDPoint(x, y)); };
 
     // Two lines meeting at an end, rounded with a radius of 3000.
     const UINT horizontal = doc->AddDrawData(CDSline(5000, 10000, 20000, 10000, 1, 1, 1, 1, 0));
@@ -56,9 +38,9 @@ TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
     answers.Answer<COneElement>(IDOK, [](COneElement& dialog) { dialog.SetOneElData(3000); });
     fillet->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[角丸め] １つ目の線データを選択してください。"));
-    click(pixel(12000, 10000));
+    ClickAt(window, pixel(12000, 10000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[角丸め] ２つ目の線データを選択してください。"));
-    click(pixel(20000, 18000));
+    ClickAt(window, pixel(20000, 18000));
     EXPECT_TRUE(answers.Failures().isEmpty()) << answers.Failures().join(u'\n').toStdString();
     CDSline line;
     ASSERT_TRUE(doc->GetDrawData(horizontal, line));
@@ -74,8 +56,8 @@ TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
     doc->AddDrawData(CDSline(5000, 25000, 15000, 15000, 1, 1, 1, 1, 0));
     SettleEvents();
     chamfer->trigger();
-    click(pixel(7000, 17000));
-    click(pixel(7000, 23000));
+    ClickAt(window, pixel(7000, 17000));
+    ClickAt(window, pixel(7000, 23000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[面取り：線分] 方向を指示してください。"));
     SettleEvents();
     const QImage before = window->grab().toImage();
@@ -86,19 +68,18 @@ TEST(CornerToolsInMainWindow, FilletAndChamferSegmentWithTheMouse)
     const QImage marked = window->grab().toImage();
     marked.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-side-mark.png"));
     EXPECT_NE(marked, before);
-    click(pixel(12500, 20000));
+    ClickAt(window, pixel(12500, 20000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[面取り：線分] 面取り線分の起点を指示してください。"));
-    click(pixel(12000, 23000));
+    ClickAt(window, pixel(12000, 23000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[面取り：線分] 面取り線分の終点を指示してください。"));
     QTest::mouseMove(window, pixel(12000, 17000));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-chamfer-band.png"));
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
-    click(pixel(12000, 17000));
+    const qsizetype lines = LineCount();
+    ClickAt(window, pixel(12000, 17000));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[面取り：線分] １つ目の線データを選択してください。"));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 1);
+    EXPECT_EQ(LineCount(), lines + 1);
     ASSERT_TRUE(doc->GetDrawData(across1, line));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/corner-chamfer-done.png"));
-    doc->SetModifiedFlag(FALSE);
 }

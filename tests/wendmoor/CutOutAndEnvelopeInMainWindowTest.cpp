@@ -10,8 +10,6 @@
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,39 +18,25 @@
 
 namespace {
 
-// The menu bar's first entry that sends the command (the drawing's edit
-// menu comes before the program's own), or null.
+// The menu bar's entry that sends the command, which must carry its text.
 QAction* OutlineToolAction(CMainFrame& frame, UINT command)
 {
-    for (QAction* top : frame.menuBar()->actions()) {
-        QMenu* menu = top->menu();
-        if (!menu) {
-            continue;
-        }
-        emit menu->aboutToShow();
-        if (QAction* found = FindMenuCommand(*menu, command)) {
-            EXPECT_TRUE(found->text().startsWith(command == 42098 ? u"包絡処理" : u"切り抜き"));
-            return found;
-        }
+    QAction* found = FrameMenuCommand(frame, command);
+    if (found != nullptr) {
+        EXPECT_TRUE(found->text().startsWith(command == 42098 ? u"包絡処理" : u"切り抜き"));
     }
-    return nullptr;
+    return found;
 }
 
 }  // namespace
 
-TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
+class CutOutAndEnvelopeInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     CVrdView& view = window->View();
     const auto at = [&view](int x, int y) { return view.DeviceToDrawing(CPoint(x, y)); };
     const UINT layer = doc->LayerCode();
@@ -74,7 +58,7 @@ TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-out-band.png"));
     ClickAt(window, QPoint(450, 350));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[切り抜き：矩形] 起点を指示してください。"));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), 2);
+    EXPECT_EQ(LineCount(), 2);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-out-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
@@ -97,9 +81,8 @@ TEST(CutOutAndEnvelopeInMainWindow, RectangleCutOutAndEnvelopeWithTheMouse)
     ClickAt(window, QPoint(340, 240));
     QTest::mouseMove(window, QPoint(460, 360));
     ClickAt(window, QPoint(460, 360));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), 8);
+    EXPECT_EQ(LineCount(), 8);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/envelope-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
-    doc->SetModifiedFlag(FALSE);
 }

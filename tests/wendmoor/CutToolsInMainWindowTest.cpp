@@ -43,29 +43,22 @@ void CutToolClick(VrdViewWidget* window, const QPoint& point)
 
 }  // namespace
 
-TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
+class CutToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     CVrdView& view = window->View();
     const auto at = [&view](int x, int y) { return view.DeviceToDrawing(CPoint(x, y)); };
-    const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
 
     // A horizontal line across the window, and one crossing it.
     const UINT layer = doc->LayerCode();
     const UINT line = doc->AddDrawData(CDSline(at(150, 300), at(650, 300), layer, 1, 1, 1, 0));
     doc->AddDrawData(CDSline(at(500, 200), at(500, 400), layer, 1, 1, 1, 0));
     ASSERT_NE(line, 0u);
-    const qsizetype before = lineCount();
+    const qsizetype before = LineCount();
     window->update();
     SettleEvents();
 
@@ -83,7 +76,7 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/cut-preview.png"));
     CutToolClick(window, QPoint(300, 400));
     EXPECT_EQ(view.StatusText(), QStringLiteral("[線切断：任意] 基準線の起点を指示してください。"));
-    EXPECT_EQ(lineCount(), before + 1);
+    EXPECT_EQ(LineCount(), before + 1);
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
 
     // The piece from x = 150 to 300 divided in two.
@@ -101,7 +94,7 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
         SettleEvents();
         window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/divide-preview.png"));
         CutToolClick(window, QPoint(200, 300));
-        EXPECT_EQ(lineCount(), before + 2);
+        EXPECT_EQ(LineCount(), before + 2);
         QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
     }
 
@@ -111,7 +104,7 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     hollow->trigger();
     EXPECT_EQ(view.StatusText(), QStringLiteral("[中抜き：自動] 要素を選択してください。"));
     CutToolClick(window, QPoint(600, 300));
-    EXPECT_EQ(lineCount(), before + 2);
+    EXPECT_EQ(LineCount(), before + 2);
     const CDPoint right = at(650, 300);
     bool reachesRight = false;
     doc->DrawDataMap<CDSline>().ForEach([&](UINT, const CDSline& piece) {
@@ -121,5 +114,4 @@ TEST(CutToolsInMainWindow, CutDivideAndHollowOutWithTheMouse)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hollow-out-done.png"));
     QTest::mouseClick(window, Qt::RightButton, {}, QPoint(100, 100));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -6,7 +6,6 @@
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
@@ -34,34 +33,15 @@ std::vector<CDSline> DividingLinesOf(CVrdDoc& doc)
     return lines;
 }
 
-// Moves to the pixel and clicks it, as a mouse does.
-void ClickDividingWindow(QWidget* window, const QPoint& pixel)
-{
-    QTest::mouseMove(window, pixel);
-    QTest::mouseClick(window, Qt::LeftButton, {}, pixel);
-}
-
-QPoint DividingPixelOf(VrdViewWidget* window, const CDPoint& point)
-{
-    const CPoint device = ViewInputDriver(window->View()).DevicePoint(point);
-    return QPoint(device.x, device.y);
-}
-
 }  // namespace
 
-TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithTheMouse)
+class DividingLineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const QString draw = QStringLiteral("描画(&D)");
     const QString lines = QStringLiteral("線(&L)");
     const QString tangents = QStringLiteral("接線・垂線(&T)");
@@ -79,7 +59,7 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     // Two lines drawn with the line tool.
     singleLine->trigger();
     for (const QPoint& end : {QPoint(200, 250), QPoint(600, 250), QPoint(200, 450), QPoint(600, 450)}) {
-        ClickDividingWindow(window, end);
+        ClickAt(window, end);
     }
     std::vector<CDSline> drawn = DividingLinesOf(*doc);
     ASSERT_EQ(drawn.size(), 2u);
@@ -90,13 +70,13 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     // drawing window, Space swaps the pairing, a click stores it.
     divide->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] １つ目の線データを選択してください。"));
-    ClickDividingWindow(window, DividingPixelOf(window, firstMiddle));
+    ClickAt(window, Pixel(firstMiddle));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] ２つ目の線データを選択してください。"));
     const QImage picked = window->grab().toImage();
     QString title;
-    QTest::mouseMove(window, DividingPixelOf(window, secondMiddle));
+    QTest::mouseMove(window, Pixel(secondMiddle));
     AnswerValueWindow(QStringLiteral("4"), &title);
-    QTest::mouseClick(window, Qt::LeftButton, {}, DividingPixelOf(window, secondMiddle));
+    QTest::mouseClick(window, Qt::LeftButton, {}, Pixel(secondMiddle));
     EXPECT_EQ(title, QStringLiteral("等分割線"));
     EXPECT_EQ(window->View().StatusText(),
               QStringLiteral("[等分割線] 分割方法を選択してください。(確定：クリック，切り替え：Space)"));
@@ -104,11 +84,11 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     const QImage shown = window->grab().toImage();
     shown.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/dividing-lines-shown.png"));
     const CDPoint middle((firstMiddle.X() + secondMiddle.X()) / 2, (firstMiddle.Y() + secondMiddle.Y()) / 2);
-    const QPoint middlePixel = DividingPixelOf(window, middle);
+    const QPoint middlePixel = Pixel(middle);
     EXPECT_NE(shown.pixel(middlePixel), picked.pixel(middlePixel));
     QTest::keyClick(window, Qt::Key_Space);
     QTest::keyClick(window, Qt::Key_Space);
-    ClickDividingWindow(window, QPoint(700, 600));
+    ClickAt(window, QPoint(700, 600));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[等分割線] １つ目の線データを選択してください。"));
     ASSERT_EQ(DividingLinesOf(*doc).size(), 5u);
     EXPECT_NEAR(DividingLinesOf(*doc)[3].StartPtY(), middle.Y(), 1e-6);
@@ -116,14 +96,14 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     // A perpendicular to the first line from a start point beside it.
     perpendicular->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 線または円弧データを選択してください。"));
-    ClickDividingWindow(window, DividingPixelOf(window, firstMiddle));
+    ClickAt(window, Pixel(firstMiddle));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 起点を指示してください。"));
-    ClickDividingWindow(window, QPoint(300, 330));
+    ClickAt(window, QPoint(300, 330));
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[垂線] 終点を指示してください。"));
     QTest::mouseMove(window, QPoint(320, 150));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/perpendicular-band.png"));
-    ClickDividingWindow(window, QPoint(320, 150));
+    ClickAt(window, QPoint(320, 150));
     const std::vector<CDSline> after = DividingLinesOf(*doc);
     ASSERT_EQ(after.size(), 6u);
     EXPECT_NEAR(after[5].StartPtX(), after[5].EndPtX(), 1e-6);
@@ -137,5 +117,4 @@ TEST(DividingLineToolsInMainWindow, MenuCommandsDivideAndDrawPerpendicularsWithT
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[角度線] 線データを選択してください。"));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/construction-lines-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

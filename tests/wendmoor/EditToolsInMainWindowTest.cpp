@@ -45,21 +45,14 @@ QAction* EditMenuAction(CMainFrame& frame, const QString& text)
 
 }  // namespace
 
-TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
+class EditToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
-    const auto lineCount = [doc] { return doc->DrawDataMap<CDSline>().GetCount(); };
-    const qsizetype before = lineCount();
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const qsizetype before = LineCount();
 
     // A line drawn with the line tool, then picked with the selection tool.
     QAction* singleLine = EditMenuAction(frame, QStringLiteral("直線(&S)"));
@@ -69,7 +62,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(200, 300));
     QTest::mouseMove(window, QPoint(500, 300));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 300));
-    ASSERT_EQ(lineCount(), before + 1);
+    ASSERT_EQ(LineCount(), before + 1);
     QAction* copy = EditMenuAction(frame, QStringLiteral("平行複写(&P)"));
     QAction* move = EditMenuAction(frame, QStringLiteral("平行移動(&P)"));
     ASSERT_NE(copy, nullptr);
@@ -102,7 +95,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-copy-preview.png"));
     EXPECT_NE(preview, atBase);
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 450));
-    EXPECT_EQ(lineCount(), before + 2);
+    EXPECT_EQ(LineCount(), before + 2);
     EXPECT_EQ(doc->SelectDataNumber(), 1);
 
     // The move takes the still selected source along.
@@ -120,8 +113,7 @@ TEST(EditToolsInMainWindow, ParallelCopyAndMoveWithTheMouse)
     ASSERT_TRUE(doc->GetDrawData(id, moved));
     EXPECT_NEAR(moved.StartPtX(), source.StartPtX(), 1e-6);
     EXPECT_GT(moved.StartPtY(), source.StartPtY());
-    EXPECT_EQ(lineCount(), before + 2);
+    EXPECT_EQ(LineCount(), before + 2);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/parallel-move-done.png"));
-    doc->SetModifiedFlag(FALSE);
 }

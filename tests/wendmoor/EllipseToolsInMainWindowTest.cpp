@@ -54,19 +54,14 @@ void FillAndAcceptToolWindow(const std::vector<std::pair<QString, QString>>& fie
 
 }  // namespace
 
-TEST(EllipseToolsInMainWindow, MenuCommandsDrawFixedArcsEllipsesAndEllipticArcsWithTheMouse)
+class EllipseToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(EllipseToolsInMainWindow, MenuCommandsDrawFixedArcsEllipsesAndEllipticArcsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     QAction* angleArc = MenuActionAtPath(frame, {draw, QStringLiteral("円弧(&A)"), QStringLiteral("円弧：角度固定(&A)")});
     QAction* axisEllipse =
@@ -144,5 +139,4 @@ TEST(EllipseToolsInMainWindow, MenuCommandsDrawFixedArcsEllipsesAndEllipticArcsW
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/ellipse-tools-stored.png"));
     EXPECT_TRUE(recorder.Texts().isEmpty());
-    doc->SetModifiedFlag(FALSE);
 }

@@ -13,7 +13,6 @@
 #include "platform/MessageRecorder.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QTest>
 
 #include <cmath>
@@ -22,42 +21,18 @@
 
 namespace {
 
-class GroupCurveEndPointInMainWindow : public ::testing::Test {
+class GroupCurveEndPointInMainWindow : public MainWindowToolTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = m_app.MainFrame();
-        m_frame->resize(1280, 900);
-        SettleEvents();
-        m_doc = m_frame->ActiveDocument();
-        ASSERT_NE(m_doc, nullptr);
-        m_window = VisibleDrawingWindow(*m_frame);
-        ASSERT_NE(m_window, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_doc) {
-            m_doc->SetModifiedFlag(FALSE);
-        }
-    }
-
     // The drawing's edit-menu entry of the command, its state brought up to
     // date as when the menu shows; it must carry the text.
     QAction* EditEntry(UINT command, const QString& text)
     {
         m_frame->OnIdleUpdate();
-        QMenu* edit = VisibleMenu(*m_frame, QStringLiteral("編集(&E)"));
-        if (edit == nullptr) {
-            return nullptr;
-        }
-        emit edit->aboutToShow();
-        QAction* entry = FindMenuCommand(*edit, command);
+        QAction* entry = MenuCommand(command);
         return entry != nullptr && entry->text() == text ? entry : nullptr;
     }
     // The drawing point a pixel of the drawing window shows.
     CDPoint At(int x, int y) { return m_window->View().DeviceToDrawing(CPoint(x, y)); }
-    QString Status() { return m_window->View().StatusText(); }
     void Drag(const QPoint& from, const QPoint& to)
     {
         QTest::mouseMove(m_window, from);
@@ -72,13 +47,6 @@ protected:
         SettleEvents();
         m_window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/") + QString::fromLatin1(name));
     }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app{QStringList{}};
-    CMainFrame* m_frame = nullptr;
-    CVrdDoc* m_doc = nullptr;
-    VrdViewWidget* m_window = nullptr;
 };
 
 }  // namespace

@@ -34,19 +34,13 @@ QAction* HatchMenuAction(CMainFrame& frame, const QString& item)
 
 }  // namespace
 
-TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
+class HatchToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     QAction* solidFill = HatchMenuAction(frame, QStringLiteral("ハッチング：塗り潰し(&P)"));
     QAction* lineHatching = HatchMenuAction(frame, QStringLiteral("ハッチング：数値指定(&V)"));
     ASSERT_NE(solidFill, nullptr);
@@ -80,5 +74,4 @@ TEST(HatchToolsInMainWindow, MenuCommandsHatchARectangleDrawnWithTheMouse)
     EXPECT_TRUE(answers.Failures().isEmpty()) << answers.Failures().join(u'\n').toStdString();
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/hatch-tools-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -24,20 +24,13 @@
 
 #include <gtest/gtest.h>
 
-TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
+class LineToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
-    const qsizetype before = doc->DrawDataMap<CDSline>().GetCount();
+    CMainFrame& frame = *m_frame;
+    VrdViewWidget* window = m_window;
+    const qsizetype before = LineCount();
 
     QAction* singleLine = MenuActionAtPath(frame, {QStringLiteral("描画(&D)"), QStringLiteral("線(&L)"), QStringLiteral("直線(&S)")});
     QAction* continuousLine =
@@ -52,7 +45,7 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tool-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(500, 350));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 1);
+    EXPECT_EQ(LineCount(), before + 1);
 
     continuousLine->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[連続線] 起点を指示してください。"));
@@ -64,25 +57,18 @@ TEST(LineToolsInMainWindow, MenuCommandsDrawLinesWithTheMouseAndSpace)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/chain-tool-band.png"));
     QTest::keyClick(window, Qt::Key_Space);
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), before + 3);
+    EXPECT_EQ(LineCount(), before + 3);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/line-tools-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }
 
-TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
+class ShapeToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMouse)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const QString draw = QStringLiteral("描画(&D)");
     QAction* rectangle = MenuActionAtPath(frame, {draw, QStringLiteral("矩形・多角形(&P)"), QStringLiteral("矩形：任意(&R)")});
     QAction* circle = MenuActionAtPath(frame, {draw, QStringLiteral("円(&C)"), QStringLiteral("円：半径寸法(&R)")});
@@ -90,7 +76,7 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     ASSERT_NE(rectangle, nullptr);
     ASSERT_NE(circle, nullptr);
     ASSERT_NE(arc, nullptr);
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
 
     rectangle->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[矩形：任意] 起点を指示してください。"));
@@ -99,7 +85,7 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/rectangle-tool-band.png"));
     QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(400, 300));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 4);
+    EXPECT_EQ(LineCount(), lines + 4);
 
     // The radius typed in the program's window places a circle at every click.
     QString title;
@@ -126,5 +112,4 @@ TEST(ShapeToolsInMainWindow, MenuCommandsDrawRectanglesCirclesAndArcsWithTheMous
     EXPECT_EQ(doc->DrawDataMap<CDArc>().GetCount(), 1);
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/shape-tools-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -4,7 +4,6 @@
 #include "app/CMainFrame.h"
 #include "app/CSelbrookApp.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CAngleMeasure.h"
 #include "figures/elements/CDSline.h"
@@ -16,39 +15,23 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+class MeasureToolsInMainWindow : public MainWindowToolTest {
+protected:
+    // The pixel that shows the point of a stored line at the fraction of its length.
+    QPoint PixelOnDrawnLine(const CDSline& line, double fraction) const
+    {
+        return Pixel(CDPoint(line.StartPtX() + fraction * (line.EndPtX() - line.StartPtX()),
+                             line.StartPtY() + fraction * (line.EndPtY() - line.StartPtY())));
+    }
+};
 
-void ClickDimensionWindowAt(VrdViewWidget* window, const QPoint& point)
+TEST_F(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMouse)
 {
-    QTest::mouseMove(window, point);
-    QTest::mouseClick(window, Qt::LeftButton, {}, point);
-}
-
-// The pixel that shows the point of a stored line at the fraction of its length.
-QPoint PixelOnDrawnLine(VrdViewWidget* window, const CDSline& line, double fraction)
-{
-    const CPoint device = ViewInputDriver(window->View())
-                              .DevicePoint(CDPoint(line.StartPtX() + fraction * (line.EndPtX() - line.StartPtX()),
-                                                   line.StartPtY() + fraction * (line.EndPtY() - line.StartPtY())));
-    return QPoint(device.x, device.y);
-}
-
-}  // namespace
-
-TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMouse)
-{
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
+    CMainFrame& frame = *m_frame;
     // Every point below lies inside the drawing window.
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString measureMenu = QStringLiteral("寸法線(&M)");
     QAction* linear = MenuActionAtPath(frame, {draw, measureMenu, QStringLiteral("直線寸法(&L)")});
@@ -66,8 +49,8 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const QString status = window->View().StatusText();
     linear->trigger();
     EXPECT_EQ(window->View().StatusText(), status);
-    ClickDimensionWindowAt(window, QPoint(80, 260));
-    ClickDimensionWindowAt(window, QPoint(320, 260));
+    ClickAt(window, QPoint(80, 260));
+    ClickAt(window, QPoint(320, 260));
     SettleEvents();
     const QImage withoutPreview = window->grab().toImage();
     QTest::mouseMove(window, QPoint(200, 190));
@@ -75,26 +58,26 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const QImage preview = window->grab().toImage();
     preview.save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/linear-dimension-preview.png"));
     EXPECT_NE(preview, withoutPreview);
-    ClickDimensionWindowAt(window, QPoint(200, 190));
+    ClickAt(window, QPoint(200, 190));
     EXPECT_EQ(linearCount(), 1);
     EXPECT_EQ(window->View().StatusText(), status);
 
     // The angle at a centre.
     angle->trigger();
-    ClickDimensionWindowAt(window, QPoint(330, 420));
-    ClickDimensionWindowAt(window, QPoint(470, 420));
+    ClickAt(window, QPoint(330, 420));
+    ClickAt(window, QPoint(470, 420));
     QTest::mouseMove(window, QPoint(360, 320));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/angle-dimension-preview.png"));
-    ClickDimensionWindowAt(window, QPoint(360, 320));
+    ClickAt(window, QPoint(360, 320));
     EXPECT_EQ(angleCount(), 1);
 
     // The angle between two lines drawn with the line tool.
     singleLine->trigger();
-    ClickDimensionWindowAt(window, QPoint(60, 560));
-    ClickDimensionWindowAt(window, QPoint(300, 560));
-    ClickDimensionWindowAt(window, QPoint(150, 470));
-    ClickDimensionWindowAt(window, QPoint(230, 640));
+    ClickAt(window, QPoint(60, 560));
+    ClickAt(window, QPoint(300, 560));
+    ClickAt(window, QPoint(150, 470));
+    ClickAt(window, QPoint(230, 640));
     std::vector<CDSline> lines;
     doc->DrawDataMap<CDSline>().ForEach([&lines](UINT, const CDSline& line) { lines.push_back(line); });
     ASSERT_EQ(lines.size(), 2u);
@@ -103,16 +86,15 @@ TEST(MeasureToolsInMainWindow, MenuCommandsDrawLinearAndAngleDimensionsWithTheMo
     const CDSline& slanted = firstIsLevel ? lines[1] : lines[0];
     twoLines->trigger();
     // The first pick comes with grid adherence on: a point drawn on the grid.
-    ClickDimensionWindowAt(window, PixelOnDrawnLine(window, level, 0.0));
-    ClickDimensionWindowAt(window, PixelOnDrawnLine(window, slanted, 0.4));
+    ClickAt(window, PixelOnDrawnLine(level, 0.0));
+    ClickAt(window, PixelOnDrawnLine(slanted, 0.4));
 
     QTest::mouseMove(window, QPoint(240, 600));
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/two-line-angle-preview.png"));
-    ClickDimensionWindowAt(window, QPoint(240, 600));
+    ClickAt(window, QPoint(240, 600));
     EXPECT_EQ(angleCount(), 2);
     EXPECT_EQ(recorder.Texts(), QStringList());
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/dimensions-stored.png"));
-    doc->SetModifiedFlag(FALSE);
 }

@@ -8,7 +8,6 @@
 #include "core/dialogs/PartsFileDialog.h"
 #include "core/dialogs/ScriptedDialogAnswerer.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CCompFigure.h"
 #include "figures/elements/CDSline.h"
@@ -23,48 +22,13 @@
 
 namespace {
 
-class PartsToolsInMainWindow : public ::testing::Test {
+class PartsToolsInMainWindow : public MainWindowToolTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = m_app.MainFrame();
-        m_frame->resize(1280, 900);
-        SettleEvents();
-        m_doc = m_frame->ActiveDocument();
-        ASSERT_NE(m_doc, nullptr);
-        m_window = VisibleDrawingWindow(*m_frame);
-        ASSERT_NE(m_window, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_doc) {
-            m_doc->SetModifiedFlag(FALSE);
-        }
-    }
-    QPoint Pixel(const CDPoint& point) const
-    {
-        const CPoint device = ViewInputDriver(m_window->View()).DevicePoint(point);
-        return QPoint(device.x, device.y);
-    }
-    void ClickPixel(const QPoint& pixel)
-    {
-        QTest::mouseMove(m_window, pixel);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, pixel);
-        SettleEvents();
-    }
     void Space()
     {
         QTest::keyClick(m_window, Qt::Key_Space);
         SettleEvents();
     }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app{QStringList{}};
-    CMainFrame* m_frame = nullptr;
-    CVrdDoc* m_doc = nullptr;
-    VrdViewWidget* m_window = nullptr;
 };
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "core/document/CVrdDoc.h"
 #include "core/view/CCadFunc.h"
 #include "core/view/ViewCommandIds.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "platform/MessageRecorder.h"
 
@@ -17,8 +16,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QMenu>
-#include <QMenuBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -27,50 +24,8 @@
 
 namespace {
 
-class PictureToolsInMainWindow : public ::testing::Test {
+class PictureToolsInMainWindow : public MainWindowToolTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = m_app.MainFrame();
-        m_frame->resize(1280, 900);
-        SettleEvents();
-        m_doc = m_frame->ActiveDocument();
-        ASSERT_NE(m_doc, nullptr);
-        m_window = VisibleDrawingWindow(*m_frame);
-        ASSERT_NE(m_window, nullptr);
-    }
-    void TearDown() override
-    {
-        if (m_doc) {
-            m_doc->SetModifiedFlag(FALSE);
-        }
-    }
-
-    QAction* CommandAction(UINT id) const
-    {
-        for (QAction* top : m_frame->menuBar()->actions()) {
-            if (QMenu* menu = top->menu()) {
-                emit menu->aboutToShow();
-                if (QAction* found = FindMenuCommand(*menu, id)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-    QPoint Pixel(const CDPoint& point) const
-    {
-        const CPoint device = ViewInputDriver(m_window->View()).DevicePoint(point);
-        return QPoint(device.x, device.y);
-    }
-    void Click(const CDPoint& point)
-    {
-        const QPoint pixel = Pixel(point);
-        QTest::mouseMove(m_window, pixel);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, pixel);
-        SettleEvents();
-    }
     const CVrdPicture* OnlyPicture(UINT& id) const
     {
         const CVrdPicture* found = nullptr;
@@ -97,13 +52,6 @@ protected:
             answered = true;
         });
     }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app{QStringList{}};
-    CMainFrame* m_frame = nullptr;
-    CVrdDoc* m_doc = nullptr;
-    VrdViewWidget* m_window = nullptr;
 };
 
 }  // namespace
@@ -113,7 +61,7 @@ TEST_F(PictureToolsInMainWindow, PastedImageIsPlacedMadeTransparentAndMoved)
     QImage image(40, 20, QImage::Format_RGB32);
     image.fill(Qt::black);
     QGuiApplication::clipboard()->setImage(image);
-    QAction* paste = CommandAction(ViewCommandIds::kEditPaste);
+    QAction* paste = MenuCommand(ViewCommandIds::kEditPaste);
     ASSERT_NE(paste, nullptr);
     paste->trigger();
     SettleEvents();

@@ -54,19 +54,14 @@ void AnswerCountWindow(const QString& count, QString* title)
 
 }  // namespace
 
-TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
+class FigureToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
+    const MessageRecorder& recorder = m_recorder;
     const QString draw = QStringLiteral("描画(&D)");
     const QString points = QStringLiteral("点(&D)");
     const QString shapes = QStringLiteral("矩形・多角形(&P)");
@@ -96,7 +91,7 @@ TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     ClickAt(window, QPoint(500, 80));
     EXPECT_EQ(doc->DrawDataMap<CDotMarker>().GetCount(), 1 + 5);
 
-    const qsizetype lines = doc->DrawDataMap<CDSline>().GetCount();
+    const qsizetype lines = LineCount();
     AnswerCountWindow(QStringLiteral("6"), &title);
     inscribed->trigger();
     EXPECT_EQ(title, QStringLiteral("多角形：円"));
@@ -106,7 +101,7 @@ TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/inscribed-polygon-band.png"));
     ClickAt(window, QPoint(210, 280));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 6);
+    EXPECT_EQ(LineCount(), lines + 6);
 
     AnswerCountWindow(QStringLiteral("5"), &title);
     oneSide->trigger();
@@ -117,7 +112,7 @@ TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/one-side-polygon-band.png"));
     ClickAt(window, QPoint(350, 250));
-    EXPECT_EQ(doc->DrawDataMap<CDSline>().GetCount(), lines + 6 + 5);
+    EXPECT_EQ(LineCount(), lines + 6 + 5);
 
     threePoint->trigger();
     EXPECT_EQ(window->View().StatusText(), QStringLiteral("[円弧：３点指示] １点目を指示してください。"));
@@ -145,5 +140,4 @@ TEST(FigureToolsInMainWindow, MenuCommandsPlaceMarkersPolygonsAndArcs)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/figure-tools-stored.png"));
     EXPECT_TRUE(recorder.Texts().isEmpty());
-    doc->SetModifiedFlag(FALSE);
 }

@@ -49,17 +49,18 @@ Control* SheetControl(QWidget& sheet, int id)
 
 }  // namespace
 
-TEST(SettingsSheetsInMainWindow, OptionsAndDimensionStyleAreSetFromTheSettingsMenu)
-{
+// The code tables the sheets change are kept before the program starts and
+// put back after it ended (a base is built before and ended after the next).
+struct SettingsSheetsCodeTables {
     CodeTablesGuard tables;
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
+};
+
+class SettingsSheetsInMainWindow : private SettingsSheetsCodeTables, public MainWindowToolTest {};
+
+TEST_F(SettingsSheetsInMainWindow, OptionsAndDimensionStyleAreSetFromTheSettingsMenu)
+{
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
     const QString settingsMenu = QStringLiteral("設定(&S)");
     QAction* options = MenuActionAtPath(frame, {settingsMenu, QStringLiteral("オプション(&O)")});
     QAction* measure = MenuActionAtPath(frame, {settingsMenu, QStringLiteral("寸法線(&M)")});
@@ -109,5 +110,5 @@ TEST(SettingsSheetsInMainWindow, OptionsAndDimensionStyleAreSetFromTheSettingsMe
     EXPECT_TRUE(shown);
     EXPECT_EQ(Profile::GetProfileInt(QStringLiteral("Measure Style"), QStringLiteral("Places"), 0), 1);
     EXPECT_EQ(Profile::GetProfileInt(QStringLiteral("Measure Style"), QStringLiteral("ShowAstLin2"), 1), 0);
-    EXPECT_TRUE(recorder.Requests().isEmpty());
+    EXPECT_TRUE(m_recorder.Requests().isEmpty());
 }

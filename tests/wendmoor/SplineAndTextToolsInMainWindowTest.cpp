@@ -32,19 +32,13 @@ void DragOnWindow(QWidget* window, const QPoint& press, const QPoint& release)
 
 }  // namespace
 
-TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
+class SplineAndTextToolsInMainWindow : public MainWindowToolTest {};
+
+TEST_F(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
 {
-    ScopedSettingsFolder settings;
-    MessageRecorder recorder;
-    CSelbrookApp app({});
-    ASSERT_TRUE(app.InitInstance());
-    CMainFrame& frame = *app.MainFrame();
-    frame.resize(1280, 900);
-    SettleEvents();
-    CVrdDoc* doc = frame.ActiveDocument();
-    ASSERT_NE(doc, nullptr);
-    VrdViewWidget* window = VisibleDrawingWindow(frame);
-    ASSERT_NE(window, nullptr);
+    CMainFrame& frame = *m_frame;
+    CVrdDoc* doc = m_doc;
+    VrdViewWidget* window = m_window;
     const QString draw = QStringLiteral("描画(&D)");
     const QString curve = QStringLiteral("曲線(&B)");
     QAction* spline = MenuActionAtPath(frame, {draw, curve, QStringLiteral("スプライン(&S)")});
@@ -100,5 +94,4 @@ TEST(SplineAndTextToolsInMainWindow, MenuCommandsDrawCurvesAndTexts)
     SettleEvents();
     window->grab().toImage().save(QStringLiteral(VRD_TEST_OUTPUT_DIR "/spline-text-stored.png"));
     EXPECT_TRUE(answerer.Failures().isEmpty());
-    doc->SetModifiedFlag(FALSE);
 }

@@ -6,7 +6,6 @@
 #include "app/CSelbrookApp.h"
 #include "core/dialogs/CSizeMagDlg.h"
 #include "core/document/CVrdDoc.h"
-#include "core/view/ViewInputDriver.h"
 #include "core/widgets/VrdViewWidget.h"
 #include "figures/elements/CDSline.h"
 #include "platform/MessageRecorder.h"
@@ -15,8 +14,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -27,81 +24,12 @@
 
 namespace {
 
-class TransformToolsInMainWindow : public ::testing::Test {
+class TransformToolsInMainWindow : public MainWindowToolTest {
 protected:
-    void SetUp() override
+    QAction* EditCommand(const QString& menu, const QString& item)
     {
-        ASSERT_TRUE(m_app.InitInstance());
-        m_frame = m_app.MainFrame();
-        m_frame->resize(1280, 900);
-        SettleEvents();
-        m_doc = m_frame->ActiveDocument();
-        ASSERT_NE(m_doc, nullptr);
-        m_window = VisibleDrawingWindow(*m_frame);
-        ASSERT_NE(m_window, nullptr);
+        return MenuActionAtPath(*m_frame, {QStringLiteral("編集(&E)"), menu, item});
     }
-    void TearDown() override
-    {
-        if (m_doc) {
-            m_doc->SetModifiedFlag(FALSE);
-        }
-    }
-
-    // The first action with the text anywhere in the frame's menus; menus
-    // fill their items' states as they show.
-    static QAction* TransformMenuAction(const QList<QAction*>& actions, const QString& text)
-    {
-        for (QAction* action : actions) {
-            if (action->text() == text) {
-                return action;
-            }
-            if (QMenu* menu = action->menu()) {
-                emit menu->aboutToShow();
-                if (QAction* found = TransformMenuAction(menu->actions(), text)) {
-                    return found;
-                }
-            }
-        }
-        return nullptr;
-    }
-    QAction* EditCommand(const QString&, const QString& item)
-    {
-        return TransformMenuAction(m_frame->menuBar()->actions(), item);
-    }
-    // A selected line, shown.
-    UINT AddSelectedLine(const CDSline& line)
-    {
-        const UINT id = m_doc->AddDrawData(line);
-        m_doc->SetSelectDataID(id);
-        m_window->View().Invalidate();
-        return id;
-    }
-    QPoint Pixel(const CDPoint& point) const
-    {
-        const CPoint device = ViewInputDriver(m_window->View()).DevicePoint(point);
-        return QPoint(device.x, device.y);
-    }
-    void ClickPixel(const QPoint& pixel)
-    {
-        QTest::mouseMove(m_window, pixel);
-        QTest::mouseClick(m_window, Qt::LeftButton, {}, pixel);
-    }
-    void Click(const CDPoint& point) { ClickPixel(Pixel(point)); }
-    CDSline LineOf(UINT id) const
-    {
-        CDSline line;
-        EXPECT_TRUE(m_doc->GetDrawData(id, line));
-        return line;
-    }
-    qsizetype LineCount() const { return m_doc->DrawDataMap<CDSline>().GetCount(); }
-    QString Status() const { return m_window->View().StatusText(); }
-
-    ScopedSettingsFolder m_settings;
-    MessageRecorder m_recorder;
-    CSelbrookApp m_app{QStringList{}};
-    CMainFrame* m_frame = nullptr;
-    CVrdDoc* m_doc = nullptr;
-    VrdViewWidget* m_window = nullptr;
 };
 
 double LengthOf(const CDSline& line)
