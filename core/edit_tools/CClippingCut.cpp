@@ -5,6 +5,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/edit_tools/LineDivision.h"
+#include "core/edit_tools/SplitElementWriter.h"
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
 #include "figures/codes/CDrawLayer.h"
@@ -361,29 +362,6 @@ struct ClipPieces<CDArc> {
     using type = CDArcArray;
 };
 
-// Writes the outside pieces of a line or polyline: the first takes the
-// source's ID, the others new IDs. Whether one was written.
-class OutsidePieceWriter {
-public:
-    OutsidePieceWriter(CVrdDoc& doc, UINT id) : m_doc(doc), m_id(id) {}
-    template <class Piece>
-    void Write(const Piece& piece)
-    {
-        if (!m_written) {
-            m_doc.ChangeDrawData(m_id, piece);
-            m_written = true;
-        } else {
-            m_doc.AddDrawData(piece);
-        }
-    }
-    bool Written() const { return m_written; }
-
-private:
-    CVrdDoc& m_doc;
-    UINT m_id;
-    bool m_written = false;
-};
-
 }  // namespace
 
 template <class Region>
@@ -412,21 +390,28 @@ void CClipping::CutAlong(ToolView* view, const Region& region)
     };
 
     clipKind(std::type_identity<CDSline>{}, [&](UINT id, const CDSline&, const CDSlineArray& pieces, const Region& local) {
-        OutsidePieceWriter writer(*doc, id);
+        // The first outside piece keeps the line's ID, the others get new IDs.
+        SplitElementWriter writer(*doc, id, false);
+        bool written = false;
         for (const CDSline& piece : pieces) {
             if (!local.Inside(piece.MiddlePt())) {
-                writer.Write(piece);
+                if (written) {
+                    writer.Add(piece);
+                } else {
+                    written = writer.Replace(piece) != FALSE;
+                }
             }
         }
         // Every piece inside (a line reaching the outline with one end only).
-        if (!writer.Written() && !pieces.IsEmpty()) {
+        if (!written && !pieces.IsEmpty()) {
             doc->DelDrawData(id);
         }
     });
 
     clipKind(std::type_identity<CDCline>{},
              [&](UINT id, const CDCline& polyline, const CDClineArray& pieces, const Region& local) {
-                 OutsidePieceWriter writer(*doc, id);
+                 SplitElementWriter writer(*doc, id, false);
+                 bool written = false;
                  for (const CDCline& piece : pieces) {
                      if (piece.Points().GetSize() == 2) {
                          CDSline line(piece.StartPt(), piece.EndPt());
@@ -437,10 +422,14 @@ void CClipping::CutAlong(ToolView* view, const Region& region)
                              doc->AddDrawData(line);
                          }
                      } else if (!local.PolylineInside(piece)) {
-                         writer.Write(piece);
+                         if (written) {
+                    writer.Add(piece);
+                } else {
+                    written = writer.Replace(piece) != FALSE;
+                }
                      }
                  }
-                 if (!writer.Written()) {
+                 if (!written) {
                      doc->DelDrawData(id);
                  }
              });
