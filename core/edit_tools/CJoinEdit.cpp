@@ -11,6 +11,7 @@
 #include "core/view/ToolScales.h"
 #include "core/view/ToolView.h"
 #include "figures/geometry/CGeoLine.h"
+#include "platform/CDC.h"
 #include "platform/Messages.h"
 
 #include <cmath>

@@ -8,6 +8,7 @@
 #include "platform/CDC.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QSignalBlocker>
 
 #include <cmath>

@@ -5,6 +5,7 @@
 #include "core/dialogs/widgets/DialogControls.h"
 #include "core/dialogs/widgets/PenAttributeGroup.h"
 
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QRadioButton>

@@ -5,6 +5,7 @@
 #include "core/dialogs/widgets/DialogControls.h"
 #include "core/dialogs/widgets/PenAttributeGroup.h"
 
+#include <QDialogButtonBox>
 #include <QVBoxLayout>
 
 ChngAttrWindow::ChngAttrWindow(CChngAttrDlg& dialog, QWidget* parent) : QDialog(parent), m_dialog(dialog)

@@ -4,6 +4,7 @@
 #include "core/dialogs/widgets/DialogControls.h"
 
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
