@@ -2,34 +2,129 @@
 
 #include "sxf/io/SxfError.h"
 
+#include <algorithm>
 #include <cmath>
 
-P21Graph::P21Graph(std::string_view bytes) : m_reader(bytes), m_size(bytes.size())
+namespace {
+
+// Bytes of the file whose parsed instances the cache may hold: a parsed
+// instance takes about thirty times its bytes, so the cache stays within a
+// small share of the file, and at least enough for the instances of the
+// largest feature seen so far to be parsed once.
+constexpr size_t kMinCacheBytes = size_t{64} << 10;
+constexpr size_t kMaxCacheBytes = size_t{1} << 20;
+
+bool IsSpaceByte(char c)
 {
-    // An instance takes 78 bytes on average in files seen (1.42 MB, 18,150).
-    m_instances.reserve(bytes.size() / 64);
-    m_order.reserve(bytes.size() / 64);
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool IsNameByte(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-';
+}
+
+}  // namespace
+
+P21Graph::P21Graph(std::string_view bytes)
+    : m_bytes(bytes),
+      m_reader(bytes),
+      m_size(bytes.size()),
+      m_cacheBytes(std::clamp(bytes.size() / 64, kMinCacheBytes, kMaxCacheBytes))
+{
+    // Instances are listed in file order first; numbers mostly rise with
+    // the file, so sorting them afterwards moves little.
+    std::vector<Span> spans;
     m_reader.Walk([](std::string_view, bool) {},
-        [this](uint64_t id, std::string_view body) {
-            if (m_instances.count(id))
-                return;  // a second instance of one number: the first stands
-            std::vector<StepEntity> parts;
-            try {
-                parts = StepReader::ParseInstance(body);
-            } catch (const SxfSkipFeature&) {
-                parts.clear();
-            }
-            m_instances.emplace(id, std::move(parts));
-            m_order.push_back(id);
+        [&spans, bytes](uint64_t id, std::string_view body) {
+            spans.push_back({id, static_cast<size_t>(body.data() - bytes.data()), static_cast<uint32_t>(body.size())});
         });
+    // A second instance of one number: the first stands, and only the first
+    // is in the file order.
+    std::vector<size_t> byNumber(spans.size());
+    for (size_t i = 0; i < byNumber.size(); ++i)
+        byNumber[i] = i;
+    if (!std::is_sorted(spans.begin(), spans.end(), [](const Span& a, const Span& b) { return a.id < b.id; })) {
+        std::stable_sort(byNumber.begin(), byNumber.end(),
+                         [&spans](size_t a, size_t b) { return spans[a].id < spans[b].id; });
+    }
+    std::vector<bool> repeated(spans.size(), false);
+    m_spans.reserve(spans.size());
+    for (size_t i = 0; i < byNumber.size(); ++i) {
+        if (i > 0 && spans[byNumber[i]].id == spans[byNumber[i - 1]].id) {
+            repeated[byNumber[i]] = true;
+            continue;
+        }
+        m_spans.push_back(spans[byNumber[i]]);
+    }
+    m_order.reserve(m_spans.size());
+    for (size_t i = 0; i < spans.size(); ++i) {
+        if (!repeated[i])
+            m_order.push_back(spans[i].id);
+    }
+}
+
+const P21Graph::Span* P21Graph::Locate(uint64_t id) const
+{
+    const auto found = std::lower_bound(m_spans.begin(), m_spans.end(), id,
+                                        [](const Span& span, uint64_t wanted) { return span.id < wanted; });
+    return found != m_spans.end() && found->id == id ? &*found : nullptr;
 }
 
 const std::vector<StepEntity>* P21Graph::Find(uint64_t id) const
 {
-    const auto found = m_instances.find(id);
-    if (found == m_instances.end() || found->second.empty())
-        return nullptr;
-    return &found->second;
+    auto cached = m_parsed.find(id);
+    if (cached == m_parsed.end()) {
+        const Span* span = Locate(id);
+        if (!span)
+            return nullptr;
+        std::vector<StepEntity> parts;
+        try {
+            parts = StepReader::ParseInstance(Body(*span));
+        } catch (const SxfSkipFeature&) {
+            parts.clear();
+        }
+        cached = m_parsed.emplace(id, std::move(parts)).first;
+        m_parsedBytes += span->length;
+    }
+    return cached->second.empty() ? nullptr : &cached->second;
+}
+
+std::string_view P21Graph::SimpleName(uint64_t id) const
+{
+    const Span* span = Locate(id);
+    if (!span)
+        return {};
+    const std::string_view body = Body(*span);
+    size_t start = 0;
+    while (start < body.size() && IsSpaceByte(body[start]))
+        ++start;
+    size_t end = start;
+    while (end < body.size() && IsNameByte(body[end]))
+        ++end;
+    return body.substr(start, end - start);
+}
+
+bool P21Graph::MayHave(uint64_t id, std::string_view name) const
+{
+    if (!Locate(id))
+        return false;
+    const std::string_view simple = SimpleName(id);
+    return simple.empty() || simple == name;
+}
+
+void P21Graph::Trim(uint64_t keep) const
+{
+    if (m_parsedBytes <= m_cacheBytes)
+        return;
+    auto kept = m_parsed.extract(keep);
+    m_parsed.clear();
+    m_parsedBytes = 0;
+    if (!kept.empty()) {
+        if (const Span* span = Locate(keep))
+            m_parsedBytes = span->length;
+        m_parsed.insert(std::move(kept));
+    }
 }
 
 const std::vector<StepEntity>& P21Graph::Instance(const StepValue& ref) const

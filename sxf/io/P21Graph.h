@@ -3,13 +3,19 @@
 // reference is resolved to an instance of the entity the caller expects,
 // every parameter is checked for its kind and every number for its range.
 // A failed check raises SxfSkipFeature, which skips the feature being
-// rebuilt. Instances that do not parse are kept as broken, so a reference
-// to them fails the same way as a missing one.
+// rebuilt. Instances that do not parse are broken, so a reference to them
+// fails the same way as a missing one.
+// The graph keeps only where each instance lies in the file (24 bytes an
+// instance); an instance is parsed when it is first asked for and its
+// parameters stay in a cache of bounded size until the caller trims it. A
+// parsed instance takes about thirty times its bytes, so a graph of the
+// whole file would take thirty times the file.
 
 #include "sxf/io/StepReader.h"
 
 #include <QString>
 
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -33,8 +39,20 @@ public:
     size_t Size() const { return m_size; }
     // Instance numbers in file order, broken ones included.
     const std::vector<uint64_t>& Order() const { return m_order; }
-    // Null when the instance is missing or broken.
+    // Null when the instance is missing or broken. The instance stays valid
+    // until the next Trim that does not keep it.
     const std::vector<StepEntity>* Find(uint64_t id) const;
+    // The name of a simple instance's entity, read from the file without
+    // parsing it; empty for a complex instance ("#n=(A(..)B(..));"), which
+    // may hold any entity, and for a missing one.
+    std::string_view SimpleName(uint64_t id) const;
+    // Whether the instance may have the part `name`: false only when it
+    // certainly has not (a simple instance of another entity, or missing).
+    bool MayHave(uint64_t id, std::string_view name) const;
+    // Drops the parsed instances once they take more than the cache's share,
+    // except `keep` (0: none). Every reference into dropped instances is
+    // invalid afterwards: callers trim where they hold none but `keep`'s.
+    void Trim(uint64_t keep = 0) const;
 
     // The referenced instance; throws when `ref` is no reference or names
     // no readable instance.
@@ -53,10 +71,25 @@ public:
     }
 
 private:
+    // Where an instance's body lies in the file.
+    struct Span {
+        uint64_t id = 0;
+        size_t offset = 0;
+        uint32_t length = 0;
+    };
+    const Span* Locate(uint64_t id) const;
+    std::string_view Body(const Span& span) const { return m_bytes.substr(span.offset, span.length); }
+
+    std::string_view m_bytes;
     StepReader m_reader;
     size_t m_size = 0;
-    std::unordered_map<uint64_t, std::vector<StepEntity>> m_instances;
+    // One per number (the first instance of a number stands), sorted by number.
+    std::vector<Span> m_spans;
     std::vector<uint64_t> m_order;
+    // Parsed instances (empty when broken) and the file bytes they came from.
+    mutable std::unordered_map<uint64_t, std::vector<StepEntity>> m_parsed;
+    mutable size_t m_parsedBytes = 0;
+    size_t m_cacheBytes = 0;
 };
 
 // Checked parameter access; all throw SxfSkipFeature.

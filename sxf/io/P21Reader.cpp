@@ -13,6 +13,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <iterator>
+
 #include <climits>
 #include <cmath>
 #include <cstdint>
@@ -59,7 +62,14 @@ private:
 
     void ReadTables()
     {
+        static constexpr std::string_view kTableNames[] = {
+            "DRAUGHTING_PRE_DEFINED_COLOUR", "COLOUR_RGB", "DRAUGHTING_PRE_DEFINED_CURVE_FONT", "CURVE_STYLE_FONT",
+            "LENGTH_MEASURE_WITH_UNIT", "EXTERNALLY_DEFINED_TEXT_FONT"};
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            const std::string_view name = m_graph.SimpleName(id);
+            if (!name.empty() && std::find(std::begin(kTableNames), std::end(kTableNames), name) == std::end(kTableNames))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->size() != 1)
                 continue;
@@ -148,8 +158,10 @@ private:
 
     void ReadLayers()
     {
-        std::unordered_set<uint64_t> hidden;
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            if (!m_graph.MayHave(id, "INVISIBILITY"))
+                continue;
             const Instance* instance = m_graph.Find(id);
             const StepEntity* entity = instance ? P21Graph::Part(*instance, "INVISIBILITY") : nullptr;
             if (!entity || entity->params.empty() || entity->params[0].kind != StepValue::Kind::List)
@@ -160,6 +172,9 @@ private:
             }
         }
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            if (!m_graph.MayHave(id, "PRESENTATION_LAYER_ASSIGNMENT"))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "PRESENTATION_LAYER_ASSIGNMENT")
                 continue;
@@ -421,6 +436,9 @@ private:
     void ReadCompositeCurves()
     {
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            if (!m_graph.MayHave(id, "ANNOTATION_CURVE_OCCURRENCE"))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || !P21Graph::Has(*instance, "ANNOTATION_CURVE_OCCURRENCE"))
                 continue;
@@ -459,6 +477,9 @@ private:
     void ReadFigures()
     {
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            if (!m_graph.MayHave(id, "DRAUGHTING_SUBFIGURE_REPRESENTATION"))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "DRAUGHTING_SUBFIGURE_REPRESENTATION")
                 continue;
@@ -469,7 +490,7 @@ private:
                 const auto [type, name] = FigureName(P21String(P21Arg(entity, 0)));
                 SetText(assembly.figure.name, name);
                 assembly.figure.flag = type;
-                Items(P21List(P21Arg(entity, 1)), assembly.features);
+                Items(id, P21List(P21Arg(entity, 1)), assembly.features);
             } catch (const SxfSkipFeature&) {
                 assembly.broken = true;
             }
@@ -495,7 +516,15 @@ private:
             return index < entity.params.size() && entity.params[index].kind == StepValue::Kind::Ref
                 ? entity.params[index].ref : 0;
         };
+        static constexpr std::string_view kIndexedNames[] = {
+            "PRESENTATION_SIZE", "DRAWING_SHEET_REVISION_USAGE", "APPROVAL_DATE_TIME", "DRAUGHTING_TITLE",
+            "DRAUGHTING_CONTRACT_ASSIGNMENT", "DRAUGHTING_APPROVAL_ASSIGNMENT", "DRAUGHTING_ORGANIZATION_ASSIGNMENT"};
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            const std::string_view name = m_graph.SimpleName(id);
+            if (!name.empty()
+                && std::find(std::begin(kIndexedNames), std::end(kIndexedNames), name) == std::end(kIndexedNames))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance)
                 continue;
@@ -527,6 +556,9 @@ private:
     void ReadSheets()
     {
         for (const uint64_t id : m_graph.Order()) {
+            m_graph.Trim();
+            if (!m_graph.MayHave(id, "DRAWING_SHEET_REVISION"))
+                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "DRAWING_SHEET_REVISION")
                 continue;
@@ -536,7 +568,7 @@ private:
                 const StepEntity& entity = instance->front();
                 SheetKind(P21String(P21Arg(entity, 0)), assembly.sheet);
                 SheetSize(id, assembly.sheet);
-                Items(P21List(P21Arg(entity, 1)), assembly.features);
+                Items(id, P21List(P21Arg(entity, 1)), assembly.features);
                 if (std::optional<Attribute_StructDF> attribute = DrawingAttribute(id))
                     assembly.features.emplace_back(*attribute);
             } catch (const SxfSkipFeature&) {
@@ -653,9 +685,12 @@ private:
 
     // ---- features of a figure or sheet ----
 
-    void Items(const std::vector<StepValue>& items, std::vector<SxfFeature>& features) const
+    // The features of the items of `owner` (a figure or sheet), which the
+    // cache keeps while the others come and go.
+    void Items(uint64_t owner, const std::vector<StepValue>& items, std::vector<SxfFeature>& features) const
     {
         for (const StepValue& item : items) {
+            m_graph.Trim(owner);
             try {
                 const Instance& instance = m_graph.Instance(item);
                 if (std::optional<SxfFeature> feature = Item(item.ref, instance))

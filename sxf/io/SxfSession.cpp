@@ -202,15 +202,14 @@ int SxfSession::Open(const char* path, int mode, int form, char* translator)
         return Fail(SxfFailure::BadFile, "SXFopen",
                     Messages::OpenFailedText(filePath, QStringLiteral("ファイルが大きすぎます。")));
     }
-    // A mapped file is read in place; where mapping fails, it is read whole.
-    QByteArray copy;
-    std::string_view bytes;
-    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr) {
-        bytes = std::string_view(reinterpret_cast<const char*>(mapped), static_cast<size_t>(file.size()));
-    } else {
-        copy = file.readAll();
-        bytes = std::string_view(copy.constData(), static_cast<size_t>(copy.size()));
+    // Read with ordinary reads, never mapped: a file cut by another program
+    // while mapped would end the process (SIGBUS) at the first byte past its
+    // new end; read, a cut file is only a broken one.
+    const QByteArray copy = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        return Fail(SxfFailure::CannotOpen, "SXFopen", Messages::OpenFailedText(filePath, file.errorString()));
     }
+    const std::string_view bytes(copy.constData(), static_cast<size_t>(copy.size()));
     const int result = OpenView(bytes);
     if (result < 0)
         m_msgDetail = Codepage::ToCp932(Messages::OpenFailedText(filePath, Codepage::FromCp932(QByteArray::fromStdString(m_msgDetail)))).toStdString();

@@ -1,0 +1,68 @@
+// The P21 instance graph: instances found by number and parsed when asked
+// for, the first of two instances of one number standing, and a trimmed
+// cache giving the same instances again while the kept one stays in place.
+
+#include "sxf/io/P21Graph.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string P21File(const std::string& data)
+{
+    return "ISO-10303-21;\nHEADER;\nFILE_DESCRIPTION(('SCADEC level2 AP202_mode'),'2;1');\n"
+           "FILE_NAME('t.p21','2026-1-1T00:00:00',(''),(''),'v$$3.0','t','');\n"
+           "FILE_SCHEMA(('ASSOCIATIVE_DRAUGHTING'));\nENDSEC;\nDATA;\n"
+        + data + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+TEST(P21Graph, FindsInstancesByNumberWithTheFirstOfARepeatedNumberStanding)
+{
+    const std::string bytes = P21File(
+        "#30=CARTESIAN_POINT(' ',(1.0,2.0));\n"
+        "#10=(\nLENGTH_UNIT()\nNAMED_UNIT(*)\n);\n"
+        "#20=BROKEN(;\n"
+        "#30=CARTESIAN_POINT(' ',(9.0,9.0));\n"
+        "#5= DIRECTION(' ',(0.0,1.0));\n");
+    const P21Graph graph(bytes);
+    EXPECT_EQ(graph.Order(), (std::vector<uint64_t>{30, 10, 20, 5}));
+    ASSERT_NE(graph.Find(30), nullptr);
+    EXPECT_EQ(graph.Find(30)->front().params.at(1).items.at(0).number, 1.0);
+    EXPECT_EQ(graph.Find(10)->size(), 2u);
+    EXPECT_EQ(graph.Find(20), nullptr);  // broken
+    EXPECT_EQ(graph.Find(40), nullptr);  // missing
+    EXPECT_EQ(graph.SimpleName(5), "DIRECTION");
+    EXPECT_EQ(graph.SimpleName(10), "");
+    EXPECT_TRUE(graph.MayHave(10, "NAMED_UNIT"));
+    EXPECT_TRUE(graph.MayHave(30, "CARTESIAN_POINT"));
+    EXPECT_FALSE(graph.MayHave(30, "DIRECTION"));
+    EXPECT_FALSE(graph.MayHave(40, "DIRECTION"));
+}
+
+TEST(P21Graph, ATrimmedCacheGivesTheSameInstancesAndKeepsTheOneAsked)
+{
+    // More instance bytes than the cache holds (at least 64 KiB).
+    std::string data;
+    const int count = 4000;
+    for (int i = 1; i <= count; ++i)
+        data += "#" + std::to_string(i) + "=CARTESIAN_POINT('a long enough name for the cache',(" + std::to_string(i)
+            + ".0,0.5));\n";
+    const std::string bytes = P21File(data);
+    const P21Graph graph(bytes);
+    const std::vector<StepEntity>* kept = graph.Find(7);
+    ASSERT_NE(kept, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 1; i <= count; ++i) {
+            graph.Trim(7);
+            const std::vector<StepEntity>* instance = graph.Find(static_cast<uint64_t>(i));
+            ASSERT_NE(instance, nullptr) << i;
+            ASSERT_EQ(instance->front().params.at(1).items.at(0).number, i);
+        }
+    }
+    EXPECT_EQ(graph.Find(7), kept);
+    EXPECT_EQ(kept->front().params.at(1).items.at(0).number, 7.0);
+}
+
+}  // namespace
