@@ -77,6 +77,7 @@ CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
 
 CVrdDoc::~CVrdDoc()
 {
+    m_stores.ReleaseAll();
     EmptyPictureMap();
 }
 

@@ -7,8 +7,11 @@
 // Invariant (kept by the document): a data ID lives in at most one store.
 
 #include "core/document/ElementKindTraits.h"
+#include "platform/ParallelRuns.h"
 
+#include <functional>
 #include <tuple>
+#include <vector>
 
 // Whether a walk includes the rounded polylines, which only files, the
 // clipboard and snapshots reach.
@@ -75,6 +78,25 @@ public:
     void RemoveAll()
     {
         ForEachMap([](auto& map) { map.RemoveAll(); });
+    }
+    // RemoveAll with each store emptied on a thread of its own: closing a
+    // drawing of a million elements releases its kinds side by side.
+    void ReleaseAll()
+    {
+        std::vector<std::function<void()>> releases;
+        ForEachMap([&releases](auto& map) {
+            if (!map.IsEmpty()) {
+                releases.emplace_back([&map] { map.RemoveAll(); });
+            }
+        });
+        ParallelRuns::Split(
+            releases.size(),
+            [&releases](size_t, size_t begin, size_t end) {
+                for (size_t i = begin; i < end; ++i) {
+                    releases[i]();
+                }
+            },
+            2, static_cast<int>(releases.size()));
     }
 
 private:
