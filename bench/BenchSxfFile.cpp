@@ -1,7 +1,7 @@
 // Times the SXF library on the paths a drawing takes: reading the real P21
 // file, writing a generated SFC file of 200,000 lines and reading it back,
 // all through the library's operations as the converter calls them, and
-// writing and reading a P21 file of 200,000 lines (about 50 MB). Each
+// writing and reading a P21 file of 200,000 lines (about 130 MB). Each
 // path runs in a fresh process of its own, which prints its time and its
 // peak memory above what it started with (the P21 read runs twice, the
 // first warming the file cache). Usage: bench_sxf_file [P21 file]
