@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    HeapTuning::RestartWithHugePages(argv);
+    HeapTuning::TuneHeap();
     QApplication application(argc, argv);
     UpdateSignature::InstallPublicKey(QByteArrayLiteral(VRD_UPDATE_PUBLIC_KEY));
     StartStateReport::Arm();

@@ -16,7 +16,8 @@
 // are drawn in their fonts. Each step prints its wall time and the
 // process's CPU time, which a machine busy with other work inflates less.
 // It also prints a checksum of each paint's pixels, so that a change meant
-// to keep the drawing as it was can show it left every pixel alone.
+// to keep the drawing as it was can show it left every pixel alone, and the
+// time closing the drawing takes, everything released.
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/StartupTables.h"
@@ -218,7 +219,7 @@ void Row(const char* name, Span span, double target, double scale)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::RestartWithHugePages(argv);
+    HeapTuning::TuneHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
@@ -276,13 +277,19 @@ int main(int argc, char** argv)
     const bool saved = doc->OnSaveDocument(again);
     const Span save = watch.Elapsed();
 
+    // Closing: the document and every element released.
+    watch = Stopwatch();
+    delete doc;
+    const Span close = watch.Elapsed();
+
     const long long fileBytes = QFileInfo(path).size();
     std::printf("%d %s elements, file %lld bytes (%.0f per element), opened %d, saved %d\n", elements,
                 kindName.c_str(), fileBytes, static_cast<double>(fileBytes) / elements, opened, saved);
     const double scale = elements / 1e6;
-    Row("load", load, 1.5, scale);
+    Row("load", load, 0.25, scale);
     Row("save", save, 1.0, scale);
     Row("first paint 1600 x 1000", firstPaint, 1.0, scale);
+    Row("close", close, 0.05, scale);
     std::printf("%-26s %8.3f s wall %8.3f s CPU\n", "second paint", secondPaint.wall, secondPaint.cpu);
     std::printf("%-26s %016llx first, %016llx second\n", "pixel checksum",
                 static_cast<unsigned long long>(firstPixels), static_cast<unsigned long long>(secondPixels));
@@ -295,7 +302,7 @@ int main(int argc, char** argv)
     const double peakMiB = peakKb / 1024.0;
     std::printf("%-26s %8.1f MiB\n", "process before the open", baseMiB);
     std::printf("%-26s %8.1f MiB  (target < %.1f MiB)%s\n", "drawing, loaded and painted", drawingMiB,
-                400.0 * scale, drawingMiB < 400.0 * scale ? "" : "  MISSED");
+                250.0 * scale, drawingMiB < 250.0 * scale ? "" : "  MISSED");
     if (mixed && elements >= 1000000) {
         std::printf("%-26s %8.1f MiB  (target < 400.0 MiB)%s\n", "peak memory (VmHWM)", peakMiB,
                     peakMiB < 400.0 ? "" : "  MISSED");
@@ -305,6 +312,5 @@ int main(int argc, char** argv)
     std::printf("%-26s %8.0f bytes per element\n", "memory after load", (rssLoaded - rssBefore) * 1024.0 / elements);
     std::printf("%-26s %8.0f bytes per element\n", "memory after paint",
                 (rssPainted - rssBefore) * 1024.0 / elements);
-    delete doc;
     return opened && saved ? 0 : 1;
 }

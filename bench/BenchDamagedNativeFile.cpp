@@ -41,7 +41,7 @@ QByteArray MillionEntryHeader()
 
 int main(int argc, char** argv)
 {
-    HeapTuning::RestartWithHugePages(argv);
+    HeapTuning::TuneHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -24,7 +24,7 @@
 
 int main(int argc, char** argv)
 {
-    HeapTuning::RestartWithHugePages(argv);
+    HeapTuning::TuneHeap();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

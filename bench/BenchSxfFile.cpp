@@ -1,6 +1,7 @@
 // Times the SXF library on the paths a drawing takes: reading the real P21
 // file, writing a generated SFC file of 200,000 lines and reading it back,
-// all through the library's operations as the converter calls them. Each
+// all through the library's operations as the converter calls them, and
+// writing and reading a P21 file of 200,000 lines (about 130 MB). Each
 // path runs in a fresh process of its own, which prints its time and its
 // peak memory above what it started with (the P21 read runs twice, the
 // first warming the file cache). Usage: bench_sxf_file [P21 file]
@@ -90,32 +91,48 @@ long ReadAll(const Api& api, const QString& path)
     return api.close() < 0 ? -1 : features;
 }
 
-long WriteLines(const QString& path, int count)
+// The operations a writer needs, under one form's names.
+struct WriteApi {
+    int (*setVersion)(const char*);
+    int (*open)(const char*, int, double, double, double, int, int, char*, char*, char*, char*);
+    int (*writeTable)(int, const void*);
+    int (*writeAssembly)(int, const void*);
+    int (*writeFeature)(const char*, const void*);
+    int (*close)();
+    int form;
+};
+
+const WriteApi kWriteP21 = {SXFset_file_version_AP202, SXFopen_AP202, SXFwrite_table_AP202,
+                            SXFwrite_assembly_name_AP202, SXFwrite_next_feature_AP202, SXFclose_AP202, 2};
+const WriteApi kWriteSfc = {SXFset_file_version_part21, SXFopen_part21, SXFwrite_table, SXFwrite_assembly_name,
+                            SXFwrite_next_feature, SXFclose_part21, 1};
+
+long WriteLines(const WriteApi& api, const QString& path, int count)
 {
     char empty[kSxfTextSize] = {};
     char translator[kSxfTextSize] = "Pondera";
-    SXFset_file_version_part21(empty);
+    api.setVersion(empty);
     const QByteArray file = Codepage::ToCp932(path);
-    if (SXFopen_part21(file.constData(), 1, 0.001, 0.001, 0.0, 2, 1, empty, empty, translator, nullptr) < 0)
+    if (api.open(file.constData(), 1, 0.001, 0.001, 0.0, 2, api.form, empty, empty, translator, nullptr) < 0)
         return -1;
     Layer_Struct layer;
     std::strcpy(layer.name, "layer-1");
-    SXFwrite_table(1, &layer);
+    api.writeTable(1, &layer);
     Predefined_Colour_Struct colour;
     std::strcpy(colour.name, "red");
-    SXFwrite_table(2, &colour);
+    api.writeTable(2, &colour);
     Sheet_Struct sheet{};
     sheet.type = 1;
     sheet.orient = 1;
     sheet.x = 841;
     sheet.y = 594;
-    SXFwrite_assembly_name(1, &sheet);
+    api.writeAssembly(1, &sheet);
     for (int i = 0; i < count; ++i) {
         Line_StructDF line{1, 2, 1, 3, 1000.0 + i * 0.125, 2000.0 + (i % 977) * 1.5, 31000.5 - i * 0.0625,
                            -1500.25 + (i % 311) * 3.75};
-        SXFwrite_next_feature("LINE", &line);
+        api.writeFeature("LINE", &line);
     }
-    return SXFclose_part21() < 0 ? -1 : count;
+    return api.close() < 0 ? -1 : count;
 }
 
 // Runs one path and prints what it measured.
@@ -156,7 +173,7 @@ void RunPhase(const char* program, const char* phase, const QString& path)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::RestartWithHugePages(argv);
+    HeapTuning::TuneHeap();
     QCoreApplication application(argc, argv);
     if (argc == 3) {
         const QString path = QString::fromLocal8Bit(argv[2]);
@@ -164,7 +181,11 @@ int main(int argc, char** argv)
         if (phase == "read-p21")
             return Measure("read P21 sample", path, [&] { return ReadAll(kP21, path); });
         if (phase == "write-sfc")
-            return Measure("write SFC of 200,000 lines", path, [&] { return WriteLines(path, 200000); });
+            return Measure("write SFC of 200,000 lines", path, [&] { return WriteLines(kWriteSfc, path, 200000); });
+        if (phase == "write-p21")
+            return Measure("write P21 of 200,000 lines", path, [&] { return WriteLines(kWriteP21, path, 200000); });
+        if (phase == "read-big-p21")
+            return Measure("read P21 of 200,000 lines", path, [&] { return ReadAll(kP21, path); });
         if (phase == "read-sfc")
             return Measure("read SFC of 200,000 lines", path, [&] { return ReadAll(kSfc, path); });
         return 2;
@@ -178,5 +199,8 @@ int main(int argc, char** argv)
     RunPhase(self, "read-p21", p21);
     RunPhase(self, "write-sfc", sfc);
     RunPhase(self, "read-sfc", sfc);
+    const QString bigP21 = folder.filePath(QStringLiteral("lines.p21"));
+    RunPhase(self, "write-p21", bigP21);
+    RunPhase(self, "read-big-p21", bigP21);
     return 0;
 }

@@ -1,17 +1,10 @@
 #include "platform/HeapTuning.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-
-#include <unistd.h>
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
-
-// Set in the restarted process: a restart happens at most once, even where
-// the loader drops GLIBC_TUNABLES (secure execution) and the check below
-// could never see it.
-const char* const kRestartMarker = "VRD_HEAP_RESTARTED";
 
 bool MallocIsReplaced()
 {
@@ -30,35 +23,14 @@ bool MallocIsReplaced()
 
 }  // namespace
 
-void HeapTuning::RestartWithHugePages(char** argv)
+void HeapTuning::TuneHeap()
 {
 #if defined(__linux__) && defined(__GLIBC__)
-    if (MallocIsReplaced() || !argv || !argv[0] || std::getenv(kRestartMarker)) {
+    if (MallocIsReplaced()) {
         return;
     }
-    const char* current = std::getenv("GLIBC_TUNABLES");
-    std::string tunables = current ? current : "";
-    // A hugetlb value the user set is kept as it is.
-    if (tunables.find("glibc.malloc.hugetlb") != std::string::npos) {
-        return;
-    }
-    if (!tunables.empty()) {
-        tunables += ':';
-    }
-    tunables += kHugePageTunable;
-    if (setenv("GLIBC_TUNABLES", tunables.c_str(), 1) != 0 || setenv(kRestartMarker, "1", 1) != 0) {
-        return;
-    }
-    // /proc/self/exe is this very binary, whatever argv[0] or PATH say.
-    execv("/proc/self/exe", argv);
-    // The restart failed: go on as we are, with the environment as it was.
-    if (current) {
-        setenv("GLIBC_TUNABLES", current, 1);
-    } else {
-        unsetenv("GLIBC_TUNABLES");
-    }
-    unsetenv(kRestartMarker);
-#else
-    (void)argv;
+    // Only advice to the allocator: where a value is refused, the default stays.
+    mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+    mallopt(M_TRIM_THRESHOLD, kTrimThreshold);
 #endif
 }

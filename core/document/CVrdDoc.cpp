@@ -73,6 +73,7 @@ CVrdDoc::CVrdDoc() : COleDocument(kDocumentTypeName)
 
 CVrdDoc::~CVrdDoc()
 {
+    m_stores.ReleaseAll();
     EmptyPictureMap();
 }
 

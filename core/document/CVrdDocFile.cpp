@@ -96,6 +96,8 @@ void CVrdDoc::CommitDrawingContent(DrawingContent& content)
     m_penWidths = std::move(content.penWidths);
     m_fonts = std::move(content.fonts);
     m_stores = std::move(content.stores);
+    // The replaced drawing's elements, now in the content.
+    content.stores.ReleaseAll();
 
     for (CDocItem* item : std::vector<CDocItem*>(Items())) {
         if (item->IsKindOf(RUNTIME_CLASS(CVrdCntrItem))) {

@@ -10,11 +10,14 @@
 // of places) knows when it is out of date.
 
 #include "core/document/ElementKindTraits.h"
+#include "platform/ParallelRuns.h"
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 // Tells states of one set of stores apart: equal stamps mean that no access
 // that could change the stores came between. A stamp is an epoch, new for
@@ -145,6 +148,25 @@ public:
     void RemoveAll()
     {
         ForEachMap([](auto& map) { map.RemoveAll(); });
+    }
+    // RemoveAll with each store emptied on a thread of its own: closing a
+    // drawing of a million elements releases its kinds side by side.
+    void ReleaseAll()
+    {
+        std::vector<std::function<void()>> releases;
+        ForEachMap([&releases](auto& map) {
+            if (!map.IsEmpty()) {
+                releases.emplace_back([&map] { map.RemoveAll(); });
+            }
+        });
+        ParallelRuns::Split(
+            releases.size(),
+            [&releases](size_t, size_t begin, size_t end) {
+                for (size_t i = begin; i < end; ++i) {
+                    releases[i]();
+                }
+            },
+            2, static_cast<int>(releases.size()));
     }
 
 private:
