@@ -13,6 +13,11 @@
 
 namespace {
 
+// Solid pens up to this width in pixels are stroked by the line bands;
+// wider ones (a pen zoomed far in) reach so many rows that every band
+// would stroke them.
+constexpr double kWidestBatchedPen = 256.0;
+
 bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b)
 {
     // The colour first: the pens of a drawing differ mostly by colour.
@@ -131,21 +136,34 @@ void PainterBackend::DrawBatch()
         // A batch too small for threads (one ended by each text of a
         // drawing, say) goes through the pens' own painters: painters begun
         // afresh for every such batch took longer than its lines (100,000
-        // texts painted in 0.96 s instead of 0.58 s). Batched lines had no
-        // clip, whatever the clip is now.
+        // texts painted in 0.96 s instead of 0.58 s).
         // (Lines are kept only on a surface that has pen painters; one that
         // cannot begin on it could not have drawn them either.)
-        m_batch.ForEach([this](const QPoint* points, int count, size_t slot) {
+        // Batched lines have the batch's clip, whatever the clip is now.
+        const std::optional<QRect> clip = m_batch.Clip();
+        auto unclipped = [this, &clip](size_t slot) {
             QPainter* painter = SlotPainter(slot);
-            if (painter == nullptr) {
-                return;
+            if (painter != nullptr) {
+                m_pens[slot].clipKnown = false;
+                if (clip) {
+                    painter->setClipRect(*clip);
+                } else if (painter->hasClipping()) {
+                    painter->setClipping(false);
+                }
             }
-            m_pens[slot].clipKnown = false;
-            if (painter->hasClipping()) {
-                painter->setClipping(false);
-            }
-            painter->drawPolyline(points, count);
-        });
+            return painter;
+        };
+        m_batch.ForEach(
+            [&unclipped](const QPoint* points, int count, size_t slot) {
+                if (QPainter* painter = unclipped(slot)) {
+                    painter->drawPolyline(points, count);
+                }
+            },
+            [this, &unclipped](const QPainterPath& outline, size_t slot) {
+                if (QPainter* painter = unclipped(slot)) {
+                    painter->strokePath(outline, m_pens[slot].pen);
+                }
+            });
         m_batch.Clear();
         return;
     }
@@ -349,6 +367,16 @@ const QPen& PainterBackend::PenFor(const DcState& state)
     CachedPen& entry = m_pens[m_lastPen];
     entry.pen = MakePen(state);
     entry.solidOnePixel = entry.pen.style() == Qt::SolidLine && entry.pen.isCosmetic();
+    // Only round ends and joins (a drawing's own pens): Qt fills the
+    // outline of flat or square ends and of bevel or miter joins with a
+    // rasterizer whose rows step differently under a band's clip, a few
+    // pixels off where the outline crosses into the next band.
+    entry.solidWide = entry.pen.style() == Qt::SolidLine && !entry.pen.isCosmetic()
+                      && entry.pen.capStyle() == Qt::RoundCap && entry.pen.joinStyle() == Qt::RoundJoin
+                      && entry.pen.brush().style() == Qt::SolidPattern && std::isfinite(entry.pen.widthF())
+                      && entry.pen.widthF() < kWidestBatchedPen;
+    // A round end or join reaches half the width past a point.
+    entry.reach = entry.solidWide ? static_cast<int>(std::ceil(entry.pen.widthF())) + 2 : 0;
     entry.penSelected = false;
     entry.spec = state.pen;
     entry.rop2 = state.rop2;
@@ -424,12 +452,52 @@ QPainter* PainterBackend::SlotPainter(size_t slot)
     return entry.painter.get();
 }
 
+bool PainterBackend::BatchableClip(const DcState& state)
+{
+    // No clip, or one rectangle (a strip a pan uncovers): the bands clip to
+    // it as exactly as the painter would.
+    return !state.clip || state.clip->rectCount() == 1;
+}
+
+void PainterBackend::KeepClipOf(const DcState& state)
+{
+    std::optional<QRect> clip;
+    if (state.clip) {
+        clip = state.clip->boundingRect();
+    }
+    if (!m_batch.Empty() && m_batch.Clip() != clip) {
+        DrawBatch();
+    }
+    m_batch.SetClip(clip);
+}
+
 void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)
 {
     const QPen& pen = PenFor(state);
     // Wide and dashed pens stroke the whole outline as one path, so that
-    // joins and the dash pattern run on across the vertices as before.
-    if (!m_pens[m_lastPen].solidOnePixel) {
+    // joins and the dash pattern run on across the vertices as before. A
+    // solid wide pen's outline is kept like the one-pixel lines and stroked
+    // by the bands (at 800 % most lines of a drawing are wide).
+    const CachedPen& cached = m_pens[m_lastPen];
+    const bool batchable = state.rop2 == R2_COPYPEN && m_batching == LineBatching::threaded && BatchableClip(state);
+    if (cached.solidWide && batchable) {
+        if (!m_batchSurface) {
+            Begin();
+        }
+        if (m_batchSurface) {
+            DrawGlyphBatch();
+            KeepClipOf(state);
+            if (m_batch.AddOutline(points, counts, polylineCount, m_lastPen, &pen, cached.reach)) {
+                if (m_batch.Full()) {
+                    DrawBatch();
+                } else if (!m_batch.Streaming() && !m_batch.FitsOneBand()) {
+                    m_batch.Stream(*m_image);
+                }
+                return;
+            }
+        }
+    }
+    if (!cached.solidOnePixel) {
         QPainterPath outline;
         for (int i = 0; i < polylineCount; ++i) {
             outline.moveTo(points[0]);
@@ -442,7 +510,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         return;
     }
     const bool copy = state.rop2 == R2_COPYPEN;
-    const bool batch = copy && m_batching == LineBatching::threaded && !state.clip;
+    const bool batch = batchable;
     // The main painter is active while m_batchSurface is set, so a batched
     // line needs no call into Qt.
     if (batch && !m_batchSurface) {
@@ -452,6 +520,7 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         // Glyphs kept come before these lines, and a streaming line batch
         // draws as it goes: the glyphs are blended first.
         DrawGlyphBatch();
+        KeepClipOf(state);
         // Repeated points are left out as below, straight into the batch.
         for (int i = 0; i < polylineCount; ++i) {
             m_batch.AddWithoutRepeats(points, counts[i], m_lastPen, &pen);

@@ -56,6 +56,10 @@ public:
 private:
     QPainter& Begin();
     void ApplyClip(const DcState& state);
+    // Whether lines under the state's clip may be kept in the line batch.
+    static bool BatchableClip(const DcState& state);
+    // Gives the line batch the state's clip, drawing what it keeps under another.
+    void KeepClipOf(const DcState& state);
     // Sets the composition mode for a binary raster operation; false when
     // nothing is to be drawn (R2_NOP).
     bool ApplyRop2(const DcState& state);
@@ -112,6 +116,8 @@ private:
         std::unique_ptr<QPainter> painter;
         const uchar* aliasBits = nullptr;   // the surface bytes alias shares
         bool solidOnePixel = false;         // pen: solid and cosmetic
+        bool solidWide = false;             // pen: solid and wider than a pixel
+        int reach = 0;                      // rows its stroke reaches past a point
         bool penSelected = false;
         bool clipKnown = false;
         unsigned clipGeneration = 0;

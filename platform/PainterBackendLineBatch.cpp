@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -46,6 +47,13 @@ int Cores()
 
 PainterBackendLineBatch::PainterBackendLineBatch() = default;
 
+void PainterBackendLineBatch::SetClip(const std::optional<QRect>& clip)
+{
+    if (Empty()) {
+        m_clip = clip;
+    }
+}
+
 bool PainterBackendLineBatch::FitsOneBand() const
 {
     return m_polylines.size() / kPolylinesPerBand < 2;
@@ -87,11 +95,12 @@ void PainterBackendLineBatch::TakeStorage()
     }
 }
 
-void PainterBackendLineBatch::MakeRoom(int count)
+void PainterBackendLineBatch::MakeRoom(int count, std::size_t polylines)
 {
     TakeStorage();
     std::size_t needed = m_pointCount + static_cast<std::size_t>(count) + 1;
-    if (Streaming() && (needed > m_points.size() || m_polylines.size() == m_polylines.capacity())) {
+    if (Streaming()
+        && (needed > m_points.size() || m_polylines.size() + polylines > m_polylines.capacity())) {
         Finish();
         needed = static_cast<std::size_t>(count) + 1;
     }
@@ -175,6 +184,65 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
     Keep(polyline, pen);
 }
 
+bool PainterBackendLineBatch::AddOutline(const QPoint* points, const int* counts, int polylineCount,
+                                          std::size_t slot, const QPen* pen, int margin)
+{
+    if (points == nullptr || counts == nullptr || polylineCount < 1 || slot >= kPenSlots || pen == nullptr
+        || margin < 0) {
+        return false;
+    }
+    // The whole outline goes into one batch: split, it would be stroked as
+    // two paths, with caps where the one path has a join.
+    std::size_t total = 0;
+    for (int i = 0; i < polylineCount; ++i) {
+        if (counts[i] < 1) {
+            return false;
+        }
+        total += static_cast<std::size_t>(counts[i]);
+    }
+    if (total > kMaxPoints / 2 || static_cast<std::size_t>(polylineCount) > kMaxPolylines / 2) {
+        return false;
+    }
+    MakeRoom(static_cast<int>(total), static_cast<std::size_t>(polylineCount));
+    int top = points[0].y();
+    int bottom = top;
+    for (std::size_t i = 0; i < total; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+    }
+    // Every part carries the rows of the whole outline, so that a band
+    // takes all of its parts or none.
+    const auto widen = [margin](long long row) {
+        // Room is left for the band test's one row to spare.
+        return static_cast<int>(std::clamp<long long>(row, std::numeric_limits<int>::min() + 2,
+                                                      std::numeric_limits<int>::max() - 2));
+    };
+    top = widen(static_cast<long long>(top) - margin);
+    bottom = widen(static_cast<long long>(bottom) + margin);
+    std::copy(points, points + total, m_points.data() + m_pointCount);
+    for (int i = 0; i < polylineCount; ++i) {
+        Polyline polyline;
+        polyline.first = m_pointCount;
+        polyline.count = counts[i];
+        polyline.slot = slot;
+        polyline.top = top;
+        polyline.bottom = bottom;
+        polyline.wide = true;
+        polyline.continues = i + 1 < polylineCount;
+        m_pointCount += static_cast<std::size_t>(counts[i]);
+        Keep(polyline, pen);
+    }
+    return true;
+}
+
+void PainterBackendLineBatch::AppendToPath(QPainterPath& path, const QPoint* points, int count)
+{
+    path.moveTo(points[0]);
+    for (int k = 1; k < count; ++k) {
+        path.lineTo(points[k]);
+    }
+}
+
 void PainterBackendLineBatch::Stream(QImage& image)
 {
     const int height = image.height();
@@ -190,15 +258,26 @@ void PainterBackendLineBatch::Stream(QImage& image)
     }
     m_polylines.reserve(kMaxPolylines);
     m_surface = Surface{bits, image.width(), height, image.bytesPerLine(), image.format()};
+    // The bands share the rows the clip leaves (a strip uncovered by a pan).
+    int first = 0;
+    int last = height - 1;
+    if (m_clip) {
+        first = std::max(first, m_clip->top());
+        last = std::min(last, m_clip->bottom());
+    }
+    const int rows = last - first + 1;
+    if (rows <= 0) {
+        return;
+    }
     // The calling thread goes on adding lines, so it takes no band.
-    const int bands = std::max(1, std::min({kMaxBands, cores - 1, height}));
-    const int bandHeight = (height + bands - 1) / bands;
+    const int bands = std::max(1, std::min({kMaxBands, cores - 1, rows}));
+    const int bandHeight = (rows + bands - 1) / bands;
     m_publishedCount = m_polylines.size();
     m_published.store(m_publishedCount, std::memory_order_release);
     WorkerPool& pool = WorkerPool::Shared();
     for (int band = 0; band < bands; ++band) {
-        const int top = band * bandHeight;
-        const int bottom = std::min(height, top + bandHeight) - 1;
+        const int top = first + band * bandHeight;
+        const int bottom = std::min(last + 1, top + bandHeight) - 1;
         if (top > bottom) {
             break;
         }
@@ -272,6 +351,8 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
     // at a time) and a painter on it, begun when the pen is first needed.
     std::array<QImage, kPenSlots> aliases;
     std::array<std::unique_ptr<QPainter>, kPenSlots> painters;
+    // The outline being gathered; its parts may be published apart.
+    QPainterPath outline;
     std::size_t done = 0;
     for (;;) {
         const std::size_t published = m_published.load(std::memory_order_acquire);
@@ -279,7 +360,8 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
         for (; done < available; ++done) {
             const Polyline& polyline = polylines[done];
             // A one-pixel line between device points stays within the rows
-            // of its points; one row more each way is kept to spare.
+            // of its points (a wide outline's rows take in its pen); one row
+            // more each way is kept to spare.
             if (polyline.bottom + 1 < top || polyline.top - 1 > bottom) {
                 continue;
             }
@@ -294,11 +376,24 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
                 painter->setRenderHint(QPainter::Antialiasing, false);
                 // A slot's pen changes only after the batch is drawn.
                 painter->setPen(*m_pens[polyline.slot]);
-                if (clip) {
-                    painter->setClipRect(QRect(0, top, surface.width, bottom - top + 1));
+                if (clip || m_clip) {
+                    QRect rect(0, top, surface.width, bottom - top + 1);
+                    if (m_clip) {
+                        rect &= *m_clip;
+                    }
+                    painter->setClipRect(rect);
                 }
             }
             if (!painter->isActive()) {
+                continue;
+            }
+            if (polyline.wide) {
+                AppendToPath(outline, points + polyline.first, polyline.count);
+                if (!polyline.continues) {
+                    // As the backend strokes a wide pen's outline itself.
+                    painter->strokePath(outline, *m_pens[polyline.slot]);
+                    outline.clear();
+                }
                 continue;
             }
             painter->drawPolyline(points + polyline.first, polyline.count);

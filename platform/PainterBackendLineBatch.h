@@ -1,6 +1,8 @@
 #pragma once
-// One-pixel solid polylines that a painting backend keeps, in the order
-// drawn, instead of drawing each at once; they are put on an image in
+// Solid polylines that a painting backend keeps, in the order drawn,
+// instead of drawing each at once: one-pixel lines one by one, and the
+// outlines of wide pens (several polylines stroked as one path, so that
+// their joins and caps are those of the path); they are put on an image in
 // horizontal bands, one job of the process's WorkerPool a band. Each band draws, in the same order,
 // every polyline that reaches it, clipped to the band, so each pixel gets
 // the colour of the last polyline through it, as drawn one by one. Once a
@@ -11,12 +13,14 @@
 #include "platform/WorkerPool.h"
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
 #include <QPoint>
 
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class PainterBackendLineBatch {
@@ -30,6 +34,10 @@ public:
     PainterBackendLineBatch& operator=(const PainterBackendLineBatch&) = delete;
 
     bool Empty() const { return m_polylines.empty(); }
+    // The rectangle every line of the batch is clipped to (none: the whole
+    // image); set only while the batch is empty, so that a batch has one.
+    const std::optional<QRect>& Clip() const { return m_clip; }
+    void SetClip(const std::optional<QRect>& clip);
     // True once the batch holds as much as one drawing should: a drawing of
     // a million elements kept 170 MB of points for a single whole-sheet
     // paint, and the storage stays with the thread for the next batch.
@@ -38,13 +46,24 @@ public:
     bool FitsOneBand() const;
     // True while bands draw on threads as lines are added.
     bool Streaming() const { return !m_bands.empty(); }
-    // Calls fn(points, count, slot) for each polyline kept, in order; not
-    // while streaming.
-    template <class Fn>
-    void ForEach(Fn fn) const
+    // Calls line(points, count, slot) for each one-pixel polyline and
+    // outline(path, slot) for each wide outline kept, in order; not while
+    // streaming.
+    template <class LineFn, class OutlineFn>
+    void ForEach(LineFn line, OutlineFn outline) const
     {
+        QPainterPath path;
         for (const Polyline& polyline : m_polylines) {
-            fn(m_points.data() + polyline.first, polyline.count, polyline.slot);
+            const QPoint* points = m_points.data() + polyline.first;
+            if (!polyline.wide) {
+                line(points, polyline.count, polyline.slot);
+                continue;
+            }
+            AppendToPath(path, points, polyline.count);
+            if (!polyline.continues) {
+                outline(path, polyline.slot);
+                path.clear();
+            }
         }
     }
     // Keeps a polyline of device points (count >= 2) drawn with pen, which
@@ -54,6 +73,13 @@ public:
     // each point equal to the one before; one that comes down to a single
     // point keeps it twice.
     void AddWithoutRepeats(const QPoint* points, int count, std::size_t slot, const QPen* pen);
+    // Keeps polylineCount polylines (counts[i] >= 1 points each, every point
+    // kept) as one outline to be stroked with pen, a solid pen wider than a
+    // pixel; margin is how many rows the stroke may reach beyond the
+    // points. False, and nothing kept, when the outline is too large for a
+    // batch.
+    bool AddOutline(const QPoint* points, const int* counts, int polylineCount, std::size_t slot, const QPen* pen,
+                    int margin);
     // Starts the bands on image, which must be a 32-bit image that nothing
     // else draws on until Draw; they draw the lines kept and those added
     // later. Does nothing on a machine of one core or when streaming.
@@ -70,10 +96,15 @@ private:
     struct Polyline {
         std::size_t first = 0;     // index of its first point in m_points
         int count = 0;
-        int top = 0;               // rows of its points, y down
+        int top = 0;               // rows it may reach, y down
         int bottom = 0;
         std::size_t slot = 0;
+        bool wide = false;         // part of an outline stroked as a path
+        bool continues = false;    // the outline goes on in the next one
     };
+    // Adds a polyline of points to path as the outline of a wide pen is
+    // built: a move to the first point, a line to each of the others.
+    static void AppendToPath(QPainterPath& path, const QPoint* points, int count);
     // The image a band draws on, by its bytes.
     struct Surface {
         uchar* bits = nullptr;
@@ -84,9 +115,9 @@ private:
     };
     // Takes the thread's spare storage at the first polyline.
     void TakeStorage();
-    // Makes room for a polyline of count points; while streaming the
+    // Makes room for polylines of count points in all; while streaming the
     // storage cannot move, so the bands finish first when it is full.
-    void MakeRoom(int count);
+    void MakeRoom(int count, std::size_t polylines = 1);
     // Adds a polyline whose points are in place, and publishes every
     // kPublishStep while streaming.
     void Keep(const Polyline& polyline, const QPen* pen);
@@ -96,7 +127,7 @@ private:
     void Finish();
     // Draws, as they are published and until the last, the polylines that
     // reach rows [top, bottom] onto surface, clipped to those rows unless
-    // the band is the whole image.
+    // the band is the whole image, and to the batch's clip.
     void DrawBand(const Surface& surface, int top, int bottom, bool clip) const;
 
     // The storage of a batch, handed from a batch that ends to the next one
@@ -123,4 +154,5 @@ private:
     std::vector<WorkerPool::JobHandle> m_bands;
     // The image streamed to.
     Surface m_surface;
+    std::optional<QRect> m_clip;
 };

@@ -79,8 +79,15 @@ int PixelsThatDiffer(const std::function<void(CDC&)>& draw, Surface first, Surfa
 
 // Crossing lines and small closed polylines of eight colours in random
 // order, some reaching far outside the image; every fifty elements the
-// drawing does something else in between (interlude 1 to 3).
-void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8, int ringPoints = 9)
+// drawing does something else in between (interlude 1 to 3). With wide
+// pens, every other pen is 2 to 8 pixels wide, with round ends and joins
+// (kept and drawn in bands) or, when mixed, half of them with flat or
+// square ends and bevel or miter joins (drawn at once, ending the batch);
+// every ring is then drawn with a second ring as one outline.
+enum class WidePens { none, round, mixed };
+
+void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8, int ringPoints = 9,
+                 WidePens widePens = WidePens::none)
 {
     std::mt19937 random(41);
     std::uniform_int_distribution<int> x(-40, 340);
@@ -89,8 +96,18 @@ void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8, 
     std::vector<CPen> pens(static_cast<size_t>(penCount));
     for (int i = 0; i < penCount; ++i) {
         const bool other = interlude == 3 && i >= 6;
-        pens[i].CreatePen(other && i == 7 ? PS_DASH : PS_SOLID, other && i == 6 ? 3 : 0,
-                          RGB((30 * i) % 256, (200 + 20 * i) % 256, (90 * i) % 256));
+        const COLORREF color = RGB((30 * i) % 256, (200 + 20 * i) % 256, (90 * i) % 256);
+        if (widePens != WidePens::none && i % 2 == 1) {
+            const DWORD caps[] = {PS_ENDCAP_ROUND, PS_ENDCAP_FLAT, PS_ENDCAP_SQUARE};
+            const DWORD joins[] = {PS_JOIN_BEVEL, PS_JOIN_MITER, PS_JOIN_ROUND};
+            const bool round = widePens == WidePens::round || i % 4 == 1;
+            const DWORD style = PS_GEOMETRIC | PS_SOLID | (round ? PS_ENDCAP_ROUND : caps[(i / 4) % 3])
+                                | (round ? PS_JOIN_ROUND : joins[(i / 4) % 3]);
+            const LOGBRUSH brush{BS_SOLID, color, 0};
+            pens[i].CreatePen(static_cast<int>(style), 2 + i % 7, &brush);
+        } else {
+            pens[i].CreatePen(other && i == 7 ? PS_DASH : PS_SOLID, other && i == 6 ? 3 : 0, color);
+        }
     }
     CRgn clip;
     clip.CreateRectRgn(20, 10, 250, 170);
@@ -103,7 +120,16 @@ void RandomScene(CDC& dc, int interlude, int elements = 3000, int penCount = 8, 
                 point = CPoint(at.x + step(random) / 4, at.y + step(random) / 4);
             }
             ring.back() = ring.front();
-            dc.Polyline(ring.data(), ringPoints);
+            if (widePens != WidePens::none) {
+                // The ring and a copy beside it, as one outline.
+                for (int k = 0; k < ringPoints; ++k) {
+                    ring.push_back(CPoint(ring[k].x + 7, ring[k].y + 5));
+                }
+                const DWORD counts[] = {static_cast<DWORD>(ringPoints), static_cast<DWORD>(ringPoints)};
+                dc.PolyPolyline(ring.data(), counts, 2);
+            } else {
+                dc.Polyline(ring.data(), ringPoints);
+            }
         } else if (i % 97 == 5) {
             dc.MoveTo(at);
             dc.LineTo(at.x * 400, at.y * -300);
@@ -178,6 +204,7 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
         int interlude;
         int penCount;
         int ringPoints;
+        WidePens widePens = WidePens::none;
     };
     const Case cases[] = {
         {"eight pens", 0, 8, 9},
@@ -187,10 +214,16 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
         {"no-operation drawing, a dashed and a wide pen", 3, 8, 9},
         {"pixels copied out and back", 4, 8, 9},
         {"more points than a batch holds", 0, 8, 300},
+        {"wide pens", 0, 8, 9, WidePens::round},
+        {"wide pens of every end and join", 0, 8, 9, WidePens::mixed},
+        {"wide pens, more than the backend keeps", 0, 40, 9, WidePens::round},
+        {"wide pens and clip regions changing", 2, 8, 9, WidePens::round},
+        {"wide pens with more points than a batch holds", 0, 8, 300, WidePens::round},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PixelsThatDiffer([&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount, c.ringPoints); },
-                                   Surface::perPen, Surface::batched),
+        EXPECT_EQ(PixelsThatDiffer(
+                      [&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount, c.ringPoints, c.widePens); },
+                      Surface::perPen, Surface::batched),
                   0)
             << c.name;
     }
