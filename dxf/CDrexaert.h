@@ -161,17 +161,6 @@ public:
     BOOL WriteDxfFile();
     // The handle the next record would take (the header's $HANDSEED).
     int NextHandleNumber() const { return m_nextHandle; }
-    // How WriteDxfFile formats the ENTITIES section: on up to `threads`
-    // threads (0: one per core, at most eight; 1: on the calling thread
-    // alone), each taking runs of `runEntities` entities into a buffer of
-    // its own, the buffers written in order. The bytes written are the same
-    // either way.
-    void SetEntityWriting(int threads, int runEntities = kEntityRun)
-    {
-        m_writeThreads = threads;
-        m_writeRun = runEntities;
-    }
-    static constexpr int kEntityRun = 2048;
 
     // --- Attribute mappings (fixed tables, names looked up in the
     // process-wide code tables) ---
@@ -216,6 +205,4 @@ private:
     const CDrawPenTypeMap* m_penTypes = nullptr;
     int m_nextHandle = 0;
     qsizetype m_expansionLimit = kMaxExpandedElements;
-    int m_writeThreads = 0;
-    int m_writeRun = kEntityRun;
 };

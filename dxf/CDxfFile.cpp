@@ -18,10 +18,6 @@ const QString CDxfFile::kAbortText = QStringLiteral("処理を中止します.")
 
 namespace {
 
-// A device write per group cost a quarter of saving 200,000 entities;
-// buffered, the device sees pieces of about this size.
-constexpr size_t kWriteChunkBytes = 256 * 1024;
-
 // Reads of 1 MiB: with them bench_dxf_stream reads the groups of a 50 MB
 // file at 580 MB/s (261 MB/s taking every value) with a peak RSS of 18 MB.
 constexpr qsizetype kChunkBytes = 1 << 20;
@@ -284,6 +280,9 @@ BOOL CDxfFile::WriteGroup()
     m_writeLine.append("\r\n");
     m_writeLine.append(m_valueBytes);
     m_writeLine.append("\r\n");
+    // A device write per group cost a quarter of saving 200,000 entities;
+    // buffered, the device sees pieces of about this size.
+    constexpr size_t kWriteChunkBytes = 256 * 1024;
     if (!m_bufferWrites || m_writeLine.size() >= kWriteChunkBytes) {
         return FlushWrites();
     }
@@ -303,18 +302,6 @@ BOOL CDxfFile::FlushWrites()
     m_writeLine.clear();
     if (written != size) {
         throw CFileException(CFileException::genericException, {}, m_stream->errorString());
-    }
-    return 1;
-}
-
-BOOL CDxfFile::WriteFormattedGroups(std::string_view groups)
-{
-    if (m_stream == nullptr) {
-        return 0;
-    }
-    m_writeLine.append(groups);
-    if (!m_bufferWrites || m_writeLine.size() >= kWriteChunkBytes) {
-        return FlushWrites();
     }
     return 1;
 }

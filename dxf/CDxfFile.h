@@ -47,9 +47,6 @@ public:
     // Writes what the buffered groups hold; a failing device raises
     // CFileException, as WriteGroup does.
     BOOL FlushWrites();
-    // Writes groups another CDxfFile formatted (whole groups, CR LF lines)
-    // after those written so far, buffered like them.
-    BOOL WriteFormattedGroups(std::string_view groups);
     // Moves to a byte position from the beginning of the file; the next
     // ReadGroup reads the group that starts there. The current group stays.
     BOOL SeekToPosition(quint64 position);
