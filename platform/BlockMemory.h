@@ -6,8 +6,6 @@
 // 100,000 circles on the build machine.
 
 #include <cstddef>
-#include <cstdint>
-#include <new>
 
 namespace BlockMemory {
 
@@ -15,24 +13,5 @@ namespace BlockMemory {
 void* Allocate(std::size_t bytes);
 // Gives back a block from Allocate with the same size.
 void Release(void* block, std::size_t bytes) noexcept;
-
-// A standard allocator over Allocate and Release, for the large tables a
-// container keeps beside its entries.
-template <class T>
-struct Allocator {
-    using value_type = T;
-    Allocator() = default;
-    template <class U>
-    Allocator(const Allocator<U>&) noexcept {}  // NOLINT: rebinding is implicit by design
-    T* allocate(std::size_t count)
-    {
-        if (count > SIZE_MAX / sizeof(T)) {
-            throw std::bad_alloc();
-        }
-        return static_cast<T*>(Allocate(count * sizeof(T)));
-    }
-    void deallocate(T* block, std::size_t count) noexcept { Release(block, count * sizeof(T)); }
-    friend bool operator==(const Allocator&, const Allocator&) { return true; }
-};
 
 }  // namespace BlockMemory

@@ -193,7 +193,7 @@ public:
                 head = next;
             }
         }
-        SlotTable().swap(m_slots);
+        std::vector<CAssoc*>().swap(m_slots);
         ReleaseBlocks();
         m_count = 0;
     }
@@ -250,74 +250,23 @@ public:
             RemoveAll();
             // The count is checked against the bytes left before anything is
             // sized from it; the advance is capped all the same.
-            LoadEntries(ar, ReadEntryCount(ar));
-        }
-    }
-
-    // --- Loading in parts (what Serialize does when loading) ---
-    // The checked count of an archived map.
-    static quint64 ReadEntryCount(CArchive& ar)
-    {
-        return ar.ReadCountChecked(MinArchivedSize<KEY>() + MinArchivedSize<VALUE>());
-    }
-    // Loads `count` entries (key, then value) into the map.
-    void LoadEntries(CArchive& ar, quint64 count)
-    {
-        Reserve(static_cast<qsizetype>(std::min<quint64>(count, kReserveLimit)));
-        for (quint64 i = 0; i < count; ++i) {
-            KEY key{};
-            SerializeElements<KEY>(ar, &key, 1);
-            if constexpr (MapLoadsValueInPlace<VALUE>()) {
-                if (!Find(key)) {
-                    SerializeElements<VALUE>(ar, &Insert(key)->value, 1);
-                    continue;
+            const quint64 count = ar.ReadCountChecked(MinArchivedSize<KEY>() + MinArchivedSize<VALUE>());
+            Reserve(static_cast<qsizetype>(std::min<quint64>(count, kReserveLimit)));
+            for (quint64 i = 0; i < count; ++i) {
+                KEY key{};
+                SerializeElements<KEY>(ar, &key, 1);
+                if constexpr (MapLoadsValueInPlace<VALUE>()) {
+                    if (!Find(key)) {
+                        SerializeElements<VALUE>(ar, &Insert(key)->value, 1);
+                        continue;
+                    }
                 }
+                VALUE value{};
+                SerializeElements<VALUE>(ar, &value, 1);
+                (*this)[key] = value;
             }
-            VALUE value{};
-            SerializeElements<VALUE>(ar, &value, 1);
-            (*this)[key] = value;
         }
     }
-    // Loading with the entries built elsewhere (on threads): storage for
-    // `count` entries side by side, nothing constructed in it. The caller
-    // constructs an entry in each place (placement new of CAssoc), loads
-    // its key and value, and hands the entries to AddLoaded in file order;
-    // a place left unconstructed goes back with ReturnUnbuilt.
-    CAssoc* TakeStorageRun(size_t count)
-    {
-        if (static_cast<size_t>(m_unusedEnd - m_unused) < count) {
-            AddBlock(count);
-        }
-        ReserveSlots(static_cast<size_t>(m_count) + count);
-        CAssoc* first = m_unused;
-        m_unused += count;
-        return first;
-    }
-    // Adds an entry built in storage of TakeStorageRun as LoadEntries adds
-    // the entry it reads: a key the map holds already keeps its place and
-    // takes the value (assigned), and the built entry is dropped.
-    void AddLoaded(CAssoc* assoc)
-    {
-        if (CAssoc* existing = Find(assoc->key)) {
-            existing->value = assoc->value;
-            FreeEntry(assoc);
-            return;
-        }
-        ReserveSlots(static_cast<size_t>(m_count) + 1);
-        const UINT bucket = BucketOf(assoc->key);
-        assoc->nHashValue = bucket;
-        assoc->pPrev = nullptr;
-        assoc->pNext = m_buckets[bucket];
-        if (assoc->pNext) {
-            assoc->pNext->pPrev = assoc;
-        }
-        m_buckets[bucket] = assoc;
-        AddSlot(assoc);
-        ++m_count;
-    }
-    void ReturnUnbuilt(CAssoc* place) noexcept { ReturnStorage(place); }
-    // The most entries whose storage a load reserves ahead.
-    static constexpr quint64 kReserveLimit = 1u << 20;
 
     void Swap(CMap& other) noexcept
     {
@@ -332,7 +281,6 @@ public:
     }
 
 private:
-    using SlotTable = std::vector<CAssoc*, BlockMemory::Allocator<CAssoc*>>;
     // A run of entry storage; entries are constructed in it one by one.
     struct Block {
         CAssoc* entries = nullptr;
@@ -380,7 +328,7 @@ private:
         if (wanted <= m_slots.size()) {
             return;
         }
-        SlotTable old(wanted, nullptr);
+        std::vector<CAssoc*> old(wanted, nullptr);
         old.swap(m_slots);
         for (CAssoc* assoc : old) {
             if (assoc) {
@@ -574,12 +522,12 @@ private:
         }
     }
 
+    static constexpr quint64 kReserveLimit = 1u << 20;
     static constexpr size_t kMaxGrowth = 4096;
 
     std::vector<CAssoc*> m_buckets = std::vector<CAssoc*>(17, nullptr);
-    // Open index by key; empty until the first entry. A large one is taken
-    // from BlockMemory like the entry blocks.
-    SlotTable m_slots;
+    // Open index by key; empty until the first entry.
+    std::vector<CAssoc*> m_slots;
     std::vector<Block> m_blocks;
     CAssoc* m_free = nullptr;       // destroyed entries, linked through their first word
     CAssoc* m_unused = nullptr;     // never-used storage of the newest block

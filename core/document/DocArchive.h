@@ -24,16 +24,8 @@ struct OleObjects {
     std::vector<CJOleData*> elements;
 };
 
-// The 19 maps, dot markers first, compound outlines last. Loading, the
-// kinds whose records all have one size (dot markers, lines, circles, arcs)
-// are read a run of records at a time, the records of a run built on
-// threads and added in file order: the maps are the same as one thread
-// makes, and a file too short for its records is read the plain way, so
-// that it fails where and as it always did.
+// The 19 maps, dot markers first, compound outlines last.
 void SerializeElementMaps(CArchive& ar, ElementStores& stores);
-// Threads that load the records of one run (0: one per core, at most
-// eight; 1: the plain way on the calling thread). For comparing both ways.
-void SetLoadThreads(int threads);
 
 // Count, then each element with its class tag and its item.
 void WriteOleElements(CArchive& ar, const std::vector<CJOleData*>& elements);

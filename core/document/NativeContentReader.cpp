@@ -6,7 +6,6 @@
 #include "platform/CArchive.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 namespace {
@@ -38,29 +37,6 @@ void ReadTableOver(CArchive& ar, Map& table)
     Map read;
     read.Serialize(ar);
     read.ForEach([&table](UINT code, const auto& entry) { table[code] = entry; });
-}
-
-// IDs below this are marked in a bit set (8 MiB at most); a file with a
-// higher one has its IDs sorted instead.
-constexpr UINT kBitSetIds = UINT{1} << 26;
-
-bool HasRepeatedId(std::vector<UINT>& ids)
-{
-    const auto highest = std::max_element(ids.begin(), ids.end());
-    if (highest != ids.end() && *highest < kBitSetIds) {
-        std::vector<std::uint64_t> seen(static_cast<size_t>(*highest) / 64 + 1, 0);
-        for (const UINT id : ids) {
-            std::uint64_t& word = seen[id / 64];
-            const std::uint64_t bit = std::uint64_t{1} << (id % 64);
-            if (word & bit) {
-                return true;
-            }
-            word |= bit;
-        }
-        return false;
-    }
-    std::sort(ids.begin(), ids.end());
-    return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
 }
 
 }  // namespace
@@ -144,10 +120,8 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
     }
 
     // A data ID may live in one place only: two elements under one ID would
-    // be changed and deleted together. The IDs are gathered in one array (a
-    // set of nodes cost a quarter of the load of 100,000 circles) and marked
-    // in a bit set when they are small, as they are in drawings (sorting a
-    // million took 80 ms), else sorted.
+    // be changed and deleted together. The IDs are sorted in one array: a set
+    // of nodes cost a quarter of the load of 100,000 circles.
     std::vector<UINT> ids;
     qsizetype total = content.oleIds.GetSize() + content.pictures.Raw().GetCount();
     content.stores.ForEachMap([&total](const auto& map) { total += map.GetCount(); });
@@ -158,7 +132,8 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
         ids.push_back(content.oleIds[i]);
     }
     content.pictures.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); });
-    if (HasRepeatedId(ids)) {
+    std::sort(ids.begin(), ids.end());
+    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
         ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
     }
 
