@@ -14,7 +14,7 @@
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QApplication application(argc, argv);
     UpdateSignature::InstallPublicKey(QByteArrayLiteral(VRD_UPDATE_PUBLIC_KEY));
     StartStateReport::Arm();

@@ -41,7 +41,7 @@ QByteArray MillionEntryHeader()
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

@@ -124,7 +124,7 @@ Pass ReadAll(const QString& path, int kind)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const qint64 megabytes = argc > 1 ? std::max(1L, std::strtol(argv[1], nullptr, 10)) : 50;
     QTemporaryDir folder;

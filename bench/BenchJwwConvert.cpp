@@ -150,7 +150,7 @@ Step ReadOnce(const QString& path)
 // and by the heap the runs before left), the memory is the first run's.
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int texts = argc > 2 ? std::atoi(argv[2]) : 10000;

@@ -24,7 +24,7 @@
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }

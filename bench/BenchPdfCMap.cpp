@@ -53,7 +53,7 @@ double CpuMilliseconds()
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Resource/CMap/Adobe-Japan1-UCS2");
     QFile file(path);

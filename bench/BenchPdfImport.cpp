@@ -110,7 +110,7 @@ bool ImportOnce(const QString& path, FontNameMap* fonts, const char* label)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     QTemporaryDir folder;
     const QString program = folder.filePath(QStringLiteral("pages.ps"));

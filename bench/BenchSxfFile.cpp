@@ -173,7 +173,7 @@ void RunPhase(const char* program, const char* phase, const QString& path)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     QCoreApplication application(argc, argv);
     if (argc == 3) {
         const QString path = QString::fromLocal8Bit(argv[2]);

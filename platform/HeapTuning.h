@@ -1,26 +1,25 @@
 #pragma once
 
-// How the process's heap takes memory from the system, set up in the
-// process itself. Loading a large drawing allocates and frees large blocks
-// again and again (the maps' tables, read buffers, the element maps of
-// undo snapshots); with glibc's defaults each such block above 128 KiB is
-// mapped afresh and unmapped when freed, and every first touch of its
-// pages is a page fault, which on a virtual machine is a trap into the
-// host. Tuned, large blocks come from the heap and their pages stay with
-// the process for the next one. The element maps' large blocks are asked
-// for huge pages where they are made (platform/BlockMemory.h).
-// Nothing is put into the environment, so the programs this one starts
-// (the downloader, the mail program) get the environment it was given.
+// How the process's heap takes memory from the system. A drawing of a
+// million elements touches about 400,000 fresh 4 KiB pages while it loads,
+// and on a virtual machine each first touch is a trap into the host: the
+// malloc time of a load is mostly those traps. glibc's malloc backs its
+// heap with transparent huge pages (2 MiB) when the tunable
+// "glibc.malloc.hugetlb=1" is set, which it reads only as the process
+// starts; so the program's entry points start themselves once more with it.
 namespace HeapTuning {
 
-// Sets the heap's thresholds. Call it first in main(), before any thread
-// starts; it does nothing where the build replaces malloc (sanitizers).
-void TuneHeap();
+// Executes this program again (same arguments, same environment) with
+// huge pages asked of malloc, unless they already are, this process is
+// such a restart, or the build replaces malloc (sanitizers). Returns only
+// when no restart took place; the process then simply goes on with the
+// ordinary heap. In the restarted process it puts the environment back as
+// the first process was given it, so that programs started from here
+// inherit nothing of the restart. Call it first in main(), before any
+// thread starts.
+void RestartWithHugePages(char** argv);
 
-// Blocks up to this size come from the heap instead of mappings of their own.
-inline constexpr int kMmapThreshold = 32 << 20;
-// Free memory at the top of the heap is given back to the system only
-// beyond this much.
-inline constexpr int kTrimThreshold = 64 << 20;
+// The tunable added to GLIBC_TUNABLES, after any the environment holds.
+inline constexpr const char* kHugePageTunable = "glibc.malloc.hugetlb=1";
 
 }  // namespace HeapTuning

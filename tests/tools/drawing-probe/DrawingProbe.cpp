@@ -149,7 +149,7 @@ bool ParseOptions(const QStringList& args, Options& options)
 
 int main(int argc, char** argv)
 {
-    HeapTuning::TuneHeap();
+    HeapTuning::RestartWithHugePages(argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
