@@ -23,7 +23,7 @@ constexpr int kMaxBands = 4;
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
 
-// What a batch holds at most before it is drawn: 8 MB of points and 8 MB
+// What a batch holds at most before it is drawn: 8 MB of points and 6 MB
 // of polylines, still over a hundred times the polylines a band needs.
 constexpr std::size_t kMaxPoints = std::size_t{1} << 20;
 constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
@@ -130,7 +130,7 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
     Polyline polyline;
     polyline.first = m_pointCount;
     polyline.count = count;
-    polyline.slot = slot;
+    polyline.slot = static_cast<std::uint8_t>(slot);
     polyline.top = points[0].y();
     polyline.bottom = points[0].y();
     for (int i = 0; i < count; ++i) {
@@ -178,7 +178,7 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
     Polyline polyline;
     polyline.first = first;
     polyline.count = static_cast<int>(out - start);
-    polyline.slot = slot;
+    polyline.slot = static_cast<std::uint8_t>(slot);
     polyline.top = top;
     polyline.bottom = bottom;
     Keep(polyline, pen);
@@ -224,7 +224,7 @@ bool PainterBackendLineBatch::AddOutline(const QPoint* points, const int* counts
         Polyline polyline;
         polyline.first = m_pointCount;
         polyline.count = counts[i];
-        polyline.slot = slot;
+        polyline.slot = static_cast<std::uint8_t>(slot);
         polyline.top = top;
         polyline.bottom = bottom;
         polyline.wide = true;

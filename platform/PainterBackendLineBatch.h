@@ -20,6 +20,7 @@
 #include <array>
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -27,6 +28,7 @@ class PainterBackendLineBatch {
 public:
     // Pen slots a batch tells apart.
     static constexpr std::size_t kPenSlots = 16;
+    static_assert(kPenSlots <= 256, "a kept polyline names its slot in a byte");
 
     PainterBackendLineBatch();
     ~PainterBackendLineBatch();
@@ -98,7 +100,7 @@ private:
         int count = 0;
         int top = 0;               // rows it may reach, y down
         int bottom = 0;
-        std::size_t slot = 0;
+        std::uint8_t slot = 0;     // below kPenSlots
         bool wide = false;         // part of an outline stroked as a path
         bool continues = false;    // the outline goes on in the next one
     };
