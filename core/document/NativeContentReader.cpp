@@ -6,6 +6,7 @@
 #include "platform/CArchive.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -37,6 +38,33 @@ void ReadTableOver(CArchive& ar, Map& table)
     Map read;
     read.Serialize(ar);
     read.ForEach([&table](UINT code, const auto& entry) { table[code] = entry; });
+}
+
+// IDs below this are checked in a bit set (8 MB at most); a drawing of
+// larger IDs is sorted. Sorting a million IDs took a sixth of the load.
+constexpr UINT kBitSetIds = 1u << 26;
+
+// Whether an ID occurs twice in ids (which may be reordered).
+bool HasRepeatedId(std::vector<UINT>& ids)
+{
+    if (ids.empty()) {
+        return false;
+    }
+    const UINT highest = *std::max_element(ids.begin(), ids.end());
+    if (highest >= kBitSetIds) {
+        std::sort(ids.begin(), ids.end());
+        return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
+    }
+    std::vector<std::uint64_t> seen(highest / 64 + 1, 0);
+    for (const UINT id : ids) {
+        const std::uint64_t bit = std::uint64_t{1} << (id % 64);
+        std::uint64_t& word = seen[id / 64];
+        if ((word & bit) != 0) {
+            return true;
+        }
+        word |= bit;
+    }
+    return false;
 }
 
 }  // namespace
@@ -120,27 +148,27 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
     }
 
     // A data ID may live in one place only: two elements under one ID would
-    // be changed and deleted together. The IDs are sorted in one array: a set
-    // of nodes cost a quarter of the load of 100,000 circles.
+    // be changed and deleted together. A record may carry any selected flag;
+    // nothing read is selected, as the selection set is empty. Both in one
+    // walk over the elements: at a million elements each walk is a pass of
+    // cache misses.
     std::vector<UINT> ids;
     qsizetype total = content.oleIds.GetSize() + content.pictures.Raw().GetCount();
     content.stores.ForEachMap([&total](const auto& map) { total += map.GetCount(); });
     ids.reserve(static_cast<size_t>(total));
-    content.stores.ForEachMap(
-        [&ids](const auto& map) { map.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); }); });
+    content.stores.ForEachMap([&ids](auto& map) {
+        map.ForEach([&ids](UINT id, auto& element) {
+            ids.push_back(id);
+            element.ChangeSelectState(0);
+        });
+    });
     for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
         ids.push_back(content.oleIds[i]);
     }
     content.pictures.ForEach([&ids](UINT id, const auto&) { ids.push_back(id); });
-    std::sort(ids.begin(), ids.end());
-    if (std::adjacent_find(ids.begin(), ids.end()) != ids.end()) {
+    if (HasRepeatedId(ids)) {
         ar.ThrowArchive(CArchiveException::badIndex, QStringLiteral("a data ID names two elements"));
     }
-
-    // A record may carry any selected flag; nothing read is selected, as
-    // the selection set is empty.
-    content.stores.ForEachMap(
-        [](auto& map) { map.ForEach([](UINT, auto& element) { element.ChangeSelectState(0); }); });
     content.pictures.Raw().ForEach([](UINT, CVrdPicture* picture) { picture->ChangeSelectState(0); });
     for (CJOleData* element : content.ole.elements) {
         element->ChangeSelectState(0);

@@ -6,6 +6,7 @@
 #include "core/document/NativeContentReader.h"
 #include "platform/CException.h"
 #include "figures/codes/CDrawLayer.h"
+#include "figures/elements/CDCircle.h"
 #include "tests/figbase/elements/PictureTestSupport.h"
 
 #include <QBuffer>
@@ -349,6 +350,40 @@ TEST_F(DocumentTest, DamagedFilesFailWithThePromptAndLeaveNothing)
         EXPECT_EQ(doc.OleDataIds().GetSize(), 0);
         EXPECT_EQ(doc.GetDrawDataID(), 2u);
         EXPECT_TRUE(doc.Items().empty());
+    }
+}
+
+// Two elements under one data ID would be changed and deleted together: a
+// file that names an ID twice is refused, whether its IDs are small (checked
+// in a bit set) or large (sorted).
+TEST_F(DocumentTest, FileNamingADataIdTwiceIsRefused)
+{
+    const UINT ids[] = {7, (1u << 27) + 7};
+    for (const UINT id : ids) {
+        CVrdDoc source;
+        ASSERT_TRUE(source.OnNewDocument());
+        ElementMap<CDSline> lines;
+        lines[id] = MakeLine(0, 0, 10, 0);
+        lines[id + 1] = MakeLine(0, 5, 10, 5);
+        source.SetDrawDataMap(lines);
+        ElementMap<CDCircle> circles;
+        circles[id + 2] = CDCircle(CDPoint(0, 0), 5.0);
+        source.SetDrawDataMap(circles);
+        QTemporaryDir dir;
+        const QString distinct = dir.filePath("distinct.vrd");
+        ASSERT_TRUE(source.OnSaveDocument(distinct));
+        circles[id] = CDCircle(CDPoint(3, 3), 2.0);
+        source.SetDrawDataMap(circles);
+        const QString repeated = dir.filePath("repeated.vrd");
+        ASSERT_TRUE(source.OnSaveDocument(repeated));
+
+        CVrdDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(distinct)) << id;
+        EXPECT_EQ(doc.DrawDataMap<CDSline>().GetCount(), 2) << id;
+        m_messages.Clear();
+        CVrdDoc refusing;
+        EXPECT_FALSE(refusing.OnOpenDocument(repeated)) << id;
+        EXPECT_EQ(m_messages.Texts().size(), 1) << id;
     }
 }
 
