@@ -2,10 +2,19 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/DocumentPainting.h"
+#include "platform/ParallelRuns.h"
 
 #include <algorithm>
 #include <limits>
+#include <type_traits>
 #include <vector>
+
+namespace {
+
+// Fewer texts than this are laid out on the calling thread alone.
+constexpr size_t kThreadedLayoutMinimum = 4096;
+
+}  // namespace
 
 // --- Data IDs ---
 
@@ -313,10 +322,29 @@ void CVrdDoc::InitDrawDataElements()
                 // record alone are dropped again afterwards and rebuilt when
                 // read: a text's square is 5 points it no longer needs.
                 const UINT drawScale = DocumentPainting::DeviceDrawScale(m_drawScale);
-                map.ForEach([this, drawScale](UINT, T& element) {
-                    element.MarkDrawElementsStale();
-                    element.EnsureDrawElements(kWindowScale, drawScale, LayerOrDefault(element.LayerCode()));
-                });
+                if constexpr (std::is_same_v<T, CJChar>) {
+                    // A text's layout reads only the text and its layer, and
+                    // texts were most of the load of a mixed drawing: they
+                    // are laid out on threads, each text by one of them.
+                    std::vector<T*> texts;
+                    texts.reserve(static_cast<size_t>(map.GetCount()));
+                    map.ForEach([&texts](UINT, T& element) { texts.push_back(&element); });
+                    ParallelRuns::Split(
+                        texts.size(),
+                        [&](size_t, size_t begin, size_t end) {
+                            for (size_t i = begin; i < end; ++i) {
+                                texts[i]->MarkDrawElementsStale();
+                                texts[i]->EnsureDrawElements(kWindowScale, drawScale,
+                                                             LayerOrDefault(texts[i]->LayerCode()));
+                            }
+                        },
+                        kThreadedLayoutMinimum);
+                } else {
+                    map.ForEach([this, drawScale](UINT, T& element) {
+                        element.MarkDrawElementsStale();
+                        element.EnsureDrawElements(kWindowScale, drawScale, LayerOrDefault(element.LayerCode()));
+                    });
+                }
             }
         }
     });

@@ -3,10 +3,12 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
+#include "core/document/DocumentPainting.h"
 #include "core/document/NativeContentReader.h"
 #include "platform/CException.h"
 #include "figures/codes/CDrawLayer.h"
 #include "figures/elements/CDCircle.h"
+#include "figures/elements/CJChar.h"
 #include "tests/figbase/elements/PictureTestSupport.h"
 
 #include <QBuffer>
@@ -385,6 +387,42 @@ TEST_F(DocumentTest, FileNamingADataIdTwiceIsRefused)
         EXPECT_FALSE(refusing.OnOpenDocument(repeated)) << id;
         EXPECT_EQ(m_messages.Texts().size(), 1) << id;
     }
+}
+
+// A loaded drawing's texts are laid out on threads: each text's layout is
+// the one it gets alone, whatever thread made it.
+TEST_F(DocumentTest, TextsOfALoadedFileAreLaidOutAsOneByOne)
+{
+    CVrdDoc source;
+    ASSERT_TRUE(source.OnNewDocument());
+    for (int i = 0; i < 6000; ++i) {
+        const QString text = QStringLiteral("文字%1 text").arg(i).left(2 + i % 9);
+        source.AddDrawData(CJChar(text, CDPoint(i % 97 * 31.0, i / 97 * 17.0), 2.0 + i % 5, 1.5 + i % 3, 0.5, 1.0,
+                                  (i * 37) % 360, 0.0, 1 + i % 9, i % 2, i % 3 == 0, FALSE, FALSE, 1 + i % 3,
+                                  1 + i % 8, 1, 0, 128, FALSE));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath("texts.vrd");
+    ASSERT_TRUE(source.OnSaveDocument(path));
+
+    CVrdDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(path));
+    ASSERT_EQ(doc.DrawDataMap<CJChar>().GetCount(), 6000);
+    int differ = 0;
+    doc.DrawDataMap<CJChar>().ForEach([&](UINT, const CJChar& loaded) {
+        CJChar alone(loaded);
+        alone.MarkDrawElementsStale();
+        CDrawLayer layer;
+        doc.SearchLayerData(loaded.LayerCode(), layer);
+        alone.EnsureDrawElements(CVrdDoc::kWindowScale, DocumentPainting::DeviceDrawScale(doc.DrawScale()), layer);
+        const CDRect& a = loaded.GetCircumRect();
+        const CDRect& b = alone.GetCircumRect();
+        const bool same = a.Left() == b.Left() && a.Top() == b.Top() && a.Right() == b.Right()
+                          && a.Bottom() == b.Bottom() && loaded.DevicePoints() == alone.DevicePoints()
+                          && !loaded.DevicePoints().empty();
+        differ += same ? 0 : 1;
+    });
+    EXPECT_EQ(differ, 0);
 }
 
 // A damaged file costs no more than its own bytes: every byte is read at
