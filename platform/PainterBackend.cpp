@@ -141,7 +141,7 @@ void PainterBackend::DrawBatch()
         // cannot begin on it could not have drawn them either.)
         // Batched lines have the batch's clip, whatever the clip is now.
         const std::optional<QRect> clip = m_batch.Clip();
-        auto unclipped = [this, &clip](size_t slot) {
+        auto batchPainter = [this, &clip](size_t slot) {
             QPainter* painter = SlotPainter(slot);
             if (painter != nullptr) {
                 m_pens[slot].clipKnown = false;
@@ -154,13 +154,13 @@ void PainterBackend::DrawBatch()
             return painter;
         };
         m_batch.ForEach(
-            [&unclipped](const QPoint* points, int count, size_t slot) {
-                if (QPainter* painter = unclipped(slot)) {
+            [&batchPainter](const QPoint* points, int count, size_t slot) {
+                if (QPainter* painter = batchPainter(slot)) {
                     painter->drawPolyline(points, count);
                 }
             },
-            [this, &unclipped](const QPainterPath& outline, size_t slot) {
-                if (QPainter* painter = unclipped(slot)) {
+            [this, &batchPainter](const QPainterPath& outline, size_t slot) {
+                if (QPainter* painter = batchPainter(slot)) {
                     painter->strokePath(outline, m_pens[slot].pen);
                 }
             });
