@@ -63,18 +63,28 @@ void SplitName(const QString& stored, QString& name, UINT& flag)
     flag = ok && value >= 1 && value <= kLastTypeFlag ? value : kPlainTypeFlag;
 }
 
+// The record as the class it is, or null. The walks below meet every
+// member of every placed definition, up to millions of times: run-time class
+// records compare by address, where a dynamic_cast compares type names.
+template <class Record>
+const Record* As(const CData* record)
+{
+    return record != nullptr && record->IsKindOf(Record::GetThisClass()) ? static_cast<const Record*>(record)
+                                                                       : nullptr;
+}
+
 // At least as many elements as the conversion makes of a member record: a
 // text with control sequences or trailing dots is split into texts of one
 // character or more, a solid makes an outline and a fill.
 std::uint64_t ElementsAtMost(const CData* member)
 {
-    if (const auto* record = dynamic_cast<const CDataMoji*>(member)) {
+    if (const auto* record = As<CDataMoji>(member)) {
         const QString& text = record->m_text;
         const bool splits =
             text.contains(QLatin1Char('^')) || text.contains(QChar(0x30FB)) || text.contains(QChar(0xFF65));
         return 1 + (splits ? static_cast<std::uint64_t>(text.size()) : 0);
     }
-    return dynamic_cast<const CDataSolid*>(member) != nullptr ? 2 : 1;
+    return As<CDataSolid>(member) != nullptr ? 2 : 1;
 }
 
 bool Placeable(const CDataBlock* insert)
@@ -129,7 +139,7 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
     }
     BlockCount count;
     for (qsizetype i = 0; i < m_records.GetSize() && !count.Exceeded(); ++i) {
-        const auto* insert = dynamic_cast<const CDataBlock*>(m_records.GetAt(i));
+        const auto* insert = As<CDataBlock>(m_records.GetAt(i));
         if (insert != nullptr && Placeable(insert)) {
             CountDefinition(FindDefinition(insert->GetDataList()->m_number, true), count, 0);
         }
@@ -157,7 +167,7 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
         if (member == nullptr) {
             continue;
         }
-        if (const auto* nested = dynamic_cast<const CDataBlock*>(member)) {
+        if (const auto* nested = As<CDataBlock>(member)) {
             if (Placeable(nested)) {
                 CountDefinition(FindDefinition(nested->GetDataList()->m_number, false), count, depth + 1);
             }
@@ -186,7 +196,7 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
         if (member == nullptr) {
             continue;
         }
-        if (const auto* nested = dynamic_cast<const CDataBlock*>(member)) {
+        if (const auto* nested = As<CDataBlock>(member)) {
             if (!Placeable(nested)) {
                 continue;
             }

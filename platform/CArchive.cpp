@@ -409,6 +409,10 @@ qint64 CArchive::FillReadBuffer(qint64 wanted)
         // sequential device costs memory only for bytes that really exist.
         if (have == m_readBuffer.size()) {
             const qint64 grown = std::max(kBlockSize, std::min(wanted, have * 2));
+            // Reserved first: a resize alone rounds the block up to twice
+            // its size, which the allocator then maps and unmaps for every
+            // archive.
+            m_readBuffer.reserve(static_cast<qsizetype>(grown));
             m_readBuffer.resize(static_cast<qsizetype>(grown));
         }
         const qint64 got = m_device->read(m_readBuffer.data() + have, m_readBuffer.size() - have);

@@ -5,8 +5,10 @@
 #include "platform/CDC.h"
 
 #include <QFile>
+#include <QIODevice>
 #include <QImageReader>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -91,16 +93,61 @@ QImage Normalised(const QImage& image, int bits)
     }
 }
 
+// False when the header says the pixel rows are stored uncompressed and the
+// file ends before the last of them: the decoder would make the whole
+// picture before it finds the rows missing. Headers too short to tell, and
+// compressed rows, are left to the decoder.
+bool RowsWithinFile(QIODevice& device)
+{
+    constexpr int kCoreHeaderSize = 12;
+    constexpr int kHeadBytes = 34;   // file header and the fields used of the info header
+    const QByteArray head = device.peek(kHeadBytes);
+    if (device.isSequential() || head.size() < kHeadBytes) {
+        return true;
+    }
+    const auto byte = [&head](int at) { return static_cast<quint32>(static_cast<unsigned char>(head.at(at))); };
+    const auto word = [&byte](int at) { return byte(at) | byte(at + 1) << 8; };
+    const auto dword = [&word](int at) { return word(at) | word(at + 2) << 16; };
+    const long long offset = dword(10);
+    long long width = 0;
+    long long height = 0;
+    long long bits = 0;
+    quint32 compression = 0;
+    if (dword(14) == kCoreHeaderSize) {
+        width = word(18);
+        height = word(20);
+        bits = word(24);
+    } else {
+        width = std::abs(static_cast<long long>(static_cast<qint32>(dword(18))));
+        height = std::abs(static_cast<long long>(static_cast<qint32>(dword(22))));
+        bits = word(28);
+        compression = dword(30);
+    }
+    if (width > CVrdPicture::kMaxSide || height > CVrdPicture::kMaxSide || bits > 64) {
+        return true;   // the size checks refuse it
+    }
+    constexpr quint32 kRgb = 0;
+    constexpr quint32 kBitFields = 3;
+    constexpr quint32 kAlphaBitFields = 6;
+    if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
+        return true;
+    }
+    const long long rowBytes = (width * bits + 31) / 32 * 4;
+    return device.size() - device.pos() >= offset + rowBytes * height;
+}
+
 }  // namespace
 
 namespace PictureImage {
 
 QImage ReadBitmap(QIODevice& device)
 {
+    // Looked at before the reader moves through the header.
+    const bool rowsWithinFile = RowsWithinFile(device);
     QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (!size.isValid() || !SizeAllowed(size.width(), size.height())) {
+    if (!size.isValid() || !SizeAllowed(size.width(), size.height()) || !rowsWithinFile) {
         return {};
     }
     // The decoder holds at most four bytes a pixel; the limit is in MiB.

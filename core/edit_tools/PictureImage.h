@@ -15,7 +15,8 @@ class QIODevice;
 namespace PictureImage {
 
 // The bitmap read from the device; null when it is no bitmap, claims a
-// size beyond CVrdPicture::kMaxSide or kMaxPixels, or fails to decode.
+// size beyond CVrdPicture::kMaxSide or kMaxPixels, stores its rows
+// uncompressed but ends before them, or fails to decode.
 QImage ReadBitmap(QIODevice& device);
 // The same for a file; null when it cannot be opened.
 QImage ReadBitmapFile(const QString& path);

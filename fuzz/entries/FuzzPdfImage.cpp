@@ -20,10 +20,12 @@ void FuzzPdfImage(const uint8_t* data, size_t size)
     const int bits = data[5] % 17;
     const int highest = data[6];
     const int mode = data[7] % 4;
-    // Pictures the limits allow but that cost only memory (2^22 pixels and
-    // more) are left out; larger claims still test the refusal.
+    // Pictures the limits allow but that cost only memory are left out:
+    // rows past the samples are black by design, so a picture of 2^19
+    // pixels (2 MiB, held twice while it is handed over) may come from a
+    // few bytes. Larger claims than the limits still test the refusal.
     const long long pixels = static_cast<long long>(width) * height;
-    if (pixels >= (1LL << 22) && pixels <= (1LL << 27)) {
+    if (pixels >= (1LL << 19) && pixels <= (1LL << 27)) {
         return;
     }
     QByteArray body(reinterpret_cast<const char*>(data + kHead), static_cast<qsizetype>(size - kHead));

@@ -49,7 +49,9 @@ bool CPdfioFile::ByteAt(qint64 position, char& byte)
         if (m_file->isSequential() || !m_file->seek(start)) {
             return false;
         }
-        m_block = m_file->read(kBlockSize);
+        // No more than the file holds: a read of a whole block allocates
+        // the block first, however little is left.
+        m_block = m_file->read(std::clamp(m_file->size() - start, qint64{0}, kBlockSize));
         m_blockStart = start;
         if (position - start >= m_block.size()) {
             return false;
