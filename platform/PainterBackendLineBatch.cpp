@@ -19,6 +19,13 @@ namespace {
 // elements 1.18 to 1.36 s with two, 0.80 to 0.87 s with four and 0.76 to
 // 0.79 s with six. More bands took more processor time for little more.
 constexpr int kMaxBands = 4;
+// A batch that holds wide outlines (a frame zoomed in) takes up to six:
+// stroking them costs a band far more than the walk costs to keep them. A
+// frame at 800 % of 1,000,000 elements on six cores took 71 to 76 ms with
+// four bands and 61 to 66 ms with six, where one-pixel lines of a
+// whole-sheet frame of 100,000 elements took 26 to 29 ms with four and 28
+// to 33 ms with six.
+constexpr int kMaxWideBands = 6;
 // Below this many polylines a batch is drawn on the calling thread: the
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
@@ -270,7 +277,9 @@ void PainterBackendLineBatch::Stream(QImage& image)
         return;
     }
     // The calling thread goes on adding lines, so it takes no band.
-    const int bands = std::max(1, std::min({kMaxBands, cores - 1, rows}));
+    const bool wide = std::any_of(m_polylines.begin(), m_polylines.end(),
+                                  [](const Polyline& polyline) { return polyline.wide; });
+    const int bands = std::max(1, std::min({wide ? kMaxWideBands : kMaxBands, cores - 1, rows}));
     const int bandHeight = (rows + bands - 1) / bands;
     m_publishedCount = m_polylines.size();
     m_published.store(m_publishedCount, std::memory_order_release);
