@@ -1,9 +1,11 @@
 #pragma once
-// An index range cut into consecutive runs, one per thread, the calling
-// thread taking the first: for work whose items are independent of one
-// another, such as the records of a file read or written in bulk, where the
-// result must not depend on how it was cut. The threads are started for the
-// call and joined before it returns.
+// An index range cut into consecutive runs, the calling thread taking the
+// first and the process's worker pool the others: for work whose items are
+// independent of one another, such as the records of a file read or
+// written in bulk, where the result must not depend on how it was cut.
+// Every run has ended when the call returns.
+
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -13,16 +15,18 @@
 
 namespace ParallelRuns {
 
-// Threads used when the caller does not say: one per core, at most eight.
+// Runs used when the caller does not say: one per core, at most eight.
 inline int DefaultThreads()
 {
     return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
 }
 
 // Calls work(run, begin, end) for `threads` runs covering [0, count) in
-// order (0: DefaultThreads()), each on a thread of its own; a range shorter
-// than `minimum` is one run on the calling thread. When runs throw, the
-// exception of the first of them is rethrown once all have ended.
+// order (0: DefaultThreads()), each as a job of the pool; a range shorter
+// than `minimum` is one run on the calling thread. A run no worker has
+// taken by the time the caller waits for it runs on the caller, so a call
+// from within a pool job never waits for a free worker. When runs throw,
+// the exception of the first of them is rethrown once all have ended.
 template <class Work>
 void Split(size_t count, Work&& work, size_t minimum = 1, int threads = 0)
 {
@@ -42,21 +46,23 @@ void Split(size_t count, Work&& work, size_t minimum = 1, int threads = 0)
             failures[run] = std::current_exception();
         }
     };
-    std::vector<std::thread> workers;
-    workers.reserve(runs - 1);
+    std::vector<WorkerPool::JobHandle> jobs;
+    size_t submitted = 1;
     try {
-        for (size_t run = 1; run < runs; ++run) {
-            workers.emplace_back(runOne, run);
+        jobs.reserve(runs - 1);
+        WorkerPool& pool = WorkerPool::Shared();
+        for (; submitted < runs; ++submitted) {
+            jobs.push_back(pool.Submit([&runOne, submitted] { runOne(submitted); }));
         }
     } catch (...) {
-        // No thread could be started: the runs left are done here.
-        for (size_t run = workers.size() + 1; run < runs; ++run) {
-            runOne(run);
-        }
+        // No room for a job: the runs left are done here.
     }
     runOne(0);
-    for (std::thread& worker : workers) {
-        worker.join();
+    for (size_t run = submitted; run < runs; ++run) {
+        runOne(run);
+    }
+    for (const WorkerPool::JobHandle& job : jobs) {
+        job->Join();
     }
     for (const std::exception_ptr& failure : failures) {
         if (failure) {

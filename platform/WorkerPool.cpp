@@ -8,8 +8,11 @@
 WorkerPool& WorkerPool::Shared()
 {
     // The calling thread of a paint takes no band, so one core is its own.
-    static WorkerPool pool(std::max(0, QThread::idealThreadCount() - 1));
-    return pool;
+    // Never destroyed: work started while the process's statics are
+    // destroyed at exit (a document kept in one released then) still finds
+    // it. Its idle workers wait on their condition until the process ends.
+    static WorkerPool* const pool = new WorkerPool(std::max(0, QThread::idealThreadCount() - 1));
+    return *pool;
 }
 
 WorkerPool::WorkerPool(int workers)
