@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 // Block inserts to compound figures. The members of an insert, nested
@@ -96,9 +98,21 @@ bool Placeable(const CDataBlock* insert)
 
 // What the counting walk has met so far, over the whole file.
 struct CWallinert::BlockCount {
+    struct Subtotal {
+        std::uint64_t elements = 0;
+        std::uint64_t steps = 0;
+    };
     std::vector<const CDataList*> path;
     std::uint64_t elements = 0;
     std::uint64_t steps = 0;
+    // The walk below the current definition skipped a definition on the
+    // path or stopped at the deepest nesting: its count may depend on the
+    // path it was reached by.
+    bool pathDependent = false;
+    // Counts of definitions walked at a depth whose walk depended on no
+    // path: met again at that depth, they count the same without a walk,
+    // so that inserts nested wide and deep cost one walk per definition.
+    std::map<std::pair<const CDataList*, int>, Subtotal> known;
     bool Exceeded() const { return elements > kMaxBlockElements || steps > kMaxBlockSteps; }
 };
 
@@ -156,10 +170,22 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
 // soon as the count is past a limit.
 void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count, int depth) const
 {
-    if (definition == nullptr || depth > kMaxBlockDepth ||
-        std::find(count.path.begin(), count.path.end(), definition) != count.path.end()) {
+    if (definition == nullptr) {
         return;
     }
+    if (depth > kMaxBlockDepth || std::find(count.path.begin(), count.path.end(), definition) != count.path.end()) {
+        count.pathDependent = true;
+        return;
+    }
+    const auto key = std::make_pair(definition, depth);
+    if (const auto known = count.known.find(key); known != count.known.end()) {
+        count.elements += known->second.elements;
+        count.steps += known->second.steps;
+        return;
+    }
+    const BlockCount::Subtotal before{count.elements, count.steps};
+    const bool pathDependentBefore = count.pathDependent;
+    count.pathDependent = false;
     count.path.push_back(definition);
     for (qsizetype i = 0; i < definition->m_members.GetSize() && !count.Exceeded(); ++i) {
         ++count.steps;
@@ -176,6 +202,10 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
         count.elements += ElementsAtMost(member);
     }
     count.path.pop_back();
+    if (!count.pathDependent && !count.Exceeded()) {
+        count.known.emplace(key, BlockCount::Subtotal{count.elements - before.elements, count.steps - before.steps});
+    }
+    count.pathDependent = count.pathDependent || pathDependentBefore;
 }
 
 // Converts the members of one definition placed at `origin` (drawing
