@@ -16,7 +16,8 @@
 void FuzzDxfImport(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::InputScope scope;
-    FuzzEnvironment::StartupTablesScope tables;
+    // The import looks the code tables up and changes none of them.
+    FuzzEnvironment::KeepStartupTables();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) {
