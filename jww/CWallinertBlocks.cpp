@@ -11,7 +11,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 // Block inserts to compound figures. The members of an insert, nested
@@ -101,6 +100,7 @@ struct CWallinert::BlockCount {
     struct Subtotal {
         std::uint64_t elements = 0;
         std::uint64_t steps = 0;
+        int height = 0;   // nesting levels walked below the definition
     };
     std::vector<const CDataList*> path;
     std::uint64_t elements = 0;
@@ -109,10 +109,12 @@ struct CWallinert::BlockCount {
     // path or stopped at the deepest nesting: its count may depend on the
     // path it was reached by.
     bool pathDependent = false;
-    // Counts of definitions walked at a depth whose walk depended on no
-    // path: met again at that depth, they count the same without a walk,
+    // The deepest nesting walked below the current definition.
+    int deepest = 0;
+    // Counts of definitions whose walk depended on no path: met again
+    // where their nesting still fits, they count the same without a walk,
     // so that inserts nested wide and deep cost one walk per definition.
-    std::map<std::pair<const CDataList*, int>, Subtotal> known;
+    std::map<const CDataList*, Subtotal> known;
     bool Exceeded() const { return elements > kMaxBlockElements || steps > kMaxBlockSteps; }
 };
 
@@ -177,15 +179,18 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
         count.pathDependent = true;
         return;
     }
-    const auto key = std::make_pair(definition, depth);
-    if (const auto known = count.known.find(key); known != count.known.end()) {
+    if (const auto known = count.known.find(definition);
+        known != count.known.end() && depth + known->second.height <= kMaxBlockDepth) {
         count.elements += known->second.elements;
         count.steps += known->second.steps;
+        count.deepest = std::max(count.deepest, depth + known->second.height);
         return;
     }
     const BlockCount::Subtotal before{count.elements, count.steps};
     const bool pathDependentBefore = count.pathDependent;
+    const int deepestBefore = count.deepest;
     count.pathDependent = false;
+    count.deepest = depth;
     count.path.push_back(definition);
     for (qsizetype i = 0; i < definition->m_members.GetSize() && !count.Exceeded(); ++i) {
         ++count.steps;
@@ -203,9 +208,11 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
     }
     count.path.pop_back();
     if (!count.pathDependent && !count.Exceeded()) {
-        count.known.emplace(key, BlockCount::Subtotal{count.elements - before.elements, count.steps - before.steps});
+        count.known.emplace(definition, BlockCount::Subtotal{count.elements - before.elements,
+                                                             count.steps - before.steps, count.deepest - depth});
     }
     count.pathDependent = count.pathDependent || pathDependentBefore;
+    count.deepest = std::max(count.deepest, deepestBefore);
 }
 
 // Converts the members of one definition placed at `origin` (drawing
