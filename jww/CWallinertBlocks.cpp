@@ -9,7 +9,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 // Block inserts to compound figures. The members of an insert, nested
@@ -92,17 +95,69 @@ bool Placeable(const CDataBlock* insert)
     return Finite(insert) && insert->m_scaleX > 0.0 && insert->m_scaleY > 0.0 && insert->GetDataList() != nullptr;
 }
 
+// Definitions by number: the first with it and the last non-empty one.
+using DefinitionMap = std::unordered_map<std::int32_t, std::pair<const CDataList*, const CDataList*>>;
+
+// Made once for a walk, so that each nested insert finds its definition at
+// once rather than by a pass over every definition of the file.
+template <class Lists>
+DefinitionMap IndexDefinitions(const Lists& lists)
+{
+    DefinitionMap map;
+    for (qsizetype i = 0; i < lists.GetSize(); ++i) {
+        const CDataList* definition = lists.GetAt(i);
+        if (definition == nullptr || definition->m_number < 0) {
+            continue;
+        }
+        auto& found = map.try_emplace(definition->m_number, definition, nullptr).first->second;
+        if (!definition->IsDataEmpty()) {
+            found.second = definition;
+        }
+    }
+    return map;
+}
+
+// As CWallinert::FindDefinition finds it.
+const CDataList* LookUp(const DefinitionMap& map, std::int32_t number, bool lastNonEmpty)
+{
+    const auto found = map.find(number);
+    if (found == map.end()) {
+        return nullptr;
+    }
+    if (lastNonEmpty) {
+        return found->second.second;
+    }
+    return found->second.first->IsDataEmpty() ? nullptr : found->second.first;
+}
+
 }  // namespace
 
 // What the counting walk has met so far, over the whole file.
 struct CWallinert::BlockCount {
+    struct Subtotal {
+        std::uint64_t elements = 0;
+        std::uint64_t steps = 0;
+        int height = 0;   // nesting levels walked below the definition
+    };
+    DefinitionMap definitions;
     std::vector<const CDataList*> path;
     std::uint64_t elements = 0;
     std::uint64_t steps = 0;
+    // The walk below the current definition skipped a definition on the
+    // path or stopped at the deepest nesting: its count may depend on the
+    // path it was reached by.
+    bool pathDependent = false;
+    // The deepest nesting walked below the current definition.
+    int deepest = 0;
+    // Counts of definitions whose walk depended on no path: met again
+    // where their nesting still fits, they count the same without a walk,
+    // so that inserts nested wide and deep cost one walk per definition.
+    std::map<const CDataList*, Subtotal> known;
     bool Exceeded() const { return elements > kMaxBlockElements || steps > kMaxBlockSteps; }
 };
 
 struct CWallinert::BlockWalk {
+    DefinitionMap definitions;
     std::vector<const CDataList*> path;
     std::vector<UINT> ids;
     UINT made = 0;
@@ -138,10 +193,11 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
         return;
     }
     BlockCount count;
+    count.definitions = IndexDefinitions(m_blockLists);
     for (qsizetype i = 0; i < m_records.GetSize() && !count.Exceeded(); ++i) {
         const auto* insert = As<CDataBlock>(m_records.GetAt(i));
         if (insert != nullptr && Placeable(insert)) {
-            CountDefinition(FindDefinition(insert->GetDataList()->m_number, true), count, 0);
+            CountDefinition(LookUp(count.definitions, insert->GetDataList()->m_number, true), count, 0);
         }
     }
     if (count.Exceeded()) {
@@ -156,10 +212,25 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
 // soon as the count is past a limit.
 void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count, int depth) const
 {
-    if (definition == nullptr || depth > kMaxBlockDepth ||
-        std::find(count.path.begin(), count.path.end(), definition) != count.path.end()) {
+    if (definition == nullptr) {
         return;
     }
+    if (depth > kMaxBlockDepth || std::find(count.path.begin(), count.path.end(), definition) != count.path.end()) {
+        count.pathDependent = true;
+        return;
+    }
+    if (const auto known = count.known.find(definition);
+        known != count.known.end() && depth + known->second.height <= kMaxBlockDepth) {
+        count.elements += known->second.elements;
+        count.steps += known->second.steps;
+        count.deepest = std::max(count.deepest, depth + known->second.height);
+        return;
+    }
+    const BlockCount::Subtotal before{count.elements, count.steps};
+    const bool pathDependentBefore = count.pathDependent;
+    const int deepestBefore = count.deepest;
+    count.pathDependent = false;
+    count.deepest = depth;
     count.path.push_back(definition);
     for (qsizetype i = 0; i < definition->m_members.GetSize() && !count.Exceeded(); ++i) {
         ++count.steps;
@@ -169,13 +240,19 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
         }
         if (const auto* nested = As<CDataBlock>(member)) {
             if (Placeable(nested)) {
-                CountDefinition(FindDefinition(nested->GetDataList()->m_number, false), count, depth + 1);
+                CountDefinition(LookUp(count.definitions, nested->GetDataList()->m_number, false), count, depth + 1);
             }
             continue;
         }
         count.elements += ElementsAtMost(member);
     }
     count.path.pop_back();
+    if (!count.pathDependent && !count.Exceeded()) {
+        count.known.emplace(definition, BlockCount::Subtotal{count.elements - before.elements,
+                                                             count.steps - before.steps, count.deepest - depth});
+    }
+    count.pathDependent = count.pathDependent || pathDependentBefore;
+    count.deepest = std::max(count.deepest, deepestBefore);
 }
 
 // Converts the members of one definition placed at `origin` (drawing
@@ -210,7 +287,8 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
             CGeometry().RotatePoint(place.degrees, place.origin, at);
             BlockPlacement inner{at, place.ratioX * nested->m_scaleX, place.ratioY * nested->m_scaleY,
                                  place.degrees + nested->m_angle * kDegreesPerRadian};
-            FlattenDefinition(FindDefinition(nested->GetDataList()->m_number, false), inner, walk, depth + 1);
+            FlattenDefinition(LookUp(walk.definitions, nested->GetDataList()->m_number, false), inner, walk,
+                              depth + 1);
             continue;
         }
         const int group = GroupOf(member);
@@ -269,6 +347,7 @@ BOOL CWallinert::ConvertVrdData(const CDataBlock* data, CCompFigure& figure)
     const CDPoint at = GroupPoint(group, data->m_x, data->m_y);
     const double degrees = data->m_angle * kDegreesPerRadian;
     BlockWalk walk;
+    walk.definitions = IndexDefinitions(m_blockLists);
     FlattenDefinition(definition, BlockPlacement{at, data->m_scaleX, data->m_scaleY, degrees}, walk, 0);
     if (walk.ids.empty()) {
         return FALSE;

@@ -315,10 +315,12 @@ void CArchive::WriteRaw(const void* data, qint64 size)
         }
         return;
     }
-    m_writeBuffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
-    if (m_writeBuffer.size() >= kBlockSize) {
+    // Flushed before it would pass a block, so that it never grows past
+    // the block it reserved.
+    if (m_writeBuffer.size() + size > kBlockSize) {
         FlushWriteBuffer();
     }
+    m_writeBuffer.append(static_cast<const char*>(data), static_cast<qsizetype>(size));
 }
 
 void CArchive::FlushWriteBuffer()

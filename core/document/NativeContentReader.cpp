@@ -43,6 +43,9 @@ void ReadTableOver(CArchive& ar, Map& table)
 // IDs below this are checked in a bit set (8 MB at most); a drawing of
 // larger IDs is sorted. Sorting a million IDs took a sixth of the load.
 constexpr UINT kBitSetIds = 1u << 26;
+// The bit set also needs IDs dense enough: at most this many of its bits
+// per ID, so that a few elements of high IDs are not checked in megabytes.
+constexpr size_t kBitSetBitsPerId = 4096;
 
 // Whether an ID occurs twice in ids (which may be reordered).
 bool HasRepeatedId(std::vector<UINT>& ids)
@@ -51,7 +54,7 @@ bool HasRepeatedId(std::vector<UINT>& ids)
         return false;
     }
     const UINT highest = *std::max_element(ids.begin(), ids.end());
-    if (highest >= kBitSetIds) {
+    if (highest >= kBitSetIds || highest / kBitSetBitsPerId >= ids.size()) {
         std::sort(ids.begin(), ids.end());
         return std::adjacent_find(ids.begin(), ids.end()) != ids.end();
     }

@@ -95,27 +95,37 @@ QImage Normalised(const QImage& image, int bits)
 
 // False when the header says the pixel rows are stored uncompressed and the
 // file ends before the last of them: the decoder would make the whole
-// picture before it finds the rows missing. Headers too short to tell, and
-// compressed rows, are left to the decoder.
+// picture before it finds the rows missing. The header is read as the
+// decoder reads it: the info header's fields when its size is one of the
+// three it knows, else the core header's. A file too short to hold those
+// fields holds no rows either; compressed rows are left to the decoder.
 bool RowsWithinFile(QIODevice& device)
 {
-    constexpr int kCoreHeaderSize = 12;
-    constexpr int kHeadBytes = 34;   // file header and the fields used of the info header
-    const QByteArray head = device.peek(kHeadBytes);
-    if (device.isSequential() || head.size() < kHeadBytes) {
+    constexpr int kCoreHeadBytes = 26;   // file header and the core header's fields used
+    constexpr int kInfoHeadBytes = 34;   // file header and the info header's fields used
+    const QByteArray head = device.peek(kInfoHeadBytes);
+    if (device.isSequential()) {
         return true;
+    }
+    if (head.size() < 18) {
+        return false;
     }
     const auto byte = [&head](int at) { return static_cast<quint32>(static_cast<unsigned char>(head.at(at))); };
     const auto word = [&byte](int at) { return byte(at) | byte(at + 1) << 8; };
     const auto dword = [&word](int at) { return word(at) | word(at + 2) << 16; };
     const long long offset = dword(10);
+    const quint32 headerSize = dword(14);
+    const bool infoHeader = headerSize == 40 || headerSize == 108 || headerSize == 124;
+    if (head.size() < (infoHeader ? kInfoHeadBytes : kCoreHeadBytes)) {
+        return false;
+    }
     long long width = 0;
     long long height = 0;
     long long bits = 0;
     quint32 compression = 0;
-    if (dword(14) == kCoreHeaderSize) {
-        width = word(18);
-        height = word(20);
+    if (!infoHeader) {
+        width = std::abs(static_cast<long long>(static_cast<qint16>(word(18))));
+        height = std::abs(static_cast<long long>(static_cast<qint16>(word(20))));
         bits = word(24);
     } else {
         width = std::abs(static_cast<long long>(static_cast<qint32>(dword(18))));

@@ -8,6 +8,7 @@
 #include "figures/elements/CDSline.h"
 #include "figures/elements/CHatchValue.h"
 #include "figures/elements/CJChar.h"
+#include "fuzz/entries/FuzzDiscardDevice.h"
 #include "fuzz/entries/FuzzEnvironment.h"
 #include "fuzz/entries/FuzzKeptDocument.h"
 #include "platform/CArchive.h"
@@ -55,6 +56,7 @@ void FuzzClipboard(const uint8_t* data, size_t size)
     FuzzEnvironment::InputScope scope;
     // Made once for the run (never freed: the process ends with it).
     static FuzzKeptDocument* const kept = new FuzzKeptDocument(AddFewElements);
+    const FuzzKeptDocument::InputScope putBack(*kept);
     CVrdDoc& doc = kept->Document();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer input(&bytes);
@@ -73,11 +75,10 @@ void FuzzClipboard(const uint8_t* data, size_t size)
     try {
         doc.MergeContent(content);
     } catch (const CException&) {
-        return;   // refused while taken over: the next input gets the document back
+        return;   // refused while taken over: the document is put back
     }
     // The pasted drawing must write as a whole.
-    QBuffer output;
-    output.open(QIODevice::WriteOnly);
+    FuzzDiscardDevice output;
     CArchive ar(&output, CArchive::store);
     doc.Serialize(ar);
     ar.Close();

@@ -16,19 +16,22 @@
 void FuzzDxfImport(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::InputScope scope;
-    FuzzEnvironment::StartupTablesScope tables;
+    // The import looks the code tables up and changes none of them.
+    FuzzEnvironment::KeepStartupTables();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer buffer(&bytes);
     if (!buffer.open(QIODevice::ReadOnly)) {
         return;
     }
     try {
+        // The content a drawing opens into (outliving the converter, which
+        // borrows its tables), its layers the start-up table.
         DrawingContent content;
-        CDrawCode::c_pCode->LayerTable(content.layers);
         CDrexaert converter(buffer);
         if (!converter.ReadDxfFile()) {
             return;
         }
+        CDrawCode::c_pCode->LayerTable(content.layers);
         converter.SetDrawingPaper(&content.paper);
         converter.SetDrawDataID(&content.nextId);
         converter.SetLayerTable(&content.layers);
@@ -37,7 +40,7 @@ void FuzzDxfImport(const uint8_t* data, size_t size)
                 converter.SetDrawDataMap(&map);
             }
         });
-        converter.ConvertDxfToVrd();
+        converter.ConvertDxfToVrd(CDrexaert::EntityRecords::released);
     } catch (const CException&) {
     } catch (const std::bad_alloc&) {
     }

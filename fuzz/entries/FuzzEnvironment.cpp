@@ -42,6 +42,15 @@ StartupTablesScope::StartupTablesScope()
     FillStartupTables();
 }
 
+void KeepStartupTables()
+{
+    static const bool filled = [] {
+        FillStartupTables();
+        return true;
+    }();
+    (void)filled;
+}
+
 void FillStartupTables()
 {
     // Built once as start-up builds them, then copied for every input.

@@ -40,6 +40,11 @@ private:
 // replaced): built once, then copied from what was built.
 void FillStartupTables();
 
+// For entries whose reader only looks the code tables up (the DXF import):
+// fills them as start-up fills them the first time, and leaves them so for
+// every later input, which pays nothing for them.
+void KeepStartupTables();
+
 // Lives for one input of an entry that reads into a document. Filling the
 // tables costs about a millisecond under the sanitizers, so readers that
 // use no code table go without.

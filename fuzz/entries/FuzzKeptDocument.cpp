@@ -36,8 +36,14 @@ void FuzzKeptDocument::MakeDocument()
 
 CVrdDoc& FuzzKeptDocument::Document()
 {
+    PutBack();
+    return *m_doc;
+}
+
+void FuzzKeptDocument::PutBack()
+{
     if (!m_changed) {
-        return *m_doc;
+        return;
     }
     m_changed = false;
     if (++m_restores % kRestoresPerDocument == 0) {
@@ -50,5 +56,4 @@ CVrdDoc& FuzzKeptDocument::Document()
     ar.SetFileName(QStringLiteral("fuzz.vrd"));
     m_doc->Serialize(ar);
     ar.Close();
-    return *m_doc;
 }

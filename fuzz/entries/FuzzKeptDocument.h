@@ -9,6 +9,9 @@
 // to that start and reads the file back through the same open and commit
 // as any input. So every input meets the same document whatever the one
 // before it did, and the many inputs a reader refuses cost no restore.
+// An entry puts the document back at the end of its input (InputScope), so
+// that an input frees what it made: libFuzzer runs an input that ends with
+// more blocks than it began with a second time and then looks for leaks.
 // Embedded objects a commit replaces stay with the document until it
 // closes, so every few thousand restores the document is made anew.
 
@@ -29,6 +32,20 @@ public:
     CVrdDoc& Document();
     // Says that the input is about to commit into the document.
     void WillChange() { m_changed = true; }
+    // Puts the document back as it was made when an input changed it.
+    void PutBack();
+
+    // Lives for one input: its end puts the document back.
+    class InputScope {
+    public:
+        explicit InputScope(FuzzKeptDocument& kept) : m_kept(kept) {}
+        ~InputScope() { m_kept.PutBack(); }
+        InputScope(const InputScope&) = delete;
+        InputScope& operator=(const InputScope&) = delete;
+
+    private:
+        FuzzKeptDocument& m_kept;
+    };
 
 private:
     static constexpr int kRestoresPerDocument = 4096;

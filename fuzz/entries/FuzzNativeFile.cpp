@@ -2,6 +2,7 @@
 
 #include "core/document/CVrdDoc.h"
 #include "core/document/DrawingContent.h"
+#include "fuzz/entries/FuzzDiscardDevice.h"
 #include "fuzz/entries/FuzzEnvironment.h"
 #include "fuzz/entries/FuzzKeptDocument.h"
 #include "platform/CArchive.h"
@@ -13,6 +14,7 @@ void FuzzNativeFile(const uint8_t* data, size_t size)
     FuzzEnvironment::InputScope scope;
     // Made once for the run (never freed: the process ends with it).
     static FuzzKeptDocument* const kept = new FuzzKeptDocument(nullptr);
+    const FuzzKeptDocument::InputScope putBack(*kept);
     CVrdDoc& doc = kept->Document();
     QByteArray bytes = FuzzEnvironment::Bytes(data, size);
     QBuffer input(&bytes);
@@ -32,12 +34,11 @@ void FuzzNativeFile(const uint8_t* data, size_t size)
     try {
         doc.CommitDrawingContent(content);
     } catch (const CException&) {
-        return;   // refused while taken over: the next input gets the document back
+        return;   // refused while taken over: the document is put back
     }
     // What was read must write again: a read that leaves a state the
     // writer trips over is a fault of the reader.
-    QBuffer output;
-    output.open(QIODevice::WriteOnly);
+    FuzzDiscardDevice output;
     CArchive ar(&output, CArchive::store);
     doc.Serialize(ar);
     ar.Close();

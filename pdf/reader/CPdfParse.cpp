@@ -451,6 +451,22 @@ BOOL CPdfParse::IsObjectBegin(const char* text, UINT available, int& type, UINT&
     }
 }
 
+UINT CPdfParse::SkipPlainBytes(const char* text, UINT count)
+{
+    UINT skipped = 0;
+    while (skipped < count) {
+        const char c = text[skipped];
+        if (c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '\\') {
+            break;
+        }
+        ++skipped;
+    }
+    if (skipped > 0) {
+        m_escape = 0;
+    }
+    return skipped;
+}
+
 BOOL CPdfParse::IsObjectEnd(const char* text, UINT available, int& type, UINT& length)
 {
     type = kNotRecognised;

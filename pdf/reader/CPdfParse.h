@@ -62,6 +62,10 @@ public:
     // there; they track backslash escapes and the kind of the open string.
     BOOL IsObjectBegin(const char* text, UINT available, int& type, UINT& length);
     BOOL IsObjectEnd(const char* text, UINT available, int& type, UINT& length);
+    // How many of the `count` bytes at text neither open nor close a token nor
+    // escape: the two calls above would pass over each of them, clearing
+    // the escape, which this does once for them all.
+    UINT SkipPlainBytes(const char* text, UINT count);
     // "N G R" at the start of the text: its length up to and including the R.
     static BOOL GetReferenceLength(const char* text, UINT length, UINT& referenceLength);
 

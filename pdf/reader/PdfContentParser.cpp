@@ -50,6 +50,10 @@ BracketScan ScanBracketed(CPdfParse& parse, const Work& work, UINT start, int ty
     int nesting = 0;   // open arrays and dictionaries of any type inside the token
     while (pos < last) {
         const char* at = work.text + pos;
+        if (const UINT plain = parse.SkipPlainBytes(at, last - pos); plain > 0) {
+            pos += plain;
+            continue;
+        }
         const UINT available = work.length - pos;
         int found = CPdfParse::kNotRecognised;
         UINT length = 0;
