@@ -43,6 +43,8 @@
 #include <memory>
 #include <tuple>
 #include <type_traits>
+#include <unordered_map>
+#include <vector>
 
 class CArchive;
 class CDrawingPaper;
@@ -340,6 +342,10 @@ private:
     JwwRecordStore m_store;
     RecordList m_records;
     BlockDefinitionList m_blockLists;
+    // FindDefinition's index of m_blockLists by number, each number's
+    // definitions in list order, and how many of the list it holds.
+    mutable std::unordered_map<std::int32_t, std::vector<const CDataList*>> m_definitionsByNumber;
+    mutable qsizetype m_definitionsIndexed = 0;
     UINT m_paperType = 3;    // A3
     UINT m_paperOrient = 1;  // landscape
     CDrawLayerMap m_layers;

@@ -11,8 +11,6 @@
 #include <cmath>
 #include <map>
 #include <numbers>
-#include <unordered_map>
-#include <utility>
 #include <vector>
 
 // Block inserts to compound figures. The members of an insert, nested
@@ -95,41 +93,6 @@ bool Placeable(const CDataBlock* insert)
     return Finite(insert) && insert->m_scaleX > 0.0 && insert->m_scaleY > 0.0 && insert->GetDataList() != nullptr;
 }
 
-// Definitions by number: the first with it and the last non-empty one.
-using DefinitionMap = std::unordered_map<std::int32_t, std::pair<const CDataList*, const CDataList*>>;
-
-// Made once for a walk, so that each nested insert finds its definition at
-// once rather than by a pass over every definition of the file.
-template <class Lists>
-DefinitionMap IndexDefinitions(const Lists& lists)
-{
-    DefinitionMap map;
-    for (qsizetype i = 0; i < lists.GetSize(); ++i) {
-        const CDataList* definition = lists.GetAt(i);
-        if (definition == nullptr || definition->m_number < 0) {
-            continue;
-        }
-        auto& found = map.try_emplace(definition->m_number, definition, nullptr).first->second;
-        if (!definition->IsDataEmpty()) {
-            found.second = definition;
-        }
-    }
-    return map;
-}
-
-// As CWallinert::FindDefinition finds it.
-const CDataList* LookUp(const DefinitionMap& map, std::int32_t number, bool lastNonEmpty)
-{
-    const auto found = map.find(number);
-    if (found == map.end()) {
-        return nullptr;
-    }
-    if (lastNonEmpty) {
-        return found->second.second;
-    }
-    return found->second.first->IsDataEmpty() ? nullptr : found->second.first;
-}
-
 }  // namespace
 
 // What the counting walk has met so far, over the whole file.
@@ -139,7 +102,6 @@ struct CWallinert::BlockCount {
         std::uint64_t steps = 0;
         int height = 0;   // nesting levels walked below the definition
     };
-    DefinitionMap definitions;
     std::vector<const CDataList*> path;
     std::uint64_t elements = 0;
     std::uint64_t steps = 0;
@@ -157,7 +119,6 @@ struct CWallinert::BlockCount {
 };
 
 struct CWallinert::BlockWalk {
-    DefinitionMap definitions;
     std::vector<const CDataList*> path;
     std::vector<UINT> ids;
     UINT made = 0;
@@ -171,20 +132,35 @@ const CDataList* CWallinert::FindDefinition(std::int32_t number, bool lastNonEmp
     if (number < 0) {
         return nullptr;
     }
-    const CDataList* found = nullptr;
-    for (qsizetype i = 0; i < m_blockLists.GetSize(); ++i) {
-        const CDataList* definition = m_blockLists.GetAt(i);
-        if (definition == nullptr || definition->m_number != number) {
-            continue;
-        }
-        if (!lastNonEmpty) {
-            return definition->IsDataEmpty() ? nullptr : definition;
-        }
-        if (!definition->IsDataEmpty()) {
-            found = definition;
+    // Definitions are only ever appended, with their numbers set: those
+    // added since the last look are indexed, so that every insert, nested
+    // or not, finds its definition without a pass over all of them.
+    if (m_definitionsIndexed > m_blockLists.GetSize()) {
+        m_definitionsByNumber.clear();
+        m_definitionsIndexed = 0;
+    }
+    for (; m_definitionsIndexed < m_blockLists.GetSize(); ++m_definitionsIndexed) {
+        const CDataList* definition = m_blockLists.GetAt(m_definitionsIndexed);
+        if (definition != nullptr && definition->m_number >= 0) {
+            m_definitionsByNumber[definition->m_number].push_back(definition);
         }
     }
-    return found;
+    const auto found = m_definitionsByNumber.find(number);
+    if (found == m_definitionsByNumber.end()) {
+        return nullptr;
+    }
+    // In list order; whether one is empty is asked now, as members may
+    // have been added since it was indexed.
+    const std::vector<const CDataList*>& same = found->second;
+    if (!lastNonEmpty) {
+        return same.front()->IsDataEmpty() ? nullptr : same.front();
+    }
+    for (auto it = same.rbegin(); it != same.rend(); ++it) {
+        if (!(*it)->IsDataEmpty()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 void CWallinert::CheckBlockExpansion(const CArchive& ar) const
@@ -193,11 +169,10 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
         return;
     }
     BlockCount count;
-    count.definitions = IndexDefinitions(m_blockLists);
     for (qsizetype i = 0; i < m_records.GetSize() && !count.Exceeded(); ++i) {
         const auto* insert = As<CDataBlock>(m_records.GetAt(i));
         if (insert != nullptr && Placeable(insert)) {
-            CountDefinition(LookUp(count.definitions, insert->GetDataList()->m_number, true), count, 0);
+            CountDefinition(FindDefinition(insert->GetDataList()->m_number, true), count, 0);
         }
     }
     if (count.Exceeded()) {
@@ -240,7 +215,7 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
         }
         if (const auto* nested = As<CDataBlock>(member)) {
             if (Placeable(nested)) {
-                CountDefinition(LookUp(count.definitions, nested->GetDataList()->m_number, false), count, depth + 1);
+                CountDefinition(FindDefinition(nested->GetDataList()->m_number, false), count, depth + 1);
             }
             continue;
         }
@@ -287,8 +262,7 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
             CGeometry().RotatePoint(place.degrees, place.origin, at);
             BlockPlacement inner{at, place.ratioX * nested->m_scaleX, place.ratioY * nested->m_scaleY,
                                  place.degrees + nested->m_angle * kDegreesPerRadian};
-            FlattenDefinition(LookUp(walk.definitions, nested->GetDataList()->m_number, false), inner, walk,
-                              depth + 1);
+            FlattenDefinition(FindDefinition(nested->GetDataList()->m_number, false), inner, walk, depth + 1);
             continue;
         }
         const int group = GroupOf(member);
@@ -347,7 +321,6 @@ BOOL CWallinert::ConvertVrdData(const CDataBlock* data, CCompFigure& figure)
     const CDPoint at = GroupPoint(group, data->m_x, data->m_y);
     const double degrees = data->m_angle * kDegreesPerRadian;
     BlockWalk walk;
-    walk.definitions = IndexDefinitions(m_blockLists);
     FlattenDefinition(definition, BlockPlacement{at, data->m_scaleX, data->m_scaleY, degrees}, walk, 0);
     if (walk.ids.empty()) {
         return FALSE;

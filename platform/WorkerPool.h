@@ -2,10 +2,10 @@
 // The process's threads for work split off a painting (bands of lines and
 // glyphs) or a load or close (ParallelRuns): one less than the cores,
 // started at the first job and kept until the process ends, instead of
-// threads made and joined for every batch of every paint. A job is run by the first idle worker, in the order
-// submitted; Join waits for it and runs it on the caller itself when no
-// worker has taken it yet, so a caller never waits for a job that waits for
-// a free worker. Thread-safe.
+// threads made and joined for every batch of every paint. A job is run by
+// the first idle worker, in the order submitted; Join waits for it and
+// runs it on the caller itself when no worker has taken it yet, so a caller
+// never waits for a job that waits for a free worker. Thread-safe.
 
 #include <atomic>
 #include <condition_variable>
