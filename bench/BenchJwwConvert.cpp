@@ -2,7 +2,9 @@
 // into figure elements, as an open does into the document's maps, and
 // prints the time of the conversion and its peak memory per element. Then
 // the same drawing is written to a file and read back whole (file read and
-// conversion) for a second figure. Usage: bench_jww_convert [lines] [texts].
+// conversion) for a second figure. Usage: bench_jww_convert [lines] [texts] [blocks]; blocks
+// is a number of symbols of four lines, each defined once and placed once
+// (none by default), so that every insert looks up its definition.
 //
 // Peak memory is the process's high-water mark (VmHWM) above its resident
 // size just before the step (records already built for the conversion,
@@ -46,6 +48,7 @@ struct Converter : CWallinert {
 struct Maps {
     CWallinert::ElementMap<CDSline> lines;
     CWallinert::ElementMap<CJChar> texts;
+    CWallinert::ElementMap<CCompFigure> compounds;
     CDrawLayerMap layers;
     UINT nextId = 1;
 
@@ -53,14 +56,15 @@ struct Maps {
     {
         converter.SetDrawDataMap(&lines);
         converter.SetDrawDataMap(&texts);
+        converter.SetDrawDataMap(&compounds);
         converter.SetLayerTable(&layers);
         converter.SetDrawDataID(&nextId);
     }
-    qsizetype Elements() const { return lines.GetCount() + texts.GetCount(); }
+    qsizetype Elements() const { return lines.GetCount() + texts.GetCount() + compounds.GetCount(); }
 };
 
 // The floor plan's records under a header of group scale 100 on an A3 sheet.
-void Fill(CWallinert& converter, int lines, int texts)
+void Fill(CWallinert& converter, int lines, int texts, int blocks)
 {
     JwwHeader header;
     header.sheetSize = 3;
@@ -70,6 +74,7 @@ void Fill(CWallinert& converter, int lines, int texts)
     }
     converter.SetJwwHeader(header);
     AppendFloorPlanRecords(converter, lines, texts);
+    AppendBlockRecords(converter, blocks);
 }
 
 struct Step {
@@ -80,10 +85,10 @@ struct Step {
 
 // The first run hands the freed heap back to the system before it starts,
 // so that its peak counts every page the conversion touches.
-Step ConvertOnce(int lines, int texts, bool first)
+Step ConvertOnce(int lines, int texts, int blocks, bool first)
 {
     Converter converter;
-    Fill(converter, lines, texts);
+    Fill(converter, lines, texts, blocks);
     Maps maps;
     maps.HandTo(converter);
     if (first) {
@@ -101,10 +106,10 @@ Step ConvertOnce(int lines, int texts, bool first)
     return step;
 }
 
-void WriteFile(const QString& path, int lines, int texts)
+void WriteFile(const QString& path, int lines, int texts, int blocks)
 {
     CWallinert converter;
-    Fill(converter, lines, texts);
+    Fill(converter, lines, texts, blocks);
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
@@ -154,18 +159,19 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int lines = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int texts = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const int blocks = argc > 3 ? std::atoi(argv[3]) : 0;
     constexpr int kRuns = 5;
 
-    Step convert = ConvertOnce(lines, texts, true);
+    Step convert = ConvertOnce(lines, texts, blocks, true);
     const long convertPeakKb = convert.peakKb;
     const double firstSeconds = convert.seconds;
     for (int run = 1; run < kRuns; ++run) {
-        convert.seconds = std::min(convert.seconds, ConvertOnce(lines, texts, false).seconds);
+        convert.seconds = std::min(convert.seconds, ConvertOnce(lines, texts, blocks, false).seconds);
     }
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bench.jww"));
-    WriteFile(path, lines, texts);
+    WriteFile(path, lines, texts, blocks);
     Step read = ReadOnce(path);
     const long readPeakKb = read.peakKb;
     for (int run = 1; run < kRuns; ++run) {
@@ -173,11 +179,13 @@ int main(int argc, char** argv)
     }
 
     const double elements = static_cast<double>(convert.elements);
-    std::printf("JWW drawing of %d lines and %d texts: %lld elements\n", lines, texts,
+    std::printf("JWW drawing of %d lines, %d texts and %d placed blocks: %lld elements\n", lines, texts, blocks,
                 static_cast<long long>(convert.elements));
     std::printf("records to elements: first run %.3f s (fresh heap), best of %d %.3f s, peak %.0f bytes per element\n",
                 firstSeconds, kRuns, convert.seconds, convertPeakKb * 1024.0 / elements);
     std::printf("file read and conversion (best of %d): %.3f s, peak %.0f bytes per element (records included)\n",
                 kRuns, read.seconds, readPeakKb * 1024.0 / std::max(1.0, static_cast<double>(read.elements)));
-    return convert.elements == lines + texts && read.elements == lines + texts ? 0 : 1;
+    // A placed block is a compound figure and its four lines.
+    const qsizetype expected = lines + texts + 5LL * blocks;
+    return convert.elements == expected && read.elements == expected ? 0 : 1;
 }

@@ -1,9 +1,12 @@
 #pragma once
 // The records of a synthetic floor plan for the JWW benchmarks: lines in a
 // grid over the 16 layers of two groups, in pen styles 1 to 8 (all of them
-// imported), and texts with Japanese strings.
+// imported), and texts with Japanese strings; optionally block definitions
+// of four lines each, every one placed once (a plan of furniture symbols).
 
 #include "jww/CWallinert.h"
+#include "jww/records/CDataBlock.h"
+#include "jww/records/CDataList.h"
 #include "jww/records/CDataMoji.h"
 #include "jww/records/CDataSen.h"
 
@@ -39,5 +42,34 @@ inline void AppendFloorPlanRecords(CWallinert& converter, int lines, int texts)
         text->m_fontName = QStringLiteral("ＭＳ ゴシック");
         text->m_text = QStringLiteral("洋室 %1 号").arg(i);
         converter.AppendRecord(std::move(text));
+    }
+}
+
+// `blocks` definitions of a square of four lines, each placed once.
+inline void AppendBlockRecords(CWallinert& converter, int blocks)
+{
+    for (int i = 0; i < blocks; ++i) {
+        auto definition = std::make_unique<CDataList>();
+        definition->m_number = i;
+        definition->m_name = QStringLiteral("sym%1").arg(i);
+        const double corners[5][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}};
+        for (int k = 0; k < 4; ++k) {
+            auto line = std::make_unique<CDataSen>();
+            line->m_penStyle = 1;
+            line->m_penColor = 1;
+            line->m_startX = corners[k][0];
+            line->m_startY = corners[k][1];
+            line->m_endX = corners[k + 1][0];
+            line->m_endY = corners[k + 1][1];
+            definition->m_members.Add(converter.AdoptMember(std::move(line)));
+        }
+        converter.AppendBlockDefinition(std::move(definition));
+        auto insert = std::make_unique<CDataBlock>();
+        insert->m_x = (i % 100) * 3.0;
+        insert->m_y = (i / 100) * 3.0;
+        insert->m_scaleX = 1.0;
+        insert->m_scaleY = 1.0;
+        insert->GetDataList()->m_number = i;
+        converter.AppendRecord(std::move(insert));
     }
 }
