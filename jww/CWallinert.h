@@ -169,6 +169,16 @@ public:
     // file's limit, raises the archive's error. Records read
     // before an error stay in the converter and go with it.
     void ReadJwwFile(CArchive& ar);
+    // How far the block inserts of one file may expand: elements made, and
+    // member records looked at over the whole file, nested inserts included
+    // (that bounds the walk where wide nesting yields few elements). A
+    // caller reading untrusted bytes in bulk may lower them, so that what a
+    // read holds stays in proportion to its input.
+    struct BlockLimits {
+        UINT elements = 1000000;
+        std::uint64_t memberRecords = 10000000;
+    };
+    void SetBlockLimits(const BlockLimits& limits) { m_blockLimits = limits; }
     // Applies the header defaults, converts the element maps and writes the
     // file as version 700.
     void WriteJwwFile(CArchive& ar);
@@ -346,6 +356,7 @@ private:
     // definitions in list order, and how many of the list it holds.
     mutable std::unordered_map<std::int32_t, std::vector<const CDataList*>> m_definitionsByNumber;
     mutable qsizetype m_definitionsIndexed = 0;
+    BlockLimits m_blockLimits;
     UINT m_paperType = 3;    // A3
     UINT m_paperOrient = 1;  // landscape
     CDrawLayerMap m_layers;

@@ -26,17 +26,13 @@
 // Before anything is converted, the inserts of the whole file are counted
 // by the same walk without making elements: a file of 20 KB whose inserts
 // each add half a million lines filled 2.9 GB in 23 s when only each
-// insert was bounded. Past kMaxBlockElements elements or kMaxBlockSteps
-// member records over the whole file, the read fails.
+// insert was bounded. Past the converter's BlockLimits (a million elements
+// or ten million member records over the whole file), the read fails.
 
 namespace {
 
 constexpr double kDegreesPerRadian = 180.0 / std::numbers::pi;
 constexpr int kMaxBlockDepth = 32;
-constexpr UINT kMaxBlockElements = 1000000;
-// Member records looked at over the whole file, nested inserts included:
-// bounds the walk where wide nesting yields few elements.
-constexpr std::uint64_t kMaxBlockSteps = 10000000;
 // A definition's name carries the compound figure's type flag after it.
 const QString kFlagMarker = QStringLiteral("@@SfigorgFlag@@");
 constexpr UINT kPlainTypeFlag = 3;
@@ -115,7 +111,8 @@ struct CWallinert::BlockCount {
     // where their nesting still fits, they count the same without a walk,
     // so that inserts nested wide and deep cost one walk per definition.
     std::map<const CDataList*, Subtotal> known;
-    bool Exceeded() const { return elements > kMaxBlockElements || steps > kMaxBlockSteps; }
+    BlockLimits limits;
+    bool Exceeded() const { return elements > limits.elements || steps > limits.memberRecords; }
 };
 
 struct CWallinert::BlockWalk {
@@ -123,6 +120,14 @@ struct CWallinert::BlockWalk {
     std::vector<UINT> ids;
     UINT made = 0;
     std::uint64_t steps = 0;
+    BlockLimits limits;
+    // False where the walk would not enter the definition: none, nested
+    // too deep, or already on the path.
+    bool Enters(const CDataList* definition, int depth) const
+    {
+        return definition != nullptr && depth <= kMaxBlockDepth &&
+               std::find(path.begin(), path.end(), definition) == path.end();
+    }
 };
 
 // A top-level insert takes the last non-empty definition with its number;
@@ -169,6 +174,7 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
         return;
     }
     BlockCount count;
+    count.limits = m_blockLimits;
     for (qsizetype i = 0; i < m_records.GetSize() && !count.Exceeded(); ++i) {
         const auto* insert = As<CDataBlock>(m_records.GetAt(i));
         if (insert != nullptr && Placeable(insert)) {
@@ -178,8 +184,8 @@ void CWallinert::CheckBlockExpansion(const CArchive& ar) const
     if (count.Exceeded()) {
         ar.ThrowArchive(CArchiveException::genericException,
                         QStringLiteral("block inserts expand to more than %1 elements or %2 member records")
-                            .arg(kMaxBlockElements)
-                            .arg(kMaxBlockSteps));
+                            .arg(m_blockLimits.elements)
+                            .arg(m_blockLimits.memberRecords));
     }
 }
 
@@ -235,13 +241,12 @@ void CWallinert::CountDefinition(const CDataList* definition, BlockCount& count,
 void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlacement& place, BlockWalk& walk,
                                    int depth)
 {
-    if (definition == nullptr || depth > kMaxBlockDepth ||
-        std::find(walk.path.begin(), walk.path.end(), definition) != walk.path.end()) {
+    if (!walk.Enters(definition, depth)) {
         return;
     }
     walk.path.push_back(definition);
-    for (qsizetype i = 0; i < definition->m_members.GetSize() && walk.made < kMaxBlockElements &&
-                          walk.steps < kMaxBlockSteps;
+    for (qsizetype i = 0; i < definition->m_members.GetSize() && walk.made < walk.limits.elements &&
+                          walk.steps < walk.limits.memberRecords;
          ++i) {
         ++walk.steps;
         const CData* member = definition->m_members.GetAt(i);
@@ -249,7 +254,11 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
             continue;
         }
         if (const auto* nested = As<CDataBlock>(member)) {
-            if (!Placeable(nested)) {
+            // An insert the walk would not enter costs no placement: a file
+            // can hold millions of them that all lead back up the path.
+            const CDataList* inner = Placeable(nested) ? FindDefinition(nested->GetDataList()->m_number, false)
+                                                       : nullptr;
+            if (!walk.Enters(inner, depth + 1)) {
                 continue;
             }
             // The nested insertion point in the outer definition's frame,
@@ -260,9 +269,9 @@ void CWallinert::FlattenDefinition(const CDataList* definition, const BlockPlace
             CDPoint at(place.origin.X() + (point.X() - groupOrigin.X()) * place.ratioX,
                        place.origin.Y() + (point.Y() - groupOrigin.Y()) * place.ratioY);
             CGeometry().RotatePoint(place.degrees, place.origin, at);
-            BlockPlacement inner{at, place.ratioX * nested->m_scaleX, place.ratioY * nested->m_scaleY,
-                                 place.degrees + nested->m_angle * kDegreesPerRadian};
-            FlattenDefinition(FindDefinition(nested->GetDataList()->m_number, false), inner, walk, depth + 1);
+            BlockPlacement innerPlace{at, place.ratioX * nested->m_scaleX, place.ratioY * nested->m_scaleY,
+                                      place.degrees + nested->m_angle * kDegreesPerRadian};
+            FlattenDefinition(inner, innerPlace, walk, depth + 1);
             continue;
         }
         const int group = GroupOf(member);
@@ -321,6 +330,7 @@ BOOL CWallinert::ConvertVrdData(const CDataBlock* data, CCompFigure& figure)
     const CDPoint at = GroupPoint(group, data->m_x, data->m_y);
     const double degrees = data->m_angle * kDegreesPerRadian;
     BlockWalk walk;
+    walk.limits = m_blockLimits;
     FlattenDefinition(definition, BlockPlacement{at, data->m_scaleX, data->m_scaleY, degrees}, walk, 0);
     if (walk.ids.empty()) {
         return FALSE;

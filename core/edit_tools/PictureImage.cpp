@@ -8,16 +8,17 @@
 #include <QIODevice>
 #include <QImageReader>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
 namespace {
 
-bool SizeAllowed(long long width, long long height)
+bool SizeAllowed(long long width, long long height, long long maxPixels = CVrdPicture::kMaxPixels)
 {
     return width > 0 && height > 0 && width <= CVrdPicture::kMaxSide && height <= CVrdPicture::kMaxSide
-           && width * height <= CVrdPicture::kMaxPixels;
+           && width * height <= maxPixels;
 }
 
 // Bits a pixel the picture keeps for the image.
@@ -150,20 +151,21 @@ bool RowsWithinFile(QIODevice& device)
 
 namespace PictureImage {
 
-QImage ReadBitmap(QIODevice& device)
+QImage ReadBitmap(QIODevice& device, long long maxPixels)
 {
+    maxPixels = std::min<long long>(maxPixels, CVrdPicture::kMaxPixels);
     // Looked at before the reader moves through the header.
     const bool rowsWithinFile = RowsWithinFile(device);
     QImageReader reader(&device, "bmp");
     reader.setDecideFormatFromContent(false);
     const QSize size = reader.size();
-    if (!size.isValid() || !SizeAllowed(size.width(), size.height()) || !rowsWithinFile) {
+    if (!size.isValid() || !SizeAllowed(size.width(), size.height(), maxPixels) || !rowsWithinFile) {
         return {};
     }
     // The decoder holds at most four bytes a pixel; the limit is in MiB.
-    reader.setAllocationLimit(static_cast<int>(CVrdPicture::kMaxPixels * 4 / (1024 * 1024)) + 1);
+    reader.setAllocationLimit(static_cast<int>(maxPixels * 4 / (1024 * 1024)) + 1);
     QImage image = reader.read();
-    if (image.isNull() || !SizeAllowed(image.width(), image.height())) {
+    if (image.isNull() || !SizeAllowed(image.width(), image.height(), maxPixels)) {
         return {};
     }
     return image;

@@ -6,18 +6,19 @@
 // their colour tables at 1, 4 or 8 bits a pixel; every other image becomes
 // 32 bits a pixel with the fourth byte 0.
 
+#include "figures/elements/CVrdPicture.h"
+
 #include <QImage>
 #include <QString>
 
-class CVrdPicture;
 class QIODevice;
 
 namespace PictureImage {
 
 // The bitmap read from the device; null when it is no bitmap, claims a
-// size beyond CVrdPicture::kMaxSide or kMaxPixels, stores its rows
-// uncompressed but ends before them, or fails to decode.
-QImage ReadBitmap(QIODevice& device);
+// size beyond CVrdPicture::kMaxSide or maxPixels (at most kMaxPixels),
+// stores its rows uncompressed but ends before them, or fails to decode.
+QImage ReadBitmap(QIODevice& device, long long maxPixels = CVrdPicture::kMaxPixels);
 // The same for a file; null when it cannot be opened.
 QImage ReadBitmapFile(const QString& path);
 

@@ -58,3 +58,20 @@ TEST(FuzzJwwFileReplayTest, KeptDamagesFailWithTheArchiveError)
         EXPECT_EQ(ReadFailure(bytes), c.cause) << c.name;
     }
 }
+
+// The limits of block expansion are the converter's: lowered, they refuse a
+// file the limits of an open read whole, through the same check.
+TEST(FuzzJwwFileReplayTest, LoweredBlockLimitsRefuseWhatAnOpenReads)
+{
+    const QByteArray bytes = Input(QStringLiteral("block_cycles.jww"));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_EQ(ReadFailure(bytes), CArchiveException::none);
+    CWallinert converter;
+    converter.SetBlockLimits({0, 1});   // it places one line
+    try {
+        ReadJww(bytes, converter);
+        ADD_FAILURE() << "read past the lowered limits";
+    } catch (const CArchiveException& e) {
+        EXPECT_EQ(e.m_cause, CArchiveException::genericException);
+    }
+}

@@ -24,11 +24,11 @@ QByteArray BitmapOf(int width, int height)
     return bytes;
 }
 
-QImage Read(QByteArray bytes)
+QImage Read(QByteArray bytes, long long maxPixels = CVrdPicture::kMaxPixels)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    return PictureImage::ReadBitmap(buffer);
+    return PictureImage::ReadBitmap(buffer, maxPixels);
 }
 
 TEST(PictureImage, ReadsACompleteBitmap)
@@ -37,6 +37,9 @@ TEST(PictureImage, ReadsACompleteBitmap)
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(30, 20));
     EXPECT_EQ(image.pixelColor(29, 19), QColor(Qt::red));
+    // A caller may allow fewer pixels than a picture holds, never more.
+    EXPECT_FALSE(Read(BitmapOf(30, 20), 600).isNull());
+    EXPECT_TRUE(Read(BitmapOf(30, 20), 599).isNull());
 }
 
 TEST(PictureImage, RefusesUncompressedRowsPastTheEnd)
