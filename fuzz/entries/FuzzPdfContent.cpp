@@ -7,6 +7,11 @@
 
 #include <QByteArray>
 
+// The input is its own two forms, so a content drawing them many times
+// would draw itself as often: forms may rightly multiply a page's work, up
+// to the budget an import allows (a gigabyte of form content a page). Here
+// the budget is scaled to the input, sixteen times its size, so that the
+// work of an input stays in proportion to it.
 void FuzzPdfContent(const uint8_t* data, size_t size)
 {
     FuzzEnvironment::InputScope scope;
@@ -26,6 +31,7 @@ void FuzzPdfContent(const uint8_t* data, size_t size)
     input.resources = {&cmaps, &images, &forms, &fontCodes};
     CPagoraert converter;
     CPdfGraphicsParse interpreter;
+    interpreter.SetFormBytesLimit(16 * static_cast<qint64>(size));
     try {
         interpreter.RunPage(converter, input, content);
     } catch (const CException&) {

@@ -547,7 +547,7 @@ void CPdfGraphicsParse::DrawXObject(const QByteArray& name, int formDepth)
     }
     const PdfForm* form = resources.forms->PLookup(key);
     if (form == nullptr || form->content.isEmpty() || formDepth >= PdfLimits::kMaxFormNesting ||
-        m_activeForms.contains(key) || form->content.size() > PdfLimits::kMaxFormBytesPerPage - m_formBytes) {
+        m_activeForms.contains(key) || form->content.size() > m_formBytesLimit - m_formBytes) {
         return;
     }
     m_formBytes += form->content.size();

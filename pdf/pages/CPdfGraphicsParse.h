@@ -13,6 +13,7 @@
 
 #include "figures/geometry/CDPoint.h"
 #include "pdf/pages/PdfContentInterpreter.h"
+#include "pdf/reader/PdfLimits.h"
 
 #include <QByteArray>
 #include <QSet>
@@ -51,6 +52,10 @@ public:
     static bool DecomposeMatrix(const Matrix& m, Decomposed& result);
 
     void RunPage(CPagoraert& converter, const PdfPageInput& input, const QByteArray& content) override;
+    // The form content one page may draw in all (PdfLimits::kMaxFormBytesPerPage
+    // unless set). A caller reading untrusted pages in bulk may lower it, so
+    // that a page's work stays in proportion to its bytes.
+    void SetFormBytesLimit(qint64 bytes) { m_formBytesLimit = bytes; }
 
 private:
     struct TextState {
@@ -137,4 +142,5 @@ private:
     bool m_stop = false;          // an inline image without its end
     QSet<QString> m_activeForms;
     qint64 m_formBytes = 0;   // form content drawn on this page
+    qint64 m_formBytesLimit = PdfLimits::kMaxFormBytesPerPage;
 };

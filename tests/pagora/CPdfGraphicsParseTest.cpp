@@ -248,6 +248,33 @@ TEST(CPdfGraphicsParseTest, FormsAreDrawnInASavedState)
     EXPECT_NEAR(line.EndPt().X(), 3 * 25.4, 1e-6);
 }
 
+// Every time a form is drawn its bytes count against the page's budget:
+// once spent, further forms are passed over and the page's own content goes on.
+TEST(CPdfGraphicsParseTest, FormsStopAtThePagesBudget)
+{
+    Resources resources;
+    const QByteArray form = "0 0 m 1 0 l S";   // 13 bytes, one line
+    resources.forms.SetAt(QStringLiteral("/F"), PdfForm{{1, 0, 0, 1, 0, 0}, form});
+    PdfPageInput input;
+    input.pageNumber = 1;
+    input.layer = 1;
+    input.scale = 1;
+    input.mediaBox[2] = 210.0;
+    input.mediaBox[3] = 297.0;
+    input.resources = {&resources.cmaps, &resources.images, &resources.forms, &resources.fontCodes};
+    struct Case {
+        qint64 budget;
+        int lines;
+    };
+    for (const Case& c : {Case{12, 1}, Case{13, 2}, Case{38, 3}, Case{39, 4}}) {
+        CPagoraert converter;
+        CPdfGraphicsParse interpreter;
+        interpreter.SetFormBytesLimit(c.budget);
+        interpreter.RunPage(converter, input, "/F Do /F Do /F Do 0 0 m 2 0 l S");
+        EXPECT_EQ(converter.Slines().GetCount(), c.lines) << c.budget;
+    }
+}
+
 TEST(CPdfGraphicsParseTest, HostileContentEndsCleanly)
 {
     Resources resources;
