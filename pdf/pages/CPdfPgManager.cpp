@@ -504,9 +504,14 @@ QString CPdfPgManager::GetPaperSizeName(const double box[4], long rotate)
     if (widthKnown) {
         return free;
     }
+    // A hostile box may be wider than any integer: the whole millimetres
+    // are written from the double itself, and an endless side not at all.
+    if (!std::isfinite(width) || !std::isfinite(height)) {
+        return free;
+    }
     return free + QStringLiteral("（%1mm×%2mm）")
-                      .arg(static_cast<long long>(std::round(width)))
-                      .arg(static_cast<long long>(std::round(height)));
+                      .arg(QString::number(std::round(width), 'f', 0))
+                      .arg(QString::number(std::round(height), 'f', 0));
 }
 
 int CPdfPgManager::SelectPages(const QString& path, std::vector<int>& chosen, std::vector<int>& layers,

@@ -490,6 +490,12 @@ TEST(CPdfPgManager, PaperSizeNames)
     EXPECT_EQ(CPdfPgManager::GetPaperSizeName(square, 0), QStringLiteral("ﾌﾘｰｻｲｽﾞ（100mm×100mm）"));
     const double none[4] = {0, 0, 0, 100};
     EXPECT_TRUE(CPdfPgManager::GetPaperSizeName(none, 0).isEmpty());
+    // Sides past every integer, and sides without end, from a hostile box.
+    const double vast[4] = {0, 0, 1e20, 100};
+    EXPECT_EQ(CPdfPgManager::GetPaperSizeName(vast, 0),
+              QStringLiteral("ﾌﾘｰｻｲｽﾞ（100000000000000000000mm×100mm）"));
+    const double endless[4] = {-1e308, 0, 1e308, 100};
+    EXPECT_EQ(CPdfPgManager::GetPaperSizeName(endless, 0), QStringLiteral("ﾌﾘｰｻｲｽﾞ"));
 }
 
 TEST(CPdfPgManager, AnInstalledSelectorDecidesAndCancelEndsTheImport)
