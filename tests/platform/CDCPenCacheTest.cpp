@@ -5,8 +5,11 @@
 
 #include "CDCTestSupport.h"
 
+#include "platform/WorkerPool.h"
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <random>
 #include <vector>
@@ -226,5 +229,29 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
                       Surface::perPen, Surface::batched),
                   0)
             << c.name;
+    }
+}
+
+TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsWhileThePoolIsBusy)
+{
+    // Bands no worker takes (every worker, or all but two, busy with other
+    // work until the paint ends) are drawn by the painting thread: nothing
+    // waits for a band that has not begun, however many times the batch
+    // fills up.
+    WorkerPool& pool = WorkerPool::Shared();
+    for (const int free : {0, 2}) {
+        std::atomic<bool> release{false};
+        std::vector<WorkerPool::JobHandle> busy;
+        for (int i = 0; i < pool.Workers() - free; ++i) {
+            busy.push_back(pool.Submit([&release] { release.wait(false); }));
+        }
+        const auto scene = [](CDC& dc) { RandomScene(dc, 0, 30000, 8, 300); };
+        const QImage batched = Paint(scene, Surface::batched);
+        release.store(true);
+        release.notify_all();
+        for (const WorkerPool::JobHandle& job : busy) {
+            job->Join();
+        }
+        EXPECT_TRUE(batched == Paint(scene, Surface::perPen)) << free << " workers free";
     }
 }
