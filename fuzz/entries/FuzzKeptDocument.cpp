@@ -1,11 +1,40 @@
 #include "fuzz/entries/FuzzKeptDocument.h"
 
+#include "core/document/DrawingContent.h"
 #include "fuzz/entries/FuzzEnvironment.h"
 #include "platform/CArchive.h"
 
 #include <QBuffer>
 
 #include <stdexcept>
+
+namespace {
+
+// A copy of what the read of the kept file gave. The kept drawing holds no
+// pictures and no embedded objects (MakeDocument checks), so those stay empty.
+void CopyContent(const DrawingContent& from, DrawingContent& to)
+{
+    to.fileVersion = from.fileVersion;
+    to.oldLayout = from.oldLayout;
+    to.paper = from.paper;
+    to.scaleIndex = from.scaleIndex;
+    to.hasScaleDenominator = from.hasScaleDenominator;
+    to.scaleDenominator = from.scaleDenominator;
+    to.nextId = from.nextId;
+    to.layerCode = from.layerCode;
+    to.pageRotation = from.pageRotation;
+    to.groups = from.groups;
+    to.layers = from.layers;
+    to.colors = from.colors;
+    to.penTypes = from.penTypes;
+    to.penWidths = from.penWidths;
+    to.fonts = from.fonts;
+    to.stores = from.stores;
+    to.oleIds.Copy(from.oleIds);
+    to.arrows = from.arrows;
+}
+
+}  // namespace
 
 FuzzKeptDocument::FuzzKeptDocument(void (*populate)(CVrdDoc&)) : m_populate(populate)
 {
@@ -14,6 +43,8 @@ FuzzKeptDocument::FuzzKeptDocument(void (*populate)(CVrdDoc&)) : m_populate(popu
     // The first input meets the document read back, as every later one.
     m_changed = true;
 }
+
+FuzzKeptDocument::~FuzzKeptDocument() = default;
 
 void FuzzKeptDocument::MakeDocument()
 {
@@ -32,6 +63,18 @@ void FuzzKeptDocument::MakeDocument()
     CArchive ar(&output, CArchive::store);
     m_doc->Serialize(ar);
     ar.Close();
+    // The file read once, through the same open as any input; each restore
+    // commits a copy of it.
+    m_snapshot = std::make_unique<DrawingContent>();
+    QBuffer input(&m_nativeFile);
+    input.open(QIODevice::ReadOnly);
+    CArchive in(&input, CArchive::load);
+    in.SetFileName(QStringLiteral("fuzz.vrd"));
+    m_doc->ReadNativeFileContent(in, *m_snapshot);
+    in.Close();
+    if (m_snapshot->pictures.GetCount() != 0 || !m_snapshot->ole.items.empty() || !m_snapshot->ole.elements.empty()) {
+        throw std::runtime_error("the fuzz target's document may hold no pictures or embedded objects");
+    }
 }
 
 CVrdDoc& FuzzKeptDocument::Document()
@@ -50,10 +93,7 @@ void FuzzKeptDocument::PutBack()
         MakeDocument();
     }
     FuzzEnvironment::FillStartupTables();
-    QBuffer input(&m_nativeFile);
-    input.open(QIODevice::ReadOnly);
-    CArchive ar(&input, CArchive::load);
-    ar.SetFileName(QStringLiteral("fuzz.vrd"));
-    m_doc->Serialize(ar);
-    ar.Close();
+    DrawingContent content;
+    CopyContent(*m_snapshot, content);
+    m_doc->CommitDrawingContent(content);
 }

@@ -6,9 +6,11 @@
 // adds, and that document written as a native file. An input reads into a
 // content first, which changes nothing; only one that is committed marks
 // the document changed, and the next Document() then puts the tables back
-// to that start and reads the file back through the same open and commit
-// as any input. So every input meets the same document whatever the one
-// before it did, and the many inputs a reader refuses cost no restore.
+// to that start and commits a copy of what the file gave when it was read
+// once, through the same open as any input: every table and store whole,
+// so what an input added goes too. So every input meets the same document
+// whatever the one before it did, and the many inputs a reader refuses
+// cost no restore.
 // An entry puts the document back at the end of its input (InputScope), so
 // that an input frees what it made: libFuzzer runs an input that ends with
 // more blocks than it began with a second time and then looks for leaks.
@@ -19,12 +21,15 @@
 
 #include <QByteArray>
 
+struct DrawingContent;
+
 #include <memory>
 
 class FuzzKeptDocument {
 public:
     // `populate` adds the entry's elements to the new document; may be null.
     explicit FuzzKeptDocument(void (*populate)(CVrdDoc&));
+    ~FuzzKeptDocument();
     FuzzKeptDocument(const FuzzKeptDocument&) = delete;
     FuzzKeptDocument& operator=(const FuzzKeptDocument&) = delete;
 
@@ -56,4 +61,5 @@ private:
     bool m_changed = false;
     std::unique_ptr<CVrdDoc> m_doc;
     QByteArray m_nativeFile;
+    std::unique_ptr<DrawingContent> m_snapshot;
 };
