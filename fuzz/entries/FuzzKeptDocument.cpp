@@ -5,6 +5,7 @@
 #include "platform/CArchive.h"
 
 #include <QBuffer>
+#include <QByteArray>
 
 #include <stdexcept>
 
@@ -57,8 +58,8 @@ void FuzzKeptDocument::MakeDocument()
     if (m_populate != nullptr) {
         m_populate(*m_doc);
     }
-    m_nativeFile.clear();
-    QBuffer output(&m_nativeFile);
+    QByteArray nativeFile;
+    QBuffer output(&nativeFile);
     output.open(QIODevice::WriteOnly);
     CArchive ar(&output, CArchive::store);
     m_doc->Serialize(ar);
@@ -66,7 +67,7 @@ void FuzzKeptDocument::MakeDocument()
     // The file read once, through the same open as any input; each restore
     // commits a copy of it.
     m_snapshot = std::make_unique<DrawingContent>();
-    QBuffer input(&m_nativeFile);
+    QBuffer input(&nativeFile);
     input.open(QIODevice::ReadOnly);
     CArchive in(&input, CArchive::load);
     in.SetFileName(QStringLiteral("fuzz.vrd"));

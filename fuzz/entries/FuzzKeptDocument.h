@@ -3,7 +3,7 @@
 // document, so that an input pays for its own reading and commit only, not
 // for a new document and new code tables. Made once: the code tables
 // filled as start-up fills them, a new document, the elements the entry
-// adds, and that document written as a native file. An input reads into a
+// adds, and that document written as a native file and read back. An input reads into a
 // content first, which changes nothing; only one that is committed marks
 // the document changed, and the next Document() then puts the tables back
 // to that start and commits a copy of what the file gave when it was read
@@ -19,11 +19,9 @@
 
 #include "core/document/CVrdDoc.h"
 
-#include <QByteArray>
+#include <memory>
 
 struct DrawingContent;
-
-#include <memory>
 
 class FuzzKeptDocument {
 public:
@@ -60,6 +58,6 @@ private:
     int m_restores = 0;
     bool m_changed = false;
     std::unique_ptr<CVrdDoc> m_doc;
-    QByteArray m_nativeFile;
+    // What the new document's native file gave when read back once.
     std::unique_ptr<DrawingContent> m_snapshot;
 };

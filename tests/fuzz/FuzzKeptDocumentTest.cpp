@@ -5,9 +5,7 @@
 #include "fuzz/entries/FuzzKeptDocument.h"
 
 #include "figures/elements/CDSline.h"
-#include "platform/CArchive.h"
-
-#include <QBuffer>
+#include "tests/platform/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +13,7 @@ namespace {
 
 QByteArray Written(CVrdDoc& doc)
 {
-    QByteArray bytes;
-    QBuffer output(&bytes);
-    output.open(QIODevice::WriteOnly);
-    CArchive ar(&output, CArchive::store);
-    doc.Serialize(ar);
-    ar.Close();
-    return bytes;
+    return ArchiveBytes::Stored([&doc](CArchive& ar) { doc.Serialize(ar); });
 }
 
 void AddLine(CVrdDoc& doc, double x) { doc.AddDrawData(CDSline(x, 0, x + 10, 0, 1, 1, 1, 1, 0)); }

@@ -37,9 +37,8 @@ struct Resources {
     }
 };
 
-// Runs one page's content on an A4 page at scale 1, layer 1.
-void RunContent(CPagoraert& converter, const QByteArray& content, Resources* resources = nullptr, int scale = 1,
-         long rotate = 0)
+// An A4 page, layer 1.
+PdfPageInput PageInput(Resources* resources = nullptr, int scale = 1, long rotate = 0)
 {
     PdfPageInput input;
     input.pageNumber = 1;
@@ -51,8 +50,15 @@ void RunContent(CPagoraert& converter, const QByteArray& content, Resources* res
     if (resources != nullptr) {
         input.resources = {&resources->cmaps, &resources->images, &resources->forms, &resources->fontCodes};
     }
+    return input;
+}
+
+// Runs one page's content on an A4 page at scale 1, layer 1.
+void RunContent(CPagoraert& converter, const QByteArray& content, Resources* resources = nullptr, int scale = 1,
+         long rotate = 0)
+{
     CPdfGraphicsParse interpreter;
-    interpreter.RunPage(converter, input, content);
+    interpreter.RunPage(converter, PageInput(resources, scale, rotate), content);
 }
 
 // The figures by ID: their kind letters in ID order ("L" line, "S" spline,
@@ -255,13 +261,7 @@ TEST(CPdfGraphicsParseTest, FormsStopAtThePagesBudget)
     Resources resources;
     const QByteArray form = "0 0 m 1 0 l S";   // 13 bytes, one line
     resources.forms.SetAt(QStringLiteral("/F"), PdfForm{{1, 0, 0, 1, 0, 0}, form});
-    PdfPageInput input;
-    input.pageNumber = 1;
-    input.layer = 1;
-    input.scale = 1;
-    input.mediaBox[2] = 210.0;
-    input.mediaBox[3] = 297.0;
-    input.resources = {&resources.cmaps, &resources.images, &resources.forms, &resources.fontCodes};
+    const PdfPageInput input = PageInput(&resources);
     struct Case {
         qint64 budget;
         int lines;
