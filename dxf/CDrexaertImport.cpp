@@ -104,15 +104,6 @@ class CDrexaert::Import {
 public:
     explicit Import(CDrexaert& converter) : m_converter(converter), m_model(converter.m_model)
     {
-        if (m_converter.m_layers != nullptr) {
-            // The lowest code wins for a name held twice, as a walk in code order finds it.
-            for (UINT code = static_cast<UINT>(CDrawCode::kMaxLayers); code >= 1; --code) {
-                const CDrawLayer* layer = m_converter.m_layers->PLookup(code);
-                if (layer != nullptr) {
-                    m_layerCodes.insert(layer->LayerName(), code);
-                }
-            }
-        }
         for (const std::unique_ptr<CDxfTabItem>& item : m_model.tableItems) {
             if (const auto* layer = dynamic_cast<const CDxfLayer*>(item.get())) {
                 if (!m_layerRecords.contains(layer->GetParticularName())) {
@@ -163,6 +154,41 @@ private:
     };
 
     // --- Attributes, each distinct name resolved once ---
+    // The drawing's layer of a DXF layer name: the lowest code that holds
+    // the name, else the first layer. A file names few layers, so each name
+    // is looked for in the table when first met; once a file names more than
+    // kLayerNamesLookedFor different ones, the whole table is mapped instead.
+    UINT LayerCode(const QString& name)
+    {
+        auto found = m_layerCodes.constFind(name);
+        if (found != m_layerCodes.constEnd()) {
+            return *found;
+        }
+        const CDrawLayerMap* layers = m_converter.m_layers;
+        if (layers == nullptr || m_layerTableMapped) {
+            return 1;
+        }
+        if (m_layerCodes.size() >= kLayerNamesLookedFor) {
+            // Highest code first, so that the lowest code holding a name is the one kept.
+            for (UINT code = static_cast<UINT>(CDrawCode::kMaxLayers); code >= 1; --code) {
+                if (const CDrawLayer* layer = layers->PLookup(code); layer != nullptr) {
+                    m_layerCodes.insert(layer->LayerName(), code);
+                }
+            }
+            m_layerTableMapped = true;
+            return m_layerCodes.value(name, 1);
+        }
+        UINT code = 1;
+        for (UINT candidate = 1; candidate <= static_cast<UINT>(CDrawCode::kMaxLayers); ++candidate) {
+            const CDrawLayer* layer = layers->PLookup(candidate);
+            if (layer != nullptr && layer->LayerName() == name) {
+                code = candidate;
+                break;
+            }
+        }
+        m_layerCodes.insert(name, code);
+        return code;
+    }
     UINT Color(LONG number)
     {
         auto found = m_colors.constFind(number);
@@ -189,7 +215,7 @@ private:
     {
         const QString& layerName = LayerNameOf(entity, context);
         Attributes attributes;
-        attributes.layer = m_layerCodes.value(layerName, 1);
+        attributes.layer = LayerCode(layerName);
         const CDxfLayer* layer = m_layerRecords.value(layerName, nullptr);
         const LONG number = entity.GetColorNumber();
         if (number == 0) {
@@ -900,7 +926,10 @@ private:
 
     CDrexaert& m_converter;
     const DxfModel& m_model;
+    // Different layer names looked for one by one before the whole layer table is mapped.
+    static constexpr qsizetype kLayerNamesLookedFor = 16;
     QHash<QString, UINT> m_layerCodes;
+    bool m_layerTableMapped = false;
     QHash<QString, const CDxfLayer*> m_layerRecords;
     QHash<QString, CDPoint> m_blockBases;
     QHash<QString, Annotation> m_annotations;

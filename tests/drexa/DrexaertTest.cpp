@@ -174,6 +174,44 @@ TEST_F(DrexaertTest, ByLayerTakesTheLayerAndLayerStatesImport)
     EXPECT_EQ(result.paper.DrawingName(), QStringLiteral("新規図面"));
 }
 
+// An entity's layer is the lowest code holding its name, or the first layer
+// for a name the table lacks, whether the file names few layers or many.
+TEST_F(DrexaertTest, LayerNamesTakeTheLowestCodeHoldingThem)
+{
+    constexpr int kTableLayers = 24;
+    Groups table;
+    for (int i = 1; i <= kTableLayers; ++i) {
+        // Layers 3 and 7 share a name.
+        const QString name = i == 3 || i == 7 ? QStringLiteral("TWIN") : QStringLiteral("L%1").arg(i);
+        table.insert(table.end(), {{0, "LAYER"}, {2, name}, {70, "0"}, {62, "7"}, {6, "CONTINUOUS"}});
+    }
+    struct Case {
+        const char* what;
+        int namesBefore;
+    };
+    for (const Case& c : {Case{"few names", 2}, Case{"more names than are looked for one by one", kTableLayers}}) {
+        std::vector<QString> names;
+        for (int i = 1; i <= c.namesBefore; ++i) {
+            names.push_back(i == 3 || i == 7 ? QStringLiteral("UNKNOWN%1").arg(i) : QStringLiteral("L%1").arg(i));
+        }
+        names.insert(names.end(), {QStringLiteral("TWIN"), QStringLiteral("NOWHERE"), QStringLiteral("L2"),
+                                   QStringLiteral("TWIN")});
+        Groups entities;
+        for (const QString& name : names) {
+            entities.insert(entities.end(), {{0, "LINE"}, {8, name}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}});
+        }
+        Imported result(File(Layers(table), {}, entities));
+        ASSERT_EQ(result.lines.GetCount(), static_cast<qsizetype>(names.size())) << c.what;
+        for (size_t i = 0; i < names.size(); ++i) {
+            const QString& name = names[i];
+            const UINT want = name == QStringLiteral("TWIN")    ? 3u
+                              : name.startsWith(QStringLiteral("L")) ? name.mid(1).toUInt()
+                                                                     : 1u;
+            EXPECT_EQ(result.lines[static_cast<UINT>(i + 1)].LayerCode(), want) << c.what << " " << name.toStdString();
+        }
+    }
+}
+
 TEST_F(DrexaertTest, ArcAnglesComeIntoRange)
 {
     struct Case {
