@@ -16,6 +16,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
@@ -455,7 +456,10 @@ TEST(PdfPeerComparison, RewrittenVariantsImportTheSameElements)
             SCOPED_TRACE(variant.toStdString());
             MessageRecorder messages;
             CPagoraert converter;
-            ASSERT_EQ(Import(converter, variant), 1);
+            // A variant that imports nothing names its size and the messages
+            // given, so that a rare rewrite can be told from the others.
+            ASSERT_EQ(Import(converter, variant), 1)
+                << QFileInfo(variant).size() << " bytes; messages: " << messages.Texts().join(u'|').toStdString();
             EXPECT_EQ(ElementsInIdOrder(converter), expected);
             EXPECT_TRUE(messages.Texts().isEmpty());
         }
