@@ -302,7 +302,7 @@ BOOL CDxfFile::WriteGroup()
 BOOL CDxfFile::FlushWrites()
 {
     if (m_collecting) {
-        return 1;   // the bytes stay for TakeWrites
+        return 1;   // the bytes stay for CollectedWrites
     }
     if (m_stream == nullptr) {
         return 0;
@@ -536,10 +536,11 @@ void CDxfFile::SetRealValue(int code, double value)
 
 BOOL CDxfFile::WriteString(int code, const QString& text)
 {
-    // The text goes straight into the value bytes: keeping a copy of it as
-    // the value text would count a reference on texts that records on every
-    // thread of a parallel save share (layer names, keywords), and those
-    // shared counts cost more than the formatting.
+    // The text goes straight into the value bytes: a copy kept as the value
+    // text would count references on texts that the records of every run of
+    // a parallel save share (layer names, keywords), each count a write to
+    // memory the other threads read. The value text is made again from the
+    // bytes when asked for.
     m_groupCode = code;
     ClassifyGroupCode();
     EncodeValue(text, m_valueBytes);

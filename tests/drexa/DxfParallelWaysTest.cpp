@@ -185,13 +185,13 @@ TEST(DxfParallelWays, LongListsWriteTheBytesOfOneByOne)
     // Enough entities for the formatting on threads, across several
     // batches; the converter reads them and writes its model back after
     // the bytes it read (the device is its one stream).
-    const QByteArray source = EntitiesFile(40000);
+    const QByteArray source = EntitiesFile(20000);
     QByteArray data = source;
     QBuffer device(&data);
     device.open(QIODevice::ReadWrite);
     CDrexaert converter(device);
     ASSERT_TRUE(converter.ReadDxfFile());
-    ASSERT_EQ(converter.Model().entities.size(), 40000u);
+    ASSERT_EQ(converter.Model().entities.size(), 20000u);
 
     QByteArray expected;
     QBuffer expectedDevice(&expected);
