@@ -34,7 +34,7 @@ public:
     // Reads the ENTITIES section on the worker pool (DxfEntityRuns) when it
     // holds at least this many entities. Off unless set: with the heap as
     // the program tunes it, each worker's records grow an arena of its own
-    // page by page, and the 200,000-entity read took longer on 2 and on 4
+    // in small steps, and the 200,000-entity read took longer on 2 and on 4
     // cores than one by one (architecture notes).
     void SetEntityRunMinimum(size_t minimum) { m_entityRunMinimum = minimum; }
 
