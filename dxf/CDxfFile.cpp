@@ -114,6 +114,8 @@ void AppendInteger(std::string& out, qint64 value, int width)
 
 CDxfFile::CDxfFile(QIODevice* stream) : m_stream(stream) {}
 
+CDxfFile::CDxfFile(Collecting) : m_bufferWrites(true), m_collecting(true) {}
+
 CDxfFile::ValueKind CDxfFile::KindOfCode(int code)
 {
     struct Range {
@@ -229,6 +231,11 @@ bool CDxfFile::NextLine(const char*& data, qsizetype& size)
     }
 }
 
+int CDxfFile::ParseGroupCode(const char* data, qsizetype size)
+{
+    return static_cast<int>(ClampToLong(ParseInteger(data, size)));
+}
+
 BOOL CDxfFile::ReadGroup()
 {
     if (m_stream == nullptr) {
@@ -244,7 +251,7 @@ BOOL CDxfFile::ReadGroup()
     if (!NextLine(line, size)) {
         return 0;
     }
-    m_groupCode = static_cast<int>(ClampToLong(ParseInteger(line, size)));
+    m_groupCode = ParseGroupCode(line, size);
     ClassifyGroupCode();
     m_groupPosition = position;
     if (!NextLine(line, size)) {
@@ -259,7 +266,7 @@ BOOL CDxfFile::ReadGroup()
 
 BOOL CDxfFile::WriteGroup()
 {
-    if (m_stream == nullptr) {
+    if (m_stream == nullptr && !m_collecting) {
         Messages::ShowMessage(QStringLiteral("書き込み先ファイルが不明です."));
         return 0;
     }
@@ -283,6 +290,9 @@ BOOL CDxfFile::WriteGroup()
     // A device write per group cost a quarter of saving 200,000 entities;
     // buffered, the device sees pieces of about this size.
     constexpr size_t kWriteChunkBytes = 256 * 1024;
+    if (m_collecting) {
+        return 1;
+    }
     if (!m_bufferWrites || m_writeLine.size() >= kWriteChunkBytes) {
         return FlushWrites();
     }
@@ -291,6 +301,9 @@ BOOL CDxfFile::WriteGroup()
 
 BOOL CDxfFile::FlushWrites()
 {
+    if (m_collecting) {
+        return 1;   // the bytes stay for CollectedWrites
+    }
     if (m_stream == nullptr) {
         return 0;
     }
@@ -301,6 +314,25 @@ BOOL CDxfFile::FlushWrites()
     const qint64 written = m_stream->write(m_writeLine.data(), size);
     m_writeLine.clear();
     if (written != size) {
+        throw CFileException(CFileException::genericException, {}, m_stream->errorString());
+    }
+    return 1;
+}
+
+BOOL CDxfFile::WriteFormatted(std::string_view bytes)
+{
+    if (m_collecting) {
+        m_writeLine.append(bytes);
+        return 1;
+    }
+    if (!FlushWrites()) {
+        return 0;
+    }
+    if (bytes.empty()) {
+        return 1;
+    }
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (m_stream->write(bytes.data(), size) != size) {
         throw CFileException(CFileException::genericException, {}, m_stream->errorString());
     }
     return 1;
@@ -323,20 +355,30 @@ BOOL CDxfFile::SeekToPosition(quint64 position)
     return 1;
 }
 
+namespace {
+
+// The file bytes of a value text: ASCII as it is, anything else as code page 932.
+void EncodeValue(const QString& text, std::string& bytes)
+{
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
+        bytes.resize(static_cast<size_t>(text.size()));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            bytes[static_cast<size_t>(i)] = static_cast<char>(text[i].unicode());
+        }
+    } else {
+        const QByteArray encoded = Codepage::ToCp932(text);
+        bytes.assign(encoded.constData(), static_cast<size_t>(encoded.size()));
+    }
+}
+
+}  // namespace
+
 void CDxfFile::EnsureBytes() const
 {
     if (m_bytesValid) {
         return;
     }
-    if (std::all_of(m_valueText.cbegin(), m_valueText.cend(), [](QChar c) { return c.unicode() < 0x80; })) {
-        m_valueBytes.resize(static_cast<size_t>(m_valueText.size()));
-        for (qsizetype i = 0; i < m_valueText.size(); ++i) {
-            m_valueBytes[static_cast<size_t>(i)] = static_cast<char>(m_valueText[i].unicode());
-        }
-    } else {
-        const QByteArray encoded = Codepage::ToCp932(m_valueText);
-        m_valueBytes.assign(encoded.constData(), static_cast<size_t>(encoded.size()));
-    }
+    EncodeValue(m_valueText, m_valueBytes);
     m_bytesValid = true;
 }
 
@@ -494,7 +536,16 @@ void CDxfFile::SetRealValue(int code, double value)
 
 BOOL CDxfFile::WriteString(int code, const QString& text)
 {
-    SetStringValue(code, text);
+    // The text goes straight into the value bytes: a copy kept as the value
+    // text would count references on texts that the records of every run of
+    // a parallel save share (layer names, keywords), each count a write to
+    // memory the other threads read. The value text is made again from the
+    // bytes when asked for.
+    m_groupCode = code;
+    ClassifyGroupCode();
+    EncodeValue(text, m_valueBytes);
+    m_bytesValid = true;
+    m_textValid = false;
     return WriteGroup();
 }
 
@@ -513,6 +564,9 @@ BOOL CDxfFile::WriteReal(int code, double value)
 void CDxfFile::ReportReadError(const QString& tail) const
 {
     m_readErrorShown = true;
+    if (m_readErrorsQuiet) {
+        return;
+    }
     Messages::ShowMessage(QStringLiteral("読込エラー： ") +
                           QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) + tail);
 }
