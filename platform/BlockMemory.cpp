@@ -32,7 +32,15 @@ void* Allocate(std::size_t bytes)
         throw std::bad_alloc();
     }
     // Only advice: where huge pages are not available the block works as it is.
-    madvise(block, rounded, MADV_HUGEPAGE);
+    const std::size_t whole = bytes / kHugePage * kHugePage;
+    madvise(block, whole, MADV_HUGEPAGE);
+    // The last huge page is only partly the block's: as one huge page its
+    // first touch would make all of it resident (4.7 MiB over the five maps
+    // of a million mixed elements), so it takes small pages (malloc's own
+    // huge-page tunable advises every mapping of its own).
+    if (whole < rounded) {
+        madvise(static_cast<char*>(block) + whole, kHugePage, MADV_NOHUGEPAGE);
+    }
     return block;
 }
 

@@ -190,9 +190,9 @@ CFigureData::DerivedShapes& CFigureData::OwnShapes()
         StoreDeviceOnDemand();
     }
     if (!m_shapes) {
-        m_shapes = std::make_shared<DerivedShapes>();
-    } else if (m_shapes.use_count() > 1) {
-        m_shapes = std::make_shared<DerivedShapes>(*m_shapes);
+        m_shapes = ShapesRef(new DerivedShapes());
+    } else if (m_shapes.Shared()) {
+        m_shapes = ShapesRef(new DerivedShapes(*m_shapes));
     }
     return *m_shapes;
 }
@@ -261,28 +261,25 @@ void CFigureData::SetDrawElementsEmpty()
 
 bool CFigureData::WriteLineElements(CDPointArray&) const { return false; }
 
-std::shared_ptr<CFigureData::DerivedShapes> CFigureData::SharedDeviceScales(UINT wndScale, double factor)
+CFigureData::DeviceScales* CFigureData::SharedDeviceScales(UINT wndScale, double factor)
 {
     // A drawing is painted at one window scale and one factor per layer
-    // scale, so a short list serves; past it each element gets its own.
+    // scale, so a short list serves; past it elements store their points.
     constexpr size_t kMaxShared = 64;
     const auto matches = [&](const DeviceScales& scales) {
         return scales.wndScale == wndScale && std::bit_cast<std::uint64_t>(scales.factor)
                                                   == std::bit_cast<std::uint64_t>(factor);
     };
     // The scales of the list are made once and kept to the end of the
-    // program, so elements hold them by a pointer without a count: a
-    // thread-local pointer with a count, copied into every element at its
-    // first paint, was about 1.5 % of the painting thread's first paint of
-    // a million mixed elements.
-    const auto uncounted = [](DeviceScales* scales) {
-        return std::shared_ptr<DerivedShapes>(std::shared_ptr<DerivedShapes>(), scales);
-    };
+    // program, so elements hold them without a count: a thread-local
+    // pointer with a count, copied into every element at its first paint,
+    // was about 1.5 % of the painting thread's first paint of a million
+    // mixed elements.
     // Consecutive elements mostly share their scales: no lock for a repeat.
     static std::atomic<DeviceScales*> last{nullptr};
     DeviceScales* recent = last.load(std::memory_order_acquire);
     if (recent != nullptr && matches(*recent)) {
-        return uncounted(recent);
+        return recent;
     }
     static std::mutex mutex;
     static auto* shared = new std::vector<std::unique_ptr<DeviceScales>>();
@@ -290,20 +287,21 @@ std::shared_ptr<CFigureData::DerivedShapes> CFigureData::SharedDeviceScales(UINT
     for (const std::unique_ptr<DeviceScales>& scales : *shared) {
         if (matches(*scales)) {
             last.store(scales.get(), std::memory_order_release);
-            return uncounted(scales.get());
+            return scales.get();
         }
+    }
+    if (shared->size() >= kMaxShared) {
+        return nullptr;
     }
     auto made = std::make_unique<DeviceScales>();
     made->factor = factor;
     made->wndScale = wndScale;
     made->polylineCount = 1;
-    if (shared->size() < kMaxShared) {
-        DeviceScales* kept = made.get();
-        shared->push_back(std::move(made));
-        last.store(kept, std::memory_order_release);
-        return uncounted(kept);
-    }
-    return std::shared_ptr<DerivedShapes>(std::move(made));
+    made->holders.store(kKeptForever, std::memory_order_relaxed);
+    DeviceScales* kept = made.get();
+    shared->push_back(std::move(made));
+    last.store(kept, std::memory_order_release);
+    return kept;
 }
 
 bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
@@ -318,7 +316,11 @@ bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
     if (LineElementsToWrite() < 2) {
         return false;
     }
-    m_shapes = SharedDeviceScales(wndScale, factor);
+    DeviceScales* scales = SharedDeviceScales(wndScale, factor);
+    if (scales == nullptr) {
+        return false;
+    }
+    m_shapes = ShapesRef(scales);
     m_derivedFlags |= kDeviceOnDemand;
     return true;
 }

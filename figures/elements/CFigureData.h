@@ -26,6 +26,7 @@
 #include "platform/Numbers.h"
 #include "platform/WinTypes.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -217,19 +218,81 @@ protected:
 
 private:
     // The derived forms. A single polyline (the usual case) keeps no count
-    // list: its count is the number of device points.
+    // list: its count is the number of device points. A form counts the
+    // elements holding it itself (ShapesRef): a count beside the pointer, as
+    // std::shared_ptr keeps it, made every element 8 bytes larger and every
+    // form 16.
     struct DerivedShapes {
+        DerivedShapes() = default;
+        // A copy is a form of its own, held by no element yet.
+        DerivedShapes(const DerivedShapes& other)
+            : lineElements(other.lineElements), devicePoints(other.devicePoints), pointCounts(other.pointCounts),
+              polylineCount(other.polylineCount) {}
+        DerivedShapes& operator=(const DerivedShapes&) = delete;
+
         CDPointArray lineElements;
         std::vector<CPoint> devicePoints;
         std::vector<DWORD> pointCounts;   // empty unless polylineCount > 1
         int polylineCount = 0;
+        // The elements holding the form, or kKeptForever.
+        mutable std::atomic<std::int32_t> holders{0};
     };
+    // A form made once and kept to the end of the program: held uncounted.
+    static constexpr std::int32_t kKeptForever = -1;
     // The draw elements of a solid pen made when painted (kDeviceOnDemand):
-    // no lines or points, only the scales they are made at. Immutable and
-    // shared by all elements painted at the same scales.
+    // no lines or points, only the scales they are made at. Immutable,
+    // kept forever and shared by all elements painted at the same scales.
     struct DeviceScales : DerivedShapes {
         double factor = 1.0;
         UINT wndScale = 0;
+    };
+    // An element's hold on a derived form (or on none). The last holder of
+    // a counted form deletes it; copies on several threads are safe.
+    class ShapesRef {
+    public:
+        ShapesRef() = default;
+        // Holds a new form (no holders yet) or a form kept forever.
+        explicit ShapesRef(DerivedShapes* shapes) noexcept : m_shapes(shapes) { Hold(m_shapes); }
+        ShapesRef(const ShapesRef& other) noexcept : m_shapes(other.m_shapes) { Hold(m_shapes); }
+        ShapesRef& operator=(const ShapesRef& other) noexcept
+        {
+            if (m_shapes != other.m_shapes) {
+                Hold(other.m_shapes);
+                Drop(m_shapes);
+                m_shapes = other.m_shapes;
+            }
+            return *this;
+        }
+        ~ShapesRef() { Drop(m_shapes); }
+
+        void reset() noexcept
+        {
+            Drop(m_shapes);
+            m_shapes = nullptr;
+        }
+        DerivedShapes* get() const { return m_shapes; }
+        DerivedShapes* operator->() const { return m_shapes; }
+        DerivedShapes& operator*() const { return *m_shapes; }
+        explicit operator bool() const { return m_shapes != nullptr; }
+        // Another element holds the same counted form.
+        bool Shared() const { return m_shapes->holders.load(std::memory_order_acquire) > 1; }
+
+    private:
+        static void Hold(DerivedShapes* shapes) noexcept
+        {
+            if (shapes && shapes->holders.load(std::memory_order_relaxed) != kKeptForever) {
+                shapes->holders.fetch_add(1, std::memory_order_relaxed);
+            }
+        }
+        static void Drop(DerivedShapes* shapes) noexcept
+        {
+            if (shapes && shapes->holders.load(std::memory_order_relaxed) != kKeptForever
+                && shapes->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                delete shapes;
+            }
+        }
+
+        DerivedShapes* m_shapes = nullptr;
     };
 
     void CopyBase(const CFigureData& other);
@@ -245,8 +308,9 @@ private:
     void MakeDevicePoints(std::vector<CPoint>& points) const;
     // Replaces the on-demand form with stored device points.
     void StoreDeviceOnDemand();
-    // The one DeviceScales of these scales that elements share.
-    static std::shared_ptr<DerivedShapes> SharedDeviceScales(UINT wndScale, double factor);
+    // The one DeviceScales of these scales that elements share; null when
+    // the program keeps too many scales already.
+    static DeviceScales* SharedDeviceScales(UINT wndScale, double factor);
     // The solid-pen drawing of one polyline of `total` points.
     static BOOL DrawSolidPolyline(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
                                   int polylines);
@@ -268,5 +332,5 @@ private:
     std::uint16_t m_derivedFlags = 0;
     CDRect m_circumRect;
     // Null while every derived form is empty.
-    std::shared_ptr<DerivedShapes> m_shapes;
+    ShapesRef m_shapes;
 };

@@ -202,7 +202,6 @@ private:
     // Cuts the outline out of the context's clip region.
     BOOL ClipBackground(CDC* pDC) const;
 
-    UINT m_version = kDataVersion;
     QString m_text;
     CDPoint m_textPoint;
     double m_height = 0.0;
@@ -218,6 +217,8 @@ private:
     BOOL m_underline = FALSE;
     UINT m_charset = 128;
     BOOL m_bkClip = FALSE;
+    // Beside the other 32-bit fields, where it needs no padding.
+    UINT m_version = kDataVersion;
     CDPointArray m_outline;
     CPoint m_devOrigin;
     double m_dispHeight = 0.0;

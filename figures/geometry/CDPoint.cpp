@@ -7,8 +7,6 @@
 
 #include <cmath>
 
-VRD_IMPLEMENT_SERIAL(CDPoint, CObject, 1)
-
 void CDPoint::Offset(const CDPoint& p) { Offset(p.m_x, p.m_y); }
 void CDPoint::Offset(const CDSize& s) { Offset(s.CX(), s.CY()); }
 

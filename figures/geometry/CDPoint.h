@@ -2,19 +2,21 @@
 // A point in drawing millimetres (Y up), compared within the library
 // tolerance. Record: x, y as doubles; a coordinate that loads as not finite
 // becomes 0, so a damaged file cannot carry NaN into the geometry.
+// A plain value of two doubles, no object of the archive's class registry:
+// every element holds points, and a table pointer in each cost a drawing of
+// a million elements about 20 MiB.
 
-#include "platform/CObject.h"
+#include "platform/WinTypes.h"
 
 class CArchive;
 class CDSize;
 class CDRect;
 
-class CDPoint : public CObject {
-    VRD_DECLARE_SERIAL(CDPoint)
+class CDPoint {
 public:
     CDPoint() = default;
     CDPoint(double x, double y) : m_x(x), m_y(y) {}
-    CDPoint(const CDPoint& other) : CObject(), m_x(other.m_x), m_y(other.m_y) {}
+    CDPoint(const CDPoint& other) = default;
     // Inline: curves and polylines copy every point of theirs at each paint.
     CDPoint& operator=(const CDPoint& other)
     {
@@ -49,11 +51,11 @@ public:
     CDRect operator-(const CDRect& r) const;
 
     // --- Comparison within the tolerance ---
-    virtual BOOL Equals(const CDPoint& other) const;
+    BOOL Equals(const CDPoint& other) const;
     bool operator==(const CDPoint& other) const { return Equals(other) != 0; }
     bool operator!=(const CDPoint& other) const { return !Equals(other); }
 
-    void Serialize(CArchive& ar) override;
+    void Serialize(CArchive& ar);
 
 protected:
     double m_x = 0.0;

@@ -5,8 +5,6 @@
 
 #include <algorithm>
 
-VRD_IMPLEMENT_SERIAL(CDRect, CObject, 1)
-
 CDRect& CDRect::operator=(const CDRect& r)
 {
     if (this != &r) {

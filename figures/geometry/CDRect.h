@@ -2,13 +2,13 @@
 // An axis-parallel rectangle of doubles. The edges are not kept in order:
 // after NormalizeDRect left <= right and top <= bottom hold within the
 // tolerance (top is the edge with the smaller Y). Record: left, top, right,
-// bottom as doubles, loaded as stored.
+// bottom as doubles, loaded as stored. A plain value like CDPoint: every
+// element holds its circumscribed rectangle.
 
 #include "figures/geometry/CDPoint.h"
 #include "figures/geometry/CDSize.h"
 
-class CDRect : public CObject {
-    VRD_DECLARE_SERIAL(CDRect)
+class CDRect {
 public:
     CDRect() = default;
     CDRect(double left, double top, double right, double bottom)
@@ -17,8 +17,7 @@ public:
         : m_left(p.X()), m_top(p.Y()), m_right(p.X() + s.CX()), m_bottom(p.Y() + s.CY()) {}
     CDRect(const CDPoint& p1, const CDPoint& p2)
         : m_left(p1.X()), m_top(p1.Y()), m_right(p2.X()), m_bottom(p2.Y()) {}
-    CDRect(const CDRect& r)
-        : CObject(), m_left(r.m_left), m_top(r.m_top), m_right(r.m_right), m_bottom(r.m_bottom) {}
+    CDRect(const CDRect& r) = default;
     CDRect& operator=(const CDRect& r);
 
     // --- Edges ---
@@ -49,7 +48,7 @@ public:
     BOOL IsDRectNull() const;
     // Inside or on the border; the tolerance applies to the edge products.
     BOOL PtInDRect(const CDPoint& p) const;
-    virtual BOOL Equals(const CDRect& other) const;
+    BOOL Equals(const CDRect& other) const;
     bool operator==(const CDRect& other) const { return Equals(other) != 0; }
     bool operator!=(const CDRect& other) const { return !Equals(other); }
 
@@ -85,7 +84,7 @@ public:
     // both are empty (this unchanged) or the union is empty.
     BOOL UnionDRect(const CDRect& a, const CDRect& b);
 
-    void Serialize(CArchive& ar) override;
+    void Serialize(CArchive& ar);
 
 protected:
     double m_left = 0.0;

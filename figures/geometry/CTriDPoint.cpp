@@ -4,8 +4,6 @@
 #include "figures/geometry/Tolerance.h"
 #include "platform/CArchive.h"
 
-VRD_IMPLEMENT_SERIAL(CTriDPoint, CDPoint, 1)
-
 CTriDPoint& CTriDPoint::operator=(const CTriDPoint& other)
 {
     if (this != &other) {

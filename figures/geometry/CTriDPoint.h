@@ -8,7 +8,6 @@
 class CTriDSize;
 
 class CTriDPoint : public CDPoint {
-    VRD_DECLARE_SERIAL(CTriDPoint)
 public:
     CTriDPoint() = default;
     CTriDPoint(double x, double y, double z) : CDPoint(x, y), m_z(z) {}
@@ -34,11 +33,11 @@ public:
     CTriDPoint operator-() const { return CTriDPoint(-m_x, -m_y, -m_z); }
 
     using CDPoint::Equals;
-    virtual BOOL Equals(const CTriDPoint& other) const;
+    BOOL Equals(const CTriDPoint& other) const;
     bool operator==(const CTriDPoint& other) const { return Equals(other) != 0; }
     bool operator!=(const CTriDPoint& other) const { return !Equals(other); }
 
-    void Serialize(CArchive& ar) override;
+    void Serialize(CArchive& ar);
 
 protected:
     double m_z = 0.0;

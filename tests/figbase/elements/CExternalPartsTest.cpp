@@ -110,7 +110,7 @@ TEST(CExternalPartsRecord, OtherClassesInTheFigureArraysAreRefused)
         QByteArray figures;
         CArchiveException::Cause cause;
     } cases[] = {
-        {"a point object", Count16(1) + QByteArray("\xFF\xFF", 2) + Count16(1) + Count16(7) + "CDPoint" + F64(1) + F64(2),
+        {"a size object", Count16(1) + QByteArray("\xFF\xFF", 2) + Count16(1) + Count16(6) + "CDSize" + F64(1) + F64(2),
          CArchiveException::badClass},
         {"an unknown class", Count16(1) + QByteArray("\xFF\xFF", 2) + Count16(1) + Count16(5) + "CEvil",
          CArchiveException::badClass},

@@ -183,7 +183,7 @@ TEST(CDTriangleRecord, NeighbourOfAnotherClassIsRefused)
     // One vertex-array count of 0, one slot holding a new-class tag for a
     // serializable class that is not a triangle.
     QByteArray bytes = Count16(0) + Count16(1);
-    bytes += QByteArray("\xFF\xFF", 2) + Count16(1) + Count16(7) + QByteArray("CDPoint") + F64(1) + F64(2);
+    bytes += QByteArray("\xFF\xFF", 2) + Count16(1) + Count16(6) + QByteArray("CDSize") + F64(1) + F64(2);
     CDTriangle triangle;
     try {
         Load(bytes, triangle);

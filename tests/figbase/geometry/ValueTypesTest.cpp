@@ -13,7 +13,10 @@
 
 namespace {
 
-QByteArray Store(CObject& object)
+// Points and rectangles are plain values, sizes archive objects: each has
+// its own Serialize.
+template <class Value>
+QByteArray Store(Value& object)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -24,7 +27,8 @@ QByteArray Store(CObject& object)
     return bytes;
 }
 
-void Load(CObject& object, QByteArray bytes)
+template <class Value>
+void Load(Value& object, QByteArray bytes)
 {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
