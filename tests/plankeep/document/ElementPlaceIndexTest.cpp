@@ -178,23 +178,33 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
         ElementPlaceIndex::Candidates candidates;
         ASSERT_TRUE(index.Query(c.window, candidates));
         const auto& given = candidates[ElementPlaceIndex::KindSlot<CDSline>()];
-        // Of 10,000 lines.
-        EXPECT_LT(given.size(), 200u);
-        // Every line whose rectangle meets the window, in the store's walk order.
+        // Every line whose rectangle meets the window, in the store's walk
+        // order, and none whose rectangle misses it by more than 2 mm (the
+        // grid's cells here are about 30 mm wide, its lines 10 mm apart).
+        const auto meets = [](const CDRect& r, const CDRect& window, double by) {
+            return !(std::max(r.Left(), r.Right()) < window.Left() - by
+                     || std::min(r.Left(), r.Right()) > window.Right() + by
+                     || std::max(r.Top(), r.Bottom()) < window.Top() - by
+                     || std::min(r.Top(), r.Bottom()) > window.Bottom() + by);
+        };
         std::vector<UINT> meeting;
+        std::set<UINT> near;
         std::vector<UINT> walk;
         stores.Map<CDSline>().ForEach([&](UINT lineId, const CDSline& line) {
             walk.push_back(lineId);
-            const CDRect& r = line.GetCircumRect();
-            if (!(std::max(r.Left(), r.Right()) < c.window.Left() || std::min(r.Left(), r.Right()) > c.window.Right()
-                  || std::max(r.Top(), r.Bottom()) < c.window.Top()
-                  || std::min(r.Top(), r.Bottom()) > c.window.Bottom())) {
+            if (meets(line.GetCircumRect(), c.window, 0.0)) {
                 meeting.push_back(lineId);
+            }
+            if (meets(line.GetCircumRect(), c.window, 2.0)) {
+                near.insert(lineId);
             }
         });
         const std::set<UINT> givenSet(given.begin(), given.end());
         for (UINT lineId : meeting) {
             EXPECT_EQ(givenSet.count(lineId), 1u) << lineId;
+        }
+        for (UINT lineId : given) {
+            EXPECT_EQ(near.count(lineId), 1u) << lineId;
         }
         std::vector<UINT> inWalkOrder;
         std::copy_if(walk.begin(), walk.end(), std::back_inserter(inWalkOrder),
@@ -202,7 +212,9 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
         EXPECT_EQ(given, inWalkOrder);
         EXPECT_EQ(candidates[ElementPlaceIndex::KindSlot<CDCircle>()].size(), 1u);
     }
-    // A window over everything is left to the whole walk.
+    // A window over everything, or over most of the lines, is left to the
+    // whole walk.
     ElementPlaceIndex::Candidates candidates;
     EXPECT_FALSE(index.Query(CDRect(-9000, -9000, 9000, 9000), candidates));
+    EXPECT_FALSE(index.Query(CDRect(0, 0, 1000, 800), candidates));
 }
