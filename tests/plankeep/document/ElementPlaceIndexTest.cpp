@@ -159,7 +159,8 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
     }
     const UINT longLine = id++;
     stores.Map<CDSline>()[longLine] = CDSline(-5000, 500, 5000, 505);
-    stores.Map<CDCircle>()[id++] = CDCircle(CDPoint(500, 500), 2000.0);
+    const UINT circle = id++;
+    stores.Map<CDCircle>()[circle] = CDCircle(CDPoint(500, 500), 2000.0);
     ElementPlaceIndex index;
     index.Rebuild(stores, {{1, 1.0}}, stores.Stamp());
 
@@ -179,8 +180,9 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
         ASSERT_TRUE(index.Query(c.window, candidates));
         const auto& given = candidates[ElementPlaceIndex::KindSlot<CDSline>()];
         // Every line whose rectangle meets the window, in the store's walk
-        // order, and none whose rectangle misses it by more than 2 mm (the
-        // grid's cells here are about 30 mm wide, its lines 10 mm apart).
+        // order, and none of the short lines whose rectangle misses it by
+        // more than 2 mm (the grid's finest cells here are about 30 mm
+        // wide, the short lines 10 mm apart).
         const auto meets = [](const CDRect& r, const CDRect& window, double by) {
             return !(std::max(r.Left(), r.Right()) < window.Left() - by
                      || std::min(r.Left(), r.Right()) > window.Right() + by
@@ -195,7 +197,7 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
             if (meets(line.GetCircumRect(), c.window, 0.0)) {
                 meeting.push_back(lineId);
             }
-            if (meets(line.GetCircumRect(), c.window, 2.0)) {
+            if (lineId == longLine || meets(line.GetCircumRect(), c.window, 2.0)) {
                 near.insert(lineId);
             }
         });
@@ -210,7 +212,9 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
         std::copy_if(walk.begin(), walk.end(), std::back_inserter(inWalkOrder),
                      [&givenSet](UINT lineId) { return givenSet.count(lineId) != 0; });
         EXPECT_EQ(given, inWalkOrder);
-        EXPECT_EQ(candidates[ElementPlaceIndex::KindSlot<CDCircle>()].size(), 1u);
+        // The circle, only where its rectangle meets the window.
+        EXPECT_EQ(candidates[ElementPlaceIndex::KindSlot<CDCircle>()].size(),
+                  meets(stores.Map<CDCircle>().PLookup(circle)->GetCircumRect(), c.window, 0.0) ? 1u : 0u);
     }
     // A window over everything, or over most of the lines, is left to the
     // whole walk.
