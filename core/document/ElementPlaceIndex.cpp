@@ -73,8 +73,8 @@ constexpr double kBoxSteps = 64.0;
 constexpr std::uint8_t kBoxOpenLow = 0;
 constexpr std::uint8_t kBoxOpenHigh = 255;
 
-// The step at or below the offset, plus one (kBoxOpenLow for an offset
-// below one step, rounding included).
+// The whole steps at or below the offset (at most 254), read back a step
+// lower; kBoxOpenLow for an offset below one step, rounding included.
 std::uint8_t LowStep(double offset, double step)
 {
     const double steps = offset / step;
@@ -84,7 +84,8 @@ std::uint8_t LowStep(double offset, double step)
     return static_cast<std::uint8_t>(std::min(std::floor(steps), 254.0));
 }
 
-// The step at or above the offset, plus one (kBoxOpenHigh when beyond).
+// One more than the whole steps at or above the offset; kBoxOpenHigh
+// beyond 250 steps.
 std::uint8_t HighStep(double offset, double step)
 {
     const double steps = offset / step;
