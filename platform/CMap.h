@@ -146,6 +146,26 @@ public:
         return assoc ? &assoc->value : nullptr;
     }
     bool Contains(ARG_KEY key) const { return Find(key) != nullptr; }
+    // Hints for a walk that looks up many keys in an order of its own (the
+    // IDs an index gives for a view), a few keys ahead of the lookups:
+    // PrefetchSlot asks for the index slot where the key's search starts,
+    // PrefetchEntry (later, once that slot is likely at hand) for the start
+    // of the entry it points at. Neither changes anything.
+    void PrefetchSlot(ARG_KEY key) const
+    {
+        if (!m_slots.empty()) {
+            __builtin_prefetch(&m_slots[SlotOf(key)]);
+        }
+    }
+    void PrefetchEntry(ARG_KEY key) const
+    {
+        if (!m_slots.empty()) {
+            if (const CAssoc* assoc = m_slots[SlotOf(key)]) {
+                __builtin_prefetch(assoc);
+                __builtin_prefetch(reinterpret_cast<const char*>(assoc) + 64);
+            }
+        }
+    }
 
     // Finds or inserts (default-constructed, at the front of its bucket).
     VALUE& operator[](ARG_KEY key)

@@ -465,10 +465,11 @@ void PainterBackend::KeepClipOf(const DcState& state)
     if (state.clip) {
         clip = state.clip->boundingRect();
     }
-    if (!m_batch.Empty() && m_batch.Clip() != clip) {
+    const QRect image(QPoint(0, 0), m_image->size());
+    if (!m_batch.Empty() && (m_batch.Clip() != clip || m_batch.Area() != (clip ? image & *clip : image))) {
         DrawBatch();
     }
-    m_batch.SetClip(clip);
+    m_batch.SetClip(clip, image);
 }
 
 void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount)

@@ -54,10 +54,11 @@ int Cores()
 
 PainterBackendLineBatch::PainterBackendLineBatch() = default;
 
-void PainterBackendLineBatch::SetClip(const std::optional<QRect>& clip)
+void PainterBackendLineBatch::SetClip(const std::optional<QRect>& clip, const QRect& image)
 {
     if (Empty()) {
         m_clip = clip;
+        m_area = clip ? image & *clip : image;
     }
 }
 
@@ -133,17 +134,26 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
     if (points == nullptr || count < 2 || slot >= kPenSlots || pen == nullptr) {
         return;
     }
-    MakeRoom(count);
     Polyline polyline;
-    polyline.first = m_pointCount;
     polyline.count = count;
     polyline.slot = static_cast<std::uint8_t>(slot);
     polyline.top = points[0].y();
     polyline.bottom = points[0].y();
+    int left = points[0].x();
+    int right = left;
     for (int i = 0; i < count; ++i) {
         polyline.top = std::min(polyline.top, points[i].y());
         polyline.bottom = std::max(polyline.bottom, points[i].y());
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
     }
+    // A one-pixel line between device points stays within their columns
+    // and rows; one more each way is kept to spare, as in the bands.
+    if (!Reaches(left, right, polyline.top, polyline.bottom, 1)) {
+        return;
+    }
+    MakeRoom(count);
+    polyline.first = m_pointCount;
     std::copy(points, points + count, m_points.data() + m_pointCount);
     m_pointCount += static_cast<std::size_t>(count);
     Keep(polyline, pen);
@@ -163,6 +173,8 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
     *out++ = points[0];
     int top = points[0].y();
     int bottom = top;
+    int left = points[0].x();
+    int right = left;
     QPoint last = points[0];
     // Every point is written and the end moves on only past a new one: a
     // repeat writes over itself and leaves the rows as they were. Whether a
@@ -177,6 +189,12 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
         last = point;
         top = std::min(top, point.y());
         bottom = std::max(bottom, point.y());
+        left = std::min(left, point.x());
+        right = std::max(right, point.x());
+    }
+    // Written but not kept: the end stays where it was.
+    if (!Reaches(left, right, top, bottom, 1)) {
+        return;
     }
     if (out - start == 1) {
         *out++ = last;
@@ -207,16 +225,27 @@ bool PainterBackendLineBatch::AddOutline(const QPoint* points, const int* counts
         }
         total += static_cast<std::size_t>(counts[i]);
     }
+    int top = points[0].y();
+    int bottom = top;
+    int left = points[0].x();
+    int right = left;
+    for (std::size_t i = 0; i < total; ++i) {
+        top = std::min(top, points[i].y());
+        bottom = std::max(bottom, points[i].y());
+        left = std::min(left, points[i].x());
+        right = std::max(right, points[i].x());
+    }
+    // The stroke lies within the margin of its points (round ends and
+    // joins reach half the pen's width): one that misses the area draws
+    // nothing there. At 800 % about one outline in six the document hands
+    // over lies in the margin it adds around the view for its widest pen.
+    if (!Reaches(left, right, top, bottom, margin)) {
+        return true;
+    }
     if (total > kMaxPoints / 2 || static_cast<std::size_t>(polylineCount) > kMaxPolylines / 2) {
         return false;
     }
     MakeRoom(static_cast<int>(total), static_cast<std::size_t>(polylineCount));
-    int top = points[0].y();
-    int bottom = top;
-    for (std::size_t i = 0; i < total; ++i) {
-        top = std::min(top, points[i].y());
-        bottom = std::max(bottom, points[i].y());
-    }
     // Every part carries the rows of the whole outline, so that a band
     // takes all of its parts or none.
     const auto widen = [margin](long long row) {
@@ -276,10 +305,15 @@ void PainterBackendLineBatch::Stream(QImage& image)
     if (rows <= 0) {
         return;
     }
-    // The calling thread goes on adding lines, so it takes no band.
+    // The calling thread goes on adding lines, so it takes no band of
+    // one-pixel lines: its walk of the drawing takes about as long as a
+    // band. Stroking wide outlines costs a band far more than the walk, so
+    // a batch holding them has one band more than the workers (up to
+    // kMaxWideBands), which the calling thread draws once its walk is done
+    // unless a worker took it first.
     const bool wide = std::any_of(m_polylines.begin(), m_polylines.end(),
                                   [](const Polyline& polyline) { return polyline.wide; });
-    const int bands = std::max(1, std::min({wide ? kMaxWideBands : kMaxBands, cores - 1, rows}));
+    const int bands = std::max(1, std::min({wide ? kMaxWideBands : kMaxBands, wide ? cores : cores - 1, rows}));
     const int bandHeight = (rows + bands - 1) / bands;
     m_publishedCount = m_polylines.size();
     m_published.store(m_publishedCount, std::memory_order_release);
@@ -308,9 +342,12 @@ void PainterBackendLineBatch::Finish()
         return;
     }
     Publish(true);
-    // A band no worker has taken yet is drawn here.
-    for (const WorkerPool::JobHandle& band : m_bands) {
-        band->Join();
+    // A band no worker has taken yet is drawn here. The last ones first:
+    // the workers take bands in order, so those are the ones likeliest to
+    // be waiting, and a worker done with its own band while this thread
+    // waited for it would take them next.
+    for (auto band = m_bands.rbegin(); band != m_bands.rend(); ++band) {
+        (*band)->Join();
     }
     m_bands.clear();
     m_pointCount = 0;

@@ -21,6 +21,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,11 @@ public:
     // The rectangle every line of the batch is clipped to (none: the whole
     // image); set only while the batch is empty, so that a batch has one.
     const std::optional<QRect>& Clip() const { return m_clip; }
-    void SetClip(const std::optional<QRect>& clip);
+    // The pixels its lines can reach: the image, within the clip if any.
+    // A polyline that cannot reach them is not kept (it would draw
+    // nothing). Set with the clip, only while the batch is empty.
+    const QRect& Area() const { return m_area; }
+    void SetClip(const std::optional<QRect>& clip, const QRect& image);
     // True once the batch holds as much as one drawing should: a drawing of
     // a million elements kept 170 MB of points for a single whole-sheet
     // paint, and the storage stays with the thread for the next batch.
@@ -69,7 +74,8 @@ public:
         }
     }
     // Keeps a polyline of device points (count >= 2) drawn with pen, which
-    // is the pen of slot and stays alive and unchanged until Draw.
+    // is the pen of slot and stays alive and unchanged until Draw. This
+    // and the other Add calls keep nothing that lies wholly outside Area.
     void Add(const QPoint* points, int count, std::size_t slot, const QPen* pen);
     // Keeps a polyline of count >= 1 device points as Add does, leaving out
     // each point equal to the one before; one that comes down to a single
@@ -80,6 +86,7 @@ public:
     // pixel; margin is how many rows the stroke may reach beyond the
     // points. False, and nothing kept, when the outline is too large for a
     // batch.
+    // An outline wholly outside Area is not kept, and true returned.
     bool AddOutline(const QPoint* points, const int* counts, int polylineCount, std::size_t slot, const QPen* pen,
                     int margin);
     // Starts the bands on image, which must be a 32-bit image that nothing
@@ -120,6 +127,17 @@ private:
     // Makes room for polylines of count points in all; while streaming the
     // storage cannot move, so the bands finish first when it is full.
     void MakeRoom(int count, std::size_t polylines = 1);
+    // Whether a polyline whose points lie within columns [left, right] and
+    // rows [top, bottom], and whose pixels lie at most margin beyond them,
+    // can reach a pixel of Area.
+    bool Reaches(int left, int right, int top, int bottom, int margin) const
+    {
+        const auto meets = [margin](long long low, long long high, int areaLow, int areaHigh) {
+            return high + margin >= areaLow && low - margin <= areaHigh;
+        };
+        return !m_area.isEmpty() && meets(left, right, m_area.left(), m_area.right())
+               && meets(top, bottom, m_area.top(), m_area.bottom());
+    }
     // Adds a polyline whose points are in place, and publishes every
     // kPublishStep while streaming.
     void Keep(const Polyline& polyline, const QPen* pen);
@@ -157,4 +175,7 @@ private:
     // The image streamed to.
     Surface m_surface;
     std::optional<QRect> m_clip;
+    // Every pixel until a clip is set.
+    QRect m_area{QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
+                 QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2)};
 };

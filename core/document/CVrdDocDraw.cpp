@@ -7,7 +7,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,10 @@ constexpr PaintPass PassOf()
 {
     return DocumentPainting::PassOf<T>();
 }
+
+// How many IDs of the index's answer ahead of the painting their map
+// entries are asked for.
+constexpr std::size_t kLookAhead = 8;
 
 // Compound figures of this type are groups: their members are ordinary elements.
 constexpr UINT kGroupFigureType = 3;
@@ -73,9 +79,20 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
                 if (candidates) {
                     // Only those the index says may reach the area, in the
                     // store's order.
-                    for (UINT id : (*candidates)[slot]) {
-                        if (T* element = map.PLookup(id)) {
-                            paint(id, *element);
+                    // The IDs come in no order the map keeps, so each
+                    // lookup would wait for memory twice (its slot, then
+                    // its entry): both are asked for a few IDs ahead.
+                    const std::vector<UINT>& ids = (*candidates)[slot];
+                    const std::size_t count = ids.size();
+                    for (std::size_t i = 0; i < count; ++i) {
+                        if (i + 2 * kLookAhead < count) {
+                            map.PrefetchSlot(ids[i + 2 * kLookAhead]);
+                        }
+                        if (i + kLookAhead < count) {
+                            map.PrefetchEntry(ids[i + kLookAhead]);
+                        }
+                        if (T* element = map.PLookup(ids[i])) {
+                            paint(ids[i], *element);
                         }
                     }
                     return;

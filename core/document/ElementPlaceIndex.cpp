@@ -63,6 +63,68 @@ bool ElementPlaceIndex::Meets(const Place& place, const CDRect& window)
                              || place.top > window.Bottom());
 }
 
+namespace {
+
+// Steps of a cell's side in which the cell boxes are kept: an element
+// reaches at most a side and a sixteenth beyond its cell's low corner,
+// so its high side stays below 136 steps.
+constexpr double kBoxSteps = 64.0;
+// Kept for a low side: no bound; for a high side: no bound.
+constexpr std::uint8_t kBoxOpenLow = 0;
+constexpr std::uint8_t kBoxOpenHigh = 255;
+
+// The whole steps at or below the offset (at most 254), read back a step
+// lower; kBoxOpenLow for an offset below one step, rounding included.
+std::uint8_t LowStep(double offset, double step)
+{
+    const double steps = offset / step;
+    if (!(steps >= 1.0)) {
+        return kBoxOpenLow;
+    }
+    return static_cast<std::uint8_t>(std::min(std::floor(steps), 254.0));
+}
+
+// One more than the whole steps at or above the offset; kBoxOpenHigh
+// beyond 250 steps.
+std::uint8_t HighStep(double offset, double step)
+{
+    const double steps = offset / step;
+    if (!(steps <= 250.0)) {
+        return kBoxOpenHigh;
+    }
+    return static_cast<std::uint8_t>(std::max(std::ceil(steps) + 1.0, 0.0));
+}
+
+}  // namespace
+
+std::array<std::uint8_t, 4> ElementPlaceIndex::BoxOf(const Place& place, double x, double y, double side)
+{
+    const double step = side / kBoxSteps;
+    return {LowStep(place.left - x, step), LowStep(place.top - y, step), HighStep(place.right - x, step),
+            HighStep(place.bottom - y, step)};
+}
+
+bool ElementPlaceIndex::BoxMeets(const std::array<std::uint8_t, 4>& box, double x, double y, double side,
+                                 const CDRect& window)
+{
+    // Each bound is widened by a step more, for the rounding of the
+    // arithmetic here and in BoxOf.
+    const double step = side / kBoxSteps;
+    if (box[0] != kBoxOpenLow && x + (box[0] - 1) * step > window.Right()) {
+        return false;
+    }
+    if (box[1] != kBoxOpenLow && y + (box[1] - 1) * step > window.Bottom()) {
+        return false;
+    }
+    if (box[2] != kBoxOpenHigh && x + box[2] * step < window.Left()) {
+        return false;
+    }
+    if (box[3] != kBoxOpenHigh && y + box[3] * step < window.Top()) {
+        return false;
+    }
+    return true;
+}
+
 int ElementPlaceIndex::LevelFor(double extent) const
 {
     for (std::size_t level = 0; level + 1 < m_levels.size(); ++level) {
@@ -233,10 +295,26 @@ void ElementPlaceIndex::Rebuild(const ElementStores& stores, LayerFactors factor
         counts[c] += counts[c - 1];
     }
     m_cellEntries.resize(counts.back());
+    m_cellBoxes.resize(counts.back());
     std::vector<std::uint32_t> next(counts.begin(), counts.end() - 1);
     for (std::size_t e = 0; e < cellOf.size(); ++e) {
-        if (cellOf[e] != std::numeric_limits<std::uint32_t>::max()) {
-            m_cellEntries[next[cellOf[e]]++] = static_cast<std::uint32_t>(e);
+        const std::uint32_t cell = cellOf[e];
+        if (cell == std::numeric_limits<std::uint32_t>::max()) {
+            continue;
+        }
+        const std::uint32_t at = next[cell]++;
+        m_cellEntries[at] = static_cast<std::uint32_t>(e);
+        const std::size_t l =
+            static_cast<std::size_t>(std::upper_bound(m_levelStart.begin(), m_levelStart.end(), cell) - m_levelStart.begin()) - 1;
+        const Level& level = m_levels[l];
+        if (std::isfinite(level.side)) {
+            const std::uint32_t index = cell - m_levelStart[l];
+            const auto columns = static_cast<std::uint32_t>(level.columns);
+            const double x = m_originX + static_cast<int>(index % columns) * level.side;
+            const double y = m_originY + static_cast<int>(index / columns) * level.side;
+            m_cellBoxes[at] = BoxOf(places[e], x, y, level.side);
+        } else {
+            m_cellBoxes[at] = {kBoxOpenLow, kBoxOpenLow, kBoxOpenHigh, kBoxOpenHigh};
         }
     }
     for (std::size_t l = 0; l < m_levels.size(); ++l) {
@@ -355,6 +433,37 @@ bool ElementPlaceIndex::Query(const CDRect& rawWindow, Candidates& out) const
         return false;
     }
 
+    // The cells the window reaches on each level: an element sits in the
+    // cell of its low corner and reaches at most a side beyond it.
+    struct Span {
+        int firstColumn = 0;
+        int lastColumn = 0;
+        int firstRow = 0;
+        int lastRow = 0;
+    };
+    std::vector<Span> spans(m_levels.size());
+    std::size_t reached = m_always.size() + m_recent.size();
+    for (std::size_t l = 0; l < m_levels.size(); ++l) {
+        const Level& level = m_levels[l];
+        const double reach = std::isfinite(level.side) ? level.side * (1.0 + kSideSlack) : 0.0;
+        Span& span = spans[l];
+        span.firstColumn = std::isfinite(level.side) ? Column(level, window.Left() - reach) : 0;
+        span.lastColumn = Column(level, window.Right());
+        span.firstRow = std::isfinite(level.side) ? Row(level, window.Top() - reach) : 0;
+        span.lastRow = Row(level, window.Bottom());
+        for (int row = span.firstRow; row <= span.lastRow; ++row) {
+            const std::size_t base = static_cast<std::size_t>(row) * static_cast<std::size_t>(level.columns);
+            reached += level.offsets[base + static_cast<std::size_t>(span.lastColumn) + 1]
+                       - level.offsets[base + static_cast<std::size_t>(span.firstColumn)];
+        }
+    }
+    // Most of the drawing (a view of about the whole sheet): one walk of
+    // the stores in their order costs less than looking up and sorting
+    // most of their IDs.
+    if (reached > m_ids.size() / 2) {
+        return false;
+    }
+
     // Walk order within a kind: bucket, tier, order.
     using Key = std::tuple<UINT, int, std::int64_t, UINT>;
     std::array<std::vector<Key>, kKinds> keys;
@@ -372,19 +481,19 @@ bool ElementPlaceIndex::Query(const CDRect& rawWindow, Candidates& out) const
     }
     for (std::size_t l = 0; l < m_levels.size(); ++l) {
         const Level& level = m_levels[l];
-        // An element sits in the cell of its low corner and reaches at most
-        // a side beyond it.
-        const double reach = std::isfinite(level.side) ? level.side * (1.0 + kSideSlack) : 0.0;
-        const int firstColumn = std::isfinite(level.side) ? Column(level, window.Left() - reach) : 0;
-        const int lastColumn = Column(level, window.Right());
-        const int firstRow = std::isfinite(level.side) ? Row(level, window.Top() - reach) : 0;
-        const int lastRow = Row(level, window.Bottom());
-        for (int row = firstRow; row <= lastRow; ++row) {
+        const Span& span = spans[l];
+        const bool boxed = std::isfinite(level.side);
+        for (int row = span.firstRow; row <= span.lastRow; ++row) {
             const std::size_t base = static_cast<std::size_t>(row) * static_cast<std::size_t>(level.columns);
-            const std::uint32_t begin = level.offsets[base + static_cast<std::size_t>(firstColumn)];
-            const std::uint32_t end = level.offsets[base + static_cast<std::size_t>(lastColumn) + 1];
-            for (std::uint32_t i = begin; i < end; ++i) {
-                addEntry(m_cellEntries[i]);
+            const double y = m_originY + row * level.side;
+            for (int column = span.firstColumn; column <= span.lastColumn; ++column) {
+                const std::size_t cell = base + static_cast<std::size_t>(column);
+                const double x = m_originX + column * level.side;
+                for (std::uint32_t i = level.offsets[cell]; i < level.offsets[cell + 1]; ++i) {
+                    if (!boxed || BoxMeets(m_cellBoxes[i], x, y, level.side, window)) {
+                        addEntry(m_cellEntries[i]);
+                    }
+                }
             }
         }
     }

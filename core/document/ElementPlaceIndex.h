@@ -70,8 +70,9 @@ public:
     // --- Query ---
     // The IDs of each indexed kind whose rectangle may meet `window` (at the
     // drawing scale, as the painting scales rectangles), in walk order;
-    // false when the window takes in every element anyway, and the stores
-    // are better walked whole.
+    // false when the window takes in every element anyway, or the cells it
+    // reaches hold more than half of them, and the stores are better
+    // walked whole.
     using Candidates = std::array<std::vector<UINT>, kKinds>;
     bool Query(const CDRect& window, Candidates& out) const;
 
@@ -120,6 +121,11 @@ private:
     int Column(const Level& level, double x) const;
     int Row(const Level& level, double y) const;
     static bool Meets(const Place& place, const CDRect& window);
+    // The rectangle of a place in its cell (low corner x, y at side) as
+    // m_cellBoxes keeps it, and whether one so kept may meet the window.
+    static std::array<std::uint8_t, 4> BoxOf(const Place& place, double x, double y, double side);
+    static bool BoxMeets(const std::array<std::uint8_t, 4>& box, double x, double y, double side,
+                         const CDRect& window);
     // Drops the built entries and marks it to be rebuilt when too much has
     // changed since the build.
     void CheckOverlay();
@@ -135,6 +141,12 @@ private:
     std::vector<std::uint32_t> m_always;
     // Entries by cell, level by level.
     std::vector<std::uint32_t> m_cellEntries;
+    // Beside each of m_cellEntries, its rectangle in steps of a 64th of
+    // the cell's side from the cell's low corner, rounded outwards (see
+    // BoxOf): a query passes over most of the elements of the cells it
+    // looks at that miss the window, which would otherwise each cost the
+    // painting a lookup in its store.
+    std::vector<std::array<std::uint8_t, 4>> m_cellBoxes;
     std::vector<Level> m_levels;
     std::vector<std::uint32_t> m_levelStart;
     double m_originX = 0.0;

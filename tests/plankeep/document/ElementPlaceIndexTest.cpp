@@ -159,7 +159,8 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
     }
     const UINT longLine = id++;
     stores.Map<CDSline>()[longLine] = CDSline(-5000, 500, 5000, 505);
-    stores.Map<CDCircle>()[id++] = CDCircle(CDPoint(500, 500), 2000.0);
+    const UINT circle = id++;
+    stores.Map<CDCircle>()[circle] = CDCircle(CDPoint(500, 500), 2000.0);
     ElementPlaceIndex index;
     index.Rebuild(stores, {{1, 1.0}}, stores.Stamp());
 
@@ -178,31 +179,46 @@ TEST(ElementPlaceIndex, SmallWindowGivesFewCandidatesInWalkOrderAndMissesNone)
         ElementPlaceIndex::Candidates candidates;
         ASSERT_TRUE(index.Query(c.window, candidates));
         const auto& given = candidates[ElementPlaceIndex::KindSlot<CDSline>()];
-        // Of 10,000 lines.
-        EXPECT_LT(given.size(), 200u);
-        // Every line whose rectangle meets the window, in the store's walk order.
+        // Every line whose rectangle meets the window, in the store's walk
+        // order, and none of the short lines whose rectangle misses it by
+        // more than 2 mm (the grid's finest cells here are about 30 mm
+        // wide, the short lines 10 mm apart).
+        const auto meets = [](const CDRect& r, const CDRect& window, double by) {
+            return !(std::max(r.Left(), r.Right()) < window.Left() - by
+                     || std::min(r.Left(), r.Right()) > window.Right() + by
+                     || std::max(r.Top(), r.Bottom()) < window.Top() - by
+                     || std::min(r.Top(), r.Bottom()) > window.Bottom() + by);
+        };
         std::vector<UINT> meeting;
+        std::set<UINT> near;
         std::vector<UINT> walk;
         stores.Map<CDSline>().ForEach([&](UINT lineId, const CDSline& line) {
             walk.push_back(lineId);
-            const CDRect& r = line.GetCircumRect();
-            if (!(std::max(r.Left(), r.Right()) < c.window.Left() || std::min(r.Left(), r.Right()) > c.window.Right()
-                  || std::max(r.Top(), r.Bottom()) < c.window.Top()
-                  || std::min(r.Top(), r.Bottom()) > c.window.Bottom())) {
+            if (meets(line.GetCircumRect(), c.window, 0.0)) {
                 meeting.push_back(lineId);
+            }
+            if (lineId == longLine || meets(line.GetCircumRect(), c.window, 2.0)) {
+                near.insert(lineId);
             }
         });
         const std::set<UINT> givenSet(given.begin(), given.end());
         for (UINT lineId : meeting) {
             EXPECT_EQ(givenSet.count(lineId), 1u) << lineId;
         }
+        for (UINT lineId : given) {
+            EXPECT_EQ(near.count(lineId), 1u) << lineId;
+        }
         std::vector<UINT> inWalkOrder;
         std::copy_if(walk.begin(), walk.end(), std::back_inserter(inWalkOrder),
                      [&givenSet](UINT lineId) { return givenSet.count(lineId) != 0; });
         EXPECT_EQ(given, inWalkOrder);
-        EXPECT_EQ(candidates[ElementPlaceIndex::KindSlot<CDCircle>()].size(), 1u);
+        // The circle, only where its rectangle meets the window.
+        EXPECT_EQ(candidates[ElementPlaceIndex::KindSlot<CDCircle>()].size(),
+                  meets(stores.Map<CDCircle>().PLookup(circle)->GetCircumRect(), c.window, 0.0) ? 1u : 0u);
     }
-    // A window over everything is left to the whole walk.
+    // A window over everything, or over most of the lines, is left to the
+    // whole walk.
     ElementPlaceIndex::Candidates candidates;
     EXPECT_FALSE(index.Query(CDRect(-9000, -9000, 9000, 9000), candidates));
+    EXPECT_FALSE(index.Query(CDRect(0, 0, 1000, 800), candidates));
 }
