@@ -29,6 +29,14 @@ constexpr int kMaxWideBands = 6;
 // Below this many polylines a batch is drawn on the calling thread: the
 // threads cost more than they save.
 constexpr std::size_t kPolylinesPerBand = 2000;
+// A part of a wide outline counts as this many one-pixel polylines there:
+// stroking a circle's outline of a 4-pixel pen (about 8 microseconds) costs
+// a band several times what a one-pixel circle does. Counted as one, the
+// strip a pan uncovers at 800 %, which keeps only the few thousand outlines
+// that reach it, was stroked on the calling thread alone: the arrow-key pan
+// at 800 % of 1,000,000 elements took 22 to 24 ms on 8 cores, against about
+// 10 ms in bands with a weight of 4 or 16.
+constexpr std::size_t kWidePolylineWeight = 4;
 
 // What a batch holds at most before it is drawn: 8 MB of points and 6 MB
 // of polylines, still over a hundred times the polylines a band needs.
@@ -64,7 +72,7 @@ void PainterBackendLineBatch::SetClip(const std::optional<QRect>& clip, const QR
 
 bool PainterBackendLineBatch::FitsOneBand() const
 {
-    return m_polylines.size() / kPolylinesPerBand < 2;
+    return m_weight / kPolylinesPerBand < 2;
 }
 
 bool PainterBackendLineBatch::Full() const
@@ -124,6 +132,7 @@ void PainterBackendLineBatch::Keep(const Polyline& polyline, const QPen* pen)
         m_pens[polyline.slot] = pen;
     }
     m_polylines.push_back(polyline);
+    m_weight += polyline.wide ? kWidePolylineWeight : 1;
     if (Streaming() && m_polylines.size() - m_publishedCount >= kPublishStep) {
         Publish(false);
     }
@@ -352,6 +361,7 @@ void PainterBackendLineBatch::Finish()
     m_bands.clear();
     m_pointCount = 0;
     m_polylines.clear();
+    m_weight = 0;
 }
 
 void PainterBackendLineBatch::Clear()
@@ -359,6 +369,7 @@ void PainterBackendLineBatch::Clear()
     Finish();
     m_pointCount = 0;
     m_polylines.clear();
+    m_weight = 0;
 }
 
 void PainterBackendLineBatch::Draw(QImage& image)

@@ -171,6 +171,8 @@ private:
     // kLastBit set once no more come.
     std::atomic<std::size_t> m_published{0};
     std::size_t m_publishedCount = 0;
+    // The polylines kept, a wide outline's parts weighing more (FitsOneBand).
+    std::size_t m_weight = 0;
     std::vector<WorkerPool::JobHandle> m_bands;
     // The image streamed to.
     Surface m_surface;

@@ -208,6 +208,7 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
         int penCount;
         int ringPoints;
         WidePens widePens = WidePens::none;
+        int elements = 30000;
     };
     const Case cases[] = {
         {"eight pens", 0, 8, 9},
@@ -222,10 +223,12 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
         {"wide pens, more than the backend keeps", 0, 40, 9, WidePens::round},
         {"wide pens and clip regions changing", 2, 8, 9, WidePens::round},
         {"wide pens with more points than a batch holds", 0, 8, 300, WidePens::round},
+        // Too few polylines for bands were they all one pixel wide.
+        {"a few wide outlines, still drawn in bands", 0, 8, 9, WidePens::round, 2500},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PixelsThatDiffer(
-                      [&](CDC& dc) { RandomScene(dc, c.interlude, 30000, c.penCount, c.ringPoints, c.widePens); },
+                      [&](CDC& dc) { RandomScene(dc, c.interlude, c.elements, c.penCount, c.ringPoints, c.widePens); },
                       Surface::perPen, Surface::batched),
                   0)
             << c.name;
