@@ -2,9 +2,11 @@
 
 #include "platform/Codepage.h"
 
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <locale.h>
@@ -14,6 +16,37 @@
 VRD_IMPLEMENT_DYNCREATE(CPdfParse, CObject)
 
 namespace {
+
+// The classes of a byte, looked up in one table: the tokenizer asks them of
+// every byte it passes, and each test of a chain of comparisons is a branch
+// (in the fuzz build, a call into the coverage hooks for each constant).
+enum ByteClass : std::uint8_t {
+    kWhiteSpaceByte = 1,   // NUL, tab, line feed, form feed, carriage return, space
+    kDelimiterByte = 2,    // ( ) < > [ ] { } / %
+    kBracketByte = 4,      // ( ) < > [ ] and the backslash: what SkipPlainBytes stops at
+};
+
+constexpr std::array<std::uint8_t, 256> MakeByteClasses()
+{
+    std::array<std::uint8_t, 256> classes{};
+    for (const unsigned char c : {'\0', '\t', '\n', '\f', '\r', ' '}) {
+        classes[c] |= kWhiteSpaceByte;
+    }
+    for (const unsigned char c : {'(', ')', '<', '>', '[', ']', '{', '}', '/', '%'}) {
+        classes[c] |= kDelimiterByte;
+    }
+    for (const unsigned char c : {'(', ')', '<', '>', '[', ']', '\\'}) {
+        classes[c] |= kBracketByte;
+    }
+    return classes;
+}
+
+constexpr std::array<std::uint8_t, 256> kByteClasses = MakeByteClasses();
+
+bool HasClass(char c, std::uint8_t byteClass)
+{
+    return (kByteClasses[static_cast<unsigned char>(c)] & byteClass) != 0;
+}
 
 // The C library's own trimming set (VT included), as the numbers are trimmed.
 bool IsTrimSpace(char c)
@@ -51,7 +84,7 @@ bool Matches(const char* text, UINT length, UINT position, const char* word)
 
 bool IsEnding(char c)
 {
-    return CPdfParse::IsWhiteSpace(c) || CPdfParse::IsDelimiter(c);
+    return HasClass(c, kWhiteSpaceByte | kDelimiterByte);
 }
 
 bool IsDigit(char c)
@@ -272,17 +305,17 @@ BOOL CPdfParse::HexTextToCodes(const char* digits, UINT length, std::vector<unsi
 
 BOOL CPdfParse::IsWhiteSpace(char byte)
 {
-    return byte == '\0' || byte == '\t' || byte == '\n' || byte == '\f' || byte == '\r' || byte == ' ';
+    return HasClass(byte, kWhiteSpaceByte);
 }
 
 BOOL CPdfParse::IsDelimiter(char byte)
 {
-    switch (byte) {
-    case '(': case ')': case '<': case '>': case '[': case ']': case '{': case '}': case '/': case '%':
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return HasClass(byte, kDelimiterByte);
+}
+
+BOOL CPdfParse::IsTokenEnd(char byte)
+{
+    return HasClass(byte, kWhiteSpaceByte | kDelimiterByte);
 }
 
 int CPdfParse::GetObjectType(const char* text, UINT length)
@@ -454,11 +487,7 @@ BOOL CPdfParse::IsObjectBegin(const char* text, UINT available, int& type, UINT&
 UINT CPdfParse::SkipPlainBytes(const char* text, UINT count)
 {
     UINT skipped = 0;
-    while (skipped < count) {
-        const char c = text[skipped];
-        if (c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '\\') {
-            break;
-        }
+    while (skipped < count && !HasClass(text[skipped], kBracketByte)) {
         ++skipped;
     }
     if (skipped > 0) {

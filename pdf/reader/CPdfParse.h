@@ -49,6 +49,8 @@ public:
     // --- Bytes and tokens ---
     static BOOL IsWhiteSpace(char byte);
     static BOOL IsDelimiter(char byte);
+    // White space or a delimiter: a byte that ends a plain token.
+    static BOOL IsTokenEnd(char byte);
     // The kind of the token at the start of the text (an ObjectType code).
     static int GetObjectType(const char* text, UINT length);
     // "N G obj" at the start of a line. restLength gives the rest buffer's

@@ -25,7 +25,7 @@ struct Work {
 
 bool IsEnding(char c)
 {
-    return CPdfParse::IsWhiteSpace(c) || CPdfParse::IsDelimiter(c);
+    return CPdfParse::IsTokenEnd(c);
 }
 
 bool IsContainer(int type)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstring>
 
 namespace {
 
@@ -57,6 +58,27 @@ TEST(CPdfParse, RealsUseAPointWhateverTheLocale)
     EXPECT_DOUBLE_EQ(value, 612.25);
     EXPECT_FALSE(CPdfParse::TextToReal("1,5", value));
     EXPECT_FALSE(CPdfParse::TextToReal("1e999", value));
+}
+
+TEST(CPdfParse, ByteClassesAreThoseOfThePdfSyntax)
+{
+    // Every byte: white space is NUL, tab, line feed, form feed, carriage
+    // return and space (not the vertical tab); the delimiters are the ten
+    // of the syntax; SkipPlainBytes stops at the brackets and the backslash.
+    const char whiteSpace[] = {'\0', '\t', '\n', '\f', '\r', ' '};
+    const char* const delimiters = "()<>[]{}/%";
+    const char* const stops = "()<>[]\\";
+    for (int code = 0; code < 256; ++code) {
+        const char byte = static_cast<char>(code);
+        const bool white = std::memchr(whiteSpace, byte, sizeof whiteSpace) != nullptr;
+        const bool delimiter = code != 0 && std::strchr(delimiters, byte) != nullptr;
+        const bool stop = code != 0 && std::strchr(stops, byte) != nullptr;
+        EXPECT_EQ(CPdfParse::IsWhiteSpace(byte) != FALSE, white) << code;
+        EXPECT_EQ(CPdfParse::IsDelimiter(byte) != FALSE, delimiter) << code;
+        EXPECT_EQ(CPdfParse::IsTokenEnd(byte) != FALSE, white || delimiter) << code;
+        CPdfParse parse;
+        EXPECT_EQ(parse.SkipPlainBytes(&byte, 1), stop ? 0u : 1u) << code;
+    }
 }
 
 TEST(CPdfParse, TokenKindIsDecidedByItsFirstByteAndWhatEndsIt)
