@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include <algorithm>
 #include <new>
 
 // A damaged file ends in the reader's failure or a CException; anything else
@@ -35,6 +36,11 @@ void FuzzDxfImport(const uint8_t* data, size_t size)
         converter.SetDrawingPaper(&content.paper);
         converter.SetDrawDataID(&content.nextId);
         converter.SetLayerTable(&content.layers);
+        // Block inserts may place a block many times from a few bytes (a
+        // MINSERT grid), up to the two million placements an open allows:
+        // one placement for every 16 bytes of input (at least 64) here, so
+        // that what passes keeps to the memory rule.
+        converter.SetExpansionLimit(static_cast<qsizetype>(std::max<size_t>(size / 16, 64)));
         content.stores.ForEachMap([&converter]<class T>(ElementMap<T>& map) {
             if constexpr (CDrexaert::kTakesMap<T>) {
                 converter.SetDrawDataMap(&map);
