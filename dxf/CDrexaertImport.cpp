@@ -734,47 +734,75 @@ private:
     }
 
     // --- Blocks ---
+    // The placements of an INSERT: one, or one per cell of a MINSERT's rows
+    // and columns (the spacings run along the INSERT's turned axes and are
+    // not scaled), row by row. A cell's placement is made when it is
+    // expanded, so a grid waiting in the queue holds no more than its
+    // INSERT's values whatever its size.
+    struct Cells {
+        PlacementStage stage;
+        bool grid = false;   // false: the one stage as it is (a DIMENSION's block)
+        qsizetype columns = 1;
+        qsizetype count = 1;
+        double columnSpacing = 0.0;
+        double rowSpacing = 0.0;
+        double c = 1.0;
+        double s = 0.0;
+
+        PlacementStage At(qsizetype index) const
+        {
+            if (!grid) {
+                return stage;
+            }
+            const qsizetype row = index / columns;
+            const qsizetype column = index % columns;
+            const double dx = static_cast<double>(column) * columnSpacing;
+            const double dy = static_cast<double>(row) * rowSpacing;
+            PlacementStage cell = stage;
+            cell.point = CDPoint(stage.point.X() + dx * c - dy * s, stage.point.Y() + dx * s + dy * c);
+            return cell;
+        }
+    };
+
+    // A block waiting to be expanded at the cells [next, cells.count) of one
+    // INSERT, each inside the outer placement stages.
     struct Pending {
         QString blockName;
-        Placement placement;
+        Cells cells;
+        qsizetype next = 0;
+        std::vector<PlacementStage> outerStages;
         Attributes byBlock;
         QString layerName;
         std::vector<QString> chain;
     };
 
-    // The placements of an INSERT: one, or one per cell of a MINSERT's
-    // rows and columns (the spacings run along the INSERT's turned axes and
-    // are not scaled). Stops at the room left under the expansion limit,
-    // which the cells past the first of every grid count against too, so
-    // grids of empty blocks cannot multiply without end.
-    std::vector<PlacementStage> Cells(const CDxfInsert& insert, const CDPoint& base, qsizetype room)
+    // The cells of an INSERT, stopping at the room left under the expansion
+    // limit, which the cells past the first of every grid count against
+    // too, so grids of empty blocks cannot multiply without end.
+    Cells CellsOf(const CDxfInsert& insert, const CDPoint& base, qsizetype room)
     {
         room = std::min(room, m_converter.m_expansionLimit - m_extraCells);
-        PlacementStage stage;
-        stage.base = base;
-        stage.point = XY(insert.GetInsertPoint());
-        stage.scaleX = insert.GetXScale();
-        stage.scaleY = insert.GetYScale();
-        stage.rotation = insert.GetRotationAngle();
-        const LONG columns = std::max<LONG>(insert.GetColumnCount(), 1);
-        const LONG rows = std::max<LONG>(insert.GetRowCount(), 1);
-        std::vector<PlacementStage> cells;
-        const double radians = stage.rotation * std::numbers::pi / 180.0;
-        const double c = std::cos(radians);
-        const double s = std::sin(radians);
-        for (LONG row = 0; row < rows; ++row) {
-            for (LONG column = 0; column < columns; ++column) {
-                if (static_cast<qsizetype>(cells.size()) >= std::max<qsizetype>(room, 1)) {
-                    ShowLimit();
-                    return cells;
-                }
-                const double dx = column * insert.GetColumnSpacing();
-                const double dy = row * insert.GetRowSpacing();
-                PlacementStage cell = stage;
-                cell.point = CDPoint(stage.point.X() + dx * c - dy * s, stage.point.Y() + dx * s + dy * c);
-                cells.push_back(cell);
-                m_extraCells += cells.size() > 1 ? 1 : 0;
-            }
+        Cells cells;
+        cells.grid = true;
+        cells.stage.base = base;
+        cells.stage.point = XY(insert.GetInsertPoint());
+        cells.stage.scaleX = insert.GetXScale();
+        cells.stage.scaleY = insert.GetYScale();
+        cells.stage.rotation = insert.GetRotationAngle();
+        cells.columns = std::max<LONG>(insert.GetColumnCount(), 1);
+        const qsizetype rows = std::max<LONG>(insert.GetRowCount(), 1);
+        cells.columnSpacing = insert.GetColumnSpacing();
+        cells.rowSpacing = insert.GetRowSpacing();
+        const double radians = cells.stage.rotation * std::numbers::pi / 180.0;
+        cells.c = std::cos(radians);
+        cells.s = std::sin(radians);
+        const qsizetype room1 = std::max<qsizetype>(room, 1);
+        // Both counts are below 2^31, so their product fits.
+        const qsizetype all = rows * cells.columns;
+        cells.count = std::min(all, room1);
+        m_extraCells += cells.count - 1;
+        if (all > room1) {
+            ShowLimit();
         }
         return cells;
     }
@@ -791,14 +819,13 @@ private:
         if (base == m_blockBases.constEnd() || !Enterable(blockName, outer.chain)) {
             return;
         }
-        std::vector<PlacementStage> stages;
+        Pending first;
+        first.blockName = blockName;
         if (const auto* insert = dynamic_cast<const CDxfInsert*>(&reference)) {
-            stages = Cells(*insert, *base, m_converter.m_expansionLimit - m_expanded);
+            first.cells = CellsOf(*insert, *base, m_converter.m_expansionLimit - m_expanded);
         } else {
             // A DIMENSION is drawn by its block at the origin of its space.
-            PlacementStage stage;
-            stage.base = *base;
-            stages.push_back(stage);
+            first.cells.stage.base = *base;
         }
         const Attributes resolved = Resolve(reference, outer);
         Context context;
@@ -807,64 +834,65 @@ private:
         CUIntArray members;
         context.members = &members;
 
-        std::deque<Pending> queue;
-        for (const PlacementStage& stage : stages) {
-            Pending first;
-            first.blockName = blockName;
-            first.placement.stages.push_back(stage);
-            if (outer.placement != nullptr) {
-                first.placement.stages.insert(first.placement.stages.end(), outer.placement->stages.begin(),
-                                              outer.placement->stages.end());
-            }
-            first.byBlock = resolved;
-            first.layerName = context.layerName;
-            first.chain = outer.chain;
-            first.chain.push_back(blockName);
-            queue.push_back(std::move(first));
+        if (outer.placement != nullptr) {
+            first.outerStages = outer.placement->stages;
         }
+        first.byBlock = resolved;
+        first.layerName = context.layerName;
+        first.chain = outer.chain;
+        first.chain.push_back(blockName);
+        // The cells waiting in the queue, which count against the limit.
+        qsizetype pendingCells = first.cells.count;
+        std::deque<Pending> queue;
+        queue.push_back(std::move(first));
+        Placement placement;
         while (!queue.empty() && !m_limitShown) {
-            Pending entry = std::move(queue.front());
-            queue.pop_front();
-            auto list = m_model.blockEntities.find(entry.blockName);
+            // The next cell of the first entry, in the order the cells would
+            // stand in the queue one by one.
+            Pending& front = queue.front();
+            const QString entryBlock = front.blockName;
+            placement.stages.clear();
+            placement.stages.push_back(front.cells.At(front.next));
+            placement.stages.insert(placement.stages.end(), front.outerStages.begin(), front.outerStages.end());
+            context.byBlock = front.byBlock;
+            context.layerName = front.layerName;
+            context.chain = front.chain;
+            --pendingCells;
+            if (++front.next >= front.cells.count) {
+                queue.pop_front();
+            }
+            auto list = m_model.blockEntities.find(entryBlock);
             if (list == m_model.blockEntities.end()) {
                 continue;
             }
-            context.placement = &entry.placement;
-            context.byBlock = entry.byBlock;
-            context.layerName = entry.layerName;
-            context.chain = entry.chain;
+            context.placement = &placement;
             for (const std::unique_ptr<CDxfEntities>& held : list->second) {
                 const auto* nested = dynamic_cast<const CDxfInsert*>(held.get());
                 if (nested == nullptr) {
                     continue;
                 }
                 auto nestedBase = m_blockBases.constFind(nested->GetBlockName());
-                if (nestedBase == m_blockBases.constEnd() || !Enterable(nested->GetBlockName(), entry.chain)) {
+                if (nestedBase == m_blockBases.constEnd() || !Enterable(nested->GetBlockName(), context.chain)) {
                     continue;
                 }
                 // Pending expansions count against the limit too: nested
                 // INSERTs multiply, and the queue would otherwise grow past
                 // memory before the first element is stored.
-                const qsizetype room =
-                    m_converter.m_expansionLimit - m_expanded - static_cast<qsizetype>(queue.size());
+                const qsizetype room = m_converter.m_expansionLimit - m_expanded - pendingCells;
                 if (room <= 0) {
                     ShowLimit();
                     break;
                 }
-                const Attributes nestedAttributes = Resolve(*nested, context);
-                const QString& nestedLayer = LayerNameOf(*nested, context);
-                for (const PlacementStage& cell : Cells(*nested, *nestedBase, room)) {
-                    Pending inner;
-                    inner.blockName = nested->GetBlockName();
-                    inner.placement.stages.push_back(cell);
-                    inner.placement.stages.insert(inner.placement.stages.end(), entry.placement.stages.begin(),
-                                                  entry.placement.stages.end());
-                    inner.byBlock = nestedAttributes;
-                    inner.layerName = nestedLayer;
-                    inner.chain = entry.chain;
-                    inner.chain.push_back(inner.blockName);
-                    queue.push_back(std::move(inner));
-                }
+                Pending inner;
+                inner.blockName = nested->GetBlockName();
+                inner.byBlock = Resolve(*nested, context);
+                inner.layerName = LayerNameOf(*nested, context);
+                inner.cells = CellsOf(*nested, *nestedBase, room);
+                inner.outerStages = placement.stages;
+                inner.chain = context.chain;
+                inner.chain.push_back(inner.blockName);
+                pendingCells += inner.cells.count;
+                queue.push_back(std::move(inner));
             }
             ConvertBlockList(list->second, context);
         }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -103,6 +104,30 @@ TEST_F(DrexaertTest, MInsertExpandsItsRowsAndColumns)
                            10);
     EXPECT_LE(limited.circles.GetCount(), 10);
     EXPECT_EQ(m_messages.Texts().size(), 1);
+}
+
+// Nested grids are expanded cell by cell in the order of a queue: every
+// cell of the outer grid (its own line) first, then the inner grids each
+// outer cell placed, in that order, so the IDs follow.
+TEST_F(DrexaertTest, NestedGridsNumberTheirElementsCellByCell)
+{
+    const Groups circle = {{0, "CIRCLE"}, {8, "0"}, {10, "0"}, {20, "0"}, {30, "0"}, {40, "1"}};
+    Groups inner = Insert("B", 0, 0);
+    inner.insert(inner.end(), {{70, "2"}, {71, "1"}, {44, "1"}, {45, "0"}});
+    Groups outer = Insert("A", 0, 0);
+    outer.insert(outer.end(), {{70, "2"}, {71, "1"}, {44, "10"}, {45, "0"}});
+    const Imported imported(
+        File({}, Join({Block("B", 0, 0, circle), Block("A", 0, 0, Join({LineGroups(0, 0, 0, 5), inner}))}), outer));
+    std::map<UINT, long> lineX;
+    imported.lines.ForEach([&](UINT id, const CDSline& line) { lineX[id] = std::lround(line.StartPt().X()); });
+    std::map<UINT, long> circleX;
+    imported.circles.ForEach([&](UINT id, const CDCircle& c) { circleX[id] = std::lround(c.CenterPt().X()); });
+    const std::map<UINT, long> expectedLines = {{1, 0}, {2, 10}};
+    const std::map<UINT, long> expectedCircles = {{3, 0}, {4, 1}, {5, 10}, {6, 11}};
+    EXPECT_EQ(lineX, expectedLines);
+    EXPECT_EQ(circleX, expectedCircles);
+    EXPECT_EQ(imported.figures.GetCount(), 1);
+    EXPECT_TRUE(m_messages.Texts().isEmpty());
 }
 
 // Members on layer "0" take the layer of the INSERT that places them (the
