@@ -42,6 +42,9 @@ constexpr std::size_t kWidePolylineWeight = 4;
 // of polylines, still over a hundred times the polylines a band needs.
 constexpr std::size_t kMaxPoints = std::size_t{1} << 20;
 constexpr std::size_t kMaxPolylines = std::size_t{1} << 18;
+// A polyline's first point is kept in 32 bits: a batch is drawn once it
+// holds kMaxPoints, so no point lies further than one polyline beyond.
+static_assert(kMaxPoints + std::size_t{std::numeric_limits<int>::max()} <= std::numeric_limits<std::uint32_t>::max());
 // The points a batch makes room for at least when it grows.
 constexpr std::size_t kMinPoints = 4096;
 
@@ -162,7 +165,7 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
         return;
     }
     MakeRoom(count);
-    polyline.first = m_pointCount;
+    polyline.first = static_cast<std::uint32_t>(m_pointCount);
     std::copy(points, points + count, m_points.data() + m_pointCount);
     m_pointCount += static_cast<std::size_t>(count);
     Keep(polyline, pen);
@@ -210,7 +213,7 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
     }
     m_pointCount = first + static_cast<std::size_t>(out - start);
     Polyline polyline;
-    polyline.first = first;
+    polyline.first = static_cast<std::uint32_t>(first);
     polyline.count = static_cast<int>(out - start);
     polyline.slot = static_cast<std::uint8_t>(slot);
     polyline.top = top;
@@ -267,7 +270,7 @@ bool PainterBackendLineBatch::AddOutline(const QPoint* points, const int* counts
     std::copy(points, points + total, m_points.data() + m_pointCount);
     for (int i = 0; i < polylineCount; ++i) {
         Polyline polyline;
-        polyline.first = m_pointCount;
+        polyline.first = static_cast<std::uint32_t>(m_pointCount);
         polyline.count = counts[i];
         polyline.slot = static_cast<std::uint8_t>(slot);
         polyline.top = top;

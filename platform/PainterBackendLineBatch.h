@@ -102,8 +102,12 @@ public:
     void Clear();
 
 private:
+    // 20 bytes: a whole-sheet paint fills the 2^18 a batch holds, kept
+    // with the thread for the next paint.
     struct Polyline {
-        std::size_t first = 0;     // index of its first point in m_points
+        // Index of its first point in m_points: below kMaxPoints plus one
+        // polyline's int count, so it fits.
+        std::uint32_t first = 0;
         int count = 0;
         int top = 0;               // rows it may reach, y down
         int bottom = 0;
