@@ -231,11 +231,6 @@ bool CDxfFile::NextLine(const char*& data, qsizetype& size)
     }
 }
 
-int CDxfFile::ParseGroupCode(const char* data, qsizetype size)
-{
-    return static_cast<int>(ClampToLong(ParseInteger(data, size)));
-}
-
 BOOL CDxfFile::ReadGroup()
 {
     if (m_stream == nullptr) {
@@ -251,7 +246,7 @@ BOOL CDxfFile::ReadGroup()
     if (!NextLine(line, size)) {
         return 0;
     }
-    m_groupCode = ParseGroupCode(line, size);
+    m_groupCode = static_cast<int>(ClampToLong(ParseInteger(line, size)));
     ClassifyGroupCode();
     m_groupPosition = position;
     if (!NextLine(line, size)) {
@@ -564,9 +559,6 @@ BOOL CDxfFile::WriteReal(int code, double value)
 void CDxfFile::ReportReadError(const QString& tail) const
 {
     m_readErrorShown = true;
-    if (m_readErrorsQuiet) {
-        return;
-    }
     Messages::ShowMessage(QStringLiteral("読込エラー： ") +
                           QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) + tail);
 }

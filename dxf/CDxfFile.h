@@ -62,18 +62,6 @@ public:
     // Moves to a byte position from the beginning of the file; the next
     // ReadGroup reads the group that starts there. The current group stays.
     BOOL SeekToPosition(quint64 position);
-    // The byte position the next ReadGroup reads from.
-    quint64 ReadPosition() const { return m_bufferPosition + static_cast<quint64>(m_begin); }
-    // The device the groups are read from and written to (borrowed).
-    QIODevice* Stream() const { return m_stream; }
-    // Continues the count of lines read from a count taken elsewhere (groups
-    // read by another stream over the same bytes).
-    void SetLineCount(int lines) { m_lineCount = lines; }
-    // From now on a read error is only noted (HasShownReadError), not shown:
-    // for a stream read apart whose failure the caller deals with.
-    void KeepReadErrorsQuiet() { m_readErrorsQuiet = true; }
-    // The group code of a code line, as ReadGroup takes it.
-    static int ParseGroupCode(const char* data, qsizetype size);
     // True when the stream begins with the binary DXF sentinel: such a file is
     // never read as text, every ReadGroup returns 0.
     bool IsBinaryDxf() const { return m_binary; }
@@ -157,7 +145,6 @@ private:
     bool m_started = false;
     bool m_binary = false;
     mutable bool m_readErrorShown = false;
-    bool m_readErrorsQuiet = false;
     // Bytes of written groups not yet handed to the device (buffered writes),
     // else the one group being written.
     std::string m_writeLine;

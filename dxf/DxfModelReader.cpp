@@ -2,17 +2,9 @@
 
 #include "dxf/CDxfBgnBlk.h"
 #include "dxf/CDxfFile.h"
-#include "dxf/DxfEntityRuns.h"
 #include "dxf/DxfModel.h"
 #include "dxf/DxfRecordFactory.h"
 #include "dxf/DxfTextEncoding.h"
-
-#include <limits>
-
-DxfModelReader::DxfModelReader(CDxfFile& file, DxfModel& model)
-    : m_file(file), m_model(model), m_entityRunMinimum(std::numeric_limits<size_t>::max())
-{
-}
 
 bool DxfModelReader::IsEndSection() const
 {
@@ -214,36 +206,12 @@ BOOL DxfModelReader::ReadSectionBlocks()
 
 BOOL DxfModelReader::ReadSectionEntities()
 {
-    const DxfEntityRuns::Result runs = m_entityRunMinimum == std::numeric_limits<size_t>::max()
-                                           ? DxfEntityRuns::Result::notRead
-                                           : DxfEntityRuns::Read(m_file, m_model, m_entityRunMinimum);
-    switch (runs) {
-    case DxfEntityRuns::Result::read:
-        return 1;
-    case DxfEntityRuns::Result::failedShown:
-        return 0;
-    case DxfEntityRuns::Result::notRead:
-        break;
-    }
     while (!IsEndSection()) {
         if (!ReadEntity(m_model.entities)) {
             return 0;
         }
     }
     return 1;
-}
-
-bool DxfModelReader::ReadEntitiesUpTo(quint64 end)
-{
-    for (;;) {
-        const quint64 at = m_file.GetGroupPosition();
-        if (at == end) {
-            return true;
-        }
-        if (at > end || IsEndSection() || !ReadEntity(m_model.entities)) {
-            return false;
-        }
-    }
 }
 
 BOOL DxfModelReader::ReadEntity(std::vector<std::unique_ptr<CDxfEntities>>& list)

@@ -10,9 +10,6 @@
 #include "platform/ReadOutcome.h"
 #include "platform/WinTypes.h"
 
-#include <QtGlobal>
-
-#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -22,7 +19,7 @@ struct DxfModel;
 
 class DxfModelReader {
 public:
-    DxfModelReader(CDxfFile& file, DxfModel& model);
+    DxfModelReader(CDxfFile& file, DxfModel& model) : m_file(file), m_model(model) {}
 
     // `read` when the file was read up to 0/"EOF", and for a file without a
     // whole group (an empty model). `failedShown` when a record reader met the
@@ -31,20 +28,8 @@ public:
     // 0/"EOF", where nothing was shown and the caller tells the user. After
     // a failure the model holds what was read so far.
     ReadOutcome Read();
-    // Reads the ENTITIES section on the worker pool (DxfEntityRuns) when it
-    // holds at least this many entities. Off unless set: with the heap as
-    // the program tunes it, each worker's records grow an arena of its own
-    // in small steps, and the 200,000-entity read took longer on 2 and on 4
-    // cores than one by one (architecture notes).
-    void SetEntityRunMinimum(size_t minimum) { m_entityRunMinimum = minimum; }
 
 private:
-    friend class DxfEntityRuns;
-    // Reads entities into the model's list from the current group until the
-    // current group is the one at byte `end`; false when the reading stops
-    // anywhere else (the end of the bytes, an error, a group past `end`,
-    // the section's end before it).
-    bool ReadEntitiesUpTo(quint64 end);
     // TRUE when the file was read up to 0/"EOF".
     BOOL ReadAll();
     enum class Section { None, Header, Classes, Tables, Blocks, Entities, Objects, Unknown };
@@ -62,5 +47,4 @@ private:
 
     CDxfFile& m_file;
     DxfModel& m_model;
-    size_t m_entityRunMinimum;
 };
