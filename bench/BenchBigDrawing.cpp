@@ -1,10 +1,14 @@
 // Opens, saves and paints a large native drawing, printing each time and
 // the memory of the drawing and the process's peak beside their targets.
 //
-// Usage: bench_big_drawing [ELEMENTS] [KIND]
+// Usage: bench_big_drawing [ELEMENTS] [KIND] [LOADS]
 //   ELEMENTS  number of elements (default 1,000,000)
 //   KIND      mixed (default: 40 % lines, 15 % each circles, arcs, texts and
 //             polylines), or one of line, circle, arc, text, polyline
+//   LOADS     loads timed again at the end, each into a new document that
+//             is then closed (default 0); the row gives their median and
+//             range, steadier than the single load on a machine whose runs
+//             vary
 //
 // The drawing is written first with the program's own writer (fixed seed),
 // in a child process, so that the writer's memory does not count towards
@@ -43,11 +47,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -225,10 +231,11 @@ int main(int argc, char** argv)
     }
     const int elements = argc > 1 ? std::atoi(argv[1]) : 1000000;
     const std::string kindName = argc > 2 ? argv[2] : "mixed";
+    const int reloads = argc > 3 ? std::atoi(argv[3]) : 0;
     Kind kind = Kind::line;
     const bool mixed = kindName == "mixed";
-    if (elements < 1 || (!mixed && !ParseKind(kindName, kind))) {
-        std::fprintf(stderr, "usage: bench_big_drawing [ELEMENTS] [mixed|line|circle|arc|text|polyline]\n");
+    if (elements < 1 || reloads < 0 || (!mixed && !ParseKind(kindName, kind))) {
+        std::fprintf(stderr, "usage: bench_big_drawing [ELEMENTS] [mixed|line|circle|arc|text|polyline] [LOADS]\n");
         return 2;
     }
     CDrawCode& codes = *CDrawCode::c_pCode;
@@ -312,5 +319,19 @@ int main(int argc, char** argv)
     std::printf("%-26s %8.0f bytes per element\n", "memory after load", (rssLoaded - rssBefore) * 1024.0 / elements);
     std::printf("%-26s %8.0f bytes per element\n", "memory after paint",
                 (rssPainted - rssBefore) * 1024.0 / elements);
+    if (reloads > 0) {
+        std::vector<double> walls;
+        bool reopened = true;
+        for (int i = 0; i < reloads; ++i) {
+            auto* again = new CVrdDoc;
+            watch = Stopwatch();
+            reopened &= again->OnOpenDocument(path);
+            walls.push_back(watch.Elapsed().wall);
+            delete again;
+        }
+        std::sort(walls.begin(), walls.end());
+        std::printf("%-26s %8.3f s wall, median of %d (%.3f to %.3f)%s\n", "load again", walls[walls.size() / 2],
+                    reloads, walls.front(), walls.back(), reopened ? "" : "  FAILED");
+    }
     return opened && saved ? 0 : 1;
 }

@@ -18,7 +18,11 @@
 // loading quadratic (0.7 s for the map alone). The index is one open table
 // of entry pointers (linear probing, at most three quarters full), and the
 // entries live in blocks the map owns, so an entry costs no allocation of
-// its own; an entry keeps its address until it is removed.
+// its own; an entry keeps its address until it is removed. A slot holds
+// its entry's address in its low 48 bits and 16 bits of the key's hash
+// above them, so a search passes over the slots of other keys without
+// reading their entries, which lie anywhere in the blocks: loading a
+// million elements waited on those reads for a fifth of its time.
 
 #include "platform/BlockMemory.h"
 #include "platform/CArchive.h"
@@ -28,6 +32,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstddef>
 #include <memory>
@@ -160,7 +165,7 @@ public:
     void PrefetchEntry(ARG_KEY key) const
     {
         if (!m_slots.empty()) {
-            if (const CAssoc* assoc = m_slots[SlotOf(key)]) {
+            if (const CAssoc* assoc = EntryOf(m_slots[SlotOf(key)])) {
                 __builtin_prefetch(assoc);
                 __builtin_prefetch(reinterpret_cast<const char*>(assoc) + 64);
             }
@@ -182,11 +187,8 @@ public:
         if (m_count == 0) {
             return FALSE;
         }
-        size_t slot = SlotOf(key);
-        while (m_slots[slot] && !(m_slots[slot]->key == key)) {
-            slot = (slot + 1) & SlotMask();
-        }
-        CAssoc* dead = m_slots[slot];
+        const size_t slot = SlotHolding(key);
+        CAssoc* dead = EntryOf(m_slots[slot]);
         if (!dead) {
             return FALSE;
         }
@@ -213,7 +215,7 @@ public:
                 head = next;
             }
         }
-        std::vector<CAssoc*>().swap(m_slots);
+        std::vector<Slot>().swap(m_slots);
         ReleaseBlocks();
         m_count = 0;
     }
@@ -272,15 +274,13 @@ public:
             // sized from it; the advance is capped all the same.
             const quint64 count = ar.ReadCountChecked(MinArchivedSize<KEY>() + MinArchivedSize<VALUE>());
             Reserve(static_cast<qsizetype>(std::min<quint64>(count, kReserveLimit)));
+            if constexpr (MapLoadsValueInPlace<VALUE>()) {
+                LoadInPlace(ar, count);
+                return;
+            }
             for (quint64 i = 0; i < count; ++i) {
                 KEY key{};
                 SerializeElements<KEY>(ar, &key, 1);
-                if constexpr (MapLoadsValueInPlace<VALUE>()) {
-                    if (!Find(key)) {
-                        SerializeElements<VALUE>(ar, &Insert(key)->value, 1);
-                        continue;
-                    }
-                }
                 VALUE value{};
                 SerializeElements<VALUE>(ar, &value, 1);
                 (*this)[key] = value;
@@ -326,17 +326,45 @@ private:
     }
     size_t SlotMask() const { return m_slots.size() - 1; }
     size_t SlotOf(const KEY& key) const { return IndexHash(key) & SlotMask(); }
+
+    // An index slot: 0 when empty, else an entry's address and its key's
+    // tag (the top 16 bits of the key's hash, which the slot's place does
+    // not use while the table has fewer than 2^48 slots).
+    using Slot = std::uintptr_t;
+    static_assert(sizeof(Slot) == 8, "a slot keeps a 48-bit address and a 16-bit tag");
+    static constexpr int kTagShift = 48;
+    static constexpr Slot kAddressMask = (Slot{1} << kTagShift) - 1;
+    static Slot TagOf(size_t hash) { return static_cast<Slot>(hash) & ~kAddressMask; }
+    static CAssoc* EntryOf(Slot slot) { return reinterpret_cast<CAssoc*>(slot & kAddressMask); }
+    static Slot SlotFor(CAssoc* assoc)
+    {
+        const auto address = reinterpret_cast<Slot>(assoc);
+        // User addresses on Linux lie below 2^47 unless a mapping asks for
+        // more; storage above the 48 bits a slot names is refused as
+        // storage that cannot be had.
+        if ((address & ~kAddressMask) != 0) {
+            throw std::bad_alloc();
+        }
+        return address | TagOf(IndexHash(assoc->key));
+    }
+    // The slot holding key's entry, or the empty slot where its search ends.
+    size_t SlotHolding(ARG_KEY key) const
+    {
+        const size_t hash = IndexHash(key);
+        const Slot tag = TagOf(hash);
+        for (size_t slot = hash & SlotMask();; slot = (slot + 1) & SlotMask()) {
+            const Slot held = m_slots[slot];
+            if (held == 0 || ((held & ~kAddressMask) == tag && EntryOf(held)->key == key)) {
+                return slot;
+            }
+        }
+    }
     CAssoc* Find(ARG_KEY key) const
     {
         if (m_count == 0) {
             return nullptr;
         }
-        for (size_t slot = SlotOf(key);; slot = (slot + 1) & SlotMask()) {
-            CAssoc* assoc = m_slots[slot];
-            if (!assoc || assoc->key == key) {
-                return assoc;
-            }
-        }
+        return EntryOf(m_slots[SlotHolding(key)]);
     }
     // The table has a power-of-two size and stays at most three quarters full.
     void ReserveSlots(size_t entries)
@@ -348,38 +376,39 @@ private:
         if (wanted <= m_slots.size()) {
             return;
         }
-        std::vector<CAssoc*> old(wanted, nullptr);
+        std::vector<Slot> old(wanted, 0);
         old.swap(m_slots);
-        for (CAssoc* assoc : old) {
-            if (assoc) {
-                size_t slot = SlotOf(assoc->key);
-                while (m_slots[slot]) {
+        for (const Slot held : old) {
+            if (held != 0) {
+                size_t slot = SlotOf(EntryOf(held)->key);
+                while (m_slots[slot] != 0) {
                     slot = (slot + 1) & SlotMask();
                 }
-                m_slots[slot] = assoc;
+                m_slots[slot] = held;
             }
         }
     }
     void AddSlot(CAssoc* assoc)
     {
+        const Slot held = SlotFor(assoc);
         size_t slot = SlotOf(assoc->key);
-        while (m_slots[slot]) {
+        while (m_slots[slot] != 0) {
             slot = (slot + 1) & SlotMask();
         }
-        m_slots[slot] = assoc;
+        m_slots[slot] = held;
     }
     // Empties a slot and moves later entries of the probe run back into the
     // gap, so that every entry stays reachable from its home slot.
     void EraseSlot(size_t gap)
     {
-        m_slots[gap] = nullptr;
-        for (size_t slot = (gap + 1) & SlotMask(); m_slots[slot]; slot = (slot + 1) & SlotMask()) {
-            const size_t home = SlotOf(m_slots[slot]->key);
+        m_slots[gap] = 0;
+        for (size_t slot = (gap + 1) & SlotMask(); m_slots[slot] != 0; slot = (slot + 1) & SlotMask()) {
+            const size_t home = SlotOf(EntryOf(m_slots[slot])->key);
             // The entry may fill the gap when its home does not lie in (gap, slot].
             const bool homeAfterGap = gap <= slot ? (home > gap && home <= slot) : (home > gap || home <= slot);
             if (!homeAfterGap) {
                 m_slots[gap] = m_slots[slot];
-                m_slots[slot] = nullptr;
+                m_slots[slot] = 0;
                 gap = slot;
             }
         }
@@ -466,9 +495,72 @@ private:
     {
         ReserveSlots(static_cast<size_t>(m_count) + 1);
         CAssoc* assoc = NewEntry();
-        const UINT bucket = BucketOf(key);
-        assoc->nHashValue = bucket;
         assoc->key = key;
+        Link(assoc);
+        return assoc;
+    }
+    // Loads count entries as a load of each key and value followed by
+    // `(*this)[key] = value` would, the value read where it is kept: a new
+    // key keeps its entry, a key seen before takes the last value read for
+    // it, and an entry read in part when a read fails stays if its key is
+    // new. Each value is read into a new entry at once, and the entry goes
+    // into the index kLinkLag records later, its slot asked for when its
+    // key was read: a drawing's keys spread over an index of megabytes, and
+    // waiting for each slot in turn took a fifth of the load of a million
+    // elements. Entries go into their buckets in the order read.
+    void LoadInPlace(CArchive& ar, quint64 count)
+    {
+        constexpr quint64 kLinkLag = 8;
+        std::array<CAssoc*, kLinkLag> pending{};
+        quint64 linked = 0;
+        quint64 read = 0;
+        const auto settle = [this](CAssoc* fresh) {
+            if (CAssoc* known = Find(fresh->key)) {
+                known->value = fresh->value;
+                FreeEntry(fresh);
+            } else {
+                Link(fresh);
+            }
+        };
+        const auto settleUpTo = [&](quint64 end) {
+            for (; linked < end; ++linked) {
+                settle(pending[linked % kLinkLag]);
+            }
+        };
+        for (; read < count; ++read) {
+            KEY key{};
+            CAssoc* fresh = nullptr;
+            try {
+                SerializeElements<KEY>(ar, &key, 1);
+                ReserveSlots(static_cast<size_t>(m_count + static_cast<qsizetype>(read - linked)) + 1);
+                __builtin_prefetch(&m_slots[SlotOf(key)]);
+                fresh = NewEntry();
+                fresh->key = key;
+                SerializeElements<VALUE>(ar, &fresh->value, 1);
+            } catch (...) {
+                settleUpTo(read);
+                if (fresh != nullptr) {
+                    if (Find(key)) {
+                        FreeEntry(fresh);
+                    } else {
+                        Link(fresh);
+                    }
+                }
+                throw;
+            }
+            if (read >= kLinkLag) {
+                settleUpTo(read - kLinkLag + 1);
+            }
+            pending[read % kLinkLag] = fresh;
+        }
+        settleUpTo(read);
+    }
+    // Puts a new entry, whose key is not in the map, at the front of its
+    // bucket and into the index, which has room for it.
+    void Link(CAssoc* assoc)
+    {
+        const UINT bucket = BucketOf(assoc->key);
+        assoc->nHashValue = bucket;
         assoc->pNext = m_buckets[bucket];
         if (assoc->pNext) {
             assoc->pNext->pPrev = assoc;
@@ -476,7 +568,6 @@ private:
         m_buckets[bucket] = assoc;
         AddSlot(assoc);
         ++m_count;
-        return assoc;
     }
 
     const CAssoc* FirstFrom(size_t bucket) const
@@ -547,7 +638,7 @@ private:
 
     std::vector<CAssoc*> m_buckets = std::vector<CAssoc*>(17, nullptr);
     // Open index by key; empty until the first entry.
-    std::vector<CAssoc*> m_slots;
+    std::vector<Slot> m_slots;
     std::vector<Block> m_blocks;
     CAssoc* m_free = nullptr;       // destroyed entries, linked through their first word
     CAssoc* m_unused = nullptr;     // never-used storage of the newest block

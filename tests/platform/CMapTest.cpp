@@ -205,3 +205,105 @@ TEST(CMapArchive, ARepeatedKeyTakesTheLaterValueInTheFirstPlace)
     map.ForEach([&](UINT key, const InPlaceRecord& r) { entries.emplace_back(key, r.value); });
     EXPECT_EQ(entries, (std::vector<std::pair<UINT, int>>{{18, 20}, {1, 30}}));
 }
+
+namespace {
+
+// Archive bytes of a map's count and its (key, value) records, in order.
+QByteArray InPlaceRecords(const std::vector<std::pair<UINT, std::int32_t>>& records)
+{
+    return ArchiveBytes::Stored([&](CArchive& ar) {
+        ar.WriteCount(records.size());
+        for (const auto& [key, value] : records) {
+            ar << key << value;
+        }
+    });
+}
+
+std::vector<std::pair<UINT, int>> Entries(const CMap<UINT, UINT, InPlaceRecord, const InPlaceRecord&>& map)
+{
+    std::vector<std::pair<UINT, int>> entries;
+    map.ForEach([&](UINT key, const InPlaceRecord& r) { entries.emplace_back(key, r.value); });
+    return entries;
+}
+
+}  // namespace
+
+TEST(CMapArchive, ALoadInPlaceEndsAsAssigningEachRecordInTurn)
+{
+    // Keys repeated close together (within a few records) and far apart,
+    // over few and many buckets' worth of keys: the load must leave the
+    // entries, their order and their values as `map[key] = value` in file
+    // order does.
+    std::mt19937 random(59);
+    for (const UINT keyRange : {5u, 40u, 3000u, 4000000000u}) {
+        std::vector<std::pair<UINT, std::int32_t>> records;
+        for (int i = 0; i < 2000; ++i) {
+            const UINT key = i % 7 == 3 && !records.empty()
+                                 ? records[records.size() - 1 - random() % std::min<size_t>(records.size(), 12)].first
+                                 : static_cast<UINT>(random() % keyRange);
+            records.emplace_back(key, i);
+        }
+        CMap<UINT, UINT, InPlaceRecord, const InPlaceRecord&> expected;
+        for (const auto& [key, value] : records) {
+            expected[key].value = value;
+        }
+        CMap<UINT, UINT, InPlaceRecord, const InPlaceRecord&> loaded;
+        EXPECT_EQ(ArchiveBytes::Loaded(InPlaceRecords(records), [&](CArchive& ar) { loaded.Serialize(ar); }), 0)
+            << keyRange;
+        EXPECT_EQ(Entries(loaded), Entries(expected)) << keyRange;
+        for (const auto& entry : Entries(expected)) {
+            ASSERT_NE(loaded.PLookup(entry.first), nullptr);
+            EXPECT_EQ(loaded.PLookup(entry.first)->value, entry.second);
+        }
+    }
+}
+
+namespace {
+
+// A record that reads 8 bytes more when its value is negative, so that a
+// count the bytes can hold may still end in a record cut short.
+struct ExtendedRecord {
+    using ArchiveLoadsInPlace = ExtendedRecord;
+    static constexpr quint64 kMinArchivedBytes = 4;
+    std::int32_t value = 0;
+    double extra = 0.0;
+    void Serialize(CArchive& ar)
+    {
+        ar >> value;
+        if (value < 0) {
+            ar >> extra;
+        }
+    }
+};
+
+}  // namespace
+
+TEST(CMapArchive, ARecordCutShortKeepsWhatWasReadBeforeIt)
+{
+    // Twenty records of distinct keys, the last cut in its extension: a new
+    // last key keeps its entry with the value read so far, as when each
+    // entry was made before its value was read; a repeated last key (of a
+    // record a few back, or far back) leaves the earlier value alone.
+    for (const UINT lastKey : {500u, 117u, 102u}) {
+        QByteArray bytes = ArchiveBytes::Stored([&](CArchive& ar) {
+            ar.WriteCount(20);
+            for (UINT i = 0; i < 19; ++i) {
+                ar << static_cast<UINT>(100 + i) << static_cast<std::int32_t>(i);
+            }
+            ar << lastKey << static_cast<std::int32_t>(-7) << static_cast<std::int32_t>(0);
+        });
+        CMap<UINT, UINT, ExtendedRecord, const ExtendedRecord&> map;
+        EXPECT_EQ(ArchiveBytes::LoadFailure(bytes, [&](CArchive& ar) { map.Serialize(ar); }),
+                  CArchiveException::endOfFile);
+        const bool repeated = lastKey < 200;
+        EXPECT_EQ(map.GetCount(), repeated ? 19 : 20) << lastKey;
+        for (UINT i = 0; i < 19; ++i) {
+            ASSERT_NE(map.PLookup(100 + i), nullptr) << lastKey << ' ' << i;
+            EXPECT_EQ(map.PLookup(100 + i)->value, static_cast<int>(i));
+        }
+        if (!repeated) {
+            ASSERT_NE(map.PLookup(lastKey), nullptr);
+            EXPECT_EQ(map.PLookup(lastKey)->value, -7);
+        }
+    }
+}
