@@ -215,7 +215,7 @@ public:
                 head = next;
             }
         }
-        std::vector<Slot>().swap(m_slots);
+        decltype(m_slots)().swap(m_slots);
         ReleaseBlocks();
         m_count = 0;
     }
@@ -376,7 +376,7 @@ private:
         if (wanted <= m_slots.size()) {
             return;
         }
-        std::vector<Slot> old(wanted, 0);
+        decltype(m_slots) old(wanted, 0);
         old.swap(m_slots);
         for (const Slot held : old) {
             if (held != 0) {
@@ -638,7 +638,7 @@ private:
 
     std::vector<CAssoc*> m_buckets = std::vector<CAssoc*>(17, nullptr);
     // Open index by key; empty until the first entry.
-    std::vector<Slot> m_slots;
+    std::vector<Slot, BlockMemory::Allocator<Slot>> m_slots;
     std::vector<Block> m_blocks;
     CAssoc* m_free = nullptr;       // destroyed entries, linked through their first word
     CAssoc* m_unused = nullptr;     // never-used storage of the newest block
