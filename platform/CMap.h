@@ -388,10 +388,10 @@ private:
             }
         }
     }
-    void AddSlot(CAssoc* assoc)
+    // Puts a slot made by SlotFor into the index, which has room for it.
+    void AddSlot(Slot held)
     {
-        const Slot held = SlotFor(assoc);
-        size_t slot = SlotOf(assoc->key);
+        size_t slot = SlotOf(EntryOf(held)->key);
         while (m_slots[slot] != 0) {
             slot = (slot + 1) & SlotMask();
         }
@@ -559,6 +559,8 @@ private:
     // bucket and into the index, which has room for it.
     void Link(CAssoc* assoc)
     {
+        // First what may throw, so that a failure leaves the map as it was.
+        const Slot held = SlotFor(assoc);
         const UINT bucket = BucketOf(assoc->key);
         assoc->nHashValue = bucket;
         assoc->pNext = m_buckets[bucket];
@@ -566,7 +568,7 @@ private:
             assoc->pNext->pPrev = assoc;
         }
         m_buckets[bucket] = assoc;
-        AddSlot(assoc);
+        AddSlot(held);
         ++m_count;
     }
 
@@ -615,9 +617,14 @@ private:
             for (const CAssoc* a = other.m_buckets[b]; a; a = a->pNext) {
                 CAssoc* place = TakeStorage();
                 CAssoc* assoc = nullptr;
+                Slot held = 0;
                 try {
                     assoc = new (static_cast<void*>(place)) CAssoc{nullptr, tail, a->nHashValue, a->key, a->value};
+                    held = SlotFor(assoc);
                 } catch (...) {
+                    if (assoc) {
+                        assoc->~CAssoc();
+                    }
                     ReturnStorage(place);
                     throw;
                 }
@@ -627,7 +634,7 @@ private:
                     m_buckets[b] = assoc;
                 }
                 tail = assoc;
-                AddSlot(assoc);
+                AddSlot(held);
                 ++m_count;
             }
         }
