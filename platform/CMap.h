@@ -22,7 +22,7 @@
 // its entry's address in its low 48 bits and 16 bits of the key's hash
 // above them, so a search passes over the slots of other keys without
 // reading their entries, which lie anywhere in the blocks: loading a
-// million elements waited on those reads for a fifth of its time.
+// million elements spent about an eighth of its time on those reads.
 
 #include "platform/BlockMemory.h"
 #include "platform/CArchive.h"
@@ -506,7 +506,7 @@ private:
     // new. Each value is read into a new entry at once, and the entry goes
     // into the index kLinkLag records later, its slot asked for when its
     // key was read: a drawing's keys spread over an index of megabytes, and
-    // waiting for each slot in turn took a fifth of the load of a million
+    // waiting for each slot in turn cost about a sixth of the load of a million
     // elements. Entries go into their buckets in the order read.
     void LoadInPlace(CArchive& ar, quint64 count)
     {
