@@ -315,7 +315,7 @@ BOOL CPdfParse::IsDelimiter(char byte)
 
 BOOL CPdfParse::IsTokenEnd(char byte)
 {
-    return HasClass(byte, kWhiteSpaceByte | kDelimiterByte);
+    return IsEnding(byte);
 }
 
 int CPdfParse::GetObjectType(const char* text, UINT length)

@@ -23,11 +23,6 @@ struct Work {
     int level;          // the container's nesting level, the outermost 1
 };
 
-bool IsEnding(char c)
-{
-    return CPdfParse::IsTokenEnd(c);
-}
-
 bool IsContainer(int type)
 {
     return type == CPdfParse::kArray || type == CPdfParse::kDictionary;
@@ -192,7 +187,7 @@ void Parse(const char* text, UINT length, CPdfObj* container)
             // A plain token: up to the next white space or delimiter; a "/" at
             // its start belongs to it (a name).
             UINT end = *at == '/' ? pos + 1 : pos;
-            while (end < last && !IsEnding(current.text[end])) {
+            while (end < last && !CPdfParse::IsTokenEnd(current.text[end])) {
                 ++end;
             }
             UINT tokenLength = end - start;
