@@ -15,6 +15,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // Bound on the points of one approximation: a step of 0.001 degree over a
@@ -26,6 +30,9 @@ constexpr double kMaxCircumferencePoints = 1 << 20;
 // for every element, and took 23 library calls per circle at each build.
 constexpr long long kTabledHalfTurn = 45;
 constexpr long long kTabledSteps = 24;
+// The values a tabled walk converts at once: both x and both y of every
+// tabled step.
+constexpr int kBlockValues = 4 * static_cast<int>(kTabledSteps);
 
 struct QuadrantTable {
     double cosine[kTabledSteps];
@@ -113,6 +120,12 @@ struct MillimetreSink {
             out[k] = values[k];
         }
     }
+    static void CoordsOfBlock(const double* values, double* out, int n)
+    {
+        for (int k = 0; k < n; ++k) {
+            out[k] = values[k];
+        }
+    }
     void Store(long long index, double x, double y) { points[static_cast<qsizetype>(index)] = CDPoint(x, y); }
 };
 
@@ -149,6 +162,70 @@ struct DeviceSink {
         for (int k = 0; k < 4; ++k) {
             out[k] = Numbers::RoundShortWay(shifted[k]);
         }
+    }
+    // Coord of a block of values, the same way as Coords: the short way for
+    // all when all of them take it, else each the general way. A whole
+    // quadrant's values are converted two to an instruction; four at a
+    // time, each group went through the stack and waited on its own stores
+    // (painting a million mixed elements spent 0.14 s of the painting
+    // thread's walk in the circumference points that way).
+    void CoordsOfBlock(const double* values, LONG* out, int n) const
+    {
+        const double scale = static_cast<double>(wndScale);
+        double shifted[kBlockValues];
+        bool shortWay = true;
+#if defined(__SSE2__)
+        // Two values to an instruction; the same operations in the same
+        // order as the portable loops below, so the same results.
+        const __m128d scales = _mm_set1_pd(scale);
+        const __m128d factors = _mm_set1_pd(factor);
+        const __m128d half = _mm_set1_pd(0.5);
+        const __m128d low = _mm_set1_pd(-2147483647.0);
+        const __m128d high = _mm_set1_pd(2147483647.0);
+        __m128d inRange = _mm_castsi128_pd(_mm_set1_epi32(-1));
+        int k = 0;
+        for (; k + 2 <= n; k += 2) {
+            const __m128d value = _mm_loadu_pd(values + k);
+            const __m128d s = _mm_add_pd(_mm_mul_pd(scales, _mm_mul_pd(value, factors)), half);
+            _mm_storeu_pd(shifted + k, s);
+            inRange = _mm_and_pd(inRange, _mm_and_pd(_mm_cmpge_pd(s, low), _mm_cmplt_pd(s, high)));
+        }
+        shortWay = _mm_movemask_pd(inRange) == 3;
+        for (; k < n; ++k) {
+            shifted[k] = scale * (values[k] * factor) + 0.5;
+            shortWay &= Numbers::RoundsShortWay(shifted[k]);
+        }
+#else
+        for (int k = 0; k < n; ++k) {
+            shifted[k] = scale * (values[k] * factor) + 0.5;
+            shortWay &= Numbers::RoundsShortWay(shifted[k]);
+        }
+#endif
+        if (!shortWay) {
+            for (int i = 0; i < n; ++i) {
+                out[i] = Coord(values[i]);
+            }
+            return;
+        }
+#if defined(__SSE2__)
+        int i = 0;
+        for (; i + 2 <= n; i += 2) {
+            // floor of each: the truncation, one less where it lies above.
+            const __m128d s = _mm_loadu_pd(shifted + i);
+            const __m128i truncated = _mm_cvttpd_epi32(s);
+            const __m128i above = _mm_castpd_si128(_mm_cmpgt_pd(_mm_cvtepi32_pd(truncated), s));
+            // The comparison's two 64-bit masks, each as one 32-bit lane.
+            const __m128i minusOne = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(truncated, minusOne));
+        }
+        for (; i < n; ++i) {
+            out[i] = Numbers::RoundShortWay(shifted[i]);
+        }
+#else
+        for (int i = 0; i < n; ++i) {
+            out[i] = Numbers::RoundShortWay(shifted[i]);
+        }
+#endif
     }
     void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
 };
@@ -264,30 +341,7 @@ void CDCircle::WalkCircumference(double step, double startAngle, double sweepAng
         }
     };
     const long long h = halfTurn;
-    const QuadrantTable* table = halfTurn == kTabledHalfTurn && steps <= kTabledSteps ? &FourDegreeTable() : nullptr;
-    // The first quadrant's cosines and sines, reflected into all octants
-    // for angles up to two full turns; each coordinate is converted once
-    // for the up to eight points that share it.
-    for (long long j = 0; j < steps; ++j) {
-        double cosine = 0.0;
-        double sine = 0.0;
-        if (table != nullptr) {
-            cosine = table->cosine[j];
-            sine = table->sine[j];
-        } else {
-            const double theta = static_cast<double>(j) * stepRadians;
-            cosine = std::cos(theta);
-            sine = std::sin(theta);
-        }
-        const double dx = m_radius * cosine;
-        const double dy = m_radius * sine;
-        const double values[4] = {cx + dx, cx - dx, cy + dy, cy - dy};
-        decltype(sink.Coord(cx)) coords[4];
-        sink.Coords(values, coords);
-        const auto right = coords[0];
-        const auto left = coords[1];
-        const auto up = coords[2];
-        const auto down = coords[3];
+    const auto putOctants = [&](long long j, auto right, auto left, auto up, auto down) {
         put(j, right, up);
         put(j + 2 * h, right, up);
         put(h - j, left, up);
@@ -296,5 +350,73 @@ void CDCircle::WalkCircumference(double step, double startAngle, double sweepAng
         put(3 * h + j, left, down);
         put(2 * h - j, right, down);
         put(4 * h - j, right, down);
+    };
+    // The first quadrant's cosines and sines, reflected into all octants
+    // for angles up to two full turns; each coordinate is converted once
+    // for the up to eight points that share it.
+    if (halfTurn == kTabledHalfTurn && steps <= kTabledSteps) {
+        // The 4-degree step every element is drawn at: the quadrant's
+        // values are worked out and converted as one block, then placed.
+        const QuadrantTable& table = FourDegreeTable();
+        constexpr int n = static_cast<int>(kTabledSteps);
+        double values[kBlockValues];
+        for (int j = 0; j < n; ++j) {
+            const double dx = m_radius * table.cosine[j];
+            const double dy = m_radius * table.sine[j];
+            values[j] = cx + dx;
+            values[n + j] = cx - dx;
+            values[2 * n + j] = cy + dy;
+            values[3 * n + j] = cy - dy;
+        }
+        decltype(sink.Coord(cx)) coords[kBlockValues];
+        sink.CoordsOfBlock(values, coords, kBlockValues);
+        const auto* right = coords;
+        const auto* left = coords + n;
+        const auto* up = coords + 2 * n;
+        const auto* down = coords + 3 * n;
+        if (steps <= (h + 1) / 2) {
+            // The octant puts one octant after another, each over the run
+            // of steps whose index lies in range, without a test per put.
+            // With at most (h + 1) / 2 steps the octants' indexes meet only
+            // at their first step (at a half turn, a turn and one and a
+            // half), where the later octant wins either way: the same
+            // points as the puts step by step.
+            const auto rising = [&](long long base, const auto* xs, const auto* ys) {
+                const long long first = std::max(0LL, m - base + 1);
+                const long long last = std::min(steps - 1, v - base);
+                for (long long j = first; j <= last; ++j) {
+                    sink.Store(base + j - m, xs[j], ys[j]);
+                }
+            };
+            const auto falling = [&](long long base, const auto* xs, const auto* ys) {
+                const long long first = std::max(0LL, base - v);
+                const long long last = std::min(steps - 1, base - m - 1);
+                for (long long j = first; j <= last; ++j) {
+                    sink.Store(base - j - m, xs[j], ys[j]);
+                }
+            };
+            rising(0, right, up);
+            rising(2 * h, right, up);
+            falling(h, left, up);
+            falling(3 * h, left, up);
+            rising(h, left, down);
+            rising(3 * h, left, down);
+            falling(2 * h, right, down);
+            falling(4 * h, right, down);
+            return;
+        }
+        for (long long j = 0; j < steps; ++j) {
+            putOctants(j, right[j], left[j], up[j], down[j]);
+        }
+        return;
+    }
+    for (long long j = 0; j < steps; ++j) {
+        const double theta = static_cast<double>(j) * stepRadians;
+        const double dx = m_radius * std::cos(theta);
+        const double dy = m_radius * std::sin(theta);
+        const double values[4] = {cx + dx, cx - dx, cy + dy, cy - dy};
+        decltype(sink.Coord(cx)) coords[4];
+        sink.Coords(values, coords);
+        putOctants(j, coords[0], coords[1], coords[2], coords[3]);
     }
 }

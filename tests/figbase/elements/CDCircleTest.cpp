@@ -132,3 +132,66 @@ TEST(CDCirclePick, RectangleSidesMustMeetTheCircumference)
         EXPECT_EQ(circle.LineOnRect(c.rect), c.on) << c.rect.Left();
     }
 }
+
+namespace {
+
+// Both ways to a circle's or an arc's device points: the kind's own, which
+// painting takes, and the general one, each millimetre point rounded on its
+// own.
+template <class Figure>
+struct DevicePointsProbe : Figure {
+    using Figure::Figure;
+    std::vector<CPoint> Own(UINT wndScale, double factor) const
+    {
+        std::vector<CPoint> points;
+        this->WriteDevicePoints(wndScale, factor, points);
+        return points;
+    }
+    std::vector<CPoint> General(UINT wndScale, double factor) const
+    {
+        std::vector<CPoint> points;
+        this->CFigureData::WriteDevicePoints(wndScale, factor, points);
+        return points;
+    }
+};
+
+}  // namespace
+
+// Invariant: painting's device points of circles and arcs are the rounded
+// millimetre points, point for point, whether or not all coordinates of a
+// circle lie in the range rounded the short way.
+TEST(CDCircleDevicePoints, OwnWayGivesTheRoundedMillimetrePoints)
+{
+    const double nan = std::nan("");
+    const struct {
+        double x, y, radius;
+    } circles[] = {
+        {0, 0, 10},
+        {12345.678, -987.654, 3.21},
+        {-0.5, 0.5, 0.25},             // coordinates on the half, rounded up
+        {21000, 14850, 1e-9},
+        {2.1e6, 0, 5e4},               // part of the turn past the LONG range
+        {0, -2.2e6, 10},               // all of it past
+        {1, 1, -7.5},                  // negative radius, as a file may give
+        {1, 1, nan},
+    };
+    const struct {
+        UINT wndScale;
+        double factor;
+    } scales[] = {{1000, 1.0}, {1000, 0.01}, {3, 1.0 / 3.0}};
+    const struct {
+        double start, sweep;
+    } arcs[] = {{0, 360}, {0, 90}, {30, 200}, {358, 10}, {-45, 90}, {90, 720}, {1.5, 0.75}};
+    for (const auto& c : circles) {
+        for (const auto& s : scales) {
+            const DevicePointsProbe<CDCircle> circle(c.x, c.y, c.radius);
+            EXPECT_EQ(circle.Own(s.wndScale, s.factor), circle.General(s.wndScale, s.factor))
+                << c.x << " " << c.y << " " << c.radius << " " << s.wndScale;
+            for (const auto& a : arcs) {
+                const DevicePointsProbe<CDArc> arc(c.x, c.y, c.radius, 1, a.start, a.sweep);
+                EXPECT_EQ(arc.Own(s.wndScale, s.factor), arc.General(s.wndScale, s.factor))
+                    << c.x << " " << c.y << " " << c.radius << " " << a.start << " " << a.sweep;
+            }
+        }
+    }
+}
