@@ -18,7 +18,13 @@ namespace {
 // four and 22 to 29 ms with six; a whole-sheet paint of 1,000,000 mixed
 // elements 1.18 to 1.36 s with two, 0.80 to 0.87 s with four and 0.76 to
 // 0.79 s with six. More bands took more processor time for little more.
-constexpr int kMaxBands = 4;
+// Once circles' points cost the walk half as much, the bands were the pace
+// again: on the same machine (seven runs each, taking turns), the second
+// whole-sheet paint of 1,000,000 mixed elements took 0.78 s with four and
+// 0.69 s with seven, a whole-sheet frame of 1,000,000 elements 250 ms and
+// 236 ms, one of 100,000 elements 28 ms and 27 ms. So a band for every
+// worker of the pool (one fewer than the cores).
+constexpr int kMaxBands = 7;
 // A batch that holds wide outlines (a frame zoomed in) takes up to six:
 // stroking them costs a band far more than the walk costs to keep them. A
 // frame at 800 % of 1,000,000 elements on six cores took 71 to 76 ms with
