@@ -5,7 +5,6 @@
 #include "platform/CArchive.h"
 
 #include <memory>
-#include <unordered_map>
 
 namespace DocArchive {
 
@@ -74,20 +73,25 @@ OleObjects ReadOleElements(CArchive& ar)
 
 ArrowCodeMap::OwnerRule ArrowOwnerRule(const ElementStores& stores)
 {
-    auto lowest = std::make_shared<std::unordered_map<UINT, UINT>>();
-    stores.ForEachMap([&lowest]<class T>(const ElementMap<T>& map) {
+    ArrowOwners owners;
+    stores.ForEachMap([&owners]<class T>(const ElementMap<T>& map) {
         if constexpr (ElementKindTraits<T>::carriesArrows) {
-            map.ForEach([&lowest](UINT id, const T&) {
-                auto [entry, added] = lowest->try_emplace(id & 0xFFFFu, id);
-                if (!added && id < entry->second) {
-                    entry->second = id;
-                }
-            });
+            map.ForEach([&owners](UINT id, const T&) { owners.Add(id); });
         }
     });
-    return [lowest](UINT lowBits) {
-        const auto found = lowest->find(lowBits);
-        return found == lowest->end() ? lowBits : found->second;
+    return owners.Rule();
+}
+
+ArrowOwners::ArrowOwners() : m_table(std::make_shared<Table>()) {}
+
+ArrowCodeMap::OwnerRule ArrowOwners::Rule() const
+{
+    return [table = m_table](UINT lowBits) {
+        const UINT low = lowBits & 0xFFFFu;
+        if (low != lowBits || (table->present[low / 64] & (std::uint64_t{1} << (low % 64))) == 0) {
+            return lowBits;
+        }
+        return table->lowest[low];
     };
 }
 

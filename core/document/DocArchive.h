@@ -8,6 +8,8 @@
 #include "core/document/ElementStores.h"
 #include "platform/WinTypes.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -37,6 +39,33 @@ OleObjects ReadOleElements(CArchive& ar);
 // element in `stores` that carries arrows with these low 16 bits, else the
 // bits themselves. Keeps a copy of what it needs, so it outlives `stores`.
 ArrowCodeMap::OwnerRule ArrowOwnerRule(const ElementStores& stores);
+
+// The same rule gathered from IDs given one by one (the IDs of elements that
+// carry arrows), so that a walk over the elements made anyway can gather it:
+// a walk of its own over a million elements misses the cache at each.
+class ArrowOwners {
+public:
+    ArrowOwners();
+    void Add(UINT id)
+    {
+        const UINT low = id & 0xFFFFu;
+        const std::uint64_t bit = std::uint64_t{1} << (low % 64);
+        std::uint64_t& word = m_table->present[low / 64];
+        if ((word & bit) == 0 || id < m_table->lowest[low]) {
+            m_table->lowest[low] = id;
+        }
+        word |= bit;
+    }
+    // The rule of the IDs added so far; adding more after changes it too.
+    ArrowCodeMap::OwnerRule Rule() const;
+
+private:
+    struct Table {
+        std::array<std::uint64_t, 0x10000 / 64> present{};
+        std::array<UINT, 0x10000> lowest{};
+    };
+    std::shared_ptr<Table> m_table;
+};
 
 // The number of entries per kind, in kind order; 0 for kinds this build lacks.
 std::vector<qsizetype> CountsByKind(const ElementStores& stores);

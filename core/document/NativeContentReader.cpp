@@ -3,6 +3,7 @@
 #include "core/document/CJOleData.h"
 #include "core/document/CVrdCntrItem.h"
 #include "core/document/CVrdDoc.h"
+#include "core/document/DocArchive.h"
 #include "platform/CArchive.h"
 
 #include <algorithm>
@@ -152,17 +153,22 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
 
     // A data ID may live in one place only: two elements under one ID would
     // be changed and deleted together. A record may carry any selected flag;
-    // nothing read is selected, as the selection set is empty. Both in one
-    // walk over the elements: at a million elements each walk is a pass of
-    // cache misses.
+    // nothing read is selected, as the selection set is empty. The owners of
+    // arrow codes are the elements that carry arrows. All three in one walk
+    // over the elements: at a million elements each walk is a pass of cache
+    // misses (the owners' own walk was a twentieth of a load).
     std::vector<UINT> ids;
     qsizetype total = content.oleIds.GetSize() + content.pictures.Raw().GetCount();
     content.stores.ForEachMap([&total](const auto& map) { total += map.GetCount(); });
     ids.reserve(static_cast<size_t>(total));
-    content.stores.ForEachMap([&ids](auto& map) {
-        map.ForEach([&ids](UINT id, auto& element) {
+    DocArchive::ArrowOwners arrowOwners;
+    content.stores.ForEachMap([&ids, &arrowOwners]<class T>(ElementMap<T>& map) {
+        map.ForEach([&ids, &arrowOwners](UINT id, T& element) {
             ids.push_back(id);
             element.ChangeSelectState(0);
+            if constexpr (ElementKindTraits<T>::carriesArrows) {
+                arrowOwners.Add(id);
+            }
         });
     });
     for (qsizetype i = 0; i < content.oleIds.GetSize(); ++i) {
@@ -176,7 +182,7 @@ void ReadNativeContent(CArchive& ar, DrawingContent& content)
     for (CJOleData* element : content.ole.elements) {
         element->ChangeSelectState(0);
     }
-    content.arrows.FromFileMap(arrows, DocArchive::ArrowOwnerRule(content.stores));
+    content.arrows.FromFileMap(arrows, arrowOwners.Rule());
 }
 
 void ReadNativeContent(QIODevice& device, DrawingContent& content, const QString& fileName)

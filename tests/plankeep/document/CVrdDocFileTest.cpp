@@ -494,3 +494,34 @@ TEST_F(DocumentTest, FailedSaveLeavesThePreviousFileWhole)
     EXPECT_EQ(m_messages.Texts().size(), 1);
     EXPECT_EQ(ReadFile(path), before);
 }
+
+// Arrow codes are filed under the low 16 bits of their element's ID, and an
+// opened file gives a key to the lowest ID sharing those bits among the
+// elements that carry arrows: a circle (no arrows) of a lower ID on the key
+// takes nothing of the line's, and of two lines the lower ID keeps its own.
+TEST_F(DocumentTest, OpenedArrowsGoToTheLowestIdThatCarriesArrows)
+{
+    CVrdDoc doc;
+    doc.SetDrawDataID(5);
+    const UINT circle = doc.AddDrawData(CDCircle(0, 0, 10));
+    doc.SetDrawDataID(65541);
+    const UINT line = doc.AddDrawData(MakeLine(0, 5, 10, 5));
+    doc.AddArrowCodeOfDrawData(line, 7, CVrdDoc::kEndArrow);
+    doc.SetDrawDataID(131078);
+    const UINT otherLine = doc.AddDrawData(MakeLine(0, 9, 10, 9));
+    doc.SetDrawDataID(6);
+    const UINT lowLine = doc.AddDrawData(MakeLine(0, 12, 10, 12));
+    doc.AddArrowCodeOfDrawData(lowLine, 2, CVrdDoc::kStartArrow);
+    ASSERT_EQ(circle, 5u);
+    ASSERT_EQ(otherLine, 131078u);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("arrows.vrd");
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    CVrdDoc again;
+    ASSERT_TRUE(again.OnOpenDocument(path));
+    EXPECT_EQ(again.GetArrowCodeOfDrawData(line, CVrdDoc::kEndArrow), 7u);
+    EXPECT_EQ(again.GetArrowCodeOfDrawData(circle, CVrdDoc::kEndArrow), 0u);
+    EXPECT_EQ(again.GetArrowCodeOfDrawData(lowLine, CVrdDoc::kStartArrow), 2u);
+    EXPECT_EQ(again.GetArrowCodeOfDrawData(otherLine, CVrdDoc::kStartArrow), 0u);
+}
