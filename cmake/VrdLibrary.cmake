@@ -20,6 +20,11 @@ function(vrd_add_library name)
     return()   # no code yet: no placeholder target
   endif()
   add_library(${name} SHARED ${sources})
+  # Our libraries are linked when the program starts and never loaded later,
+  # so their thread-local variables can live in the static TLS block: an
+  # access is an offset from the thread pointer, not a call to
+  # __tls_get_addr (painting takes several per text).
+  target_compile_options(${name} PRIVATE -ftls-model=initial-exec)
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
