@@ -136,14 +136,13 @@ struct DeviceSink {
     UINT wndScale;
     double factor;
     LONG Coord(double value) const { return Numbers::RoundHalfUp(static_cast<double>(wndScale) * (value * factor)); }
-    // Coord of the four values the walk makes at every step, as
-    // RoundHalfUp's short way over all four at once: one test of the range
-    // for the four, and no branch per value; any value off that way (out
-    // of range or NaN) sends all four the general way. Painting 100,000
-    // circles took 116 to 122 ms of the painting thread's time one value
-    // at a time, 107 to 110 ms four at a time (medians of seven paints).
-    // Converting them two to an instruction with SSE2 intrinsics was no
-    // faster (99 to 104 ms against 93 to 100 ms).
+    // Coord of the four values the walk makes at every step of a step
+    // other than the tabled one, as RoundHalfUp's short way over all four
+    // at once: one test of the range for the four, and no branch per value;
+    // any value off that way (out of range or NaN) sends all four the
+    // general way. Four at a time, two to an SSE2 instruction was no faster
+    // (the stores of each group are read back at once); a whole quadrant is,
+    // see CoordsOfBlock.
     void Coords(const double (&values)[4], LONG (&out)[4]) const
     {
         const double scale = static_cast<double>(wndScale);
