@@ -16,8 +16,8 @@ void* Allocate(std::size_t bytes);
 // Gives back a block from Allocate with the same size.
 void Release(void* block, std::size_t bytes) noexcept;
 
-// Allocate and Release as a standard allocator, for a table of 2 MiB or
-// more filled at once.
+// Allocate and Release as a standard allocator: a table of 2 MiB or more
+// takes huge pages, a smaller one comes from the heap.
 template <class T>
 struct Allocator {
     using value_type = T;

@@ -114,18 +114,7 @@ StepShape ShapeOfStep(double step)
 struct MillimetreSink {
     CDPointArray& points;
     static double Coord(double value) { return value; }
-    static void Coords(const double (&values)[4], double (&out)[4])
-    {
-        for (int k = 0; k < 4; ++k) {
-            out[k] = values[k];
-        }
-    }
-    static void CoordsOfBlock(const double* values, double* out, int n)
-    {
-        for (int k = 0; k < n; ++k) {
-            out[k] = values[k];
-        }
-    }
+    static void Coords(const double* values, double* out, int n) { std::copy(values, values + n, out); }
     void Store(long long index, double x, double y) { points[static_cast<qsizetype>(index)] = CDPoint(x, y); }
 };
 
@@ -136,53 +125,29 @@ struct DeviceSink {
     UINT wndScale;
     double factor;
     LONG Coord(double value) const { return Numbers::RoundHalfUp(static_cast<double>(wndScale) * (value * factor)); }
-    // Coord of the four values the walk makes at every step of a step
-    // other than the tabled one, as RoundHalfUp's short way over all four
-    // at once: one test of the range for the four, and no branch per value;
-    // any value off that way (out of range or NaN) sends all four the
-    // general way. Four at a time, two to an SSE2 instruction was no faster
-    // (the stores of each group are read back at once); a whole quadrant is,
-    // see CoordsOfBlock.
-    void Coords(const double (&values)[4], LONG (&out)[4]) const
-    {
-        const double scale = static_cast<double>(wndScale);
-        double shifted[4];
-        bool shortWay = true;
-        for (int k = 0; k < 4; ++k) {
-            shifted[k] = scale * (values[k] * factor) + 0.5;
-            shortWay &= Numbers::RoundsShortWay(shifted[k]);
-        }
-        if (!shortWay) {
-            for (int k = 0; k < 4; ++k) {
-                out[k] = Coord(values[k]);
-            }
-            return;
-        }
-        for (int k = 0; k < 4; ++k) {
-            out[k] = Numbers::RoundShortWay(shifted[k]);
-        }
-    }
-    // Coord of a block of values, the same way as Coords: the short way for
-    // all when all of them take it, else each the general way. A whole
-    // quadrant's values are converted two to an instruction; four at a
-    // time, each group went through the stack and waited on its own stores
-    // (painting a million mixed elements spent 0.14 s of the painting
-    // thread's walk in the circumference points that way).
-    void CoordsOfBlock(const double* values, LONG* out, int n) const
+    // Coord of n values (at most kBlockValues), as RoundHalfUp's short way
+    // over all of them at once: one test of the range for all, and no
+    // branch per value; any value off that way (out of range or NaN) sends
+    // all of them the general way. A tabled walk converts a whole quadrant
+    // at once, two values to an instruction; four at a time, each group
+    // went through the stack and waited on its own stores (painting a
+    // million mixed elements spent 0.14 s of the painting thread's walk in
+    // the circumference points that way).
+    void Coords(const double* values, LONG* out, int n) const
     {
         const double scale = static_cast<double>(wndScale);
         double shifted[kBlockValues];
         bool shortWay = true;
+        int k = 0;
 #if defined(__SSE2__)
         // Two values to an instruction; the same operations in the same
-        // order as the portable loops below, so the same results.
+        // order as the loops after, so the same results.
         const __m128d scales = _mm_set1_pd(scale);
         const __m128d factors = _mm_set1_pd(factor);
         const __m128d half = _mm_set1_pd(0.5);
         const __m128d low = _mm_set1_pd(-2147483647.0);
         const __m128d high = _mm_set1_pd(2147483647.0);
         __m128d inRange = _mm_castsi128_pd(_mm_set1_epi32(-1));
-        int k = 0;
         for (; k + 2 <= n; k += 2) {
             const __m128d value = _mm_loadu_pd(values + k);
             const __m128d s = _mm_add_pd(_mm_mul_pd(scales, _mm_mul_pd(value, factors)), half);
@@ -190,24 +155,19 @@ struct DeviceSink {
             inRange = _mm_and_pd(inRange, _mm_and_pd(_mm_cmpge_pd(s, low), _mm_cmplt_pd(s, high)));
         }
         shortWay = _mm_movemask_pd(inRange) == 3;
+#endif
         for (; k < n; ++k) {
             shifted[k] = scale * (values[k] * factor) + 0.5;
             shortWay &= Numbers::RoundsShortWay(shifted[k]);
         }
-#else
-        for (int k = 0; k < n; ++k) {
-            shifted[k] = scale * (values[k] * factor) + 0.5;
-            shortWay &= Numbers::RoundsShortWay(shifted[k]);
-        }
-#endif
         if (!shortWay) {
             for (int i = 0; i < n; ++i) {
                 out[i] = Coord(values[i]);
             }
             return;
         }
-#if defined(__SSE2__)
         int i = 0;
+#if defined(__SSE2__)
         for (; i + 2 <= n; i += 2) {
             // floor of each: the truncation, one less where it lies above.
             const __m128d s = _mm_loadu_pd(shifted + i);
@@ -217,14 +177,10 @@ struct DeviceSink {
             const __m128i minusOne = _mm_shuffle_epi32(above, _MM_SHUFFLE(3, 3, 2, 0));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(truncated, minusOne));
         }
+#endif
         for (; i < n; ++i) {
             out[i] = Numbers::RoundShortWay(shifted[i]);
         }
-#else
-        for (int i = 0; i < n; ++i) {
-            out[i] = Numbers::RoundShortWay(shifted[i]);
-        }
-#endif
     }
     void Store(long long index, LONG x, LONG y) { points[index] = CPoint(x, y); }
 };
@@ -352,10 +308,17 @@ void CDCircle::WalkCircumference(double step, double startAngle, double sweepAng
     };
     // The first quadrant's cosines and sines, reflected into all octants
     // for angles up to two full turns; each coordinate is converted once
-    // for the up to eight points that share it.
-    if (halfTurn == kTabledHalfTurn && steps <= kTabledSteps) {
+    // for the up to eight points that share it. With at most (h + 1) / 2
+    // steps (always so at the tabled step) the octants' indexes meet only
+    // at their first step (at a half turn, a turn and one and a half),
+    // where the later octant wins either way.
+    if (halfTurn == kTabledHalfTurn && steps <= (h + 1) / 2) {
+        static_assert((kTabledHalfTurn + 1) / 2 <= kTabledSteps);
         // The 4-degree step every element is drawn at: the quadrant's
-        // values are worked out and converted as one block, then placed.
+        // values are worked out and converted as one block, then each
+        // octant is placed over the run of steps whose index lies in range,
+        // without a test per point: the same points as putOctants step by
+        // step.
         const QuadrantTable& table = FourDegreeTable();
         constexpr int n = static_cast<int>(kTabledSteps);
         double values[kBlockValues];
@@ -368,45 +331,33 @@ void CDCircle::WalkCircumference(double step, double startAngle, double sweepAng
             values[3 * n + j] = cy - dy;
         }
         decltype(sink.Coord(cx)) coords[kBlockValues];
-        sink.CoordsOfBlock(values, coords, kBlockValues);
+        sink.Coords(values, coords, kBlockValues);
         const auto* right = coords;
         const auto* left = coords + n;
         const auto* up = coords + 2 * n;
         const auto* down = coords + 3 * n;
-        if (steps <= (h + 1) / 2) {
-            // The octant puts one octant after another, each over the run
-            // of steps whose index lies in range, without a test per put.
-            // With at most (h + 1) / 2 steps the octants' indexes meet only
-            // at their first step (at a half turn, a turn and one and a
-            // half), where the later octant wins either way: the same
-            // points as the puts step by step.
-            const auto rising = [&](long long base, const auto* xs, const auto* ys) {
-                const long long first = std::max(0LL, m - base + 1);
-                const long long last = std::min(steps - 1, v - base);
-                for (long long j = first; j <= last; ++j) {
-                    sink.Store(base + j - m, xs[j], ys[j]);
-                }
-            };
-            const auto falling = [&](long long base, const auto* xs, const auto* ys) {
-                const long long first = std::max(0LL, base - v);
-                const long long last = std::min(steps - 1, base - m - 1);
-                for (long long j = first; j <= last; ++j) {
-                    sink.Store(base - j - m, xs[j], ys[j]);
-                }
-            };
-            rising(0, right, up);
-            rising(2 * h, right, up);
-            falling(h, left, up);
-            falling(3 * h, left, up);
-            rising(h, left, down);
-            rising(3 * h, left, down);
-            falling(2 * h, right, down);
-            falling(4 * h, right, down);
-            return;
-        }
-        for (long long j = 0; j < steps; ++j) {
-            putOctants(j, right[j], left[j], up[j], down[j]);
-        }
+        const auto rising = [&](long long base, const auto* xs, const auto* ys) {
+            const long long first = std::max(0LL, m - base + 1);
+            const long long last = std::min(steps - 1, v - base);
+            for (long long j = first; j <= last; ++j) {
+                sink.Store(base + j - m, xs[j], ys[j]);
+            }
+        };
+        const auto falling = [&](long long base, const auto* xs, const auto* ys) {
+            const long long first = std::max(0LL, base - v);
+            const long long last = std::min(steps - 1, base - m - 1);
+            for (long long j = first; j <= last; ++j) {
+                sink.Store(base - j - m, xs[j], ys[j]);
+            }
+        };
+        rising(0, right, up);
+        rising(2 * h, right, up);
+        falling(h, left, up);
+        falling(3 * h, left, up);
+        rising(h, left, down);
+        rising(3 * h, left, down);
+        falling(2 * h, right, down);
+        falling(4 * h, right, down);
         return;
     }
     for (long long j = 0; j < steps; ++j) {
@@ -415,7 +366,7 @@ void CDCircle::WalkCircumference(double step, double startAngle, double sweepAng
         const double dy = m_radius * std::sin(theta);
         const double values[4] = {cx + dx, cx - dx, cy + dy, cy - dy};
         decltype(sink.Coord(cx)) coords[4];
-        sink.Coords(values, coords);
+        sink.Coords(values, coords, 4);
         putOctants(j, coords[0], coords[1], coords[2], coords[3]);
     }
 }
