@@ -460,7 +460,7 @@ BOOL CDCline::DrawShape(CDC* pDC, const UINT& wndScale, const UINT& drwScale, co
                 return FALSE;
             }
         }
-        if (fill && TypeCode() != 1 && TotalDevicePoints() >= 2) {
+        if (fill && TypeCode() != 1) {
             // The area under a dashed outline is painted without an outline.
             FillDevicePointsWithoutPen(pDC);
         }

@@ -50,6 +50,28 @@ bool LookUpPitches(UINT penType, std::vector<double>& pitches)
     return true;
 }
 
+// The dashes of the dashed on-demand form, cut afresh at each painting into
+// buffers the thread keeps; one very long line's buffers are let go again.
+struct DashBuffers {
+    static constexpr size_t kKeptPoints = size_t{1} << 16;
+    static thread_local std::vector<CPoint> points;
+    static thread_local std::vector<DWORD> counts;
+    static thread_local CDPointArray lines;
+    static void Trim()
+    {
+        if (points.capacity() > kKeptPoints) {
+            points = std::vector<CPoint>();
+            counts = std::vector<DWORD>();
+        }
+        if (lines.GetSize() > static_cast<qsizetype>(kKeptPoints)) {
+            lines = CDPointArray();
+        }
+    }
+};
+thread_local std::vector<CPoint> DashBuffers::points;
+thread_local std::vector<DWORD> DashBuffers::counts;
+thread_local CDPointArray DashBuffers::lines;
+
 }  // namespace
 
 CFigureData::CFigureData(UINT layer, UINT color, UINT penType, UINT penWidth, UINT font, int select)
@@ -176,7 +198,7 @@ void CFigureData::Serialize(CArchive& ar)
 const CFigureData::DerivedShapes& CFigureData::Shapes() const
 {
     static const DerivedShapes empty;
-    if (m_derivedFlags & kDeviceOnDemand) {
+    if (m_derivedFlags & (kDeviceOnDemand | kDashesOnDemand)) {
         // A reader other than the painting gets the points stored: the same
         // points the painting makes, so no value of the element changes.
         const_cast<CFigureData*>(this)->StoreDeviceOnDemand();
@@ -192,7 +214,11 @@ CFigureData::DerivedShapes& CFigureData::OwnShapes()
     if (!m_shapes) {
         m_shapes = ShapesRef(new DerivedShapes());
     } else if (m_shapes.Shared()) {
-        m_shapes = ShapesRef(new DerivedShapes(*m_shapes));
+        // The dashed on-demand form stays one: its line elements are what
+        // the builder changes.
+        m_shapes = (m_derivedFlags & kDashesOnDemand)
+                       ? ShapesRef(new DeviceScales(static_cast<const DeviceScales&>(*m_shapes)))
+                       : ShapesRef(new DerivedShapes(*m_shapes));
     }
     return *m_shapes;
 }
@@ -206,7 +232,10 @@ const CDPointArray& CFigureData::LineElements() const
         self->m_derivedFlags &= ~kLinesStale;
         self->InitializeLineElements();
     }
-    return Shapes().lineElements;
+    // Read from the form as it is: the dashed on-demand form holds the line
+    // elements beside its scales, and reading them stores no dashes.
+    static const CDPointArray none;
+    return m_shapes ? m_shapes->lineElements : none;
 }
 
 void CFigureData::EnsureDrawElements(UINT wndScale, UINT drwScale, const CDrawLayer& layer)
@@ -238,6 +267,13 @@ void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* cou
         m_shapes.reset();
         m_derivedFlags &= ~kDeviceOnDemand;
     }
+    if (m_derivedFlags & kDashesOnDemand) {
+        // The element's own scales: its line elements move to a plain form.
+        auto* plain = new DerivedShapes();
+        plain->lineElements = m_shapes->lineElements;
+        m_shapes = ShapesRef(plain);
+        m_derivedFlags &= ~kDashesOnDemand;
+    }
     if (!m_shapes && points.empty() && polylines == 0) {
         return;
     }
@@ -256,7 +292,7 @@ void CFigureData::StoreDrawElements(std::vector<CPoint> points, const DWORD* cou
 void CFigureData::SetDrawElementsEmpty()
 {
     m_shapes.reset();
-    m_derivedFlags &= ~(kLinesStale | kDeviceOnDemand);
+    m_derivedFlags &= ~(kLinesStale | kDeviceOnDemand | kDashesOnDemand);
 }
 
 bool CFigureData::WriteLineElements(CDPointArray&) const { return false; }
@@ -296,7 +332,6 @@ CFigureData::DeviceScales* CFigureData::SharedDeviceScales(UINT wndScale, double
     auto made = std::make_unique<DeviceScales>();
     made->factor = factor;
     made->wndScale = wndScale;
-    made->polylineCount = 1;
     made->holders.store(kKeptForever, std::memory_order_relaxed);
     DeviceScales* kept = made.get();
     shared->push_back(std::move(made));
@@ -321,7 +356,7 @@ bool CFigureData::TakeDeviceOnDemand(UINT wndScale, double factor)
         return false;
     }
     m_shapes = ShapesRef(scales);
-    m_derivedFlags |= kDeviceOnDemand;
+    m_derivedFlags = (m_derivedFlags & ~kDashesOnDemand) | kDeviceOnDemand;
     return true;
 }
 
@@ -345,6 +380,13 @@ void CFigureData::MakeDevicePoints(std::vector<CPoint>& points) const
 
 void CFigureData::StoreDeviceOnDemand()
 {
+    if (m_derivedFlags & kDashesOnDemand) {
+        std::vector<CPoint> points;
+        std::vector<DWORD> counts;
+        MakeDashPoints(points, counts);
+        StoreDrawElements(std::move(points), counts.data(), counts.size());
+        return;
+    }
     std::vector<CPoint> points;
     MakeDevicePoints(points);
     m_shapes.reset();
@@ -354,6 +396,62 @@ void CFigureData::StoreDeviceOnDemand()
     }
     const DWORD count = static_cast<DWORD>(points.size());
     StoreDrawElements(std::move(points), &count, 1);
+}
+
+bool CFigureData::TakeDashesOnDemand(UINT wndScale, UINT drwScale, double factor, const CDPointArray& lines)
+{
+    // Only a kind that writes its line elements from the record can have
+    // them dropped and written again for the painting.
+    if (!(m_derivedFlags & kLinesOnDemand) || LineElementsToWrite() < 2) {
+        return false;
+    }
+    auto* form = new DeviceScales();
+    form->lineElements = lines;
+    form->factor = factor;
+    form->wndScale = wndScale;
+    form->drwScale = drwScale;
+    m_shapes = ShapesRef(form);
+    m_derivedFlags = (m_derivedFlags & ~kDeviceOnDemand) | kDashesOnDemand;
+    return true;
+}
+
+void CFigureData::ScaleLines(const CDPointArray& lines, double factor, CDPointArray& scaled)
+{
+    scaled.SetSize(lines.GetSize());
+    for (qsizetype i = 0; i < lines.GetSize(); ++i) {
+        const CDPoint& p = lines[i];
+        scaled[i] = CDPoint(p.X() * factor, p.Y() * factor);
+    }
+}
+
+void CFigureData::CutDevicePoints(UINT wndScale, UINT drwScale, const CDPointArray& scaled,
+                                  std::vector<CPoint>& points, std::vector<DWORD>& counts) const
+{
+    CDPointArray outPoints;
+    CUIntArray outCounts;
+    CalcLinePointPenType(wndScale, drwScale, scaled, outPoints, outCounts);
+    points.clear();
+    points.reserve(static_cast<size_t>(outPoints.GetSize()));
+    for (const CDPoint& p : outPoints) {
+        points.push_back(RealSizeToWndSize(wndScale, p));
+    }
+    counts.assign(outCounts.begin(), outCounts.end());
+}
+
+void CFigureData::MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>& counts) const
+{
+    const auto& form = static_cast<const DeviceScales&>(*m_shapes);
+    // Line elements dropped after the last build are written afresh, as
+    // the solid pen's are: the painting changes nothing in the element.
+    const CDPointArray* lines = &form.lineElements;
+    if (m_derivedFlags & kLinesStale) {
+        DashBuffers::lines.RemoveAll();
+        WriteLineElements(DashBuffers::lines);
+        lines = &DashBuffers::lines;
+    }
+    CDPointArray scaled;
+    ScaleLines(*lines, form.factor, scaled);
+    CutDevicePoints(form.wndScale, form.drwScale, scaled, points, counts);
 }
 
 BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
@@ -425,21 +523,18 @@ void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDr
         return;
     }
     CDPointArray scaled;
-    scaled.SetSize(lineElements.GetSize());
-    for (qsizetype i = 0; i < lineElements.GetSize(); ++i) {
-        const CDPoint& p = lineElements[i];
-        scaled[i] = CDPoint(p.X() * factor, p.Y() * factor);
+    ScaleLines(lineElements, factor, scaled);
+    if (m_typeCode != 1) {
+        std::vector<double> pitches;
+        if (LookUpPitches(m_typeCode, pitches)
+            && DashCutter::CountBoundaries(scaled, pitches, static_cast<double>(drwScale)) > kKeptDashBoundaries
+            && TakeDashesOnDemand(wndScale, drwScale, factor, lineElements)) {
+            return;
+        }
     }
-    CDPointArray outPoints;
-    CUIntArray outCounts;
-    CalcLinePointPenType(wndScale, drwScale, scaled, outPoints, outCounts);
-
     std::vector<CPoint> devicePoints;
-    devicePoints.reserve(static_cast<size_t>(outPoints.GetSize()));
-    for (const CDPoint& p : outPoints) {
-        devicePoints.push_back(RealSizeToWndSize(wndScale, p));
-    }
-    std::vector<DWORD> counts(outCounts.begin(), outCounts.end());
+    std::vector<DWORD> counts;
+    CutDevicePoints(wndScale, drwScale, scaled, devicePoints, counts);
     StoreDrawElements(std::move(devicePoints), counts.data(), counts.size());
 }
 
@@ -484,17 +579,31 @@ BOOL CFigureData::DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) c
         const int total = static_cast<int>(points.size());
         return DrawSolidPolyline(pDC, solidCall, fill, points.data(), total, total >= 2 ? 1 : 0);
     }
+    if (m_derivedFlags & kDashesOnDemand) {
+        std::vector<CPoint>& points = DashBuffers::points;
+        std::vector<DWORD>& counts = DashBuffers::counts;
+        MakeDashPoints(points, counts);
+        const BOOL drawn = DrawPolylines(pDC, solidCall, fill, points.data(), static_cast<int>(points.size()),
+                                         counts.data(), static_cast<int>(counts.size()));
+        DashBuffers::Trim();
+        return drawn;
+    }
     const DerivedShapes& shapes = Shapes();
-    const CPoint* points = shapes.devicePoints.data();
-    const int total = TotalDevicePoints();
+    const std::vector<DWORD> counts = m_typeCode != 1 ? PointCounts() : std::vector<DWORD>();
+    return DrawPolylines(pDC, solidCall, fill, shapes.devicePoints.data(), TotalDevicePoints(), counts.data(),
+                         shapes.polylineCount);
+}
+
+BOOL CFigureData::DrawPolylines(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
+                                const DWORD* counts, int polylines) const
+{
     if (m_typeCode != 1) {
         if (total < 2) {
             return FALSE;
         }
-        const std::vector<DWORD> counts = PointCounts();
-        return pDC->PolyPolyline(points, counts.data(), shapes.polylineCount);
+        return pDC->PolyPolyline(points, counts, polylines);
     }
-    return DrawSolidPolyline(pDC, solidCall, fill, points, total, shapes.polylineCount);
+    return DrawSolidPolyline(pDC, solidCall, fill, points, total, polylines);
 }
 
 BOOL CFigureData::DrawSolidPolyline(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
@@ -520,12 +629,25 @@ BOOL CFigureData::DrawSolidPolyline(CDC* pDC, SolidCall solidCall, int fill, con
 
 void CFigureData::FillDevicePointsWithoutPen(CDC* pDC) const
 {
-    CPen* previous = pDC->GetCurrentPen();
-    pDC->SelectStockObject(NULL_PEN);
-    pDC->Polygon(DevicePoints().data(), TotalDevicePoints());
-    if (previous != nullptr) {
-        pDC->SelectObject(previous);
+    const CPoint* points = nullptr;
+    int total = 0;
+    if (m_derivedFlags & kDashesOnDemand) {
+        MakeDashPoints(DashBuffers::points, DashBuffers::counts);
+        points = DashBuffers::points.data();
+        total = static_cast<int>(DashBuffers::points.size());
+    } else {
+        points = DevicePoints().data();
+        total = TotalDevicePoints();
     }
+    if (total >= 2) {
+        CPen* previous = pDC->GetCurrentPen();
+        pDC->SelectStockObject(NULL_PEN);
+        pDC->Polygon(points, total);
+        if (previous != nullptr) {
+            pDC->SelectObject(previous);
+        }
+    }
+    DashBuffers::Trim();
 }
 
 void CFigureData::DrawTipMarkers(CDC* pDC) const
@@ -538,6 +660,15 @@ void CFigureData::DrawTipMarkers(CDC* pDC) const
             DrawTipPoint(pDC, made.front(), 1);
             DrawTipPoint(pDC, made.back(), 0);
         }
+        return;
+    }
+    if (m_derivedFlags & kDashesOnDemand) {
+        MakeDashPoints(DashBuffers::points, DashBuffers::counts);
+        if (!DashBuffers::points.empty()) {
+            DrawTipPoint(pDC, DashBuffers::points.front(), 1);
+            DrawTipPoint(pDC, DashBuffers::points.back(), 0);
+        }
+        DashBuffers::Trim();
         return;
     }
     const std::vector<CPoint>& points = DevicePoints();

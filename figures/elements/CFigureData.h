@@ -18,6 +18,10 @@
 // scales, shared by every element painted at them, and its painting makes
 // the points afresh into a reused buffer. Any other reader of the draw
 // elements gets them stored at first read, the same points either way.
+// A dashed pen whose cut would give more pieces than kKeptDashBoundaries
+// keeps no device points either: its own form holds the line elements and
+// the scales, and its painting cuts the dashes afresh. A small file of long
+// dashed lines would otherwise hold many megabytes of dashes per element.
 
 #include "figures/geometry/CDPoint.h"
 #include "figures/geometry/CDRect.h"
@@ -77,6 +81,9 @@ public:
     BOOL EqualsAttribute(const CFigureData& other) const;
 
     // --- Draw elements ---
+    // The most pattern boundaries of a dashed pen kept as device points:
+    // about 128 dashes, some 2.5 KB. A longer cut is made when painted.
+    static constexpr double kKeptDashBoundaries = 256.0;
     // Rebuilds the device polylines from the line elements: scaled by the
     // drawing scale over the layer's scale, cut into the pen type's dashes
     // and rounded to logical units. The rectangle list is passed on by
@@ -203,7 +210,8 @@ protected:
     BOOL DrawDevicePolylines(CDC* pDC, SolidCall solidCall, int fill) const;
     // Start marker at the first device point, end marker at the last.
     void DrawTipMarkers(CDC* pDC) const;
-    // All device points as one filled polygon under the null pen.
+    // All device points as one filled polygon under the null pen; nothing
+    // for fewer than two.
     void FillDevicePointsWithoutPen(CDC* pDC) const;
     int TotalDevicePoints() const { return static_cast<int>(Shapes().devicePoints.size()); }
 
@@ -239,12 +247,20 @@ private:
     };
     // A form made once and kept to the end of the program: held uncounted.
     static constexpr std::int32_t kKeptForever = -1;
-    // The draw elements of a solid pen made when painted (kDeviceOnDemand):
-    // no lines or points, only the scales they are made at. Immutable,
-    // kept forever and shared by all elements painted at the same scales.
+    // A form holding only scales tells itself apart by this polyline count,
+    // so the last holder deletes it as what it is (the forms have no virtual
+    // destructor: a pointer in every form of every text would cost 8 bytes).
+    static constexpr int kScalesForm = -1;
+    // The draw elements made when painted, from the scales they are made at:
+    // - a solid pen (kDeviceOnDemand): no lines or points; immutable, kept
+    //   forever and shared by all elements painted at the same scales;
+    // - a dashed pen cut into too many pieces (kDashesOnDemand): the
+    //   element's own form, counted, its line elements kept as usual.
     struct DeviceScales : DerivedShapes {
+        DeviceScales() { polylineCount = kScalesForm; }
         double factor = 1.0;
         UINT wndScale = 0;
+        UINT drwScale = 0;   // the dashes' scale; unused for a solid pen
     };
     // An element's hold on a derived form (or on none). The last holder of
     // a counted form deletes it; copies on several threads are safe.
@@ -288,7 +304,11 @@ private:
         {
             if (shapes && shapes->holders.load(std::memory_order_relaxed) != kKeptForever
                 && shapes->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-                delete shapes;
+                if (shapes->polylineCount == kScalesForm) {
+                    delete static_cast<DeviceScales*>(shapes);
+                } else {
+                    delete shapes;
+                }
             }
         }
 
@@ -306,8 +326,24 @@ private:
     // The device points of the on-demand form from the current record, into
     // `points` (replaced).
     void MakeDevicePoints(std::vector<CPoint>& points) const;
-    // Replaces the on-demand form with stored device points.
+    // Replaces the on-demand form (solid or dashed) with stored device points.
     void StoreDeviceOnDemand();
+    // Takes the dashed on-demand form for these scales when the kind can
+    // build its line elements again, keeping those it holds; false when the
+    // dashes are stored instead.
+    bool TakeDashesOnDemand(UINT wndScale, UINT drwScale, double factor, const CDPointArray& lines);
+    // The line elements times the factor, the form the dashes are cut from.
+    static void ScaleLines(const CDPointArray& lines, double factor, CDPointArray& scaled);
+    // Cuts scaled line elements into this element's dashes in logical units:
+    // polylines of counts[i] points each, replacing points and counts.
+    void CutDevicePoints(UINT wndScale, UINT drwScale, const CDPointArray& scaled, std::vector<CPoint>& points,
+                         std::vector<DWORD>& counts) const;
+    // The dashes of the dashed on-demand form from the current record.
+    void MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>& counts) const;
+    // The drawing of device polylines as the pen type takes them: one
+    // poly-polyline for a dashed pen, DrawSolidPolyline for a solid one.
+    BOOL DrawPolylines(CDC* pDC, SolidCall solidCall, int fill, const CPoint* points, int total,
+                       const DWORD* counts, int polylines) const;
     // The one DeviceScales of these scales that elements share; null when
     // the program keeps too many scales already.
     static DeviceScales* SharedDeviceScales(UINT wndScale, double factor);
@@ -328,6 +364,7 @@ private:
         kLinesOnDemand = 2,   // line elements follow from the record alone
         kDrawStale = 4,       // draw elements to be rebuilt before painting
         kDeviceOnDemand = 8,  // m_shapes is a shared DeviceScales: points made when painted
+        kDashesOnDemand = 16, // m_shapes is the element's DeviceScales: dashes cut when painted
     };
     std::uint16_t m_derivedFlags = 0;
     CDRect m_circumRect;

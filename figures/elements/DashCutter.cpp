@@ -96,24 +96,53 @@ private:
 
 }  // namespace
 
-bool DashCutter::IsWalkable(const std::vector<double>& pitches, double scale, double totalLength)
+namespace {
+
+double PolylineLength(const CDPointArray& points)
+{
+    double total = 0.0;
+    for (qsizetype i = 0; i + 1 < points.GetSize(); ++i) {
+        total += SegmentLength(points[i], points[i + 1]);
+    }
+    return total;
+}
+
+// The boundaries the pattern passes over the length; -1 when the pattern
+// cannot be walked at all.
+double PatternBoundaries(const std::vector<double>& pitches, double scale, double totalLength)
 {
     if (pitches.size() < 2 || !std::isfinite(scale) || !(scale > 0.0) || !std::isfinite(totalLength)) {
-        return false;
+        return -1.0;
     }
     double sum = 0.0;
     for (double pitch : pitches) {
         if (!std::isfinite(pitch) || pitch < 0.0) {
-            return false;
+            return -1.0;
         }
         sum += pitch;
     }
     const double cycle = scale * sum;
     if (!std::isfinite(cycle) || !(cycle > 0.0)) {
-        return false;
+        return -1.0;
     }
-    const double boundaries = totalLength / cycle * static_cast<double>(pitches.size());
-    return boundaries <= kMaxBoundaries;
+    return totalLength / cycle * static_cast<double>(pitches.size());
+}
+
+}  // namespace
+
+bool DashCutter::IsWalkable(const std::vector<double>& pitches, double scale, double totalLength)
+{
+    const double boundaries = PatternBoundaries(pitches, scale, totalLength);
+    return boundaries >= 0.0 && boundaries <= kMaxBoundaries;
+}
+
+double DashCutter::CountBoundaries(const CDPointArray& points, const std::vector<double>& pitches, double scale)
+{
+    if (points.GetSize() < 2) {
+        return 0.0;
+    }
+    const double boundaries = PatternBoundaries(pitches, scale, PolylineLength(points));
+    return boundaries >= 0.0 && boundaries <= kMaxBoundaries ? boundaries : 0.0;
 }
 
 void DashCutter::Solid(const CDPointArray& points, CDPointArray& outPoints, CUIntArray& outCounts)
@@ -130,11 +159,7 @@ bool DashCutter::Cut(const CDPointArray& points, const std::vector<double>& pitc
     if (points.GetSize() < 2) {
         return false;
     }
-    double totalLength = 0.0;
-    for (qsizetype i = 0; i + 1 < points.GetSize(); ++i) {
-        totalLength += SegmentLength(points[i], points[i + 1]);
-    }
-    if (!IsWalkable(pitches, scale, totalLength)) {
+    if (!IsWalkable(pitches, scale, PolylineLength(points))) {
         Solid(points, outPoints, outCounts);
         return true;
     }

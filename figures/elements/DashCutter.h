@@ -30,4 +30,9 @@ public:
     // and not negative, a positive finite scaled total, and not too many
     // boundaries over the given length.
     static bool IsWalkable(const std::vector<double>& pitches, double scale, double totalLength);
+
+    // About how many pattern boundaries Cut would pass along the polyline,
+    // found without cutting; 0 when Cut would give the polyline solid or
+    // nothing.
+    static double CountBoundaries(const CDPointArray& points, const std::vector<double>& pitches, double scale);
 };

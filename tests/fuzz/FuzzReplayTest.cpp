@@ -1,7 +1,8 @@
 // Every input kept in tests/data/fuzz/<target>/ (each once made a fuzz
 // target crash, hang, leak or trip a sanitizer) goes again through the
 // entry function its target uses, and must be refused or read cleanly:
-// no sanitizer report, no exception leaving the entry.
+// no sanitizer report, no exception leaving the entry, and (in a build with
+// the address sanitizer) no more memory held than the fuzz targets allow.
 
 #include "fuzz/entries/FuzzCabinetNames.h"
 #include "fuzz/entries/FuzzClipboard.h"
@@ -10,6 +11,7 @@
 #include "fuzz/entries/FuzzExchangeBitmap.h"
 #include "fuzz/entries/FuzzFontFile.h"
 #include "fuzz/entries/FuzzJwwFile.h"
+#include "fuzz/entries/FuzzMemoryRule.h"
 #include "fuzz/entries/FuzzNativeFile.h"
 #include "fuzz/entries/FuzzPartsFile.h"
 #include "fuzz/entries/FuzzPdfCMap.h"
@@ -77,7 +79,11 @@ TEST(FuzzReplay, EveryKeptInputIsReadOrRefusedCleanly)
             SCOPED_TRACE(std::string(target.name) + "/" + name.toStdString());
             QFile file(folder.filePath(name));
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_NO_THROW(Feed(target, file.readAll()));
+            const QByteArray bytes = file.readAll();
+            FuzzMemoryRule::Start();
+            EXPECT_NO_THROW(Feed(target, bytes));
+            const size_t peak = FuzzMemoryRule::Stop();
+            EXPECT_LE(peak, FuzzMemoryRule::Limit(static_cast<size_t>(bytes.size())));
         }
     }
 }

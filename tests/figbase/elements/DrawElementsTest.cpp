@@ -6,12 +6,15 @@
 #include "figures/elements/CDEllipse.h"
 #include "figures/elements/CDEllipseArc.h"
 #include "figures/elements/CDSline.h"
+#include "figures/elements/DashCutter.h"
 #include "platform/CDC.h"
 #include "platform/RecordingBackend.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -301,4 +304,92 @@ TEST_F(DrawElementsTest, SolidElementsMadeWhenPaintedDrawTheKeptPoints)
     for (const auto& c : ellipseArcs) {
         ExpectMadePointsDrawTheKept(c.arc, c.layerScale, "elliptic arc");
     }
+}
+
+namespace {
+
+// What a dashed element painted at window scale 100, drawing scale 1 and
+// layer scale 1 draws, as every call's name, points and counts.
+std::vector<std::tuple<QString, std::vector<CPoint>, std::vector<LONG>>> DashedCalls(CFigureData& element, int fill)
+{
+    CDC dc;
+    RecordingBackend* recorder = dc.AttachRecorder();
+    EXPECT_TRUE(element.DrawShape(&dc, kWindowScale, 1, 1, 1, 0, fill, fill ? RGB(0, 0, 255) : 0));
+    std::vector<std::tuple<QString, std::vector<CPoint>, std::vector<LONG>>> calls;
+    for (const DcRecord& record : recorder->GetRecords()) {
+        calls.emplace_back(record.name, record.points, record.counts);
+    }
+    return calls;
+}
+
+// The device points of the element's dashes cut straight from its line
+// elements, as a drawing that keeps them stores them.
+std::vector<CPoint> CutFromLines(const CFigureData& element)
+{
+    std::vector<double> pitches = {2.0, 1.0};
+    CDPointArray outPoints;
+    CUIntArray outCounts;
+    DashCutter::Cut(element.LineElements(), pitches, 1.0, outPoints, outCounts);
+    std::vector<CPoint> points;
+    for (const CDPoint& p : outPoints) {
+        points.push_back(CFigureData::RealSizeToWndSize(kWindowScale, p));
+    }
+    return points;
+}
+
+}  // namespace
+
+// Invariant: a dashed element whose cut is too long to keep paints, fills and
+// marks its tips with the very dashes a kept cut gives, for each kind; its
+// copies keep their own dashes when either changes.
+TEST_F(DrawElementsTest, LongDashesAreCutWhenPaintedAsAKeptCutDraws)
+{
+    CDPointArray zigzag;
+    for (int i = 0; i <= 40; ++i) {
+        zigzag.Add(CDPoint(i * 10.0, (i % 2) * 7.5));
+    }
+    CDSline line(CDPoint(0.004, 0), CDPoint(1000.006, 3.5), 1, 1, kDashed, 1, 0);
+    CDCline polyline(zigzag, 1, 1, kDashed, 1, 0);
+    CDCircle circle(12.5, -3.25, 150.0, 1, 1, kDashed, 1, 0);
+    CDArc arc(0, 0, 400.0, 0, 350.0, 200.0, 1, 1, kDashed, 1, 0);
+    CFigureData* elements[] = {&line, &polyline, &circle, &arc};
+    for (CFigureData* element : elements) {
+        SCOPED_TRACE(element->GetRuntimeClass()->m_lpszClassName);
+        const std::vector<CPoint> kept = CutFromLines(*element);
+        ASSERT_GT(static_cast<double>(kept.size()), CFigureData::kKeptDashBoundaries);
+        element->MarkDrawElementsStale();
+        element->EnsureDrawElements(kWindowScale, 1, Layer(1));
+        const int fill = element == &polyline ? 1 : 0;
+        const auto calls = DashedCalls(*element, fill);
+        const auto dashes = std::find_if(calls.begin(), calls.end(),
+                                         [](const auto& call) { return std::get<0>(call) == "PolyPolyline"; });
+        ASSERT_NE(dashes, calls.end());
+        EXPECT_EQ(std::get<1>(*dashes), kept);
+        if (fill) {
+            // The area under the dashed outline first, through every dash point.
+            ASSERT_EQ(std::get<0>(calls.front()), QStringLiteral("Polygon"));
+            EXPECT_EQ(std::get<1>(calls.front()), kept);
+        }
+        // Painting again draws the same; reading the draw elements stores them.
+        EXPECT_EQ(DashedCalls(*element, fill), calls);
+        EXPECT_EQ(element->DevicePoints(), kept);
+        EXPECT_EQ(DashedCalls(*element, fill), calls);
+    }
+
+    // A copy shares the form; moving the source leaves the copy's dashes.
+    CDSline source(CDPoint(0, 0), CDPoint(1000, 0), 1, 1, kDashed, 1, 0);
+    source.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    const auto before = DashedCalls(source, 0);
+    CDSline copy(source);
+    source.MoveEndPt(CDPoint(0, 900));
+    EXPECT_EQ(source.LineElements()[1], CDPoint(0, 900));
+    EXPECT_EQ(DashedCalls(copy, 0), before);
+    source.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_NE(DashedCalls(source, 0), before);
+    EXPECT_EQ(DashedCalls(copy, 0), before);
+
+    // A short dashed line keeps its cut, as before.
+    CDSline shortLine(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kDashed, 1, 0);
+    shortLine.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_EQ(shortLine.PolylineCount(), 4);
 }
