@@ -4,7 +4,9 @@
 // Usage: bench_big_drawing [ELEMENTS] [KIND] [LOADS]
 //   ELEMENTS  number of elements (default 1,000,000)
 //   KIND      mixed (default: 40 % lines, 15 % each circles, arcs, texts and
-//             polylines), or one of line, circle, arc, text, polyline
+//             polylines), or one of line, circle, arc, text, polyline, or
+//             dashed: lines of the dashed pen 10 to 300 m long, two thirds
+//             of them cut into too many dashes to keep (cut when painted)
 //   LOADS     loads timed again at the end, each into a new document that
 //             is then closed (default 0); the row gives their median and
 //             range, steadier than the single load on a machine whose runs
@@ -86,7 +88,7 @@ private:
     double m_cpu;
 };
 
-enum class Kind { line, circle, arc, text, polyline };
+enum class Kind { line, circle, arc, text, polyline, dashed };
 
 Kind MixedKind(int index)
 {
@@ -114,6 +116,15 @@ void AddElement(CVrdDoc& doc, Kind kind, std::mt19937& random)
         const double direction = angle(random) * 3.14159265358979 / 180.0;
         doc.AddDrawData(CDSline(at.X(), at.Y(), at.X() + length * std::cos(direction),
                                 at.Y() + length * std::sin(direction), 1, color, 1, 1, 0));
+        break;
+    }
+    case Kind::dashed: {
+        // Pen type 2 (dash 6, gap 1.5 paper mm) at 1/100: a boundary every
+        // 375 mm on average, so past 96 m a line's dashes are cut when painted.
+        const double length = size(random) * 200.0;
+        const double direction = angle(random) * 3.14159265358979 / 180.0;
+        doc.AddDrawData(CDSline(at.X(), at.Y(), at.X() + length * std::cos(direction),
+                                at.Y() + length * std::sin(direction), 1, color, 2, 1, 0));
         break;
     }
     case Kind::circle:
@@ -146,7 +157,7 @@ bool ParseKind(const std::string& name, Kind& kind)
 {
     static const std::pair<const char*, Kind> names[] = {
         {"line", Kind::line}, {"circle", Kind::circle}, {"arc", Kind::arc}, {"text", Kind::text},
-        {"polyline", Kind::polyline}};
+        {"polyline", Kind::polyline}, {"dashed", Kind::dashed}};
     for (const auto& [text, value] : names) {
         if (name == text) {
             kind = value;
@@ -235,7 +246,8 @@ int main(int argc, char** argv)
     Kind kind = Kind::line;
     const bool mixed = kindName == "mixed";
     if (elements < 1 || reloads < 0 || (!mixed && !ParseKind(kindName, kind))) {
-        std::fprintf(stderr, "usage: bench_big_drawing [ELEMENTS] [mixed|line|circle|arc|text|polyline] [LOADS]\n");
+        std::fprintf(stderr,
+                     "usage: bench_big_drawing [ELEMENTS] [mixed|line|circle|arc|text|polyline|dashed] [LOADS]\n");
         return 2;
     }
     CDrawCode& codes = *CDrawCode::c_pCode;

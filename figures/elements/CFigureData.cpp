@@ -427,15 +427,24 @@ void CFigureData::ScaleLines(const CDPointArray& lines, double factor, CDPointAr
 void CFigureData::CutDevicePoints(UINT wndScale, UINT drwScale, const CDPointArray& scaled,
                                   std::vector<CPoint>& points, std::vector<DWORD>& counts) const
 {
-    CDPointArray outPoints;
-    CUIntArray outCounts;
-    CalcLinePointPenType(wndScale, drwScale, scaled, outPoints, outCounts);
+    // What CalcLinePointPenType gives, each point rounded as it is made.
     points.clear();
-    points.reserve(static_cast<size_t>(outPoints.GetSize()));
-    for (const CDPoint& p : outPoints) {
-        points.push_back(RealSizeToWndSize(wndScale, p));
+    counts.clear();
+    if (scaled.GetSize() < 2) {
+        return;
     }
-    counts.assign(outCounts.begin(), outCounts.end());
+    if (m_typeCode == 1) {
+        points.reserve(static_cast<size_t>(scaled.GetSize()));
+        for (const CDPoint& p : scaled) {
+            points.push_back(RealSizeToWndSize(wndScale, p));
+        }
+        counts.push_back(static_cast<DWORD>(points.size()));
+        return;
+    }
+    std::vector<double> pitches;
+    if (LookUpPitches(m_typeCode, pitches)) {
+        DashCutter::CutToDevice(scaled, pitches, static_cast<double>(drwScale), wndScale, points, counts);
+    }
 }
 
 void CFigureData::MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>& counts) const

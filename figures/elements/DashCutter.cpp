@@ -9,17 +9,47 @@ double SegmentLength(const CDPoint& a, const CDPoint& b)
     return std::hypot(b.X() - a.X(), b.Y() - a.Y());
 }
 
+// Where the walk's pieces go: a piece at a time, its points in drawing
+// millimetres.
+struct ArrayPieces {
+    CDPointArray& points;
+    CUIntArray& counts;
+    void Piece(const std::vector<CDPoint>& run)
+    {
+        for (const CDPoint& p : run) {
+            points.Add(p);
+        }
+        counts.Add(static_cast<UINT>(run.size()));
+    }
+};
+
+// Pieces rounded to logical units as they come, each point as
+// CFigureData::RealSizeToWndSize rounds it.
+struct DevicePieces {
+    UINT wndScale;
+    std::vector<CPoint>& points;
+    std::vector<DWORD>& counts;
+    void Piece(const std::vector<CDPoint>& run)
+    {
+        for (const CDPoint& p : run) {
+            points.push_back(CFigureData::RealSizeToWndSize(wndScale, p));
+        }
+        counts.push_back(static_cast<DWORD>(run.size()));
+    }
+};
+
 // The walk's state: the run of points of the piece being built, the pitch
 // index and the distance from the current segment's start to the next
 // pattern boundary.
+template <class Pieces>
 class DashWalk {
 public:
-    DashWalk(const std::vector<double>& pitches, double scale, CDPointArray& outPoints, CUIntArray& outCounts)
-        : m_pitches(pitches), m_scale(scale), m_outPoints(outPoints), m_outCounts(outCounts) {}
+    DashWalk(const std::vector<double>& pitches, double scale, Pieces& pieces)
+        : m_pitches(pitches), m_scale(scale), m_pieces(pieces) {}
 
     void Run(const CDPointArray& points)
     {
-        m_run.Add(points[0]);
+        m_run.push_back(points[0]);
         m_distance = m_scale * m_pitches[0];
         bool pitchPending = false;
         for (qsizetype i = 0; i + 1 < points.GetSize(); ++i) {
@@ -36,17 +66,17 @@ public:
             while (length > m_distance) {
                 const double t = m_distance / length;
                 const CDPoint boundary(a.X() + (b.X() - a.X()) * t, a.Y() + (b.Y() - a.Y()) * t);
-                m_run.Add(boundary);
+                m_run.push_back(boundary);
                 Boundary(boundary);
                 m_distance += m_scale * m_pitches[m_index];
             }
             if (m_distance > length) {
                 if (IsDash()) {
-                    m_run.Add(b);   // the dash goes on through the vertex
+                    m_run.push_back(b);   // the dash goes on through the vertex
                 }
                 m_distance -= length;
             } else {
-                m_run.Add(b);
+                m_run.push_back(b);
                 Boundary(b);
                 m_distance = 0.0;
                 pitchPending = true;
@@ -71,25 +101,23 @@ private:
         // An odd pitch list puts two dashes next to each other at its wrap;
         // the second starts where the first ended instead of at a lone point.
         if (endedDash && IsDash()) {
-            m_run.Add(p);
+            m_run.push_back(p);
         }
     }
 
     void Emit()
     {
         // A single leftover point is never a polyline.
-        if (m_run.GetSize() >= 2) {
-            m_outPoints.Append(m_run);
-            m_outCounts.Add(static_cast<UINT>(m_run.GetSize()));
+        if (m_run.size() >= 2) {
+            m_pieces.Piece(m_run);
         }
-        m_run.RemoveAll();
+        m_run.clear();
     }
 
     const std::vector<double>& m_pitches;
     const double m_scale;
-    CDPointArray& m_outPoints;
-    CUIntArray& m_outCounts;
-    CDPointArray m_run;
+    Pieces& m_pieces;
+    std::vector<CDPoint> m_run;
     size_t m_index = 0;
     double m_distance = 0.0;
 };
@@ -163,6 +191,24 @@ bool DashCutter::Cut(const CDPointArray& points, const std::vector<double>& pitc
         Solid(points, outPoints, outCounts);
         return true;
     }
-    DashWalk(pitches, scale, outPoints, outCounts).Run(points);
+    ArrayPieces pieces{outPoints, outCounts};
+    DashWalk<ArrayPieces>(pitches, scale, pieces).Run(points);
+    return true;
+}
+
+bool DashCutter::CutToDevice(const CDPointArray& points, const std::vector<double>& pitches, double scale,
+                             UINT wndScale, std::vector<CPoint>& outPoints, std::vector<DWORD>& outCounts)
+{
+    outPoints.clear();
+    outCounts.clear();
+    if (points.GetSize() < 2) {
+        return false;
+    }
+    DevicePieces pieces{wndScale, outPoints, outCounts};
+    if (!IsWalkable(pitches, scale, PolylineLength(points))) {
+        pieces.Piece(std::vector<CDPoint>(points.begin(), points.end()));
+        return true;
+    }
+    DashWalk<DevicePieces>(pitches, scale, pieces).Run(points);
     return true;
 }

@@ -23,6 +23,12 @@ public:
     static bool Cut(const CDPointArray& points, const std::vector<double>& pitches, double scale,
                     CDPointArray& outPoints, CUIntArray& outCounts);
 
+    // Cut as Cut cuts, each point rounded to logical units at the window
+    // scale as it comes (CFigureData::RealSizeToWndSize): the same points
+    // as Cut's rounded afterwards, without the millimetre arrays between.
+    static bool CutToDevice(const CDPointArray& points, const std::vector<double>& pitches, double scale,
+                            UINT wndScale, std::vector<CPoint>& outPoints, std::vector<DWORD>& outCounts);
+
     // The whole polyline as one piece.
     static void Solid(const CDPointArray& points, CDPointArray& outPoints, CUIntArray& outCounts);
 

@@ -144,3 +144,38 @@ TEST(DashCutterInput, FewerThanTwoPointsGiveNothing)
     EXPECT_TRUE(outPoints.IsEmpty());
     EXPECT_TRUE(outCounts.IsEmpty());
 }
+
+// Invariant: the cut rounded to logical units as it is made is the cut in
+// millimetres rounded afterwards, whatever the pattern does (wraps, vertices,
+// duplicate points, a solid fallback, too few points).
+TEST(DashCutterDevice, RoundedAsMadeIsRoundedAfterwards)
+{
+    const struct {
+        const char* name;
+        CDPointArray line;
+        std::vector<double> pitches;
+        double scale;
+    } cases[] = {
+        {"dashes across vertices", Points({{0.004, 0}, {10.006, 0.5}, {10.006, 7.25}, {-3, -3}}), {2, 1}, 1},
+        {"odd pitch list", Points({{0, 0}, {6, 0}}), {2, 1, 1}, 1},
+        {"dotted, scaled", Points({{0, 0}, {123.456, 78.9}}), {0.25, 1.5}, 3},
+        {"duplicate points", Points({{1, 1}, {1, 1}, {5, 1}, {5, 1}, {5, 9}}), {1.5, 0.5}, 1},
+        {"solid fallback", Points({{0, 0}, {10, 0}, {10, 10}}), {0, 0}, 1},
+        {"one point", Points({{1, 1}}), {2, 1}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDPointArray millimetres;
+        CUIntArray counts;
+        const bool cut = DashCutter::Cut(c.line, c.pitches, c.scale, millimetres, counts);
+        std::vector<CPoint> expected;
+        for (const CDPoint& p : millimetres) {
+            expected.push_back(CFigureData::RealSizeToWndSize(100, p));
+        }
+        std::vector<CPoint> device;
+        std::vector<DWORD> deviceCounts;
+        EXPECT_EQ(DashCutter::CutToDevice(c.line, c.pitches, c.scale, 100, device, deviceCounts), cut);
+        EXPECT_EQ(device, expected);
+        EXPECT_EQ(deviceCounts, std::vector<DWORD>(counts.begin(), counts.end()));
+    }
+}
