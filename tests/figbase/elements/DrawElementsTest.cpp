@@ -392,4 +392,17 @@ TEST_F(DrawElementsTest, LongDashesAreCutWhenPaintedAsAKeptCutDraws)
     CDSline shortLine(CDPoint(0, 0), CDPoint(10, 0), 1, 1, kDashed, 1, 0);
     shortLine.InitializeDrawElements(kWindowScale, 1, Layer(1));
     EXPECT_EQ(shortLine.PolylineCount(), 4);
+
+    // A change of pen from one form to the other and back draws the new pen.
+    CDSline changed(CDPoint(0, 0), CDPoint(1000, 0), 1, 1, kDashed, 1, 0);
+    changed.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    ASSERT_EQ(std::get<0>(DashedCalls(changed, 0).front()), QStringLiteral("PolyPolyline"));
+    changed.ChangeTypeCode(kSolid);
+    changed.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    const auto solid = DashedCalls(changed, 0);
+    ASSERT_EQ(std::get<0>(solid.front()), QStringLiteral("LineTo"));
+    EXPECT_EQ(std::get<1>(solid.front()), (std::vector<CPoint>{CPoint(0, 0), CPoint(100000, 0)}));
+    changed.ChangeTypeCode(kDashed);
+    changed.InitializeDrawElements(kWindowScale, 1, Layer(1));
+    EXPECT_EQ(DashedCalls(changed, 0), before);
 }
