@@ -424,27 +424,29 @@ void CFigureData::ScaleLines(const CDPointArray& lines, double factor, CDPointAr
     }
 }
 
-void CFigureData::CutDevicePoints(UINT wndScale, UINT drwScale, const CDPointArray& scaled,
-                                  std::vector<CPoint>& points, std::vector<DWORD>& counts) const
+BOOL CFigureData::CalcLinePointPenType(UINT wndScale, UINT drwScale, const CDPointArray& points,
+                                       std::vector<CPoint>& outPoints, std::vector<DWORD>& outCounts) const
 {
-    // What CalcLinePointPenType gives, each point rounded as it is made.
-    points.clear();
-    counts.clear();
-    if (scaled.GetSize() < 2) {
-        return;
+    outPoints.clear();
+    outCounts.clear();
+    if (points.GetSize() < 2) {
+        return FALSE;
     }
     if (m_typeCode == 1) {
-        points.reserve(static_cast<size_t>(scaled.GetSize()));
-        for (const CDPoint& p : scaled) {
-            points.push_back(RealSizeToWndSize(wndScale, p));
+        outPoints.reserve(static_cast<size_t>(points.GetSize()));
+        for (const CDPoint& p : points) {
+            outPoints.push_back(RealSizeToWndSize(wndScale, p));
         }
-        counts.push_back(static_cast<DWORD>(points.size()));
-        return;
+        outCounts.push_back(static_cast<DWORD>(outPoints.size()));
+        return TRUE;
     }
     std::vector<double> pitches;
-    if (LookUpPitches(m_typeCode, pitches)) {
-        DashCutter::CutToDevice(scaled, pitches, static_cast<double>(drwScale), wndScale, points, counts);
+    if (!LookUpPitches(m_typeCode, pitches)) {
+        return FALSE;
     }
+    return DashCutter::CutToDevice(points, pitches, static_cast<double>(drwScale), wndScale, outPoints, outCounts)
+               ? TRUE
+               : FALSE;
 }
 
 void CFigureData::MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>& counts) const
@@ -460,26 +462,7 @@ void CFigureData::MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>
     }
     CDPointArray scaled;
     ScaleLines(*lines, form.factor, scaled);
-    CutDevicePoints(form.wndScale, form.drwScale, scaled, points, counts);
-}
-
-BOOL CFigureData::CalcLinePointPenType(UINT, UINT drwScale, const CDPointArray& points, CDPointArray& outPoints,
-                                       CUIntArray& outCounts) const
-{
-    outPoints.RemoveAll();
-    outCounts.RemoveAll();
-    if (points.GetSize() < 2) {
-        return FALSE;
-    }
-    if (m_typeCode == 1) {
-        DashCutter::Solid(points, outPoints, outCounts);
-        return TRUE;
-    }
-    std::vector<double> pitches;
-    if (!LookUpPitches(m_typeCode, pitches)) {
-        return FALSE;
-    }
-    return DashCutter::Cut(points, pitches, static_cast<double>(drwScale), outPoints, outCounts) ? TRUE : FALSE;
+    CalcLinePointPenType(form.wndScale, form.drwScale, scaled, points, counts);
 }
 
 BOOL CFigureData::SetDrawElements(const std::vector<CPoint>& points, const std::vector<DWORD>& counts)
@@ -543,7 +526,7 @@ void CFigureData::InitializeDrawElements(UINT wndScale, UINT drwScale, const CDr
     }
     std::vector<CPoint> devicePoints;
     std::vector<DWORD> counts;
-    CutDevicePoints(wndScale, drwScale, scaled, devicePoints, counts);
+    CalcLinePointPenType(wndScale, drwScale, scaled, devicePoints, counts);
     StoreDrawElements(std::move(devicePoints), counts.data(), counts.size());
 }
 

@@ -194,10 +194,14 @@ protected:
     // window scale: the drawing scale over the layer's scale, or 1 for a
     // layer scale that is not positive.
     static double LayerFactor(UINT drwScale, const CDrawLayer& layer);
-    // Cuts a polyline into the dashes of this element's pen type; 1 when
-    // something was produced (a solid pen gives the polyline itself).
+    // Cuts a polyline in drawing millimetres into the dashes of this
+    // element's pen type at the drawing scale, each point rounded to logical
+    // units at the window scale as it is made: polylines of outCounts[i]
+    // points each (replaced). 1 when something was produced (a solid pen
+    // gives the polyline itself); nothing for fewer than two points or a pen
+    // type the tables lack.
     BOOL CalcLinePointPenType(UINT wndScale, UINT drwScale, const CDPointArray& points,
-                              CDPointArray& outPoints, CUIntArray& outCounts) const;
+                              std::vector<CPoint>& outPoints, std::vector<DWORD>& outCounts) const;
     // p moved by distance across the direction angle, to its left.
     static void OffsetDevPoint(double angle, const CPoint& p, LONG distance, CPoint& out);
     // Red square at the start point, green at the end point, 3 pixels each side.
@@ -334,10 +338,6 @@ private:
     bool TakeDashesOnDemand(UINT wndScale, UINT drwScale, double factor, const CDPointArray& lines);
     // The line elements times the factor, the form the dashes are cut from.
     static void ScaleLines(const CDPointArray& lines, double factor, CDPointArray& scaled);
-    // Cuts scaled line elements into this element's dashes in logical units:
-    // polylines of counts[i] points each, replacing points and counts.
-    void CutDevicePoints(UINT wndScale, UINT drwScale, const CDPointArray& scaled, std::vector<CPoint>& points,
-                         std::vector<DWORD>& counts) const;
     // The dashes of the dashed on-demand form from the current record.
     void MakeDashPoints(std::vector<CPoint>& points, std::vector<DWORD>& counts) const;
     // The drawing of device polylines as the pen type takes them: one
