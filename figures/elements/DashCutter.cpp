@@ -173,27 +173,33 @@ double DashCutter::CountBoundaries(const CDPointArray& points, const std::vector
     return boundaries >= 0.0 && boundaries <= kMaxBoundaries ? boundaries : 0.0;
 }
 
-void DashCutter::Solid(const CDPointArray& points, CDPointArray& outPoints, CUIntArray& outCounts)
+namespace {
+
+// The cut as both forms give it: false for fewer than two points, the whole
+// polyline as one piece for a pattern that cannot be walked.
+template <class Pieces>
+bool CutInto(const CDPointArray& points, const std::vector<double>& pitches, double scale, Pieces& pieces)
 {
-    outPoints.Append(points);
-    outCounts.Add(static_cast<UINT>(points.GetSize()));
+    if (points.GetSize() < 2) {
+        return false;
+    }
+    if (!DashCutter::IsWalkable(pitches, scale, PolylineLength(points))) {
+        pieces.Piece(std::vector<CDPoint>(points.begin(), points.end()));
+        return true;
+    }
+    DashWalk<Pieces>(pitches, scale, pieces).Run(points);
+    return true;
 }
+
+}  // namespace
 
 bool DashCutter::Cut(const CDPointArray& points, const std::vector<double>& pitches, double scale,
                      CDPointArray& outPoints, CUIntArray& outCounts)
 {
     outPoints.RemoveAll();
     outCounts.RemoveAll();
-    if (points.GetSize() < 2) {
-        return false;
-    }
-    if (!IsWalkable(pitches, scale, PolylineLength(points))) {
-        Solid(points, outPoints, outCounts);
-        return true;
-    }
     ArrayPieces pieces{outPoints, outCounts};
-    DashWalk<ArrayPieces>(pitches, scale, pieces).Run(points);
-    return true;
+    return CutInto(points, pitches, scale, pieces);
 }
 
 bool DashCutter::CutToDevice(const CDPointArray& points, const std::vector<double>& pitches, double scale,
@@ -201,14 +207,6 @@ bool DashCutter::CutToDevice(const CDPointArray& points, const std::vector<doubl
 {
     outPoints.clear();
     outCounts.clear();
-    if (points.GetSize() < 2) {
-        return false;
-    }
     DevicePieces pieces{wndScale, outPoints, outCounts};
-    if (!IsWalkable(pitches, scale, PolylineLength(points))) {
-        pieces.Piece(std::vector<CDPoint>(points.begin(), points.end()));
-        return true;
-    }
-    DashWalk<DevicePieces>(pitches, scale, pieces).Run(points);
-    return true;
+    return CutInto(points, pitches, scale, pieces);
 }

@@ -29,9 +29,6 @@ public:
     static bool CutToDevice(const CDPointArray& points, const std::vector<double>& pitches, double scale,
                             UINT wndScale, std::vector<CPoint>& outPoints, std::vector<DWORD>& outCounts);
 
-    // The whole polyline as one piece.
-    static void Solid(const CDPointArray& points, CDPointArray& outPoints, CUIntArray& outCounts);
-
     // True when the pattern can be walked: at least two pitches, each finite
     // and not negative, a positive finite scaled total, and not too many
     // boundaries over the given length.
