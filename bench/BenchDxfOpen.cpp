@@ -1,7 +1,8 @@
 // Opens a DXF drawing through the document's own open path, as the program
 // and drawing-probe do, and prints the time to a drawing ready to paint
 // (draw elements built) with its processor time and page faults, the model
-// read alone, the conversion into a content alone, the commit (the rest),
+// read alone, the conversion into a content alone, the open minus both (the
+// open converts the entities while it reads the file, then commits),
 // the peak resident memory and the time to save the opened drawing as DXF
 // again. The read and the conversion alone run first in a process of their
 // own, so that they meet a fresh heap as the open does: measured after the
@@ -162,7 +163,7 @@ int main(int argc, char** argv)
     std::printf("opened %d, %lld elements\n", opened, static_cast<long long>(elements));
     std::printf("read     %.3f s, %.3f s processor time\n", readSeconds, phases.readCpuSeconds);
     std::printf("convert  %.3f s (entities into a content)\n", convertSeconds);
-    std::printf("commit   %.3f s (open minus both: tables, draw elements)\n",
+    std::printf("overlap  %.3f s (the open minus both: the open converts while it reads, then commits)\n",
                 totalSeconds - readSeconds - convertSeconds);
     std::printf("total    %.3f s, %.3f s processor time, %ld page faults (target < 0.5)\n", totalSeconds,
                 openCpuSeconds, openFaults);

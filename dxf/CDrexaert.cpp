@@ -48,7 +48,7 @@ const LtypeRow kLtypeRows[] = {
 const QString CDrexaert::kExpansionLimitText = QStringLiteral(
     "ブロックの展開で作られる図形が %1 個に達したため、残りのブロック参照は展開しませんでした。");
 
-CDrexaert::CDrexaert(QIODevice& stream) : m_file(std::make_unique<CDxfFile>(&stream)) {}
+CDrexaert::CDrexaert(QIODevice& stream) : m_stream(&stream), m_file(std::make_unique<CDxfFile>(&stream)) {}
 
 CDrexaert::~CDrexaert() = default;
 

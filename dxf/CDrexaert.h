@@ -105,6 +105,18 @@ public:
     // Reads the whole file into the model; TRUE when it was read to 0/"EOF"
     // (or held no group at all). ReadResult tells whether a failure was shown.
     BOOL ReadDxfFile();
+    // Reads the file and converts it as ReadDxfFile and then
+    // ConvertDxfToVrd(EntityRecords::released) do, with the same elements,
+    // IDs and tables, but faster: the records of the ENTITIES section are
+    // converted on a worker thread while the rest of the file is read, up to
+    // the first that needs the whole file (MTEXT, LEADER, INSERT,
+    // DIMENSION), after which the conversion goes on as ConvertDxfToVrd's.
+    // A file whose TABLES or BLOCKS follow its entities (or that has a
+    // second ENTITIES section) is read again and converted after the read.
+    // A failed read leaves the borrowed paper, counter, layers and maps as
+    // they were. Falls back to the two steps on a sequential stream, on a
+    // machine of one core and when a borrowed map is not empty.
+    BOOL ReadAndConvertDxfFile();
     ReadOutcome ReadResult() const { return m_readOutcome; }
     const DxfModel& Model() const { return m_model; }
 
@@ -185,6 +197,8 @@ private:
     class Placement;
     class Import;
     friend class Import;
+    class StreamedRead;
+    friend class StreamedRead;
     class Export;
     friend class Export;
 
@@ -192,6 +206,12 @@ private:
     void ConvertVrdDrawPaper();
     void ConvertVrdDrawLayer();
 
+    // Whether ReadAndConvertDxfFile may convert while it reads.
+    bool CanConvertWhileReading() const;
+    // Empties every borrowed element map.
+    void ClearMaps();
+
+    QIODevice* m_stream = nullptr;
     std::unique_ptr<CDxfFile> m_file;
     DxfModel m_model;
     ReadOutcome m_readOutcome = ReadOutcome::failedSilently;

@@ -10,6 +10,7 @@
 #include "dxf/CDxfCircle.h"
 #include "dxf/CDxfDimension.h"
 #include "dxf/CDxfEllipse.h"
+#include "dxf/CDxfFile.h"
 #include "dxf/CDxfInsert.h"
 #include "dxf/CDxfLayer.h"
 #include "dxf/CDxfLeader.h"
@@ -25,17 +26,26 @@
 #include "dxf/CDxfTrace.h"
 #include "dxf/CDxfVertex.h"
 #include "dxf/CDxfXLine.h"
+#include "dxf/DxfEntityFeed.h"
+#include "dxf/DxfModelReader.h"
 #include "dxf/DxfSplineFit.h"
 #include "figures/codes/CDrawCode.h"
 #include "platform/Messages.h"
 
+#include <QIODevice>
 #include <QSet>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <numbers>
+#include <optional>
+#include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -123,9 +133,7 @@ public:
     void Run(EntityRecords records)
     {
         CollectAnnotations();
-        Context top;
-        top.byBlock.color = Color(7);
-        top.byBlock.penType = PenType(QStringLiteral("CONTINUOUS"));
+        const Context top = TopContext();
         if (records == EntityRecords::released) {
             // A fresh page costs more than the work done on it; the elements
             // take the pages their records held (opening 200,000 entities
@@ -137,6 +145,61 @@ public:
             return;
         }
         ConvertList(m_model.entities, top);
+    }
+
+    // Converts the records of the feed in order while the reader goes on,
+    // up to the first that needs what only the whole file tells (see
+    // NeedsWholeFile), where it asks the reader to stop; returns the records
+    // it took and did not convert, in order. The records converted go back
+    // to the reader to be deleted there.
+    DxfEntityFeed::Records ConvertFed(DxfEntityFeed& feed)
+    {
+        const Context top = TopContext();
+        DxfEntityFeed::Records list;
+        size_t next = 0;
+        auto giveBackConverted = [&] {
+            const auto converted = list.begin() + static_cast<std::ptrdiff_t>(next);
+            feed.GiveBack(DxfEntityFeed::Records(std::make_move_iterator(list.begin()),
+                                                 std::make_move_iterator(converted)));
+            list.erase(list.begin(), converted);
+            next = 0;
+        };
+        bool open = true;
+        for (;;) {
+            const bool more = next < list.size();
+            const size_t end = more ? EntityEnd(list, next) : list.size();
+            // A POLYLINE whose vertices reach the end of what came may have
+            // more in the next chunk.
+            const bool waitForRun =
+                more && open && end == list.size() && dynamic_cast<const CDxfPolyline*>(list[next].get()) != nullptr;
+            if (!more || waitForRun) {
+                if (!open) {
+                    break;
+                }
+                giveBackConverted();
+                open = feed.Take(list);
+                continue;
+            }
+            if (NeedsWholeFile(*list[next])) {
+                feed.AskStop();
+                break;
+            }
+            ConvertRun(list, next, end, top);
+            next = end;
+        }
+        giveBackConverted();
+        return list;
+    }
+
+    // Whether converting the record needs the whole file read: an MTEXT may
+    // be the text of a leader further on, a LEADER's text may come later,
+    // and INSERT and DIMENSION expand blocks (and may show the expansion
+    // limit's message).
+    static bool NeedsWholeFile(const CDxfEntities& entity)
+    {
+        return dynamic_cast<const CDxfMText*>(&entity) != nullptr || dynamic_cast<const CDxfInsert*>(&entity) != nullptr
+               || dynamic_cast<const CDxfDimension*>(&entity) != nullptr
+               || dynamic_cast<const CDxfLeader*>(&entity) != nullptr;
     }
 
 private:
@@ -300,13 +363,22 @@ private:
     }
 
     // --- Lists ---
+    // What BYBLOCK means outside any block: black and solid.
+    Context TopContext()
+    {
+        Context top;
+        top.byBlock.color = Color(7);
+        top.byBlock.penType = PenType(QStringLiteral("CONTINUOUS"));
+        return top;
+    }
+
     // Deletes each converted record of the list when it is passed as released
     // too; the list then holds null records, which only the caller may clear.
     void ConvertList(const std::vector<std::unique_ptr<CDxfEntities>>& list, const Context& context,
                      std::vector<std::unique_ptr<CDxfEntities>>* released = nullptr)
     {
         size_t converted = 0;
-        for (size_t i = 0; i < list.size(); ++i) {
+        for (size_t i = 0; i < list.size();) {
             if (released != nullptr) {
                 for (; converted < i; ++converted) {
                     (*released)[converted].reset();
@@ -315,31 +387,50 @@ private:
             if (m_limitShown && context.members != nullptr) {
                 return;
             }
-            const CDxfEntities& entity = *list[i];
-            if (const auto* polyline = dynamic_cast<const CDxfPolyline*>(&entity)) {
-                // The vertices follow as records of their own, up to SEQEND.
-                CDPointArray points;
-                std::vector<double> bulges;
-                size_t next = i + 1;
-                for (; next < list.size(); ++next) {
-                    const auto* vertex = dynamic_cast<const CDxfVertex*>(list[next].get());
-                    if (vertex == nullptr) {
-                        break;
-                    }
-                    points.Add(XY(vertex->GetVertexPoint()));
-                    bulges.push_back(vertex->GetBulge());
-                }
-                if (next < list.size() && IsKeyword(list[next]->GetEntityType(), "SEQEND")) {
-                    ++next;
-                }
-                i = next - 1;
-                // Polyface and polygon meshes are surfaces, not outlines.
-                if ((polyline->GetPolylineFlag() & (16 | 64)) == 0) {
-                    ConvertPath(*polyline, points, bulges, (polyline->GetPolylineFlag() & 1) != 0, context);
-                }
-                continue;
-            }
+            const size_t end = EntityEnd(list, i);
+            ConvertRun(list, i, end, context);
+            i = end;
+        }
+    }
+
+    // The index after the entity at `i` and the records that belong to it:
+    // a POLYLINE's vertices follow as records of their own, up to SEQEND.
+    static size_t EntityEnd(const std::vector<std::unique_ptr<CDxfEntities>>& list, size_t i)
+    {
+        if (dynamic_cast<const CDxfPolyline*>(list[i].get()) == nullptr) {
+            return i + 1;
+        }
+        size_t next = i + 1;
+        while (next < list.size() && dynamic_cast<const CDxfVertex*>(list[next].get()) != nullptr) {
+            ++next;
+        }
+        if (next < list.size() && IsKeyword(list[next]->GetEntityType(), "SEQEND")) {
+            ++next;
+        }
+        return next;
+    }
+
+    // Converts the entity at `i` with the records up to `end` that belong to it.
+    void ConvertRun(const std::vector<std::unique_ptr<CDxfEntities>>& list, size_t i, size_t end,
+                    const Context& context)
+    {
+        const CDxfEntities& entity = *list[i];
+        const auto* polyline = dynamic_cast<const CDxfPolyline*>(&entity);
+        if (polyline == nullptr) {
             ConvertEntity(entity, context);
+            return;
+        }
+        CDPointArray points;
+        std::vector<double> bulges;
+        for (size_t next = i + 1; next < end; ++next) {
+            if (const auto* vertex = dynamic_cast<const CDxfVertex*>(list[next].get())) {
+                points.Add(XY(vertex->GetVertexPoint()));
+                bulges.push_back(vertex->GetBulge());
+            }
+        }
+        // Polyface and polygon meshes are surfaces, not outlines.
+        if ((polyline->GetPolylineFlag() & (16 | 64)) == 0) {
+            ConvertPath(*polyline, points, bulges, (polyline->GetPolylineFlag() & 1) != 0, context);
         }
     }
 
@@ -975,4 +1066,115 @@ void CDrexaert::ConvertDxfToVrd(EntityRecords records)
         ConvertVrdDrawLayer();
     }
     Import(*this).Run(records);
+}
+
+// The read of ReadAndConvertDxfFile. When the ENTITIES section begins (the
+// tables and blocks before it read), the layers are converted as
+// ConvertDxfToVrd converts them first, and the section's records are
+// converted on this thread as the reader's thread reads them.
+class CDrexaert::StreamedRead : public DxfEntityStream {
+public:
+    explicit StreamedRead(CDrexaert& converter) : m_converter(converter) {}
+
+    bool BeginEntities() override
+    {
+        // The paper waits for the whole read: no entity needs it.
+        if (!m_converter.m_model.tableItems.empty()) {
+            m_converter.ConvertVrdDrawLayer();
+        }
+        m_import = std::make_unique<Import>(m_converter);
+        return true;
+    }
+
+    DxfEntityFeed::Records ConvertFed(DxfEntityFeed& feed) override { return m_import->ConvertFed(feed); }
+
+    void SectionAfterEntities() override { m_readAgain = true; }
+
+    bool Began() const { return m_import != nullptr; }
+    bool MustReadAgain() const { return m_readAgain; }
+
+    // After a whole read: the paper, and the entities the conversion during
+    // the read left (in the model), converted as ConvertDxfToVrd converts them.
+    void Finish()
+    {
+        m_converter.ConvertVrdDrawPaper();
+        m_import->Run(EntityRecords::released);
+    }
+
+private:
+    CDrexaert& m_converter;
+    std::unique_ptr<Import> m_import;
+    bool m_readAgain = false;
+};
+
+bool CDrexaert::CanConvertWhileReading() const
+{
+    // With one core the reading thread would only take turns with this one.
+    if (m_stream == nullptr || m_stream->isSequential() || std::thread::hardware_concurrency() < 2) {
+        return false;
+    }
+    bool empty = true;
+    std::apply([&empty](auto*... maps) { ((empty = empty && (maps == nullptr || maps->IsEmpty())), ...); }, m_maps);
+    return empty;
+}
+
+void CDrexaert::ClearMaps()
+{
+    std::apply(
+        [](auto*... maps) {
+            ((maps != nullptr ? maps->RemoveAll() : void()), ...);
+        },
+        m_maps);
+}
+
+BOOL CDrexaert::ReadAndConvertDxfFile()
+{
+    if (!CanConvertWhileReading()) {
+        if (!ReadDxfFile()) {
+            return FALSE;
+        }
+        ConvertDxfToVrd(EntityRecords::released);
+        return TRUE;
+    }
+    // What the conversion changes before the read is known to be whole.
+    const qint64 start = m_stream->pos();
+    const UINT nextId = m_nextId != nullptr ? *m_nextId : 0;
+    const std::optional<CDrawLayerMap> layers =
+        m_layers != nullptr ? std::optional<CDrawLayerMap>(*m_layers) : std::nullopt;
+    bool readAgain = false;
+    {
+        StreamedRead streamed(*this);
+        m_readOutcome = DxfModelReader(*m_file, m_model, &streamed).Read();
+        readAgain = streamed.MustReadAgain();
+        if (m_readOutcome == ReadOutcome::read && !readAgain) {
+            if (!streamed.Began()) {
+                // No ENTITIES section: nothing was converted yet.
+                ConvertDxfToVrd(EntityRecords::released);
+            } else {
+                streamed.Finish();
+            }
+            return TRUE;
+        }
+    }
+    ClearMaps();
+    if (m_nextId != nullptr) {
+        *m_nextId = nextId;
+    }
+    if (layers) {
+        *m_layers = *layers;
+    }
+    if (!readAgain) {
+        return FALSE;
+    }
+    if (!m_stream->seek(start)) {
+        m_readOutcome = ReadOutcome::failedSilently;
+        return FALSE;
+    }
+    m_file = std::make_unique<CDxfFile>(m_stream);
+    m_model = DxfModel();
+    if (!ReadDxfFile()) {
+        return FALSE;
+    }
+    ConvertDxfToVrd(EntityRecords::released);
+    return TRUE;
 }

@@ -559,8 +559,24 @@ BOOL CDxfFile::WriteReal(int code, double value)
 void CDxfFile::ReportReadError(const QString& tail) const
 {
     m_readErrorShown = true;
-    Messages::ShowMessage(QStringLiteral("読込エラー： ") +
-                          QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) + tail);
+    const QString text =
+        QStringLiteral("読込エラー： ") + QString::asprintf("%d 行でエラーが発生しました.\n", m_lineCount) + tail;
+    if (m_holdMessages) {
+        if (m_heldMessage.isEmpty()) {
+            m_heldMessage = text;
+        }
+        return;
+    }
+    Messages::ShowMessage(text);
+}
+
+void CDxfFile::ShowHeldMessage()
+{
+    m_holdMessages = false;
+    if (!m_heldMessage.isEmpty()) {
+        Messages::ShowMessage(m_heldMessage);
+        m_heldMessage.clear();
+    }
 }
 
 void CDxfFile::ReportWriteError() const

@@ -110,6 +110,11 @@ public:
     void ReportReadError(const QString& tail) const;
     // Whether a read error message has been shown for this stream.
     bool HasShownReadError() const { return m_readErrorShown; }
+    // While held (the file read on a thread that may show nothing), a read
+    // error message is kept, not shown; ShowHeldMessage shows it then on
+    // the caller's thread and lets messages be shown again.
+    void HoldMessages() { m_holdMessages = true; }
+    void ShowHeldMessage();
     void ReportWriteError() const;
 
     // Group codes and their kinds (exposed for tests and formatters).
@@ -145,6 +150,8 @@ private:
     bool m_started = false;
     bool m_binary = false;
     mutable bool m_readErrorShown = false;
+    bool m_holdMessages = false;
+    mutable QString m_heldMessage;
     // Bytes of written groups not yet handed to the device (buffered writes),
     // else the one group being written.
     std::string m_writeLine;

@@ -2,9 +2,23 @@
 
 #include "dxf/CDxfBgnBlk.h"
 #include "dxf/CDxfFile.h"
+#include "dxf/DxfEntityFeed.h"
 #include "dxf/DxfModel.h"
 #include "dxf/DxfRecordFactory.h"
 #include "dxf/DxfTextEncoding.h"
+
+#include <exception>
+#include <iterator>
+#include <thread>
+#include <utility>
+
+namespace {
+
+// Records handed to a feed at a time: a few hundred kilobytes of records,
+// few enough handings that their locking costs nothing.
+constexpr size_t kFeedChunk = 1024;
+
+}  // namespace
 
 bool DxfModelReader::IsEndSection() const
 {
@@ -52,6 +66,10 @@ BOOL DxfModelReader::ReadAll()
             if (!SelectSection(section)) {
                 m_file.ReportReadError(CDxfFile::kAbortText);
                 return 0;
+            }
+            if (m_stream != nullptr && m_entitiesMet
+                && (section == Section::Tables || section == Section::Blocks || section == Section::Entities)) {
+                m_stream->SectionAfterEntities();
             }
             break;
         case Section::Header:
@@ -206,11 +224,95 @@ BOOL DxfModelReader::ReadSectionBlocks()
 
 BOOL DxfModelReader::ReadSectionEntities()
 {
+    const bool first = !m_entitiesMet;
+    m_entitiesMet = true;
+    if (first && m_stream != nullptr && m_stream->BeginEntities()) {
+        return ReadEntitiesBeside();
+    }
     while (!IsEndSection()) {
         if (!ReadEntity(m_model.entities)) {
             return 0;
         }
     }
+    return 1;
+}
+
+BOOL DxfModelReader::ReadEntitiesBeside()
+{
+    DxfEntityFeed feed;
+    BOOL fed = 0;
+    bool stopped = false;
+    std::exception_ptr readFailure;
+    // The reading thread shows nothing: a read error waits for this thread.
+    m_file.HoldMessages();
+    std::thread reader;
+    try {
+        reader = std::thread([&] {
+            try {
+                fed = FeedSectionEntities(feed, stopped);
+            } catch (...) {
+                readFailure = std::current_exception();
+            }
+            feed.Close();
+        });
+    } catch (...) {
+        m_file.ShowHeldMessage();
+        throw;
+    }
+    DxfEntityFeed::Records left;
+    std::exception_ptr convertFailure;
+    try {
+        left = m_stream->ConvertFed(feed);
+    } catch (...) {
+        convertFailure = std::current_exception();
+        feed.AskStop();
+    }
+    reader.join();
+    m_file.ShowHeldMessage();
+    if (readFailure) {
+        std::rethrow_exception(readFailure);
+    }
+    if (convertFailure) {
+        std::rethrow_exception(convertFailure);
+    }
+    DxfEntityFeed::Records rest = feed.Rest();
+    left.insert(left.end(), std::make_move_iterator(rest.begin()), std::make_move_iterator(rest.end()));
+    m_model.entities = std::move(left);
+    if (!fed) {
+        return 0;
+    }
+    // The conversion stopped at a record that needs the whole file: the rest
+    // of the section is read here.
+    if (stopped) {
+        while (!IsEndSection()) {
+            if (!ReadEntity(m_model.entities)) {
+                return 0;
+            }
+        }
+    }
+    return 1;
+}
+
+BOOL DxfModelReader::FeedSectionEntities(DxfEntityFeed& feed, bool& stopped)
+{
+    DxfEntityFeed::Records chunk;
+    chunk.reserve(kFeedChunk);
+    while (!IsEndSection()) {
+        if (feed.StopAsked()) {
+            stopped = true;
+            break;
+        }
+        // A record is put once its data is read: the converter may take it then.
+        if (!ReadEntity(chunk)) {
+            return 0;
+        }
+        if (chunk.size() >= kFeedChunk) {
+            feed.Put(std::move(chunk));
+            chunk = DxfEntityFeed::Records();
+            chunk.reserve(kFeedChunk);
+        }
+    }
+    feed.Put(std::move(chunk));
     return 1;
 }
 

@@ -6,6 +6,9 @@
 // Sections, table records and entities of kinds it does not know are passed
 // over and listed in the model, never a reason to fail. A binary DXF file is
 // refused with the read error message.
+// Given a stream (DxfEntityStream), the reader reads the first ENTITIES
+// section on a thread of its own while the stream converts the records on
+// the caller's thread; the records it did not convert end in the model.
 
 #include "platform/ReadOutcome.h"
 #include "platform/WinTypes.h"
@@ -15,11 +18,16 @@
 
 class CDxfEntities;
 class CDxfFile;
+class DxfEntityFeed;
+class DxfEntityStream;
 struct DxfModel;
 
 class DxfModelReader {
 public:
-    DxfModelReader(CDxfFile& file, DxfModel& model) : m_file(file), m_model(model) {}
+    DxfModelReader(CDxfFile& file, DxfModel& model, DxfEntityStream* stream = nullptr)
+        : m_file(file), m_model(model), m_stream(stream)
+    {
+    }
 
     // `read` when the file was read up to 0/"EOF", and for a file without a
     // whole group (an empty model). `failedShown` when a record reader met the
@@ -38,6 +46,15 @@ private:
     BOOL ReadSectionTables();
     BOOL ReadSectionBlocks();
     BOOL ReadSectionEntities();
+    // The section read on a thread of its own into a feed, while this
+    // thread converts the records through the stream; when the conversion
+    // stops early, the thread stops after its record and this thread reads
+    // the rest of the section into the model.
+    BOOL ReadEntitiesBeside();
+    // The reading thread's part: records into the feed, a chunk at a time,
+    // until the section ends, the read fails or the converter asks it to
+    // stop (`stopped` then tells so).
+    BOOL FeedSectionEntities(DxfEntityFeed& feed, bool& stopped);
     // Reads the entity whose 0 group is current into the list, or passes an
     // entity of an unknown kind over and counts it; FALSE at the end of the file.
     BOOL ReadEntity(std::vector<std::unique_ptr<CDxfEntities>>& list);
@@ -47,4 +64,7 @@ private:
 
     CDxfFile& m_file;
     DxfModel& m_model;
+    DxfEntityStream* m_stream = nullptr;
+    // Whether an ENTITIES section was met.
+    bool m_entitiesMet = false;
 };

@@ -70,9 +70,6 @@ public:
             return ReadOutcome::read;
         }
         CDrexaert converter(stream);
-        if (!converter.ReadDxfFile()) {
-            return converter.ReadResult();
-        }
         converter.SetDrawingPaper(&content.paper);
         converter.SetDrawScale(content.scaleDenominator);
         converter.SetDrawDataID(&content.nextId);
@@ -82,7 +79,10 @@ public:
                 converter.SetDrawDataMap(&map);
             }
         });
-        converter.ConvertDxfToVrd(CDrexaert::EntityRecords::released);
+        // The entities are converted while the rest of the file is read.
+        if (!converter.ReadAndConvertDxfFile()) {
+            return converter.ReadResult();
+        }
         return ReadOutcome::read;
     }
 };

@@ -29,9 +29,6 @@ void FuzzDxfImport(const uint8_t* data, size_t size)
         // borrows its tables), its layers the start-up table.
         DrawingContent content;
         CDrexaert converter(buffer);
-        if (!converter.ReadDxfFile()) {
-            return;
-        }
         CDrawCode::c_pCode->LayerTable(content.layers);
         converter.SetDrawingPaper(&content.paper);
         converter.SetDrawDataID(&content.nextId);
@@ -46,7 +43,9 @@ void FuzzDxfImport(const uint8_t* data, size_t size)
                 converter.SetDrawDataMap(&map);
             }
         });
-        converter.ConvertDxfToVrd(CDrexaert::EntityRecords::released);
+        // As an open does: the entities converted on a worker while the
+        // rest of the file is read.
+        converter.ReadAndConvertDxfFile();
     } catch (const CException&) {
     } catch (const std::bad_alloc&) {
     }

@@ -42,16 +42,22 @@ struct Imported {
     {
     }
 
+    // How the file is read and converted: ReadDxfFile and then
+    // ConvertDxfToVrd, or ReadAndConvertDxfFile (records released).
+    enum class Way { afterRead, whileReading };
+
     explicit Imported(QByteArray bytes, qsizetype expansionLimit = CDrexaert::kMaxExpandedElements,
-                      CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept)
+                      CDrexaert::EntityRecords records = CDrexaert::EntityRecords::kept, Way way = Way::afterRead)
     {
         CDrawCode::c_pCode->LayerTable(layers);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::ReadOnly);
         CDrexaert converter(buffer);
-        read = converter.ReadDxfFile() != FALSE;
-        if (!read) {
-            return;
+        if (way == Way::afterRead) {
+            read = converter.ReadDxfFile() != FALSE;
+            if (!read) {
+                return;
+            }
         }
         converter.SetDrawingPaper(&paper);
         converter.SetDrawDataID(&nextId);
@@ -70,7 +76,11 @@ struct Imported {
         converter.SetDrawDataMap(&fills);
         converter.SetDrawDataMap(&outlines);
         converter.SetExpansionLimit(expansionLimit);
-        converter.ConvertDxfToVrd(records);
+        if (way == Way::whileReading) {
+            read = converter.ReadAndConvertDxfFile() != FALSE;
+        } else {
+            converter.ConvertDxfToVrd(records);
+        }
         entitiesLeft = converter.Model().entities.size();
     }
 
