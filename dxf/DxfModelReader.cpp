@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <iterator>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -229,6 +230,11 @@ BOOL DxfModelReader::ReadSectionEntities()
     if (first && m_stream != nullptr && m_stream->BeginEntities()) {
         return ReadEntitiesBeside();
     }
+    return ReadEntitiesHere();
+}
+
+BOOL DxfModelReader::ReadEntitiesHere()
+{
     while (!IsEndSection()) {
         if (!ReadEntity(m_model.entities)) {
             return 0;
@@ -255,9 +261,11 @@ BOOL DxfModelReader::ReadEntitiesBeside()
             }
             feed.Close();
         });
-    } catch (...) {
+    } catch (const std::system_error&) {
+        // No thread to be had: the section is read here, and the records
+        // are converted after the read.
         m_file.ShowHeldMessage();
-        throw;
+        return ReadEntitiesHere();
     }
     DxfEntityFeed::Records left;
     std::exception_ptr convertFailure;
@@ -283,14 +291,7 @@ BOOL DxfModelReader::ReadEntitiesBeside()
     }
     // The conversion stopped at a record that needs the whole file: the rest
     // of the section is read here.
-    if (stopped) {
-        while (!IsEndSection()) {
-            if (!ReadEntity(m_model.entities)) {
-                return 0;
-            }
-        }
-    }
-    return 1;
+    return stopped ? ReadEntitiesHere() : 1;
 }
 
 BOOL DxfModelReader::FeedSectionEntities(DxfEntityFeed& feed, bool& stopped)

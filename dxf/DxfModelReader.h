@@ -46,10 +46,13 @@ private:
     BOOL ReadSectionTables();
     BOOL ReadSectionBlocks();
     BOOL ReadSectionEntities();
+    // The rest of the section into the model's list, on this thread.
+    BOOL ReadEntitiesHere();
     // The section read on a thread of its own into a feed, while this
     // thread converts the records through the stream; when the conversion
     // stops early, the thread stops after its record and this thread reads
-    // the rest of the section into the model.
+    // the rest of the section into the model (all of it when no thread can
+    // be started: the records are then converted after the read).
     BOOL ReadEntitiesBeside();
     // The reading thread's part: records into the feed, a chunk at a time,
     // until the section ends, the read fails or the converter asks it to

@@ -118,6 +118,8 @@ QByteArray WithEof(Groups groups)
     return DxfTest::MakeBytes(groups);
 }
 
+}  // namespace
+
 class DxfConvertWhileReading : public DxfTest::DrexaertTest {
 protected:
     bool m_elementsExpected = true;
@@ -140,8 +142,6 @@ protected:
         EXPECT_EQ(whileReading.nextId > 1, read && m_elementsExpected);
     }
 };
-
-}  // namespace
 
 TEST_F(DxfConvertWhileReading, GivesTheElementsOfConvertingAfterTheRead)
 {
