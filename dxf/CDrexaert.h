@@ -107,15 +107,16 @@ public:
     BOOL ReadDxfFile();
     // Reads the file and converts it as ReadDxfFile and then
     // ConvertDxfToVrd(EntityRecords::released) do, with the same elements,
-    // IDs and tables, but faster: the records of the ENTITIES section are
-    // converted on a worker thread while the rest of the file is read, up to
-    // the first that needs the whole file (MTEXT, LEADER, INSERT,
-    // DIMENSION), after which the conversion goes on as ConvertDxfToVrd's.
+    // IDs and tables, but faster: the ENTITIES section is read on a thread
+    // of its own while this thread converts its records, up to the first
+    // that needs the whole file (MTEXT, LEADER, INSERT, DIMENSION); the rest
+    // is read here and converted after the read, as ConvertDxfToVrd does.
     // A file whose TABLES or BLOCKS follow its entities (or that has a
     // second ENTITIES section) is read again and converted after the read.
     // A failed read leaves the borrowed paper, counter, layers and maps as
-    // they were. Falls back to the two steps on a sequential stream, on a
-    // machine of one core and when a borrowed map is not empty.
+    // they were; messages are shown on this thread. Falls back to the two
+    // steps on a sequential stream, on a machine of one core and when a
+    // borrowed map is not empty.
     BOOL ReadAndConvertDxfFile();
     ReadOutcome ReadResult() const { return m_readOutcome; }
     const DxfModel& Model() const { return m_model; }

@@ -157,8 +157,8 @@ TEST_F(DxfConvertWhileReading, GivesTheElementsOfConvertingAfterTheRead)
     const Case cases[] = {
         // Every record converted while the file is read.
         {"plain", PlainEntities(4000)},
-        // An annotation text before its leader, a block insert and a
-        // dimension-free tail: the conversion stops at the MTEXT.
+        // A leader's text before the leader, then a block insert: the
+        // conversion stops at the MTEXT, the rest converts after the read.
         {"annotation first",
          DxfTest::Join({PlainEntities(3000), mtext, PlainEntities(2000), leader, DxfTest::Insert("柱", 3, 4),
                         PlainEntities(2000)})},
