@@ -1163,7 +1163,8 @@ BOOL CDrexaert::ReadAndConvertDxfFile()
     if (layers) {
         *m_layers = *layers;
     }
-    if (!readAgain) {
+    // A read that failed has shown its message already: it is not read again.
+    if (!readAgain || m_readOutcome != ReadOutcome::read) {
         return FALSE;
     }
     if (!m_stream->seek(start)) {

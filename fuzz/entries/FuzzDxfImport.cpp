@@ -43,8 +43,8 @@ void FuzzDxfImport(const uint8_t* data, size_t size)
                 converter.SetDrawDataMap(&map);
             }
         });
-        // As an open does: the entities converted on a worker while the
-        // rest of the file is read.
+        // As an open does: the entities read on a thread of their own and
+        // converted here while they are read.
         converter.ReadAndConvertDxfFile();
     } catch (const CException&) {
     } catch (const std::bad_alloc&) {

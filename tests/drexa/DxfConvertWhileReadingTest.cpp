@@ -207,6 +207,12 @@ TEST_F(DxfConvertWhileReading, FailsAsTheReadDoesAmongTheEntities)
     // Between two records.
     const qsizetype betweenRecords = whole.indexOf("\r\n  0\r\n", whole.size() / 2) + 2;
     ExpectSameBothWays(whole.left(betweenRecords), false);
+    // Cut inside a TABLES section after the entities: failed, not read
+    // again, its message shown once.
+    const QByteArray tablesAfter = WithEof(DxfTest::Join({DxfTest::Section("ENTITIES", PlainEntities(2000)),
+                                                          DxfTest::Section("TABLES", kLayers)}));
+    ExpectSameBothWays(tablesAfter.left(tablesAfter.lastIndexOf("\r\n 62\r\n") + 8), false);
+    EXPECT_EQ(m_messages.Texts().size(), 1);
 }
 
 TEST_F(DxfConvertWhileReading, SampleFilesConvertAlikeBothWays)
