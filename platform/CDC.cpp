@@ -12,25 +12,11 @@
 namespace {
 
 // Strokes polylines of device points, counts[i] points in the i-th (each at
-// least 2), as DeviceContextBase::Shape strokes their outline. A painting
-// backend draws them as polylines; any other gets the outline.
+// least 2), as DeviceContextBase::Shape strokes their outline.
 void StrokeDevicePolylines(DcBackend* backend, const DcState& state, const QPoint* devicePoints, const int* counts,
                            int polylineCount)
 {
-    if (auto* painter = dynamic_cast<PainterBackend*>(backend)) {
-        painter->DrawPolylines(state, devicePoints, counts, polylineCount);
-        return;
-    }
-    QPainterPath outline;
-    const QPoint* cursor = devicePoints;
-    for (int i = 0; i < polylineCount; ++i) {
-        outline.moveTo(cursor[0]);
-        for (int k = 1; k < counts[i]; ++k) {
-            outline.lineTo(cursor[k]);
-        }
-        cursor += counts[i];
-    }
-    backend->DrawShape(state, nullptr, &outline);
+    backend->DrawPolylines(state, devicePoints, counts, polylineCount);
 }
 
 // Strokes polylines of logical points as StrokeDevicePolylines does; from
@@ -77,7 +63,7 @@ void StrokePolylines(DcBackend* backend, const DcState& state, std::vector<QPoin
 CPoint CDC::MoveTo(int x, int y)
 {
     const CPoint previous = m_position;
-    m_position = CPoint(x, y);
+    MovePositionTo(CPoint(x, y));
     if (m_pathState == PathState::Open) {
         m_path.moveTo(Device(m_position));
     }
@@ -86,7 +72,7 @@ CPoint CDC::MoveTo(int x, int y)
 
 BOOL CDC::LineTo(int x, int y)
 {
-    const CPoint points[2] = {m_position, CPoint(x, y)};
+    const CPoint points[2] = {Position(), CPoint(x, y)};
     Record("LineTo", points, 2);
     if (m_pathState == PathState::Open) {
         m_path.lineTo(Device(points[1]));
@@ -99,7 +85,7 @@ BOOL CDC::LineTo(int x, int y)
         const int count = 2;
         StrokeDevicePolylines(m_backend.get(), m_state, device, &count, 1);
     }
-    m_position = points[1];
+    MovePositionTo(points[1]);
     return m_backend ? TRUE : FALSE;
 }
 
@@ -128,17 +114,18 @@ BOOL CDC::PolylineTo(const CPoint* points, int count)
     }
     // The record's values are made only for a recorder: each is an
     // allocation, and a drawing's curves come this way.
+    const CPoint from = Position();
     if (Recording()) {
-        Record("PolylineTo", points, count, {m_position.x, m_position.y});
+        Record("PolylineTo", points, count, {from.x, from.y});
     }
     if (m_pathState == PathState::Open) {
         for (int i = 0; i < count; ++i) {
             m_path.lineTo(Device(points[i]));
         }
     } else {
-        StrokePolylines(m_backend.get(), m_state, m_devicePoints, &m_position, points, &count, 1);
+        StrokePolylines(m_backend.get(), m_state, m_devicePoints, &from, points, &count, 1);
     }
-    m_position = points[count - 1];
+    MovePositionTo(points[count - 1]);
     return TRUE;
 }
 
@@ -206,7 +193,7 @@ BOOL CDC::AngleArc(int x, int y, DWORD radius, float startAngle, float sweepAngl
     Record("AngleArc", &centre, 1, {static_cast<LONG>(radius), static_cast<LONG>(std::lround(startAngle * 1000)),
                                     static_cast<LONG>(std::lround(sweepAngle * 1000))});
     const std::vector<QPointF> logical = DcGeometry::AngleArcPoints(x, y, radius, startAngle, sweepAngle);
-    QPainterPath path(Device(m_position));
+    QPainterPath path(Device(Position()));
     for (const QPointF& point : logical) {
         const QPointF device = Device(point.x(), point.y());
         path.lineTo(device);
@@ -218,7 +205,7 @@ BOOL CDC::AngleArc(int x, int y, DWORD radius, float startAngle, float sweepAngl
         Shape(path, path, false);
     }
     const QPointF last = logical.back();
-    m_position = CPoint(static_cast<LONG>(std::lround(last.x())), static_cast<LONG>(std::lround(last.y())));
+    MovePositionTo(CPoint(static_cast<LONG>(std::lround(last.x())), static_cast<LONG>(std::lround(last.y()))));
     return TRUE;
 }
 
@@ -241,8 +228,9 @@ BOOL CDC::PolyBezierTo(const CPoint* points, int count)
     if (points == nullptr || count < 3 || count % 3 != 0 || !m_backend) {
         return FALSE;
     }
-    Record("PolyBezierTo", points, count, {m_position.x, m_position.y});
-    QPainterPath path(Device(m_position));
+    const CPoint from = Position();
+    Record("PolyBezierTo", points, count, {from.x, from.y});
+    QPainterPath path(Device(from));
     for (int i = 0; i + 2 < count; i += 3) {
         path.cubicTo(Device(points[i]), Device(points[i + 1]), Device(points[i + 2]));
         if (m_pathState == PathState::Open) {
@@ -252,7 +240,7 @@ BOOL CDC::PolyBezierTo(const CPoint* points, int count)
     if (m_pathState != PathState::Open) {
         Shape(path, path, false);
     }
-    m_position = points[count - 1];
+    MovePositionTo(points[count - 1]);
     return TRUE;
 }
 
@@ -417,7 +405,7 @@ BOOL CDC::BeginPath()
     if (!m_backend) {
         return FALSE;
     }
-    m_path = QPainterPath(Device(m_position));
+    m_path = QPainterPath(Device(Position()));
     m_pathState = PathState::Open;
     return TRUE;
 }

@@ -20,7 +20,7 @@ public:
     CPoint MoveTo(CPoint point) { return MoveTo(point.x, point.y); }
     BOOL LineTo(int x, int y);
     BOOL LineTo(CPoint point) { return LineTo(point.x, point.y); }
-    CPoint GetCurrentPosition() const { return m_position; }
+    CPoint GetCurrentPosition() const { return Position(); }
     BOOL Polyline(const CPoint* points, int count);
     BOOL PolylineTo(const CPoint* points, int count);
     BOOL PolyPolyline(const CPoint* points, const DWORD* counts, int polylineCount);

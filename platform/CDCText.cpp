@@ -3,9 +3,10 @@
 
 #include "platform/CDC.h"
 
+#include "platform/DeferredBackend.h"
+
 #include "platform/DcGeometry.h"
 #include "platform/DeviceFont.h"
-#include "platform/PainterBackend.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,7 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
         return FALSE;
     }
     const bool updateCp = (m_state.textAlign & TA_UPDATECP) != 0;
-    const CPoint reference = updateCp ? m_position : CPoint(x, y);
+    const CPoint reference = updateCp ? Position() : CPoint(x, y);
     Record("TextOut", &reference, 1, {}, {}, text);
     if (m_pathState == PathState::Open) {
         return TRUE;
@@ -55,8 +56,8 @@ BOOL CDC::TextOut(int x, int y, const QString& text)
         const double advance = DcGeometry::CurrentPositionAdvance(m_state.textAlign, width);
         const double radians = run.angle * M_PI / 180.0;
         const QPointF moved = run.origin + QPointF(std::cos(radians) * advance, -std::sin(radians) * advance);
-        m_position = m_state.mapping.DPtoLP(CPoint(static_cast<LONG>(std::lround(moved.x())),
-                                                   static_cast<LONG>(std::lround(moved.y()))));
+        MovePositionTo(m_state.mapping.DPtoLP(CPoint(static_cast<LONG>(std::lround(moved.x())),
+                                                     static_cast<LONG>(std::lround(moved.y())))));
     }
     return TRUE;
 }
@@ -90,8 +91,7 @@ BOOL CDC::TextOutCharacters(const QString& text, const CPoint* points, int count
     // Texts go to a painting backend in one call, which blends all their
     // glyphs under one lock of the mask cache. What moves the current
     // position, adds to a path or is recorded goes character by character.
-    auto* painter = dynamic_cast<PainterBackend*>(m_backend.get());
-    if (painter == nullptr || (m_state.textAlign & TA_UPDATECP) != 0 || m_pathState == PathState::Open) {
+    if (!m_backend->TakesTextRuns() || (m_state.textAlign & TA_UPDATECP) != 0 || m_pathState == PathState::Open) {
         QString character;
         qsizetype unit = 0;
         for (int i = 0; i < count; ++i) {
@@ -114,7 +114,7 @@ BOOL CDC::TextOutCharacters(const QString& text, const CPoint* points, int count
         LayOutRun(font, QStringView(text).mid(unit, length), points[i], angle, &m_textRuns[static_cast<std::size_t>(i)]);
         unit += length;
     }
-    painter->DrawTexts(m_state, m_textRuns.data(), static_cast<std::size_t>(count));
+    m_backend->DrawTexts(m_state, m_textRuns.data(), static_cast<std::size_t>(count));
     return TRUE;
 }
 
@@ -135,6 +135,7 @@ double CDC::LayOutRun(const DeviceFont& font, QStringView text, CPoint reference
 
 CSize CDC::GetTextExtent(const QString& text) const
 {
+    NoteTextModesRead(DeferredBackend::kCharExtra);
     const DeviceFont& font = CurrentFont();
     TextRun run;
     const double extra = m_state.charExtra * std::fabs(m_state.mapping.ScaleX());

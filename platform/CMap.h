@@ -257,6 +257,32 @@ public:
         }
     }
 
+    // The entries at places 0, step, 2 * step, ... of the map order: where
+    // runs of `step` entries each begin, which cut the walk of ForEach into
+    // runs one after the other (ForEachBetween).
+    std::vector<const CAssoc*> RunStarts(size_t step) const
+    {
+        std::vector<const CAssoc*> starts;
+        step = std::max<size_t>(step, 1);
+        size_t place = 0;
+        for (const CAssoc* a = PGetFirstAssoc(); a; a = Next(a), ++place) {
+            if (place % step == 0) {
+                starts.push_back(a);
+            }
+        }
+        return starts;
+    }
+    // Calls f(key, value) for the entries from `first` on in the map order,
+    // up to `end` (not included; null: to the last).
+    template <class F>
+    void ForEachBetween(const CAssoc* first, const CAssoc* end, F&& f)
+    {
+        for (const CAssoc* a = first; a && a != end; a = Next(a)) {
+            CAssoc* entry = const_cast<CAssoc*>(a);
+            f(entry->key, entry->value);
+        }
+    }
+
     // --- Archive: count, then key and value of each entry in the map order.
     // Loading constructs a default value, loads its record and assigns it
     // (or loads it in place, see MapLoadsValueInPlace). ---

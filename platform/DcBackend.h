@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <cstddef>
+
 // Facts about the surface reported by GetDeviceCaps.
 struct DeviceFacts {
     QSize pixels{1, 1};
@@ -52,8 +54,16 @@ public:
     // Fills fillPath (when given) with the brush, then strokes outline (when
     // given) with the pen, both under the raster operation.
     virtual void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) = 0;
+    // Strokes polylines of device points with the pen: counts[i] points in
+    // the i-th, each at least 2. By default their outline goes to DrawShape.
+    virtual void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
     // Text ignores the raster operation.
     virtual void DrawText(const DcState& state, const TextRun& run) = 0;
+    // Draws the runs one after the other as DrawText would draw each. A
+    // context hands over the characters of a text this way, laid out one by
+    // one, when the backend takes them (TakesTextRuns).
+    virtual void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count);
+    virtual bool TakesTextRuns() const { return false; }
     // Fills a device rectangle with a brush under a block raster operation
     // (PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS).
     virtual void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) = 0;

@@ -28,4 +28,17 @@ struct DcState {
     // everything away.
     std::optional<QRegion> clip;
     unsigned clipGeneration = 0;    // changes whenever clip changes
+    // A member added here is compared and copied by the two functions below.
 };
+
+// Whether two pens are the same pen.
+bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b);
+// Whether two states draw alike, their clip regions apart.
+bool SameExceptClip(const DcState& a, const DcState& b);
+// The same, leaving out also the modes that every text sets before it
+// draws: text colour, background mode and character spacing.
+bool SameExceptClipAndTextModes(const DcState& a, const DcState& b);
+// Copies every member but the clip region and its generation. A region is
+// shared by its copies through a count that every copy changes: states
+// copied on several threads at once from one clip would all write it.
+void AssignExceptClip(DcState& to, const DcState& from);

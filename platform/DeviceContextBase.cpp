@@ -1,5 +1,7 @@
 #include "platform/DeviceContextBase.h"
 
+#include "platform/DeferredBackend.h"
+
 #include "platform/DcGeometry.h"
 #include "platform/DeviceFont.h"
 #include "platform/PainterBackend.h"
@@ -33,6 +35,8 @@ void DeviceContextBase::ResetState()
     m_state = DcState();
     m_state.font = m_defaultFont.GetSpec();
     m_position = CPoint();
+    m_positionMoved = false;
+    m_startPositionRead = false;
     m_pathState = PathState::None;
     m_path = QPainterPath();
     m_pen = &m_defaultPen;
@@ -74,6 +78,147 @@ RecordingBackend* DeviceContextBase::AttachRecorder(const DeviceFacts& facts)
     return m_recorder;
 }
 
+DeferredBackend* DeviceContextBase::AttachDeferred(const DeviceContextBase& model)
+{
+    // A context attached again keeps its backend's storage and its fonts
+    // (those of its last run were drawn before it is attached again).
+    std::unique_ptr<DcBackend> kept;
+    std::vector<std::unique_ptr<DeviceFont>> fonts;
+    if (m_deferred != nullptr) {
+        m_deferred->Clear();
+        kept = std::move(m_backend);
+        fonts = std::move(m_deviceFonts);
+        if (fonts.size() > kKeptFonts) {
+            fonts.erase(fonts.begin(), fonts.end() - static_cast<std::ptrdiff_t>(kKeptFonts));
+        }
+    }
+    DeleteDC();
+    m_deviceFonts = std::move(fonts);
+    if (!kept) {
+        kept = std::make_unique<DeferredBackend>(model.Facts());
+    }
+    m_deferred = static_cast<DeferredBackend*>(kept.get());
+    m_deferred->SetFacts(model.Facts());
+    m_deferredModel = &model;
+    m_backend = std::move(kept);
+    m_state = model.m_state;
+    m_position = model.m_position;
+    m_attachedPosition = model.m_position;
+    m_attachedClipGeneration = model.m_state.clipGeneration;
+    m_attachedTextColor = model.m_state.textColor;
+    m_attachedBkMode = model.m_state.bkMode;
+    m_attachedCharExtra = model.m_state.charExtra;
+    m_pen = Counterpart(model.m_pen, model);
+    m_brush = Counterpart(model.m_brush, model);
+    m_font = Counterpart(model.m_font, model);
+    return m_deferred;
+}
+
+bool DeviceContextBase::FollowDeferred(const DeviceContextBase& run)
+{
+    if (run.m_deferredModel != this || run.m_deferred == nullptr || !run.m_deferred->Replayable() || !m_backend
+        || m_pathState != PathState::None || run.m_pathState != PathState::None) {
+        return false;
+    }
+    // The run began in the state this context had when it was attached; it
+    // must end in the state this context has now, or what this context
+    // draws next would not be drawn as after the run. The text modes apart:
+    // this context takes them from the run.
+    const bool sameClip = run.m_state.clipGeneration == run.m_attachedClipGeneration
+                          && m_state.clipGeneration == run.m_attachedClipGeneration;
+    const auto sameObject = [this, &run](auto* mine, auto* theirs) {
+        return const_cast<DeviceContextBase&>(run).Counterpart(mine, *this) == theirs;
+    };
+    if (!sameClip || !SameExceptClipAndTextModes(run.m_state, m_state) || !sameObject(m_pen, run.m_pen)
+        || !sameObject(m_brush, run.m_brush) || !sameObject(m_font, run.m_font)) {
+        return false;
+    }
+    if (run.m_startPositionRead && run.m_attachedPosition != m_position) {
+        return false;
+    }
+    // A text mode the run read before setting it had the value the run was
+    // attached with, which must be this context's.
+    const unsigned readFirst = run.m_deferred->ModesReadFirst();
+    if (((readFirst & DeferredBackend::kTextColor) && run.m_attachedTextColor != m_state.textColor)
+        || ((readFirst & DeferredBackend::kBkMode) && run.m_attachedBkMode != m_state.bkMode)
+        || ((readFirst & DeferredBackend::kCharExtra) && run.m_attachedCharExtra != m_state.charExtra)) {
+        return false;
+    }
+    // The run's texts are drawn with this context's fonts: those of the run
+    // belong to the thread that laid it out.
+    run.m_deferred->Replay(*m_backend, m_state, [this](const DeviceFont& font) {
+        return &FontFor(font.Logical(), font.MapScaleX(), font.MapScaleY());
+    });
+    if (run.m_positionMoved) {
+        m_position = run.m_position;
+        m_positionMoved = true;
+    }
+    const unsigned written = run.m_deferred->ModesWritten();
+    if (written & DeferredBackend::kTextColor) {
+        m_state.textColor = run.m_state.textColor;
+    }
+    if (written & DeferredBackend::kBkMode) {
+        m_state.bkMode = run.m_state.bkMode;
+    }
+    if (written & DeferredBackend::kCharExtra) {
+        m_state.charExtra = run.m_state.charExtra;
+    }
+    return true;
+}
+
+void DeviceContextBase::NoteTextModesRead(unsigned modes) const
+{
+    if (m_deferred != nullptr) {
+        m_deferred->NoteModesRead(modes);
+    }
+}
+
+void DeviceContextBase::ReleaseDeferred()
+{
+    if (m_deferred != nullptr) {
+        m_deferred->Release();
+    }
+}
+
+CPen* DeviceContextBase::Counterpart(CPen* object, const DeviceContextBase& other)
+{
+    if (object == &other.m_defaultPen) {
+        return &m_defaultPen;
+    }
+    for (std::size_t i = 0; i < std::size(m_stockPens); ++i) {
+        if (object == &other.m_stockPens[i]) {
+            return &m_stockPens[i];
+        }
+    }
+    return object;
+}
+
+CBrush* DeviceContextBase::Counterpart(CBrush* object, const DeviceContextBase& other)
+{
+    if (object == &other.m_defaultBrush) {
+        return &m_defaultBrush;
+    }
+    for (std::size_t i = 0; i < std::size(m_stockBrushes); ++i) {
+        if (object == &other.m_stockBrushes[i]) {
+            return &m_stockBrushes[i];
+        }
+    }
+    return object;
+}
+
+CFont* DeviceContextBase::Counterpart(CFont* object, const DeviceContextBase& other)
+{
+    if (object == &other.m_defaultFont) {
+        return &m_defaultFont;
+    }
+    for (std::size_t i = 0; i < std::size(m_stockFonts); ++i) {
+        if (object == &other.m_stockFonts[i]) {
+            return &m_stockFonts[i];
+        }
+    }
+    return object;
+}
+
 BOOL DeviceContextBase::CreateCompatibleDC(DeviceContextBase* reference)
 {
     DeleteDC();
@@ -93,6 +238,8 @@ BOOL DeviceContextBase::DeleteDC()
     const bool had = m_backend != nullptr;
     m_backend.reset();
     m_recorder = nullptr;
+    m_deferred = nullptr;
+    m_deferredModel = nullptr;
     m_memory = false;
     ResetState();
     return had ? TRUE : FALSE;
@@ -340,6 +487,9 @@ COLORREF DeviceContextBase::SetTextColor(COLORREF color)
 {
     const COLORREF previous = m_state.textColor;
     m_state.textColor = color & 0x00FFFFFFu;
+    if (m_deferred != nullptr) {
+        m_deferred->NoteModesWritten(DeferredBackend::kTextColor);
+    }
     return previous;
 }
 
@@ -357,6 +507,9 @@ int DeviceContextBase::SetBkMode(int mode)
     }
     const int previous = m_state.bkMode;
     m_state.bkMode = mode;
+    if (m_deferred != nullptr) {
+        m_deferred->NoteModesWritten(DeferredBackend::kBkMode);
+    }
     return previous;
 }
 
@@ -371,6 +524,9 @@ int DeviceContextBase::SetTextCharacterExtra(int extra)
 {
     const int previous = m_state.charExtra;
     m_state.charExtra = extra;
+    if (m_deferred != nullptr) {
+        m_deferred->NoteModesWritten(DeferredBackend::kCharExtra);
+    }
     return previous;
 }
 
@@ -526,24 +682,29 @@ int DeviceContextBase::GetClipBox(CRect* rect) const
 
 const DeviceFont& DeviceContextBase::CurrentFont() const
 {
+    return FontFor(m_state.font, std::fabs(m_state.mapping.ScaleX()), std::fabs(m_state.mapping.ScaleY()));
+}
+
+const DeviceFont& DeviceContextBase::FontFor(const LOGFONT& logical, double scaleX, double scaleY) const
+{
     // Resolving a font measures it in the font engine; a whole-sheet paint
     // of texts at many angles made one per text.
-    constexpr size_t kKeptFonts = 16;
-    const double scaleX = std::fabs(m_state.mapping.ScaleX());
-    const double scaleY = std::fabs(m_state.mapping.ScaleY());
-    if (m_deviceFont != nullptr && m_deviceFont->Serves(m_state.font, scaleX, scaleY)) {
+    if (m_deviceFont != nullptr && m_deviceFont->Serves(logical, scaleX, scaleY)) {
         return *m_deviceFont;
     }
     const auto kept = std::find_if(m_deviceFonts.begin(), m_deviceFonts.end(), [&](const auto& font) {
-        return font->Serves(m_state.font, scaleX, scaleY);
+        return font->Serves(logical, scaleX, scaleY);
     });
     if (kept != m_deviceFonts.end()) {
         m_deviceFont = kept->get();
     } else {
-        if (m_deviceFonts.size() == kKeptFonts) {
+        // A deferred context keeps every font of its run: the runs it laid
+        // out point to them until they are drawn (AttachDeferred drops the
+        // oldest of those beyond the limit).
+        if (m_deviceFonts.size() >= kKeptFonts && m_deferred == nullptr) {
             m_deviceFonts.erase(m_deviceFonts.begin());
         }
-        m_deviceFonts.push_back(std::make_unique<DeviceFont>(m_state.font, scaleX, scaleY));
+        m_deviceFonts.push_back(std::make_unique<DeviceFont>(logical, scaleX, scaleY));
         m_deviceFont = m_deviceFonts.back().get();
     }
     return *m_deviceFont;

@@ -13,6 +13,7 @@
 #include "platform/CRgn.h"
 #include "platform/DcBackend.h"
 #include "platform/DcState.h"
+#include "platform/DeferredBackend.h"
 
 #include <memory>
 #include <vector>
@@ -44,6 +45,28 @@ public:
     HGDIOBJ GetSafeHdc() const;
     // The recorder, when the context records (else null).
     RecordingBackend* GetRecorder() const { return m_recorder; }
+    // Becomes a context in the state of `model` (its facts, mapping,
+    // selected objects, modes, clip region and current position) whose
+    // drawing is kept, as its device geometry, to be drawn later through
+    // `model` (FollowDeferred). The model must outlive the context, and no
+    // object selected into it may change meanwhile. Returns the backend,
+    // owned by this context.
+    DeferredBackend* AttachDeferred(const DeviceContextBase& model);
+    // Draws on this context's surface what `run`, a context attached to
+    // this one by AttachDeferred, has kept since, as if it had been drawn
+    // here, and takes the current position it ended at. Only when that is
+    // so: every call of the run was kept, the run ended in this context's
+    // state (the current position apart), and it read its current position
+    // before moving it only if that position is this context's. The modes a
+    // text sets before it draws (text colour, background mode, character
+    // spacing) may differ: those the run read before setting them must have
+    // been this context's, and this context takes those it set. A setter's
+    // return value does not count as read. Returns false, having drawn
+    // nothing, otherwise.
+    bool FollowDeferred(const DeviceContextBase& run);
+    // Gives back the memory a context attached by AttachDeferred keeps for
+    // its next run, forgetting what it kept.
+    void ReleaseDeferred();
     // Finishes pending painting (before the surface is read or copied).
     void Flush();
     // Lets the backend keep one-pixel lines and draw many at once, on
@@ -101,15 +124,27 @@ public:
     int SetROP2(int mode);
     int GetROP2() const { return m_state.rop2; }
     COLORREF SetTextColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_state.textColor; }
+    COLORREF GetTextColor() const
+    {
+        NoteTextModesRead(DeferredBackend::kTextColor);
+        return m_state.textColor;
+    }
     COLORREF SetBkColor(COLORREF color);
     COLORREF GetBkColor() const { return m_state.bkColor; }
     int SetBkMode(int mode);
-    int GetBkMode() const { return m_state.bkMode; }
+    int GetBkMode() const
+    {
+        NoteTextModesRead(DeferredBackend::kBkMode);
+        return m_state.bkMode;
+    }
     UINT SetTextAlign(UINT flags);
     UINT GetTextAlign() const { return m_state.textAlign; }
     int SetTextCharacterExtra(int extra);
-    int GetTextCharacterExtra() const { return m_state.charExtra; }
+    int GetTextCharacterExtra() const
+    {
+        NoteTextModesRead(DeferredBackend::kCharExtra);
+        return m_state.charExtra;
+    }
     int SetPolyFillMode(int mode);
     int GetPolyFillMode() const { return m_state.polyFillMode; }
     // Device units.
@@ -138,6 +173,24 @@ protected:
     bool Recording() const { return m_backend && m_backend->Records(); }
     void Record(const char* name, const CPoint* points, int count, std::vector<LONG> values = {},
                 std::vector<LONG> counts = {}, const QString& text = QString()) const;
+    // Tells a deferred context's backend of text modes read
+    // (DeferredBackend's bits).
+    void NoteTextModesRead(unsigned modes) const;
+    // The current position as a drawing call reads it, and as one moves it:
+    // a deferred context tells whether its run read the position it started
+    // with before it first moved it.
+    CPoint Position() const
+    {
+        if (!m_positionMoved) {
+            m_startPositionRead = true;
+        }
+        return m_position;
+    }
+    void MovePositionTo(CPoint point)
+    {
+        m_position = point;
+        m_positionMoved = true;
+    }
     // Hands a figure to the open path, or to the backend to draw.
     void Shape(const QPainterPath& fill, const QPainterPath& outline, bool filled);
     QPointF Device(CPoint point) const;
@@ -147,6 +200,10 @@ protected:
     // The selected font resolved for the current mapping. The last few
     // resolved fonts are kept: texts turned by different angles share one.
     const DeviceFont& CurrentFont() const;
+    // The font resolved for a logical font at the scales (magnitudes).
+    const DeviceFont& FontFor(const LOGFONT& logical, double scaleX, double scaleY) const;
+    // Fonts kept resolved.
+    static constexpr std::size_t kKeptFonts = 16;
     QRect Surface() const;
     DeviceFacts Facts() const;
 
@@ -160,8 +217,27 @@ protected:
 private:
     int SetClip(std::optional<QRegion> clip);
     void ResetState();
+    // The object of this context that stands where `object` stands in
+    // `other`: its own default or stock object for the other's, else the
+    // same object.
+    CPen* Counterpart(CPen* object, const DeviceContextBase& other);
+    CBrush* Counterpart(CBrush* object, const DeviceContextBase& other);
+    CFont* Counterpart(CFont* object, const DeviceContextBase& other);
 
     RecordingBackend* m_recorder = nullptr;
+    // Set by AttachDeferred: the context drawn through, and the backend.
+    const DeviceContextBase* m_deferredModel = nullptr;
+    DeferredBackend* m_deferred = nullptr;
+    CPoint m_attachedPosition;
+    unsigned m_attachedClipGeneration = 0;
+    // The text modes the context was attached with.
+    COLORREF m_attachedTextColor = 0;
+    int m_attachedBkMode = OPAQUE;
+    int m_attachedCharExtra = 0;
+    // Whether the current position was moved, and whether it was read
+    // before that, since the context was attached.
+    bool m_positionMoved = false;
+    mutable bool m_startPositionRead = false;
     DeviceFacts m_memoryFacts;            // facts of a memory context without a bitmap
     bool m_memory = false;
 

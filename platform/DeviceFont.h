@@ -27,6 +27,11 @@ public:
     // (escapement, orientation) are applied when drawing and do not count.
     bool Serves(const LOGFONT& font, double scaleX, double scaleY) const;
 
+    // What the font was made for.
+    const LOGFONT& Logical() const { return m_logical; }
+    double MapScaleX() const { return m_mapScaleX; }
+    double MapScaleY() const { return m_mapScaleY; }
+
     // Metrics in device pixels.
     double EmHeight() const { return m_em; }
     double Ascent() const { return m_ascent; }

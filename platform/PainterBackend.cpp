@@ -18,14 +18,6 @@ namespace {
 // would stroke them.
 constexpr double kWidestBatchedPen = 256.0;
 
-bool SamePenSpec(const CPen::Spec& a, const CPen::Spec& b)
-{
-    // The colour first: the pens of a drawing differ mostly by colour.
-    return a.color == b.color && a.style == b.style && a.width == b.width && a.extended == b.extended &&
-           a.brush.lbStyle == b.brush.lbStyle && a.brush.lbColor == b.brush.lbColor &&
-           a.brush.lbHatch == b.brush.lbHatch && a.dashes == b.dashes;
-}
-
 QColor ToColor(COLORREF color)
 {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));

@@ -39,10 +39,10 @@ public:
     void DrawShape(const DcState& state, const QPainterPath* fillPath, const QPainterPath* outline) override;
     // Strokes polylines of device points with the pen, as DrawShape strokes
     // the same outline: counts[i] points in the i-th, each at least 2.
-    void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount);
+    void DrawPolylines(const DcState& state, const QPoint* points, const int* counts, int polylineCount) override;
     void DrawText(const DcState& state, const TextRun& run) override;
-    // Draws the runs one after the other as DrawText would draw each.
-    void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count);
+    void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count) override;
+    bool TakesTextRuns() const override { return true; }
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                    const QRect& sourceRect, const ImageTransfer& transfer) override;

@@ -15,6 +15,13 @@ WorkerPool& WorkerPool::Shared()
     return *pool;
 }
 
+WorkerPool& WorkerPool::Runs()
+{
+    // Never destroyed, as the shared pool.
+    static WorkerPool* const pool = new WorkerPool(std::max(0, QThread::idealThreadCount() - 1));
+    return *pool;
+}
+
 WorkerPool::WorkerPool(int workers)
 {
     for (int i = 0; i < workers; ++i) {

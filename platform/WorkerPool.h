@@ -1,9 +1,10 @@
 #pragma once
 // The process's threads for work split off a painting (bands of lines and
-// glyphs) or a load or close (ParallelRuns): one less than the cores,
-// started at the first job and kept until the process ends, instead of
-// threads made and joined for every batch of every paint. A job is run by
-// the first idle worker, in the order submitted; Join waits for it and
+// glyphs) or a load or close (ParallelRuns), and apart from those the
+// threads for the runs of a paint's walk (Runs): each one less than the
+// cores, started at the first job and kept until the process ends, instead
+// of threads made and joined for every batch of every paint. A job is run
+// by the first idle worker, in the order submitted; Join waits for it and
 // runs it on the caller itself when no worker has taken it yet, so a caller
 // never waits for a job that waits for a free worker. Thread-safe.
 
@@ -36,6 +37,12 @@ public:
 
     // The pool of the process.
     static WorkerPool& Shared();
+    // The process's threads for the runs of a paint's walk of the drawing
+    // (OrderedRuns): the bands of that paint hold the shared pool's workers
+    // for as long as their batch is filled, by the walk among others, so runs
+    // queued there would wait for the end of the batch. As many workers as
+    // the shared pool, started at the first run.
+    static WorkerPool& Runs();
     // Workers it keeps (0 on a machine of one core: every job then runs in
     // Join).
     int Workers() const { return static_cast<int>(m_threads.size()); }

@@ -33,6 +33,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class CDC;
@@ -545,6 +546,10 @@ public:
     // a screen with black paper colour 1 is drawn as colour 8; printing uses
     // the elements' own colours.
     virtual void RedrawDocData(CDC* pDC, int tipMarkers);
+    // How many elements a run of the paint's walk in runs draws (0: the
+    // program's own number), for tests that cut a small drawing into many
+    // runs or none; the process's paints all take it.
+    static void SetPaintRunLength(std::size_t elements);
     // One element with the cached pen for its codes; measure mode non-zero
     // for dimensions and leaders (no tip marks).
     void RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, int measureMode, int geometric);
@@ -678,6 +683,29 @@ protected:
     BOOL AddDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric, COLORREF color);
     // Deletes every cached pen (widths on the device changed).
     void InitializeDrawPen();
+    struct DrawPenSlot {
+        DWORD key = 0;
+        CPen* pen = nullptr;
+    };
+    using DrawPenSlots = std::array<DrawPenSlot, 64>;
+    // SelectDrawPen with its pens of colour mode 0 found before in `penSlots`.
+    CPen* SelectDrawPenIn(DrawPenSlots& penSlots, UINT colorCode, UINT colorMode, UINT penType, UINT penWidth,
+                          BOOL geometric, COLORREF color);
+    // While one lives, SelectDrawPen on its thread keeps its own slots and
+    // takes m_drawPenLock for the document's pens: a run of a walk of the
+    // drawing on several threads.
+    class DrawPenRunSlots {
+    public:
+        explicit DrawPenRunSlots(DrawPenSlots& penSlots);
+        ~DrawPenRunSlots();
+        DrawPenRunSlots(const DrawPenRunSlots&) = delete;
+        DrawPenRunSlots& operator=(const DrawPenRunSlots&) = delete;
+
+    private:
+        DrawPenSlots* m_previous = nullptr;
+    };
+    // The slots of the run the thread draws, if any.
+    static thread_local DrawPenSlots* t_runPenSlots;
 
 private:
     // --- Life cycle (CVrdDoc.cpp, CVrdDocLifecycle.cpp) ---
@@ -763,6 +791,18 @@ private:
     // One element of a kind that has a pass, as that pass draws it.
     template <class T>
     void RedrawStoredElement(CDC* pDC, int tipMarkers, UINT id, T& element);
+    // Draws the elements of the store as RedrawDocData's walk does, the
+    // store cut into runs drawn on several threads and handed over to pDC
+    // in order; false, having drawn nothing, when the store is too small for
+    // that to pay.
+    template <class T>
+    bool RedrawInRuns(CDC* pDC, int tipMarkers, ElementMap<T>& map);
+    struct RunPlace;
+    // At least `count` places for the runs of a walk, their pen slots empty.
+    static std::vector<std::unique_ptr<RunPlace>>& RunPlaces(std::size_t count);
+    // The places the painting thread keeps, and giving back their memory.
+    static std::vector<std::unique_ptr<RunPlace>>& KeptRunPlaces();
+    static void ReleaseRunPlaces();
     // The area outside which the painting skips elements: the rectangle
     // SetViewRect stored, widened by the widest pen and a few pixels of the
     // context; none while that rectangle is null.
@@ -860,11 +900,11 @@ private:
     // Pens of colour mode 0 found before, in slots by their key: painting
     // asks for one per element, and a look-up in the map was a twentieth of
     // a whole-sheet frame. Emptied whenever the pens change.
-    struct DrawPenSlot {
-        DWORD key = 0;
-        CPen* pen = nullptr;
-    };
-    std::array<DrawPenSlot, 64> m_drawPenSlots{};
+    DrawPenSlots m_drawPenSlots{};
+    // Taken by SelectDrawPen on the threads of a walk in runs
+    // (RedrawInRuns), each of which keeps slots of its own
+    // (DrawPenRunSlots) while the painting thread only waits for them.
+    std::mutex m_drawPenLock;
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;
     PropertyPane* m_propertyPane = nullptr;

@@ -4,10 +4,13 @@
 #include "core/document/DocumentPainting.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
+#include "platform/OrderedRuns.h"
+#include "platform/WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <vector>
 
@@ -25,6 +28,21 @@ constexpr PaintPass PassOf()
 // How many IDs of the index's answer ahead of the painting their map
 // entries are asked for.
 constexpr std::size_t kLookAhead = 8;
+
+// About how many elements a run of a walk in runs draws; a store of fewer
+// than two runs is walked on the painting thread.
+constexpr std::size_t kElementsPerRun = 2048;
+std::size_t g_elementsPerRun = kElementsPerRun;
+
+// Kinds whose whole store a paint may walk in runs on several threads: the
+// curves. Not the texts: a thread that lays out text keeps the font
+// engine's data of its own, about 3 MB a thread (a million elements took
+// 274 MB painted instead of 248).
+template <class T>
+constexpr bool WalkedInRuns()
+{
+    return DocumentPainting::PassOf<T>() == PaintPass::curve && !std::is_same_v<T, CJChar>;
+}
 
 // Compound figures of this type are groups: their members are ordinary elements.
 constexpr UINT kGroupFigureType = 3;
@@ -44,6 +62,11 @@ constexpr int MeasureModeOf()
 
 // --- Whole document ---
 
+void CVrdDoc::SetPaintRunLength(std::size_t elements)
+{
+    g_elementsPerRun = elements > 0 ? elements : kElementsPerRun;
+}
+
 void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
 {
     if (!pDC) {
@@ -54,6 +77,9 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
     const StoreStamp stamp = m_stores.Stamp();
     PreparePaintWindow(pDC);
     const ElementPlaceIndex::Candidates* candidates = m_paintCulls ? PaintCandidates() : nullptr;
+    // A recorder keeps the logical calls, which a walk in runs does not
+    // hand over; printing turns one-pixel pens off element by element.
+    const bool inRuns = !pDC->IsPrinting() && pDC->GetRecorder() == nullptr;
     RedrawPictureData(pDC, tipMarkers);
     RedrawOleData(pDC, tipMarkers);
     RedrawHatchingData(pDC, m_stores.Map<CHatchPaint>());
@@ -98,6 +124,11 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
                     return;
                 }
             }
+            if constexpr (WalkedInRuns<T>()) {
+                if (inRuns && RedrawInRuns(pDC, tipMarkers, map)) {
+                    return;
+                }
+            }
             map.ForEach(paint);
         }
     });
@@ -121,7 +152,88 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
             }
         });
     });
+    // What the runs kept is let go; their places stay for the next paint.
+    ReleaseRunPlaces();
     m_stores.KeepStamp(stamp);
+}
+
+// A context and pen slots for each run being drawn and not yet handed
+// over. Kept with the painting thread from one paint to the next, with the
+// storage of what their contexts keep: made afresh for every paint, the
+// first touches of that memory on the runs' threads cost more than their
+// drawing.
+struct CVrdDoc::RunPlace {
+    CDC dc;
+    DrawPenSlots pens{};
+};
+
+std::vector<std::unique_ptr<CVrdDoc::RunPlace>>& CVrdDoc::KeptRunPlaces()
+{
+    thread_local std::vector<std::unique_ptr<RunPlace>> places;
+    return places;
+}
+
+void CVrdDoc::ReleaseRunPlaces()
+{
+    for (const std::unique_ptr<RunPlace>& place : KeptRunPlaces()) {
+        place->dc.ReleaseDeferred();
+    }
+}
+
+std::vector<std::unique_ptr<CVrdDoc::RunPlace>>& CVrdDoc::RunPlaces(std::size_t count)
+{
+    std::vector<std::unique_ptr<RunPlace>>& places = KeptRunPlaces();
+    while (places.size() < count) {
+        places.push_back(std::make_unique<RunPlace>());
+    }
+    // The pens found by an earlier paint may be gone.
+    for (const std::unique_ptr<RunPlace>& place : places) {
+        place->pens.fill({});
+    }
+    return places;
+}
+
+template <class T>
+bool CVrdDoc::RedrawInRuns(CDC* pDC, int tipMarkers, ElementMap<T>& map)
+{
+    WorkerPool& pool = WorkerPool::Runs();
+    const std::size_t runLength = g_elementsPerRun;
+    if (pool.Workers() == 0 || static_cast<std::size_t>(map.GetCount()) < 2 * runLength) {
+        return false;
+    }
+    const std::vector<const typename ElementMap<T>::CAssoc*> starts = map.RunStarts(runLength);
+    const std::size_t runs = starts.size();
+    // Each run draws a stretch of the map's entries, in the map's order, through a context of its own that keeps what it draws;
+    // the painting thread hands the runs to its own context in order, so
+    // the surface gets the calls of the walk on this thread, one by one.
+    // Twice as many places as threads: the runs ahead are drawn while the
+    // painting thread hands one over.
+    const std::size_t placeCount = std::min(runs, 2 * static_cast<std::size_t>(pool.Workers() + 1));
+    std::vector<std::unique_ptr<RunPlace>>& places = RunPlaces(placeCount);
+    const auto endOf = [&starts](std::size_t run) { return run + 1 < starts.size() ? starts[run + 1] : nullptr; };
+    const auto paintOn = [this, tipMarkers](CDC* dc) {
+        return [this, tipMarkers, dc](UINT id, T& element) {
+            if (!element.IsDataSelect() && MayShow(element)) {
+                RedrawStoredElement(dc, tipMarkers, id, element);
+            }
+        };
+    };
+    const std::size_t taken = OrderedRuns::Run(
+        pool, runs, placeCount,
+        [&](std::size_t slot, std::size_t run) {
+            RunPlace& place = *places[slot];
+            place.dc.AttachDeferred(*pDC);
+            const DrawPenRunSlots pens(place.pens);
+            map.ForEachBetween(starts[run], endOf(run), paintOn(&place.dc));
+        },
+        [&](std::size_t slot, std::size_t) { return pDC->FollowDeferred(places[slot]->dc); });
+    // A run that did not end as it began (a clip region or a mode changed,
+    // a text drawn) changes how the elements after it draw: from there on
+    // the elements are drawn here, one after the other.
+    if (taken < runs) {
+        map.ForEachBetween(starts[taken], nullptr, paintOn(pDC));
+    }
+    return true;
 }
 
 ElementPlaceIndex::LayerFactors CVrdDoc::PaintLayerFactors() const
@@ -335,6 +447,8 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
     }
     UINT layerScale = DocumentPainting::TruncatedLayerScale(layer->LayerScale());
     const bool printing = pDC->IsPrinting() != FALSE;
+    // Printing turns one-pixel pens off for the element; a paint on screen
+    // leaves the flag alone, as the threads of a walk in runs read it.
     const BOOL onePixel = m_alwaysOnePixel;
     if (printing) {
         m_alwaysOnePixel = FALSE;
@@ -374,7 +488,9 @@ void CVrdDoc::RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, i
     if (recoloured) {
         element->ChangeColorCode(ownColor);
     }
-    m_alwaysOnePixel = onePixel;
+    if (printing) {
+        m_alwaysOnePixel = onePixel;
+    }
 }
 
 // --- Compound figures ---

@@ -9,6 +9,18 @@ constexpr UINT kSolidPenType = 1;
 
 }  // namespace
 
+thread_local CVrdDoc::DrawPenSlots* CVrdDoc::t_runPenSlots = nullptr;
+
+CVrdDoc::DrawPenRunSlots::DrawPenRunSlots(DrawPenSlots& penSlots) : m_previous(t_runPenSlots)
+{
+    t_runPenSlots = &penSlots;
+}
+
+CVrdDoc::DrawPenRunSlots::~DrawPenRunSlots()
+{
+    t_runPenSlots = m_previous;
+}
+
 DWORD CVrdDoc::DrawPenKey(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric) const
 {
     DWORD widthBits = m_alwaysOnePixel ? 0 : (penWidth & 0xFF);
@@ -21,8 +33,27 @@ DWORD CVrdDoc::DrawPenKey(UINT colorCode, UINT colorMode, UINT penType, UINT pen
 CPen* CVrdDoc::SelectDrawPen(UINT colorCode, UINT colorMode, UINT penType, UINT penWidth, BOOL geometric,
                              COLORREF color)
 {
+    DrawPenSlots* runSlots = t_runPenSlots;
+    if (runSlots == nullptr) {
+        return SelectDrawPenIn(m_drawPenSlots, colorCode, colorMode, penType, penWidth, geometric, color);
+    }
+    // A pen found before by this run needs no lock: the pens of colour mode
+    // 0 stay where they are until the document's pens are renewed, which a
+    // walk never does.
     const DWORD key = DrawPenKey(colorCode, colorMode, penType, penWidth, geometric);
-    DrawPenSlot& slot = m_drawPenSlots[(key ^ (key >> 8) ^ (key >> 16) ^ (key >> 24)) % m_drawPenSlots.size()];
+    const DrawPenSlot& slot = (*runSlots)[(key ^ (key >> 8) ^ (key >> 16) ^ (key >> 24)) % runSlots->size()];
+    if (colorMode == 0 && slot.pen != nullptr && slot.key == key) {
+        return slot.pen;
+    }
+    const std::lock_guard lock(m_drawPenLock);
+    return SelectDrawPenIn(*runSlots, colorCode, colorMode, penType, penWidth, geometric, color);
+}
+
+CPen* CVrdDoc::SelectDrawPenIn(DrawPenSlots& penSlots, UINT colorCode, UINT colorMode, UINT penType, UINT penWidth,
+                               BOOL geometric, COLORREF color)
+{
+    const DWORD key = DrawPenKey(colorCode, colorMode, penType, penWidth, geometric);
+    DrawPenSlot& slot = penSlots[(key ^ (key >> 8) ^ (key >> 16) ^ (key >> 24)) % penSlots.size()];
     if (colorMode == 0 && slot.pen != nullptr && slot.key == key) {
         return slot.pen;
     }

@@ -1,0 +1,144 @@
+#include "tests/plankeep/document/StartupTablesTest.h"
+
+#include "platform/CDC.h"
+
+#include <QImage>
+
+#include <random>
+#include <string>
+
+// A paint walks the stores of the curves in runs on several threads, each
+// run drawn through a context of its own and handed to the view's context
+// in order. Cut into many runs, a drawing gives exactly the pixels of the
+// walk on one thread: every kind of curve, dashed and wide pens, arrows,
+// elements recoloured for the paper, selected and hidden ones, and texts
+// whose background clip changes how everything after them draws.
+
+namespace {
+
+constexpr int kImageWidth = 400;
+constexpr int kImageHeight = 300;
+// Open arrows and dots at the ends of some lines.
+constexpr UINT kOpenArrow = 9;
+constexpr UINT kDotArrow = 3;
+
+CDPointArray Points(std::initializer_list<CDPoint> points)
+{
+    CDPointArray array;
+    for (const CDPoint& point : points) {
+        array.Add(point);
+    }
+    return array;
+}
+
+// Elements crowded over 0..2000 x 0..1500 mm: colours that overlap, so that
+// the order of painting shows in the pixels; pen types 1 (solid) to 4 and
+// width 1, and 2 (wide at this scale) for some.
+void AddCrowd(CVrdDoc& doc, int count, std::mt19937& random)
+{
+    std::uniform_real_distribution<double> x(0.0, 2000.0);
+    std::uniform_real_distribution<double> y(0.0, 1500.0);
+    std::uniform_real_distribution<double> size(1.0, 300.0);
+    for (int i = 0; i < count; ++i) {
+        const CDPoint at(x(random), y(random));
+        const UINT color = 1 + random() % 8;
+        const UINT layer = 1 + random() % 3;
+        const UINT type = 1 + random() % 4;
+        const UINT width = random() % 8 == 0 ? 2 : 1;
+        const double r = size(random) / 4.0;
+        UINT id = 0;
+        switch (i % 7) {
+        case 0: id = doc.AddDrawData(CDCircle(at, r, layer, color, type, width, 0)); break;
+        case 1: id = doc.AddDrawData(CDArc(at, r, 0, 10.0, 200.0, layer, color, type, width, 0)); break;
+        case 2:
+            id = doc.AddDrawData(CDCline(Points({at, at + CDSize(r, r / 2), at + CDSize(2 * r, -r)}), layer, color,
+                                         type, width, 0));
+            break;
+        case 3: id = doc.AddDrawData(CDEllipse(at, r, r / 3, 30.0, layer, color, type, width, 0)); break;
+        default:
+            id = doc.AddDrawData(
+                CDSline(at.X(), at.Y(), at.X() + size(random), at.Y() - size(random) / 2.0, layer, color, type, width, 0));
+            if (i % 37 == 4) {
+                doc.AddArrowCodeOfDrawData(id, i % 2 ? kOpenArrow : kDotArrow, CVrdDoc::kEndArrow);
+            }
+            break;
+        }
+        if (id != 0 && i % 41 == 0) {
+            EXPECT_TRUE(doc.SetSelectDataID(id));
+        }
+    }
+}
+
+// The drawing's part left..left+width x bottom..bottom+0.75 width (mm) at
+// a scale of 1/100, every element walked (no view rectangle).
+QImage Paint(CVrdDoc& doc, int left, int bottom, int width)
+{
+    QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    CDC dc;
+    dc.AttachImage(&image);
+    dc.SetLineBatching(LineBatching::threaded);
+    dc.SetMapMode(MM_ANISOTROPIC);
+    const int unitsPerMm = CVrdDoc::kWindowScale;
+    dc.SetWindowOrg(left * unitsPerMm, (bottom + width * 3 / 4) * unitsPerMm);
+    dc.SetWindowExt(width * unitsPerMm, -(width * 3 / 4) * unitsPerMm);
+    dc.SetViewportExt(kImageWidth, kImageHeight);
+    const CRect none(0, 0, 0, 0);
+    doc.SetViewRect(&none, CVrdDoc::kWindowScale);
+    doc.RedrawDocData(&dc, 0);
+    dc.Flush();
+    dc.DeleteDC();
+    return image;
+}
+
+}  // namespace
+
+class PaintRunsTest : public StartupTablesTest {
+protected:
+    PaintRunsTest()
+    {
+        CUIntArray charsets;
+        charsets.Add(128);
+        CDrawCode::c_pCode->InitializeFontsTable();
+        CDrawCode::c_pCode->AddFontsData(CDrawFont(QStringLiteral("ＭＳ ゴシック"), charsets, 128));
+        EXPECT_TRUE(m_doc.OnNewDocument());
+        CDrawLayer layer;
+        EXPECT_TRUE(m_doc.SearchLayerData(2, layer));
+        layer.SetDrawLayer(layer.LayerName(), TRUE, FALSE, 50.0);
+        m_doc.ChangeLayerData(2, layer);
+        EXPECT_TRUE(m_doc.SearchLayerData(3, layer));
+        layer.SetDrawLayer(layer.LayerName(), FALSE, FALSE, 100.0);
+        m_doc.ChangeLayerData(3, layer);
+    }
+    ~PaintRunsTest() override { CVrdDoc::SetPaintRunLength(0); }
+
+    void ExpectRunsPaintAsOneThread(const std::string& view, int left, int bottom, int width)
+    {
+        SCOPED_TRACE(view);
+        CVrdDoc::SetPaintRunLength(1u << 30);
+        const QImage alone = Paint(m_doc, left, bottom, width);
+        for (std::size_t length : {7u, 64u}) {
+            CVrdDoc::SetPaintRunLength(length);
+            EXPECT_TRUE(Paint(m_doc, left, bottom, width) == alone) << "runs of " << length;
+        }
+        QImage blank(kImageWidth, kImageHeight, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        EXPECT_FALSE(alone == blank);
+    }
+    CVrdDoc m_doc;
+};
+
+TEST_F(PaintRunsTest, DrawingCutIntoRunsHasThePixelsOfTheWalkOnOneThread)
+{
+    std::mt19937 random(11);
+    AddCrowd(m_doc, 700, random);
+    // Texts after the curves, some clipping their background out of what
+    // is drawn after them.
+    for (int i = 0; i < 40; ++i) {
+        CJChar text(QStringLiteral("No.%1").arg(i), CDPoint(50.0 * i, 40.0 * i), 1.5, 1.5, 0.0, 1.0, 15.0 * i, 0.0,
+                    1, 0, FALSE, FALSE, FALSE, 1, 1 + i % 8, 1, 0, 128, FALSE);
+        text.ChangeBkClip(i % 4 == 0);
+        m_doc.AddDrawData(text);
+    }
+    ExpectRunsPaintAsOneThread("whole", 0, 0, 2000);
+}
