@@ -16,16 +16,17 @@
 
 namespace OrderedRuns {
 
-// Calls make(slot, run) for runs 0 to count - 1, each as a job of `pool`,
-// and take(slot, run) on the calling thread for each in order once it is
-// made; at most `places` runs are made and not yet taken. Stops after the
+// Calls begin(place, run) on the calling thread as run is queued, then
+// make(place, run) for runs 0 to count - 1, each as a job of `pool`, and
+// take(place, run) on the calling thread for each in order once it is made;
+// at most `places` runs are made and not yet taken. Stops after the
 // first take that returns false; the runs made beyond it are never taken.
 // Returns how many runs were taken with true. A make that throws is thrown
 // again, instead of its take, once every run made has ended; so is a take
 // that throws. A run no worker has begun when the caller waits for it is
 // made on the caller.
-template <class Make, class Take>
-std::size_t Run(WorkerPool& pool, std::size_t count, std::size_t places, Make&& make, Take&& take)
+template <class Begin, class Make, class Take>
+std::size_t Run(WorkerPool& pool, std::size_t count, std::size_t places, Begin&& begin, Make&& make, Take&& take)
 {
     places = std::max<std::size_t>(1, std::min(places, count));
     std::vector<WorkerPool::JobHandle> jobs(places);
@@ -33,6 +34,7 @@ std::size_t Run(WorkerPool& pool, std::size_t count, std::size_t places, Make&& 
     auto submit = [&](std::size_t run) {
         const std::size_t slot = run % places;
         failures[slot] = nullptr;
+        begin(slot, run);
         auto work = [&make, &failures, slot, run] {
             try {
                 make(slot, run);

@@ -220,16 +220,18 @@ bool CVrdDoc::RedrawInRuns(CDC* pDC, int tipMarkers, ElementMap<T>& map)
     };
     const std::size_t taken = OrderedRuns::Run(
         pool, runs, placeCount,
+        // Attached here: the view's context changes as runs are handed over.
+        [&](std::size_t slot, std::size_t) { places[slot]->dc.AttachDeferred(*pDC); },
         [&](std::size_t slot, std::size_t run) {
             RunPlace& place = *places[slot];
-            place.dc.AttachDeferred(*pDC);
             const DrawPenRunSlots pens(place.pens);
             map.ForEachBetween(starts[run], endOf(run), paintOn(&place.dc));
         },
         [&](std::size_t slot, std::size_t) { return pDC->FollowDeferred(places[slot]->dc); });
-    // A run that did not end as it began (a clip region or a mode changed,
-    // a text drawn) changes how the elements after it draw: from there on
-    // the elements are drawn here, one after the other.
+    // A run that would not have drawn so here (it changed the clip or left
+    // another object selected, drew what cannot be kept, or read what the
+    // runs before it changed) is drawn here with the rest of the store, one
+    // element after the other.
     if (taken < runs) {
         map.ForEachBetween(starts[taken], nullptr, paintOn(pDC));
     }

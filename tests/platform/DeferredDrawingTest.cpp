@@ -219,8 +219,16 @@ TEST(OrderedRuns, TakesEveryRunInOrderStopsWhenAskedAndThrowsAfterAllEnded)
     WorkerPool& pool = WorkerPool::Runs();
     std::vector<int> made(50, -1);
     std::vector<std::size_t> taken;
+    std::vector<int> begun;
     const std::size_t all = OrderedRuns::Run(
-        pool, made.size(), 4, [&](std::size_t place, std::size_t run) { made[run] = static_cast<int>(place); },
+        pool, made.size(), 4,
+        [&](std::size_t place, std::size_t run) {
+            // Begun on this thread, in order, the run's place free.
+            EXPECT_EQ(begun.size(), run);
+            EXPECT_TRUE(run < 4 || taken.size() > run - 4);
+            begun.push_back(static_cast<int>(place));
+        },
+        [&](std::size_t place, std::size_t run) { made[run] = static_cast<int>(place); },
         [&](std::size_t place, std::size_t run) {
             EXPECT_EQ(made[run], static_cast<int>(place));
             EXPECT_EQ(place, run % 4);
@@ -233,14 +241,15 @@ TEST(OrderedRuns, TakesEveryRunInOrderStopsWhenAskedAndThrowsAfterAllEnded)
         EXPECT_EQ(taken[i], i);
     }
 
-    const std::size_t stopped = OrderedRuns::Run(
-        pool, 20, 3, [](std::size_t, std::size_t) {}, [](std::size_t, std::size_t run) { return run < 7; });
+    const auto none = [](std::size_t, std::size_t) {};
+    const std::size_t stopped =
+        OrderedRuns::Run(pool, 20, 3, none, none, [](std::size_t, std::size_t run) { return run < 7; });
     EXPECT_EQ(stopped, 7u);
 
     std::atomic<int> running{0};
     std::atomic<int> ended{0};
     EXPECT_THROW(OrderedRuns::Run(
-                     pool, 30, 6,
+                     pool, 30, 6, none,
                      [&](std::size_t, std::size_t run) {
                          ++running;
                          if (run == 2) {
