@@ -33,6 +33,9 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
     }
     CGeometry geometry;
     const bool printing = pDC->IsPrinting() != FALSE;
+    // Read through the const stores, which leave the stamp alone: the runs
+    // of a paint's walk draw arrows on several threads.
+    const ElementStores& stores = m_stores;
     for (int end = kStartArrow; end <= kEndArrow; ++end) {
         UINT code = kNoArrow;
         if (!m_arrows.Find(id, end, code) || code == kNoArrow) {
@@ -43,12 +46,12 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
         CDPoint tip;
         CDPoint direction;
         bool found = false;
-        if (const CDSline* line = m_stores.Map<CDSline>().PLookup(id)) {
+        if (const CDSline* line = stores.Map<CDSline>().PLookup(id)) {
             element = line;
             tip = atStart ? line->StartPt() : line->EndPt();
             direction = atStart ? line->EndPt() : line->StartPt();
             found = true;
-        } else if (const CDCline* polyline = m_stores.Map<CDCline>().PLookup(id)) {
+        } else if (const CDCline* polyline = stores.Map<CDCline>().PLookup(id)) {
             element = polyline;
             CDSlineArray segments;
             if (polyline->ElementSlines(segments) && segments.GetSize() > 0) {
@@ -57,19 +60,19 @@ void CVrdDoc::RedrawArrowData(CDC* pDC, UINT id)
                 direction = atStart ? segment.EndPt() : segment.StartPt();
                 found = true;
             }
-        } else if (const CDArc* arc = m_stores.Map<CDArc>().PLookup(id)) {
+        } else if (const CDArc* arc = stores.Map<CDArc>().PLookup(id)) {
             element = arc;
             tip = atStart ? arc->StartPt() : arc->EndPt();
             direction = arc->CenterPt();
             geometry.RotatePoint(atStart ? -90.0 : 90.0, tip, direction);
             found = true;
-        } else if (const CDEllipseArc* ellipseArc = m_stores.Map<CDEllipseArc>().PLookup(id)) {
+        } else if (const CDEllipseArc* ellipseArc = stores.Map<CDEllipseArc>().PLookup(id)) {
             element = ellipseArc;
             tip = atStart ? ellipseArc->StartPt() : ellipseArc->EndPt();
             direction = CDPoint(tip.X() + (atStart ? -kTangentReach : kTangentReach), tip.Y());
             geometry.RotatePoint(ellipseArc->TangentAngle(tip), tip, direction);
             found = true;
-        } else if (const CDSpline* spline = m_stores.Map<CDSpline>().PLookup(id)) {
+        } else if (const CDSpline* spline = stores.Map<CDSpline>().PLookup(id)) {
             element = spline;
             CDPointArray points;
             if (spline->LinePts(points) && points.GetSize() >= 2) {
