@@ -180,43 +180,39 @@ void DeviceContextBase::ReleaseDeferred()
     }
 }
 
-CPen* DeviceContextBase::Counterpart(CPen* object, const DeviceContextBase& other)
+namespace {
+
+// The object of `mine` that stands where `object` stands among `theirs`:
+// the default or a stock object, else the object itself.
+template <class T, std::size_t N>
+T* CounterpartAmong(T* object, const T& theirDefault, const T (&theirStock)[N], T& myDefault, T (&myStock)[N])
 {
-    if (object == &other.m_defaultPen) {
-        return &m_defaultPen;
+    if (object == &theirDefault) {
+        return &myDefault;
     }
-    for (std::size_t i = 0; i < std::size(m_stockPens); ++i) {
-        if (object == &other.m_stockPens[i]) {
-            return &m_stockPens[i];
+    for (std::size_t i = 0; i < N; ++i) {
+        if (object == &theirStock[i]) {
+            return &myStock[i];
         }
     }
     return object;
+}
+
+}  // namespace
+
+CPen* DeviceContextBase::Counterpart(CPen* object, const DeviceContextBase& other)
+{
+    return CounterpartAmong(object, other.m_defaultPen, other.m_stockPens, m_defaultPen, m_stockPens);
 }
 
 CBrush* DeviceContextBase::Counterpart(CBrush* object, const DeviceContextBase& other)
 {
-    if (object == &other.m_defaultBrush) {
-        return &m_defaultBrush;
-    }
-    for (std::size_t i = 0; i < std::size(m_stockBrushes); ++i) {
-        if (object == &other.m_stockBrushes[i]) {
-            return &m_stockBrushes[i];
-        }
-    }
-    return object;
+    return CounterpartAmong(object, other.m_defaultBrush, other.m_stockBrushes, m_defaultBrush, m_stockBrushes);
 }
 
 CFont* DeviceContextBase::Counterpart(CFont* object, const DeviceContextBase& other)
 {
-    if (object == &other.m_defaultFont) {
-        return &m_defaultFont;
-    }
-    for (std::size_t i = 0; i < std::size(m_stockFonts); ++i) {
-        if (object == &other.m_stockFonts[i]) {
-            return &m_stockFonts[i];
-        }
-    }
-    return object;
+    return CounterpartAmong(object, other.m_defaultFont, other.m_stockFonts, m_defaultFont, m_stockFonts);
 }
 
 BOOL DeviceContextBase::CreateCompatibleDC(DeviceContextBase* reference)

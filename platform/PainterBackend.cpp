@@ -491,15 +491,8 @@ void PainterBackend::DrawPolylines(const DcState& state, const QPoint* points, c
         }
     }
     if (!cached.solidOnePixel) {
-        QPainterPath outline;
-        for (int i = 0; i < polylineCount; ++i) {
-            outline.moveTo(points[0]);
-            for (int k = 1; k < counts[i]; ++k) {
-                outline.lineTo(points[k]);
-            }
-            points += counts[i];
-        }
-        DrawShape(state, nullptr, &outline);
+        // The outline stroked as a shape.
+        DcBackend::DrawPolylines(state, points, counts, polylineCount);
         return;
     }
     const bool copy = state.rop2 == R2_COPYPEN;
