@@ -1,5 +1,7 @@
 #include "platform/PainterBackendLineBatch.h"
 
+#include "platform/CosmeticLine.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -7,6 +9,14 @@
 #include <memory>
 
 namespace {
+
+// Whether CosmeticLine gives Qt's pixels for the pen: a solid one-pixel
+// cosmetic pen with flat ends in an opaque colour.
+bool DrawnAsCosmeticLine(const QPen& pen)
+{
+    return pen.style() == Qt::SolidLine && pen.isCosmetic() && pen.widthF() == 0 && pen.capStyle() == Qt::FlatCap
+           && pen.brush().style() == Qt::SolidPattern && pen.color().alpha() == 255;
+}
 
 // Bands and threads for one batch. A whole-sheet frame of 100,000 lines
 // spent two thirds of its time in QPainter's line drawing on one thread.
@@ -76,6 +86,7 @@ void PainterBackendLineBatch::SetClip(const std::optional<QRect>& clip, const QR
     if (Empty()) {
         m_clip = clip;
         m_area = clip ? image & *clip : image;
+        m_imageSize = image.size();
     }
 }
 
@@ -170,6 +181,7 @@ void PainterBackendLineBatch::Add(const QPoint* points, int count, std::size_t s
     if (!Reaches(left, right, polyline.top, polyline.bottom, 1)) {
         return;
     }
+    polyline.fits = FitsCosmeticLine(left, right, polyline.top, polyline.bottom);
     MakeRoom(count);
     polyline.first = static_cast<std::uint32_t>(m_pointCount);
     std::copy(points, points + count, m_points.data() + m_pointCount);
@@ -224,6 +236,7 @@ void PainterBackendLineBatch::AddWithoutRepeats(const QPoint* points, int count,
     polyline.slot = static_cast<std::uint8_t>(slot);
     polyline.top = top;
     polyline.bottom = bottom;
+    polyline.fits = FitsCosmeticLine(left, right, top, bottom);
     Keep(polyline, pen);
 }
 
@@ -419,6 +432,23 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
     std::array<std::unique_ptr<QPainter>, kPenSlots> painters;
     // The outline being gathered; its parts may be published apart.
     QPainterPath outline;
+    // One-pixel lines go straight into the image's words where that gives
+    // Qt's pixels: a 32-bit image Qt draws opaque pens on by writing the
+    // colour, and a pen of an opaque colour.
+    QRect bandRect(0, top, surface.width, bottom - top + 1);
+    if (m_clip) {
+        bandRect &= *m_clip;
+    }
+    const bool ownLines = (surface.format == QImage::Format_RGB32
+                           || surface.format == QImage::Format_ARGB32_Premultiplied)
+                          && QSize(surface.width, surface.height) == m_imageSize;
+    CosmeticLine::Target lineTarget{reinterpret_cast<quint32*>(surface.bits), surface.bytesPerLine / 4,
+                                    (clip || m_clip ? bandRect : QRect(0, 0, surface.width, surface.height))
+                                        & QRect(0, 0, surface.width, surface.height),
+                                    0};
+    // Per slot: whether its pen is one CosmeticLine draws (-1 until seen).
+    std::array<std::int8_t, kPenSlots> ownPens;
+    ownPens.fill(-1);
     std::size_t done = 0;
     for (;;) {
         const std::size_t published = m_published.load(std::memory_order_acquire);
@@ -430,6 +460,17 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
             // more each way is kept to spare.
             if (polyline.bottom + 1 < top || polyline.top - 1 > bottom) {
                 continue;
+            }
+            if (!polyline.wide && ownLines) {
+                std::int8_t& own = ownPens[polyline.slot];
+                if (own < 0) {
+                    own = DrawnAsCosmeticLine(*m_pens[polyline.slot]) ? 1 : 0;
+                }
+                if (own != 0 && polyline.fits) {
+                    lineTarget.color = m_pens[polyline.slot]->color().rgba();
+                    CosmeticLine::DrawPolyline(lineTarget, points + polyline.first, polyline.count);
+                    continue;
+                }
             }
             std::unique_ptr<QPainter>& painter = painters[polyline.slot];
             if (!painter) {

@@ -114,7 +114,9 @@ private:
         std::uint8_t slot = 0;     // below kPenSlots
         bool wide = false;         // part of an outline stroked as a path
         bool continues = false;    // the outline goes on in the next one
+        bool fits = false;         // CosmeticLine takes its points
     };
+    static_assert(sizeof(Polyline) == 20, "a whole-sheet paint keeps 2^18 of them");
     // Adds a polyline of points to path as the outline of a wide pen is
     // built: a move to the first point, a line to each of the others.
     static void AppendToPath(QPainterPath& path, const QPoint* points, int count);
@@ -134,6 +136,12 @@ private:
     // Whether a polyline whose points lie within columns [left, right] and
     // rows [top, bottom], and whose pixels lie at most margin beyond them,
     // can reach a pixel of Area.
+    // Whether CosmeticLine draws a one-pixel polyline within the box on
+    // the image of SetClip.
+    bool FitsCosmeticLine(int left, int right, int top, int bottom) const
+    {
+        return left >= 0 && top >= 0 && right <= m_imageSize.width() + 1 && bottom <= m_imageSize.height() + 1;
+    }
     bool Reaches(int left, int right, int top, int bottom, int margin) const
     {
         const auto meets = [margin](long long low, long long high, int areaLow, int areaHigh) {
@@ -182,6 +190,7 @@ private:
     Surface m_surface;
     std::optional<QRect> m_clip;
     // Every pixel until a clip is set.
+    QSize m_imageSize;             // of SetClip
     QRect m_area{QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
                  QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2)};
 };
