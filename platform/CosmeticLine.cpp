@@ -224,8 +224,7 @@ void DrawSegment(const CosmeticLine::Target& target, QPoint from, QPoint to, Tra
 bool CosmeticLine::Fits(const QPoint* points, int count, int width, int height)
 {
     for (int i = 0; i < count; ++i) {
-        const QPoint& p = points[i];
-        if (p.x() < 0 || p.y() < 0 || p.x() > width + 1 || p.y() > height + 1) {
+        if (!Fits(points[i].x(), points[i].y(), points[i].x(), points[i].y(), width, height)) {
             return false;
         }
     }

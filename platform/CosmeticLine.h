@@ -37,8 +37,14 @@ public:
         quint32 color = 0;             // 0xAARRGGBB, opaque
     };
 
-    // Whether the points lie where DrawPolyline gives the engine's pixels
-    // on an image of the size: columns 0 to width + 1, rows 0 to height + 1.
+    // Whether points within the box (inclusive) lie where DrawPolyline
+    // gives the engine's pixels on an image of the size: columns 0 to
+    // width + 1, rows 0 to height + 1.
+    static bool Fits(int left, int top, int right, int bottom, int width, int height)
+    {
+        return left >= 0 && top >= 0 && right <= width + 1 && bottom <= height + 1;
+    }
+    // The same for the points themselves.
     static bool Fits(const QPoint* points, int count, int width, int height);
     // Draws the polyline as the engine would; the points must fit.
     static void DrawPolyline(const Target& target, const QPoint* points, int count);

@@ -1,7 +1,5 @@
 #include "platform/PainterBackendLineBatch.h"
 
-#include "platform/CosmeticLine.h"
-
 #include <QPainter>
 
 #include <algorithm>

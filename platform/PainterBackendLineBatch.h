@@ -10,6 +10,7 @@
 // being added (Stream), and Draw waits for them. The backend owns the
 // batch; the image and the pens (one per slot) are lent until Draw.
 
+#include "platform/CosmeticLine.h"
 #include "platform/WorkerPool.h"
 
 #include <QImage>
@@ -140,7 +141,7 @@ private:
     // the image of SetClip.
     bool FitsCosmeticLine(int left, int right, int top, int bottom) const
     {
-        return left >= 0 && top >= 0 && right <= m_imageSize.width() + 1 && bottom <= m_imageSize.height() + 1;
+        return CosmeticLine::Fits(left, top, right, bottom, m_imageSize.width(), m_imageSize.height());
     }
     bool Reaches(int left, int right, int top, int bottom, int margin) const
     {
