@@ -143,7 +143,19 @@ void Step(const CosmeticLine::Target& target, const Segment& s, int major, int e
     const QRect& clip = target.clip;
     // At least one pixel, as the engine draws one even when leaving out a
     // repeated pixel emptied the range.
-    do {
+    int last = end - 1 > major ? end - 1 : major;
+    if (kChecked) {
+        // Only the steps within the clip along the major axis: a long line
+        // crosses every band, and each band draws its own rows of it.
+        const int low = s.vertical ? clip.top() : clip.left();
+        const int high = s.vertical ? clip.bottom() : clip.right();
+        if (major < low) {
+            minor += (low - major) * s.slope;
+            major = low;
+        }
+        last = last < high ? last : high;
+    }
+    for (; major <= last; ++major) {
         int x = 0;
         int y = 0;
         PixelAt(s, major, minor, &x, &y);
@@ -151,7 +163,7 @@ void Step(const CosmeticLine::Target& target, const Segment& s, int major, int e
             target.bits[y * target.wordsPerLine + x] = target.color;
         }
         minor += s.slope;
-    } while (++major < end);
+    }
 }
 
 void DrawSegment(const CosmeticLine::Target& target, QPoint from, QPoint to, Trail* trail)
