@@ -444,9 +444,13 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
                                     (clip || m_clip ? bandRect : QRect(0, 0, surface.width, surface.height))
                                         & QRect(0, 0, surface.width, surface.height),
                                     0};
-    // Per slot: whether its pen is one CosmeticLine draws (-1 until seen).
+    // Per slot: whether its pen is one CosmeticLine draws (-1 until seen),
+    // and its colour. Read once: the pens lie beside what the painting
+    // thread writes for every polyline it keeps, and reading them for every
+    // polyline drawn slowed that thread by a tenth.
     std::array<std::int8_t, kPenSlots> ownPens;
     ownPens.fill(-1);
+    std::array<quint32, kPenSlots> penColors{};
     std::size_t done = 0;
     for (;;) {
         const std::size_t published = m_published.load(std::memory_order_acquire);
@@ -462,10 +466,12 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
             if (!polyline.wide && ownLines) {
                 std::int8_t& own = ownPens[polyline.slot];
                 if (own < 0) {
-                    own = DrawnAsCosmeticLine(*m_pens[polyline.slot]) ? 1 : 0;
+                    const QPen& pen = *m_pens[polyline.slot];
+                    own = DrawnAsCosmeticLine(pen) ? 1 : 0;
+                    penColors[polyline.slot] = pen.color().rgba();
                 }
                 if (own != 0 && polyline.fits) {
-                    lineTarget.color = m_pens[polyline.slot]->color().rgba();
+                    lineTarget.color = penColors[polyline.slot];
                     CosmeticLine::DrawPolyline(lineTarget, points + polyline.first, polyline.count);
                     continue;
                 }
