@@ -134,15 +134,15 @@ private:
     // Makes room for polylines of count points in all; while streaming the
     // storage cannot move, so the bands finish first when it is full.
     void MakeRoom(int count, std::size_t polylines = 1);
-    // Whether a polyline whose points lie within columns [left, right] and
-    // rows [top, bottom], and whose pixels lie at most margin beyond them,
-    // can reach a pixel of Area.
     // Whether CosmeticLine draws a one-pixel polyline within the box on
     // the image of SetClip.
     bool FitsCosmeticLine(int left, int right, int top, int bottom) const
     {
         return CosmeticLine::Fits(left, top, right, bottom, m_imageSize.width(), m_imageSize.height());
     }
+    // Whether a polyline whose points lie within columns [left, right] and
+    // rows [top, bottom], and whose pixels lie at most margin beyond them,
+    // can reach a pixel of Area.
     bool Reaches(int left, int right, int top, int bottom, int margin) const
     {
         const auto meets = [margin](long long low, long long high, int areaLow, int areaHigh) {
@@ -190,8 +190,8 @@ private:
     // The image streamed to.
     Surface m_surface;
     std::optional<QRect> m_clip;
-    // Every pixel until a clip is set.
     QSize m_imageSize;             // of SetClip
+    // Every pixel until a clip is set.
     QRect m_area{QPoint(std::numeric_limits<int>::min() / 2, std::numeric_limits<int>::min() / 2),
                  QPoint(std::numeric_limits<int>::max() / 2, std::numeric_limits<int>::max() / 2)};
 };
