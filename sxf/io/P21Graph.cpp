@@ -62,13 +62,43 @@ P21Graph::P21Graph(std::string_view bytes)
         if (!repeated[i])
             m_order.push_back(spans[i].id);
     }
+    IndexBuckets();
+}
+
+void P21Graph::IndexBuckets()
+{
+    // A range for every four numbers or so: files number their instances
+    // 1, 2, 3 or 10, 20, 30, so a range holds a few spans. Numbers spread
+    // wider only make the ranges fuller, never the table larger than the spans.
+    if (m_spans.empty() || m_spans.size() >= UINT32_MAX)
+        return;
+    const uint64_t highest = m_spans.back().id;
+    const uint64_t ranges = std::max<uint64_t>(1, m_spans.size() / 4);
+    while (m_bucketShift < 63 && (highest >> m_bucketShift) >= ranges)
+        ++m_bucketShift;
+    m_buckets.resize(static_cast<size_t>(highest >> m_bucketShift) + 2);
+    size_t span = 0;
+    for (size_t bucket = 0; bucket < m_buckets.size(); ++bucket) {
+        while (span < m_spans.size() && (m_spans[span].id >> m_bucketShift) < bucket)
+            ++span;
+        m_buckets[bucket] = static_cast<uint32_t>(span);
+    }
 }
 
 const P21Graph::Span* P21Graph::Locate(uint64_t id) const
 {
-    const auto found = std::lower_bound(m_spans.begin(), m_spans.end(), id,
-                                        [](const Span& span, uint64_t wanted) { return span.id < wanted; });
-    return found != m_spans.end() && found->id == id ? &*found : nullptr;
+    auto first = m_spans.begin();
+    auto last = m_spans.end();
+    if (!m_buckets.empty()) {
+        const uint64_t bucket = id >> m_bucketShift;
+        if (bucket + 1 >= m_buckets.size())
+            return nullptr;  // above the highest number
+        first = m_spans.begin() + m_buckets[bucket];
+        last = m_spans.begin() + m_buckets[bucket + 1];
+    }
+    const auto found =
+        std::lower_bound(first, last, id, [](const Span& span, uint64_t wanted) { return span.id < wanted; });
+    return found != last && found->id == id ? &*found : nullptr;
 }
 
 const std::vector<StepEntity>* P21Graph::Find(uint64_t id) const
@@ -93,9 +123,12 @@ const std::vector<StepEntity>* P21Graph::Find(uint64_t id) const
 std::string_view P21Graph::SimpleName(uint64_t id) const
 {
     const Span* span = Locate(id);
-    if (!span)
-        return {};
-    const std::string_view body = Body(*span);
+    return span ? NameOf(*span) : std::string_view();
+}
+
+std::string_view P21Graph::NameOf(const Span& span) const
+{
+    const std::string_view body = Body(span);
     size_t start = 0;
     while (start < body.size() && IsSpaceByte(body[start]))
         ++start;
@@ -107,9 +140,10 @@ std::string_view P21Graph::SimpleName(uint64_t id) const
 
 bool P21Graph::MayHave(uint64_t id, std::string_view name) const
 {
-    if (!Locate(id))
+    const Span* span = Locate(id);
+    if (!span)
         return false;
-    const std::string_view simple = SimpleName(id);
+    const std::string_view simple = NameOf(*span);
     return simple.empty() || simple == name;
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -78,6 +79,8 @@ private:
         uint32_t length = 0;
     };
     const Span* Locate(uint64_t id) const;
+    void IndexBuckets();
+    std::string_view NameOf(const Span& span) const;
     std::string_view Body(const Span& span) const { return m_bytes.substr(span.offset, span.length); }
 
     std::string_view m_bytes;
@@ -85,6 +88,11 @@ private:
     size_t m_size = 0;
     // One per number (the first instance of a number stands), sorted by number.
     std::vector<Span> m_spans;
+    // Where the numbers of each range of 2^m_bucketShift begin in m_spans,
+    // one more at the end: a lookup searches only its range's few spans
+    // instead of the whole table, whose halving steps each missed the cache.
+    std::vector<uint32_t> m_buckets;
+    unsigned m_bucketShift = 0;
     std::vector<uint64_t> m_order;
     // Parsed instances (empty when broken) and the file bytes they came from.
     mutable std::unordered_map<uint64_t, std::vector<StepEntity>> m_parsed;

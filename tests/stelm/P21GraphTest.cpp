@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -39,6 +41,49 @@ TEST(P21Graph, FindsInstancesByNumberWithTheFirstOfARepeatedNumberStanding)
     EXPECT_TRUE(graph.MayHave(30, "CARTESIAN_POINT"));
     EXPECT_FALSE(graph.MayHave(30, "DIRECTION"));
     EXPECT_FALSE(graph.MayHave(40, "DIRECTION"));
+}
+
+TEST(P21Graph, FindsEveryNumberAndNoOtherWhateverTheNumbering)
+{
+    struct Case {
+        const char* name;
+        std::vector<uint64_t> ids;  // in file order
+    };
+    std::vector<uint64_t> consecutive, tens, falling;
+    for (uint64_t i = 1; i <= 500; ++i) {
+        consecutive.push_back(i);
+        tens.push_back(i * 10);
+        falling.push_back(5000 - i * 7);
+    }
+    std::vector<uint64_t> spread = tens;
+    spread.push_back(1000000000000ULL);
+    spread.push_back(18446744073709551000ULL);
+    const Case cases[] = {
+        {"1, 2, 3", consecutive},
+        {"10, 20, 30", tens},
+        {"falling by 7", falling},
+        {"a few numbers far above the rest", spread},
+        {"one instance", {42}},
+    };
+    for (const Case& c : cases) {
+        std::string data;
+        for (uint64_t id : c.ids)
+            data += "#" + std::to_string(id) + "=CARTESIAN_POINT(' ',(" + std::to_string(id % 1000) + ".0,0.0));\n";
+        const std::string bytes = P21File(data);
+        const P21Graph graph(bytes);
+        for (uint64_t id : c.ids) {
+            const std::vector<StepEntity>* instance = graph.Find(id);
+            ASSERT_NE(instance, nullptr) << c.name << " #" << id;
+            EXPECT_EQ(instance->front().params.at(1).items.at(0).number, static_cast<double>(id % 1000)) << c.name;
+            for (uint64_t near : {id - 1, id + 1}) {
+                if (std::find(c.ids.begin(), c.ids.end(), near) == c.ids.end()) {
+                    EXPECT_EQ(graph.Find(near), nullptr) << c.name << " #" << near;
+                }
+            }
+        }
+        EXPECT_EQ(graph.Find(0), nullptr) << c.name;
+        EXPECT_EQ(graph.Find(UINT64_MAX), nullptr) << c.name;
+    }
 }
 
 TEST(P21Graph, ATrimmedCacheGivesTheSameInstancesAndKeepsTheOneAsked)
