@@ -140,11 +140,24 @@ std::string_view P21Graph::NameOf(const Span& span) const
 
 bool P21Graph::MayHave(uint64_t id, std::string_view name) const
 {
+    return MayHaveAny(id, std::span<const std::string_view>(&name, 1));
+}
+
+bool P21Graph::MayHaveAny(uint64_t id, std::span<const std::string_view> names) const
+{
     const Span* span = Locate(id);
     if (!span)
         return false;
     const std::string_view simple = NameOf(*span);
-    return simple.empty() || simple == name;
+    if (!simple.empty())
+        return std::find(names.begin(), names.end(), simple) != names.end();
+    // A complex instance names each of its parts as written, so one whose
+    // bytes lack every name has none of the parts: passes looking for a few
+    // entities skip the rest without parsing them again in every pass.
+    const std::string_view body = Body(*span);
+    return std::any_of(names.begin(), names.end(), [body](std::string_view name) {
+        return !name.empty() && body.find(name) != std::string_view::npos;
+    });
 }
 
 void P21Graph::Trim(uint64_t keep) const

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -48,8 +49,11 @@ public:
     // may hold any entity, and for a missing one.
     std::string_view SimpleName(uint64_t id) const;
     // Whether the instance may have the part `name`: false only when it
-    // certainly has not (a simple instance of another entity, or missing).
+    // certainly has not (a simple instance of another entity, a complex one
+    // whose bytes do not hold the name, or a missing one).
     bool MayHave(uint64_t id, std::string_view name) const;
+    // Whether it may have a part of any of the names, as above.
+    bool MayHaveAny(uint64_t id, std::span<const std::string_view> names) const;
     // Drops the parsed instances once they take more than the cache's share,
     // except `keep` (0: none). Every reference into dropped instances is
     // invalid afterwards: callers trim where they hold none but `keep`'s.

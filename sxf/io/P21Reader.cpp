@@ -67,8 +67,7 @@ private:
             "LENGTH_MEASURE_WITH_UNIT", "EXTERNALLY_DEFINED_TEXT_FONT"};
         for (const uint64_t id : m_graph.Order()) {
             m_graph.Trim();
-            const std::string_view name = m_graph.SimpleName(id);
-            if (!name.empty() && std::find(std::begin(kTableNames), std::end(kTableNames), name) == std::end(kTableNames))
+            if (!m_graph.MayHaveAny(id, kTableNames))
                 continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->size() != 1)
@@ -521,9 +520,7 @@ private:
             "DRAUGHTING_CONTRACT_ASSIGNMENT", "DRAUGHTING_APPROVAL_ASSIGNMENT", "DRAUGHTING_ORGANIZATION_ASSIGNMENT"};
         for (const uint64_t id : m_graph.Order()) {
             m_graph.Trim();
-            const std::string_view name = m_graph.SimpleName(id);
-            if (!name.empty()
-                && std::find(std::begin(kIndexedNames), std::end(kIndexedNames), name) == std::end(kIndexedNames))
+            if (!m_graph.MayHaveAny(id, kIndexedNames))
                 continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance)

@@ -38,6 +38,11 @@ TEST(P21Graph, FindsInstancesByNumberWithTheFirstOfARepeatedNumberStanding)
     EXPECT_EQ(graph.SimpleName(5), "DIRECTION");
     EXPECT_EQ(graph.SimpleName(10), "");
     EXPECT_TRUE(graph.MayHave(10, "NAMED_UNIT"));
+    EXPECT_FALSE(graph.MayHave(10, "DIRECTION"));  // complex, without the part
+    const std::string_view names[] = {"DIRECTION", "LENGTH_UNIT"};
+    EXPECT_TRUE(graph.MayHaveAny(10, names));
+    EXPECT_TRUE(graph.MayHaveAny(5, names));
+    EXPECT_FALSE(graph.MayHaveAny(30, names));
     EXPECT_TRUE(graph.MayHave(30, "CARTESIAN_POINT"));
     EXPECT_FALSE(graph.MayHave(30, "DIRECTION"));
     EXPECT_FALSE(graph.MayHave(40, "DIRECTION"));
