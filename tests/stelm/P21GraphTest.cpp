@@ -72,8 +72,10 @@ TEST(P21Graph, FindsEveryNumberAndNoOtherWhateverTheNumbering)
     };
     for (const Case& c : cases) {
         std::string data;
-        for (uint64_t id : c.ids)
-            data += "#" + std::to_string(id) + "=CARTESIAN_POINT(' ',(" + std::to_string(id % 1000) + ".0,0.0));\n";
+        for (uint64_t id : c.ids) {
+            data.append("#").append(std::to_string(id)).append("=CARTESIAN_POINT(' ',(");
+            data.append(std::to_string(id % 1000)).append(".0,0.0));\n");
+        }
         const std::string bytes = P21File(data);
         const P21Graph graph(bytes);
         for (uint64_t id : c.ids) {
@@ -96,9 +98,10 @@ TEST(P21Graph, ATrimmedCacheGivesTheSameInstancesAndKeepsTheOneAsked)
     // More instance bytes than the cache holds (at least 64 KiB).
     std::string data;
     const int count = 4000;
-    for (int i = 1; i <= count; ++i)
-        data += "#" + std::to_string(i) + "=CARTESIAN_POINT('a long enough name for the cache',(" + std::to_string(i)
-            + ".0,0.5));\n";
+    for (int i = 1; i <= count; ++i) {
+        data.append("#").append(std::to_string(i)).append("=CARTESIAN_POINT('a long enough name for the cache',(");
+        data.append(std::to_string(i)).append(".0,0.5));\n");
+    }
     const std::string bytes = P21File(data);
     const P21Graph graph(bytes);
     const std::vector<StepEntity>* kept = graph.Find(7);
