@@ -63,6 +63,7 @@ P21Graph::P21Graph(std::string_view bytes)
             m_order.push_back(spans[i].id);
     }
     IndexBuckets();
+    IndexNames();
 }
 
 void P21Graph::IndexBuckets()
@@ -83,6 +84,38 @@ void P21Graph::IndexBuckets()
             ++span;
         m_buckets[bucket] = static_cast<uint32_t>(span);
     }
+}
+
+void P21Graph::IndexNames()
+{
+    // Counted first, so that the places take four bytes an instance and no
+    // more (the file is at most a gigabyte: places fit in 32 bits).
+    if (m_order.size() >= UINT32_MAX)
+        return;
+    auto nameAt = [this](size_t place) {
+        const Span* span = Locate(m_order[place]);
+        return span ? NameOf(*span) : std::string_view();
+    };
+    for (size_t place = 0; place < m_order.size(); ++place)
+        ++m_rangeOfName[nameAt(place)].end;
+    uint32_t next = 0;
+    for (auto& [name, range] : m_rangeOfName) {
+        const uint32_t count = range.end;
+        range.begin = next;
+        range.end = next;
+        next += count;
+    }
+    m_places.resize(m_order.size());
+    for (size_t place = 0; place < m_order.size(); ++place)
+        m_places[m_rangeOfName[nameAt(place)].end++] = static_cast<uint32_t>(place);
+}
+
+std::span<const uint32_t> P21Graph::PlacesOf(std::string_view name) const
+{
+    const auto found = m_rangeOfName.find(name);
+    if (found == m_rangeOfName.end())
+        return {};
+    return std::span<const uint32_t>(m_places.data() + found->second.begin, found->second.end - found->second.begin);
 }
 
 const P21Graph::Span* P21Graph::Locate(uint64_t id) const
@@ -158,6 +191,28 @@ bool P21Graph::MayHaveAny(uint64_t id, std::span<const std::string_view> names) 
     return std::any_of(names.begin(), names.end(), [body](std::string_view name) {
         return !name.empty() && body.find(name) != std::string_view::npos;
     });
+}
+
+std::vector<uint64_t> P21Graph::InstancesOf(std::span<const std::string_view> names) const
+{
+    std::vector<uint32_t> places;
+    for (const std::string_view name : names) {
+        if (!name.empty()) {
+            const std::span<const uint32_t> named = PlacesOf(name);
+            places.insert(places.end(), named.begin(), named.end());
+        }
+    }
+    for (const uint32_t place : PlacesOf(std::string_view())) {
+        if (MayHaveAny(m_order[place], names))
+            places.push_back(place);
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    std::vector<uint64_t> ids;
+    ids.reserve(places.size());
+    for (const uint32_t place : places)
+        ids.push_back(m_order[place]);
+    return ids;
 }
 
 void P21Graph::Trim(uint64_t keep) const

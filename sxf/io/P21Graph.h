@@ -54,6 +54,14 @@ public:
     bool MayHave(uint64_t id, std::string_view name) const;
     // Whether it may have a part of any of the names, as above.
     bool MayHaveAny(uint64_t id, std::span<const std::string_view> names) const;
+    // The instances, in file order, that may have a part of one of the
+    // names (MayHaveAny): the passes that look for some entities walk
+    // these instead of every instance.
+    std::vector<uint64_t> InstancesOf(std::span<const std::string_view> names) const;
+    std::vector<uint64_t> InstancesOf(std::string_view name) const
+    {
+        return InstancesOf(std::span<const std::string_view>(&name, 1));
+    }
     // Drops the parsed instances once they take more than the cache's share,
     // except `keep` (0: none). Every reference into dropped instances is
     // invalid afterwards: callers trim where they hold none but `keep`'s.
@@ -84,6 +92,7 @@ private:
     };
     const Span* Locate(uint64_t id) const;
     void IndexBuckets();
+    void IndexNames();
     std::string_view NameOf(const Span& span) const;
     std::string_view Body(const Span& span) const { return m_bytes.substr(span.offset, span.length); }
 
@@ -98,6 +107,16 @@ private:
     std::vector<uint32_t> m_buckets;
     unsigned m_bucketShift = 0;
     std::vector<uint64_t> m_order;
+    // Places in m_order grouped by the simple instances' entity names
+    // (complex instances under the empty name), rising within a group: a
+    // group is m_places[begin, end) of its name's range.
+    struct Range {
+        uint32_t begin = 0;
+        uint32_t end = 0;
+    };
+    std::unordered_map<std::string_view, Range> m_rangeOfName;
+    std::vector<uint32_t> m_places;
+    std::span<const uint32_t> PlacesOf(std::string_view name) const;
     // Parsed instances (empty when broken) and the file bytes they came from.
     mutable std::unordered_map<uint64_t, std::vector<StepEntity>> m_parsed;
     mutable size_t m_parsedBytes = 0;

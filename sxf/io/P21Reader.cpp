@@ -65,10 +65,8 @@ private:
         static constexpr std::string_view kTableNames[] = {
             "DRAUGHTING_PRE_DEFINED_COLOUR", "COLOUR_RGB", "DRAUGHTING_PRE_DEFINED_CURVE_FONT", "CURVE_STYLE_FONT",
             "LENGTH_MEASURE_WITH_UNIT", "EXTERNALLY_DEFINED_TEXT_FONT"};
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf(kTableNames)) {
             m_graph.Trim();
-            if (!m_graph.MayHaveAny(id, kTableNames))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->size() != 1)
                 continue;
@@ -157,10 +155,8 @@ private:
 
     void ReadLayers()
     {
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf("INVISIBILITY")) {
             m_graph.Trim();
-            if (!m_graph.MayHave(id, "INVISIBILITY"))
-                continue;
             const Instance* instance = m_graph.Find(id);
             const StepEntity* entity = instance ? P21Graph::Part(*instance, "INVISIBILITY") : nullptr;
             if (!entity || entity->params.empty() || entity->params[0].kind != StepValue::Kind::List)
@@ -170,10 +166,8 @@ private:
                     m_invisible.insert(item.ref);
             }
         }
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf("PRESENTATION_LAYER_ASSIGNMENT")) {
             m_graph.Trim();
-            if (!m_graph.MayHave(id, "PRESENTATION_LAYER_ASSIGNMENT"))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "PRESENTATION_LAYER_ASSIGNMENT")
                 continue;
@@ -434,10 +428,8 @@ private:
 
     void ReadCompositeCurves()
     {
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf("ANNOTATION_CURVE_OCCURRENCE")) {
             m_graph.Trim();
-            if (!m_graph.MayHave(id, "ANNOTATION_CURVE_OCCURRENCE"))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || !P21Graph::Has(*instance, "ANNOTATION_CURVE_OCCURRENCE"))
                 continue;
@@ -475,10 +467,8 @@ private:
 
     void ReadFigures()
     {
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf("DRAUGHTING_SUBFIGURE_REPRESENTATION")) {
             m_graph.Trim();
-            if (!m_graph.MayHave(id, "DRAUGHTING_SUBFIGURE_REPRESENTATION"))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "DRAUGHTING_SUBFIGURE_REPRESENTATION")
                 continue;
@@ -518,10 +508,8 @@ private:
         static constexpr std::string_view kIndexedNames[] = {
             "PRESENTATION_SIZE", "DRAWING_SHEET_REVISION_USAGE", "APPROVAL_DATE_TIME", "DRAUGHTING_TITLE",
             "DRAUGHTING_CONTRACT_ASSIGNMENT", "DRAUGHTING_APPROVAL_ASSIGNMENT", "DRAUGHTING_ORGANIZATION_ASSIGNMENT"};
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf(kIndexedNames)) {
             m_graph.Trim();
-            if (!m_graph.MayHaveAny(id, kIndexedNames))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance)
                 continue;
@@ -552,10 +540,8 @@ private:
 
     void ReadSheets()
     {
-        for (const uint64_t id : m_graph.Order()) {
+        for (const uint64_t id : m_graph.InstancesOf("DRAWING_SHEET_REVISION")) {
             m_graph.Trim();
-            if (!m_graph.MayHave(id, "DRAWING_SHEET_REVISION"))
-                continue;
             const Instance* instance = m_graph.Find(id);
             if (!instance || instance->front().name != "DRAWING_SHEET_REVISION")
                 continue;

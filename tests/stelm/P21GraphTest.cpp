@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -90,6 +92,35 @@ TEST(P21Graph, FindsEveryNumberAndNoOtherWhateverTheNumbering)
         }
         EXPECT_EQ(graph.Find(0), nullptr) << c.name;
         EXPECT_EQ(graph.Find(UINT64_MAX), nullptr) << c.name;
+    }
+}
+
+TEST(P21Graph, InstancesOfNamesAreThoseThatMayHaveThemInFileOrder)
+{
+    // The real P21 sample and a small file of repeated numbers, complex and
+    // broken instances: the walk of a pass gives the instances a walk of
+    // every instance would keep.
+    std::ifstream sample(VRD_SAMPLES_DIR "/sxf/ezsxf_D0LS004Z.P21", std::ios::binary);
+    ASSERT_TRUE(sample.good());
+    const std::string files[] = {
+        std::string(std::istreambuf_iterator<char>(sample), std::istreambuf_iterator<char>()),
+        P21File("#30=CARTESIAN_POINT(' ',(1.0,2.0));\n#10=(LENGTH_UNIT()NAMED_UNIT(*));\n#20=BROKEN(;\n"
+                "#30=DIRECTION(' ',(9.0,9.0));\n#5= DIRECTION(' ',(0.0,1.0));\n#7=(DIRECTION()STYLED_ITEM());\n"),
+    };
+    const std::vector<std::vector<std::string_view>> nameSets = {
+        {"CARTESIAN_POINT"}, {"DIRECTION"}, {"STYLED_ITEM"}, {"NAMED_UNIT", "DIRECTION"},
+        {"ANNOTATION_CURVE_OCCURRENCE"}, {"BROKEN"}, {"NO_SUCH_ENTITY"}, {},
+    };
+    for (const std::string& bytes : files) {
+        const P21Graph graph(bytes);
+        for (const std::vector<std::string_view>& names : nameSets) {
+            std::vector<uint64_t> expected;
+            for (const uint64_t id : graph.Order()) {
+                if (graph.MayHaveAny(id, names))
+                    expected.push_back(id);
+            }
+            EXPECT_EQ(graph.InstancesOf(names), expected) << (names.empty() ? "none" : names.front());
+        }
     }
 }
 
