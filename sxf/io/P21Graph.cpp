@@ -32,6 +32,16 @@ P21Graph::P21Graph(std::string_view bytes)
       m_size(bytes.size()),
       m_cacheBytes(std::clamp(bytes.size() / 64, kMinCacheBytes, kMaxCacheBytes))
 {
+    // The tables of where instances lie and of their names are made one
+    // after the other, each once the scratch of the one before is freed.
+    ListInstances();
+    IndexBuckets();
+    IndexNames();
+}
+
+void P21Graph::ListInstances()
+{
+    const std::string_view bytes = m_bytes;
     // Instances are listed in file order first; numbers mostly rise with
     // the file, so sorting them afterwards moves little.
     std::vector<Span> spans;
@@ -62,8 +72,6 @@ P21Graph::P21Graph(std::string_view bytes)
         if (!repeated[i])
             m_order.push_back(spans[i].id);
     }
-    IndexBuckets();
-    IndexNames();
 }
 
 void P21Graph::IndexBuckets()

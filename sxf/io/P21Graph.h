@@ -91,6 +91,7 @@ private:
         uint32_t length = 0;
     };
     const Span* Locate(uint64_t id) const;
+    void ListInstances();
     void IndexBuckets();
     void IndexNames();
     std::string_view NameOf(const Span& span) const;
