@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -308,6 +309,51 @@ void PainterBackendLineBatch::AppendToPath(QPainterPath& path, const QPoint* poi
     }
 }
 
+void PainterBackendLineBatch::AppendNearRows(QPainterPath& path, const QPoint* points, int count, int low, int high)
+{
+    const int segments = count - 1;
+    const auto near = [points, low, high](int k) {
+        const int a = points[k].y();
+        const int b = points[k + 1].y();
+        return std::max(a, b) >= low && std::min(a, b) <= high;
+    };
+    // Whether the outline may be cut at all: some segment stays away, no run
+    // goes round a closed outline's first point, and no run's ends meet (the
+    // stroker would take it for closed).
+    bool cut = count >= 3;
+    bool anyAway = false;
+    for (int k = 0; cut && k < segments;) {
+        if (!near(k)) {
+            anyAway = true;
+            ++k;
+            continue;
+        }
+        const int start = k;
+        while (k < segments && near(k)) {
+            ++k;
+        }
+        cut = points[start] != points[k];
+    }
+    if (cut && points[0] == points[count - 1] && near(0) && near(segments - 1)) {
+        cut = false;
+    }
+    if (!cut || !anyAway) {
+        AppendToPath(path, points, count);
+        return;
+    }
+    for (int k = 0; k < segments;) {
+        if (!near(k)) {
+            ++k;
+            continue;
+        }
+        const int start = k;
+        while (k < segments && near(k)) {
+            ++k;
+        }
+        AppendToPath(path, points + start, k - start + 1);
+    }
+}
+
 void PainterBackendLineBatch::Stream(QImage& image)
 {
     const int height = image.height();
@@ -451,6 +497,11 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
     std::array<std::int8_t, kPenSlots> ownPens;
     ownPens.fill(-1);
     std::array<quint32, kPenSlots> penColors{};
+    // Per slot: how far a wide pen's stroke reaches from its points, round
+    // ends and joins taking half its width, and a pixel more for the
+    // flattening of their arcs and the rasterizer's rounding (-1 until seen).
+    std::array<int, kPenSlots> penReach;
+    penReach.fill(-1);
     std::size_t done = 0;
     for (;;) {
         const std::size_t published = m_published.load(std::memory_order_acquire);
@@ -499,7 +550,17 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
                 continue;
             }
             if (polyline.wide) {
-                AppendToPath(outline, points + polyline.first, polyline.count);
+                int& reach = penReach[polyline.slot];
+                if (reach < 0) {
+                    const double width = m_pens[polyline.slot]->widthF();
+                    reach = width < 1e6 ? static_cast<int>(std::ceil(width / 2.0)) + 2 : -1;
+                }
+                if (reach >= 0 && !bandRect.isEmpty()) {
+                    AppendNearRows(outline, points + polyline.first, polyline.count, bandRect.top() - reach,
+                                   bandRect.bottom() + reach);
+                } else {
+                    AppendToPath(outline, points + polyline.first, polyline.count);
+                }
                 if (!polyline.continues) {
                     // As the backend strokes a wide pen's outline itself.
                     painter->strokePath(outline, *m_pens[polyline.slot]);

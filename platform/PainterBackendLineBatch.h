@@ -121,6 +121,17 @@ private:
     // Adds a polyline of points to path as the outline of a wide pen is
     // built: a move to the first point, a line to each of the others.
     static void AppendToPath(QPainterPath& path, const QPoint* points, int count);
+    // The same for a band that draws rows [low + reach, high - reach] only,
+    // reach being at least half the pen's width and a pixel: each run of
+    // segments that comes within the rows [low, high] as a path of its own.
+    // A segment that stays outside them strokes nothing in the band, and
+    // the join or end at a point outside them lies outside the band too, so
+    // the band's rows of the stroke are those of the whole; the stroke of a
+    // long outline crossing several bands is made of its parts near each
+    // instead of all of it in every band. Where a cut could change what the
+    // stroker makes of the points left (a closed outline whose run goes
+    // round its first point, a run whose ends meet) the whole is added.
+    static void AppendNearRows(QPainterPath& path, const QPoint* points, int count, int low, int high);
     // The image a band draws on, by its bytes.
     struct Surface {
         uchar* bits = nullptr;

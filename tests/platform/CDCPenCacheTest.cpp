@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -232,6 +233,70 @@ TEST(CDCPenCache, BatchedLinesPaintTheSamePixelsAsLinesDrawnAtOnce)
                       Surface::perPen, Surface::batched),
                   0)
             << c.name;
+    }
+}
+
+TEST(CDCPenCache, WideOutlinesAcrossBandsPaintTheSamePixelsAsOneStroke)
+{
+    // Each band strokes only the runs of an outline's segments near its
+    // rows. Outlines that cross many bands: large closed circles starting
+    // anywhere round (a run may go round the first point), zigzags over the
+    // whole height, polylines that come back to a point they passed (a run
+    // whose ends meet), and a circle and a zigzag as one outline, in wide
+    // round pens 2 to 12 pixels wide, also under a clip.
+    for (const bool clipped : {false, true}) {
+        const auto scene = [clipped](CDC& dc) {
+            std::mt19937 random(59);
+            std::uniform_int_distribution<int> x(-20, 320);
+            std::uniform_int_distribution<int> y(-20, 220);
+            std::uniform_real_distribution<double> turn(0.0, 6.283185307179586);
+            std::vector<CPen> pens(6);
+            for (size_t i = 0; i < pens.size(); ++i) {
+                const LOGBRUSH brush{BS_SOLID, RGB((40 * i) % 256, (90 + 30 * i) % 256, (160 * i) % 256), 0};
+                pens[i].CreatePen(static_cast<int>(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND),
+                                  2 + static_cast<int>(i) * 2, &brush);
+            }
+            CRgn clip;
+            clip.CreateRectRgn(15, 23, 281, 171);
+            if (clipped) {
+                dc.SelectClipRgn(&clip);
+            }
+            for (int i = 0; i < 1600; ++i) {
+                dc.SelectObject(&pens[random() % pens.size()]);
+                std::vector<CPoint> points;
+                const CPoint at(x(random), y(random));
+                const int kind = i % 4;
+                if (kind == 0 || kind == 3) {
+                    const double start = turn(random);
+                    const double radius = 10 + random() % 110;
+                    for (int k = 0; k < 90; ++k) {
+                        const double a = start + k * 6.283185307179586 / 90;
+                        points.emplace_back(at.x + static_cast<int>(std::lround(radius * std::cos(a))),
+                                            at.y + static_cast<int>(std::lround(radius * std::sin(a))));
+                    }
+                    points.push_back(points.front());
+                } else if (kind == 1) {
+                    for (int k = 0; k < 12; ++k) {
+                        points.emplace_back(at.x + k * 9, (k % 2 == 0 ? -10 : 210) + static_cast<int>(random() % 9));
+                    }
+                } else {
+                    // Down through the bands, across, and back up to a point passed.
+                    points = {at, CPoint(at.x, at.y + 90), CPoint(at.x + 40, at.y + 90), CPoint(at.x, at.y + 45),
+                              CPoint(at.x - 30, at.y + 150)};
+                }
+                if (kind == 3) {
+                    const int ring = static_cast<int>(points.size());
+                    for (int k = 0; k < 12; ++k) {
+                        points.emplace_back(at.x - 50 + k * 8, k % 2 == 0 ? at.y - 80 : at.y + 80);
+                    }
+                    const DWORD counts[] = {static_cast<DWORD>(ring), 12};
+                    dc.PolyPolyline(points.data(), counts, 2);
+                } else {
+                    dc.Polyline(points.data(), static_cast<int>(points.size()));
+                }
+            }
+        };
+        EXPECT_EQ(PixelsThatDiffer(scene, Surface::perPen, Surface::batched), 0) << (clipped ? "clipped" : "whole");
     }
 }
 
