@@ -317,40 +317,36 @@ void PainterBackendLineBatch::AppendNearRows(QPainterPath& path, const QPoint* p
         const int b = points[k + 1].y();
         return std::max(a, b) >= low && std::min(a, b) <= high;
     };
-    // Whether the outline may be cut at all: some segment stays away, no run
-    // goes round a closed outline's first point, and no run's ends meet (the
-    // stroker would take it for closed).
-    bool cut = count >= 3;
-    bool anyAway = false;
-    for (int k = 0; cut && k < segments;) {
-        if (!near(k)) {
-            anyAway = true;
+    // The next run of near segments from k on, [start, end) by segment, or
+    // false when none is left.
+    const auto nextRun = [segments, &near](int& k, int& start, int& end) {
+        while (k < segments && !near(k)) {
             ++k;
-            continue;
         }
-        const int start = k;
+        start = k;
         while (k < segments && near(k)) {
             ++k;
         }
-        cut = points[start] != points[k];
+        end = k;
+        return start < end;
+    };
+    // The outline is cut only when some segment stays away, no run goes
+    // round a closed outline's first point, and no run's ends meet (the
+    // stroker would take it for closed).
+    bool cut = count >= 3 && !(points[0] == points[count - 1] && near(0) && near(segments - 1));
+    int k = 0;
+    int start = 0;
+    int end = 0;
+    while (cut && nextRun(k, start, end)) {
+        cut = (start > 0 || end < segments) && points[start] != points[end];
     }
-    if (cut && points[0] == points[count - 1] && near(0) && near(segments - 1)) {
-        cut = false;
-    }
-    if (!cut || !anyAway) {
+    if (!cut) {
         AppendToPath(path, points, count);
         return;
     }
-    for (int k = 0; k < segments;) {
-        if (!near(k)) {
-            ++k;
-            continue;
-        }
-        const int start = k;
-        while (k < segments && near(k)) {
-            ++k;
-        }
-        AppendToPath(path, points + start, k - start + 1);
+    k = 0;
+    while (nextRun(k, start, end)) {
+        AppendToPath(path, points + start, end - start + 1);
     }
 }
 
@@ -499,9 +495,12 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
     std::array<quint32, kPenSlots> penColors{};
     // Per slot: how far a wide pen's stroke reaches from its points, round
     // ends and joins taking half its width, and a pixel more for the
-    // flattening of their arcs and the rasterizer's rounding (-1 until seen).
+    // flattening of their arcs and the rasterizer's rounding; kUnseen until
+    // the pen is first needed, kWhole for a pen too wide to cut for.
+    constexpr int kUnseen = -1;
+    constexpr int kWhole = -2;
     std::array<int, kPenSlots> penReach;
-    penReach.fill(-1);
+    penReach.fill(kUnseen);
     std::size_t done = 0;
     for (;;) {
         const std::size_t published = m_published.load(std::memory_order_acquire);
@@ -551,11 +550,11 @@ void PainterBackendLineBatch::DrawBand(const Surface& surface, int top, int bott
             }
             if (polyline.wide) {
                 int& reach = penReach[polyline.slot];
-                if (reach < 0) {
+                if (reach == kUnseen) {
                     const double width = m_pens[polyline.slot]->widthF();
-                    reach = width < 1e6 ? static_cast<int>(std::ceil(width / 2.0)) + 2 : -1;
+                    reach = width < 1e6 ? static_cast<int>(std::ceil(width / 2.0)) + 2 : kWhole;
                 }
-                if (reach >= 0 && !bandRect.isEmpty()) {
+                if (reach != kWhole && !bandRect.isEmpty()) {
                     AppendNearRows(outline, points + polyline.first, polyline.count, bandRect.top() - reach,
                                    bandRect.bottom() + reach);
                 } else {

@@ -203,6 +203,15 @@ bool P21Graph::MayHaveAny(uint64_t id, std::span<const std::string_view> names) 
 
 std::vector<uint64_t> P21Graph::InstancesOf(std::span<const std::string_view> names) const
 {
+    if (m_places.size() != m_order.size()) {
+        // No name table (more instances than 32-bit places hold): every one asked.
+        std::vector<uint64_t> ids;
+        for (const uint64_t id : m_order) {
+            if (MayHaveAny(id, names))
+                ids.push_back(id);
+        }
+        return ids;
+    }
     std::vector<uint32_t> places;
     for (const std::string_view name : names) {
         if (!name.empty()) {
