@@ -15,6 +15,8 @@
 
 #include <cstddef>
 
+struct PlacedGlyph;
+
 // Facts about the surface reported by GetDeviceCaps.
 struct DeviceFacts {
     QSize pixels{1, 1};
@@ -64,6 +66,14 @@ public:
     // one, when the backend takes them (TakesTextRuns).
     virtual void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count);
     virtual bool TakesTextRuns() const { return false; }
+    // Glyphs already placed from the masks of GlyphMaskCache, drawn in
+    // order after everything drawn before, under the state's clip region,
+    // as the texts they were placed for would have been drawn. Their masks
+    // have been held since `heldSince` (a GlyphMaskCache::Hold) and stay
+    // held by the caller until this returns. Only backends that take them
+    // (TakesPlacedGlyphs) are given any.
+    virtual bool TakesPlacedGlyphs() const { return false; }
+    virtual void DrawPlacedGlyphs(const DcState&, const PlacedGlyph*, std::size_t, quint64) {}
     // Fills a device rectangle with a brush under a block raster operation
     // (PATCOPY, PATINVERT, DSTINVERT, BLACKNESS, WHITENESS).
     virtual void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) = 0;

@@ -2,8 +2,11 @@
 
 #include "platform/PainterBackend.h"
 
+#include "platform/GlyphMaskCache.h"
+
 #include <algorithm>
 #include <limits>
+#include <mutex>
 
 namespace {
 
@@ -14,13 +17,20 @@ constexpr std::size_t kRunPoints = std::size_t{1} << 23;
 constexpr std::size_t kRunCounts = std::size_t{1} << 21;
 constexpr std::size_t kRunTexts = std::size_t{1} << 20;
 constexpr std::size_t kRunGlyphs = std::size_t{1} << 22;
+// Placed glyphs: every text of a drawing of a million texts.
+constexpr std::size_t kRunPlacedGlyphs = std::size_t{1} << 23;
 
 }  // namespace
 
 DeferredBackend::DeferredBackend(const DeviceFacts& facts)
     : m_facts(facts), m_calls(kRunCalls), m_points(kRunPoints), m_counts(kRunCounts), m_texts(kRunTexts),
-      m_glyphs(kRunGlyphs)
+      m_glyphs(kRunGlyphs), m_placed(kRunPlacedGlyphs)
 {
+}
+
+DeferredBackend::~DeferredBackend()
+{
+    ReleaseHold();
 }
 
 bool DeferredBackend::Keep(const Call& call)
@@ -141,6 +151,92 @@ void DeferredBackend::DrawTexts(const DcState& state, const TextRun* runs, std::
     if (!m_replayable || count == 0) {
         return;
     }
+    if (m_placesGlyphs) {
+        PlaceTexts(state, runs, count);
+    } else {
+        KeepTexts(state, runs, count);
+    }
+}
+
+void DeferredBackend::PlaceTexts(const DcState& state, const TextRun* runs, std::size_t count)
+{
+    // The glyphs go to the sink, never onto a surface.
+    const GlyphPainter::Surface none;
+    PlacedSink sink(*this);
+    std::size_t done = 0;
+    while (done < count && m_replayable) {
+        const std::size_t before = m_placed.size();
+        done += GlyphPainter::DrawRuns(none, state, runs + done, count - done, &sink);
+        if (m_placedLost) {
+            m_replayable = false;
+            return;
+        }
+        const std::size_t added = m_placed.size() - before;
+        if (added > 0) {
+            // A placed glyph carries its colour, and the clip is the one
+            // Replay gives: such a call has no state, and the glyphs of the
+            // texts drawn one after the other are one call.
+            if (m_calls.size() > 0 && m_calls.back().kind == Call::Kind::placed
+                && m_calls.back().first + m_calls.back().count == before) {
+                NoteModesRead(kTextModes);
+                m_calls.back().count += static_cast<std::uint32_t>(added);
+            } else {
+                Call call;
+                call.kind = Call::Kind::placed;
+                call.first = static_cast<std::uint32_t>(before);
+                call.count = static_cast<std::uint32_t>(added);
+                if (!Keep(call)) {
+                    return;
+                }
+            }
+        }
+        if (done < count) {
+            // A text the masks do not draw is drawn by the target as it is.
+            KeepTexts(state, runs + done, 1);
+            ++done;
+        }
+    }
+}
+
+void DeferredBackend::PlacedSink::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top,
+                                      quint32 color, const QRegion*)
+{
+    // The clip is the state's, which Replay gives again; a mask the batch
+    // would not keep is left out here too.
+    if (mask.coverage == nullptr || mask.width <= 0 || mask.height <= 0 || mask.width > GlyphMaskCache::kMaxExtent
+        || mask.height > GlyphMaskCache::kMaxExtent) {
+        return;
+    }
+    DeferredBackend& backend = m_backend;
+    if (!backend.m_holding) {
+        backend.m_hold = cache.Hold();
+        backend.m_holding = true;
+    }
+    PlacedGlyph glyph;
+    glyph.coverage = mask.coverage;
+    glyph.left = left;
+    glyph.top = top;
+    glyph.width = static_cast<quint16>(mask.width);
+    glyph.height = static_cast<quint16>(mask.height);
+    glyph.color = color;
+    if (cache.OverCapacity() || !backend.m_placed.push_back(glyph)) {
+        backend.m_placedLost = true;
+    }
+}
+
+void DeferredBackend::ReleaseHold()
+{
+    if (!m_holding) {
+        return;
+    }
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    const std::lock_guard lock(cache.Lock());
+    cache.Release(m_hold);
+    m_holding = false;
+}
+
+void DeferredBackend::KeepTexts(const DcState& state, const TextRun* runs, std::size_t count)
+{
     Call call;
     call.kind = Call::Kind::texts;
     call.state = StateOf(state);
@@ -174,7 +270,7 @@ void DeferredBackend::Replay(DcBackend& target, const DcState& base, const FontC
     // the thread so that their glyph lists are not allocated for each.
     thread_local std::vector<TextRun> runs;
     for (const Call& call : m_calls) {
-        if (call.state != current) {
+        if (call.kind != Call::Kind::placed && call.state != current) {
             current = call.state;
             AssignExceptClip(state, m_states[current]);
         }
@@ -214,6 +310,9 @@ void DeferredBackend::Replay(DcBackend& target, const DcState& base, const FontC
             target.DrawTexts(state, runs.data(), call.count);
             break;
         }
+        case Call::Kind::placed:
+            target.DrawPlacedGlyphs(state, m_placed.data() + call.first, call.count, m_hold);
+            break;
         }
     }
 }
@@ -226,6 +325,7 @@ void DeferredBackend::Release()
     m_counts.Release();
     m_texts.Release();
     m_glyphs.Release();
+    m_placed.Release();
     m_states.shrink_to_fit();
     m_withoutRepeats.shrink_to_fit();
     m_shapes.shrink_to_fit();
@@ -233,6 +333,9 @@ void DeferredBackend::Release()
 
 void DeferredBackend::Clear()
 {
+    ReleaseHold();
+    m_placed.clear();
+    m_placedLost = false;
     m_replayable = true;
     m_modesWritten = 0;
     m_modesReadFirst = 0;

@@ -18,8 +18,17 @@
 // It also keeps which of the modes a text sets before it draws (text
 // colour, background mode, character spacing) the run set, and which it
 // read before setting them: each call kept reads all three.
+//
+// A backend that places glyphs (SetPlacesGlyphs) places the glyphs of the
+// texts it is given from the masks of GlyphMaskCache as the painting
+// backend would, on the thread that draws the run (which must be the one
+// that replays it: its fonts are those of that thread), and keeps the
+// placed glyphs; Replay hands them over as placed glyphs, to a target that
+// takes them. Texts it cannot place that way are kept laid out. It holds
+// the masks it placed from until it is cleared.
 
 #include "platform/DcBackend.h"
+#include "platform/GlyphPainter.h"
 #include "platform/PageArray.h"
 
 #include <QPainterPath>
@@ -41,6 +50,9 @@ public:
     using FontCounterpart = std::function<const DeviceFont*(const DeviceFont&)>;
 
     explicit DeferredBackend(const DeviceFacts& facts);
+    ~DeferredBackend() override;
+    DeferredBackend(const DeferredBackend&) = delete;
+    DeferredBackend& operator=(const DeferredBackend&) = delete;
 
     DeviceFacts Facts() const override { return m_facts; }
     void SetFacts(const DeviceFacts& facts) { m_facts = facts; }
@@ -60,6 +72,10 @@ public:
         m_replayable = false;
         return nullptr;
     }
+
+    // Whether texts are placed as glyphs (see above); set after the
+    // context is attached, before it draws.
+    void SetPlacesGlyphs(bool places) { m_placesGlyphs = places; }
 
     // The context tells of the text modes it sets and reads.
     void NoteModesWritten(unsigned modes) { m_modesWritten |= modes; }
@@ -81,11 +97,11 @@ public:
 
 private:
     struct Call {
-        enum class Kind : std::uint8_t { polylines, shape, texts };
+        enum class Kind : std::uint8_t { polylines, shape, texts, placed };
         Kind kind = Kind::polylines;
         std::uint32_t state = 0;        // index in m_states
-        std::uint32_t first = 0;        // first count in m_counts, shape in m_shapes, text in m_texts
-        std::uint32_t count = 0;        // polylines or texts
+        std::uint32_t first = 0;        // first count in m_counts, shape in m_shapes, text in m_texts, glyph in m_placed
+        std::uint32_t count = 0;        // polylines, texts or placed glyphs
     };
     struct Shape {
         std::optional<QPainterPath> fill;
@@ -110,6 +126,24 @@ private:
     std::uint32_t StateOf(const DcState& state);
     // Keeps a call; false, with the run no longer replayable, when full.
     bool Keep(const Call& call);
+    // Keeps the laid-out texts as a call of their own.
+    void KeepTexts(const DcState& state, const TextRun* runs, std::size_t count);
+    // Places the glyphs of the texts, keeping those it cannot place laid
+    // out, in order.
+    void PlaceTexts(const DcState& state, const TextRun* runs, std::size_t count);
+    // Lets go of the masks held for the glyphs placed.
+    void ReleaseHold();
+
+    // Takes the glyphs GlyphPainter places for the backend.
+    class PlacedSink final : public GlyphSink {
+    public:
+        explicit PlacedSink(DeferredBackend& backend) : m_backend(backend) {}
+        void Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top, quint32 color,
+                 const QRegion* clip) override;
+
+    private:
+        DeferredBackend& m_backend;
+    };
 
     DeviceFacts m_facts;
     mutable bool m_replayable = true;
@@ -125,4 +159,11 @@ private:
     std::vector<Shape> m_shapes;
     PageArray<Text> m_texts;
     PageArray<TextRun::Glyph> m_glyphs;
+    bool m_placesGlyphs = false;
+    PageArray<PlacedGlyph> m_placed;
+    // Set when a glyph could not be kept (storage full, or masks held past
+    // the cache's capacity, which must not grow for a whole drawing).
+    bool m_placedLost = false;
+    bool m_holding = false;
+    quint64 m_hold = 0;
 };

@@ -99,6 +99,11 @@ DeferredBackend* DeviceContextBase::AttachDeferred(const DeviceContextBase& mode
     }
     m_deferred = static_cast<DeferredBackend*>(kept.get());
     m_deferred->SetFacts(model.Facts());
+    m_deferred->SetPlacesGlyphs(false);
+    m_besideState.reset();
+    m_besidePen = nullptr;
+    m_besideBrush = nullptr;
+    m_besideFont = nullptr;
     m_deferredModel = &model;
     m_backend = std::move(kept);
     m_state = model.m_state;
@@ -112,6 +117,41 @@ DeferredBackend* DeviceContextBase::AttachDeferred(const DeviceContextBase& mode
     m_brush = Counterpart(model.m_brush, model);
     m_font = Counterpart(model.m_font, model);
     return m_deferred;
+}
+
+DeferredBackend* DeviceContextBase::AttachDeferredBeside(const DeviceContextBase& model)
+{
+    DeferredBackend* backend = AttachDeferred(model);
+    backend->SetPlacesGlyphs(true);
+    m_besideState = model.m_state;
+    m_besidePen = model.m_pen;
+    m_besideBrush = model.m_brush;
+    m_besideFont = model.m_font;
+    return backend;
+}
+
+bool DeviceContextBase::FollowDeferredBeside(const DeviceContextBase& run)
+{
+    if (run.m_deferredModel != this || !run.m_besideState) {
+        return false;
+    }
+    // FollowDeferred compares the clip's generation with the one the run was
+    // attached with; the rest of the state must be as it was then too.
+    if (!SameExceptClipAndTextModes(*run.m_besideState, m_state) || m_pen != run.m_besidePen
+        || m_brush != run.m_besideBrush || m_font != run.m_besideFont) {
+        return false;
+    }
+    return FollowDeferred(run);
+}
+
+bool DeviceContextBase::DeferredFollowable() const
+{
+    return m_deferred != nullptr && m_deferred->Replayable() && m_state.clipGeneration == m_attachedClipGeneration;
+}
+
+bool DeviceContextBase::TakesPlacedGlyphs() const
+{
+    return m_backend != nullptr && m_backend->TakesPlacedGlyphs();
 }
 
 bool DeviceContextBase::FollowDeferred(const DeviceContextBase& run)
@@ -236,6 +276,7 @@ BOOL DeviceContextBase::DeleteDC()
     m_recorder = nullptr;
     m_deferred = nullptr;
     m_deferredModel = nullptr;
+    m_besideState.reset();
     m_memory = false;
     ResetState();
     return had ? TRUE : FALSE;

@@ -16,6 +16,7 @@
 #include "platform/DeferredBackend.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class DeviceFont;
@@ -64,6 +65,23 @@ public:
     // return value does not count as read. Returns false, having drawn
     // nothing, otherwise.
     bool FollowDeferred(const DeviceContextBase& run);
+    // AttachDeferred for a run drawn while `model` goes on drawing other
+    // things on another thread, its texts placed as glyphs (DeferredBackend::
+    // SetPlacesGlyphs): the run is followed later by FollowDeferredBeside.
+    DeferredBackend* AttachDeferredBeside(const DeviceContextBase& model);
+    // FollowDeferred of a run attached by AttachDeferredBeside, only if this
+    // context is in the state it was in when the run was attached (its clip,
+    // objects and modes; the text modes and the current position apart,
+    // which FollowDeferred looks at as for any run), so that the run drew
+    // what it would have drawn here after what this context drew meanwhile.
+    bool FollowDeferredBeside(const DeviceContextBase& run);
+    // Whether a context attached by AttachDeferred may still be followed as
+    // far as it can tell itself: every call kept so far and the clip region
+    // the one it was attached with (false for any other context).
+    bool DeferredFollowable() const;
+    // Whether the backend takes glyphs placed elsewhere (DcBackend::
+    // TakesPlacedGlyphs), as a run attached beside gives them.
+    bool TakesPlacedGlyphs() const;
     // Gives back the memory a context attached by AttachDeferred keeps for
     // its next run, forgetting what it kept.
     void ReleaseDeferred();
@@ -234,6 +252,11 @@ private:
     COLORREF m_attachedTextColor = 0;
     int m_attachedBkMode = OPAQUE;
     int m_attachedCharExtra = 0;
+    // Set by AttachDeferredBeside: the model's state and objects then.
+    std::optional<DcState> m_besideState;
+    const CPen* m_besidePen = nullptr;
+    const CBrush* m_besideBrush = nullptr;
+    const CFont* m_besideFont = nullptr;
     // Whether the current position was moved, and whether it was read
     // before that, since the context was attached.
     bool m_positionMoved = false;

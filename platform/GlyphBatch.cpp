@@ -8,8 +8,12 @@
 namespace {
 
 // Bands and threads for one batch. The blending of 100,000 texts' glyphs
-// was about half of a whole-sheet paint of them on one thread.
-constexpr int kMaxGlyphBands = 4;
+// was about half of a whole-sheet paint of them on one thread. The glyphs
+// of a whole drawing's texts placed beside its curves come at once, once
+// the curves are drawn: on eight cores the 1,300,000 glyphs of the
+// 150,000 texts of bench/bench_big_drawing took 47 to 62 ms to blend in
+// four bands, 29 to 38 ms in seven.
+constexpr int kMaxGlyphBands = 7;
 // Below this many glyphs a band is not worth its thread.
 constexpr std::size_t kGlyphsPerBand = 4000;
 // What a batch keeps at most before its glyphs are started: 2 MB. While
@@ -89,6 +93,60 @@ void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask
         glyph.clip = static_cast<int>(clips.size() - 1);
     }
     m_kept.glyphs.push_back(glyph);
+}
+
+std::size_t GlyphBatch::AddPlaced(GlyphMaskCache& cache, const PlacedGlyph* glyphs, std::size_t count,
+                                  const QRegion* clip)
+{
+    if (count == 0) {
+        return 0;
+    }
+    if (!m_kept.holding) {
+        m_kept.hold = cache.Hold();
+        m_kept.holding = true;
+    }
+    m_overCapacity = cache.OverCapacity();
+    if (m_kept.glyphs.capacity() == 0) {
+        TakeSpare(m_kept.glyphs);
+    }
+    int clipIndex = -1;
+    if (clip != nullptr) {
+        std::vector<QRegion>& clips = m_kept.clips;
+        if (clips.empty() || !(clips.back() == *clip)) {
+            clips.push_back(*clip);
+        }
+        clipIndex = static_cast<int>(clips.size() - 1);
+    }
+    const std::size_t room = m_kept.glyphs.size() < kMaxGlyphs ? kMaxGlyphs - m_kept.glyphs.size() : 1;
+    const std::size_t taken = std::max<std::size_t>(1, std::min(count, room));
+    m_kept.glyphs.reserve(m_kept.glyphs.size() + taken);
+    for (std::size_t i = 0; i < taken; ++i) {
+        const PlacedGlyph& placed = glyphs[i];
+        Glyph glyph;
+        glyph.coverage = placed.coverage;
+        glyph.left = placed.left;
+        glyph.top = placed.top;
+        glyph.width = placed.width;
+        glyph.height = placed.height;
+        glyph.color = placed.color;
+        glyph.clip = clipIndex;
+        m_kept.glyphs.push_back(glyph);
+    }
+    return taken;
+}
+
+void GlyphBatch::HoldSince(GlyphMaskCache& cache, quint64 use)
+{
+    if (!m_kept.holding) {
+        m_kept.hold = cache.HoldSince(use);
+        m_kept.holding = true;
+    } else if (use < m_kept.hold) {
+        // The earlier hold is taken before the later one goes, so no mask
+        // is unheld in between.
+        const quint64 later = m_kept.hold;
+        m_kept.hold = cache.HoldSince(use);
+        cache.Release(later);
+    }
 }
 
 void GlyphBatch::Release(Glyphs& kept)

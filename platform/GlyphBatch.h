@@ -20,7 +20,7 @@
 #include <cstddef>
 #include <vector>
 
-class GlyphBatch {
+class GlyphBatch final : public GlyphSink {
 public:
     GlyphBatch() = default;
     ~GlyphBatch();
@@ -37,7 +37,17 @@ public:
     // (0xffRRGGBB) within `clip` (null: none). The cache's lock must be
     // held, and `mask` be one of its masks found or kept in the current use.
     void Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top, quint32 color,
-             const QRegion* clip);
+             const QRegion* clip) override;
+    // Keeps the masks used since `use` (a GlyphMaskCache::Hold of another)
+    // until the glyphs kept from now on are blended or cleared: glyphs
+    // placed earlier and kept elsewhere, added afterwards. The cache's lock
+    // must be held.
+    void HoldSince(GlyphMaskCache& cache, quint64 use);
+    // Keeps glyphs placed elsewhere, in order, as Add would keep each,
+    // until the batch is full; returns how many (at least one of count >
+    // 0). The cache's lock must be held, and the masks held since a use
+    // given to HoldSince.
+    std::size_t AddPlaced(GlyphMaskCache& cache, const PlacedGlyph* glyphs, std::size_t count, const QRegion* clip);
     // Starts blending the glyphs kept onto the surface on threads and
     // forgets them; the glyphs kept from now on come after them. The
     // surface stays lent to the batch until Draw or Clear returns. A batch

@@ -174,6 +174,12 @@ quint64 GlyphMaskCache::Hold()
     return m_use;
 }
 
+quint64 GlyphMaskCache::HoldSince(quint64 use)
+{
+    m_holds.push_back(use);
+    return use;
+}
+
 void GlyphMaskCache::Release(quint64 hold)
 {
     const auto found = std::find(m_holds.begin(), m_holds.end(), hold);

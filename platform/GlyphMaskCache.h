@@ -76,6 +76,9 @@ public:
     // Keeps every mask found or kept from now on until Release(hold), even
     // past the capacity (see OverCapacity); Release makes room again.
     quint64 Hold();
+    // A hold that keeps the masks used since an earlier one began, `use`
+    // being what that one's Hold returned; released as any other.
+    quint64 HoldSince(quint64 use);
     void Release(quint64 hold);
     // True when held masks keep the bytes above the capacity.
     bool OverCapacity() const { return m_bytes > m_capacity; }

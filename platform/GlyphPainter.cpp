@@ -310,7 +310,7 @@ QPointF GlyphOriginOf(QTransform::TransformationType turnType, const QTransform&
 }
 
 // A glyph's mask and where it goes.
-struct PlacedGlyph {
+struct MaskPlace {
     MaskView mask;
     int left;
     int top;
@@ -352,7 +352,7 @@ struct GlyphSizeVerdict {
 // the grid angles of its glyphs worked out.
 bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surface& surface, const DcState& state,
                    const TextRun& run, const double* gridAngles, RunTurn& keptTurn, GlyphSizeVerdict* verdict,
-                   std::vector<PlacedGlyph>& placed, GlyphBatch* batch)
+                   std::vector<MaskPlace>& placed, GlyphSink* batch)
 {
     const QRawFont& rawFont = run.font->RawFont();
     const RunTurn& turn = RunTurnOf(keptTurn, run.angle);
@@ -410,13 +410,13 @@ bool DrawLockedRun(GlyphMaskCache& cache, int fontId, const GlyphPainter::Surfac
     }
     const QRegion* clip = state.clip ? &*state.clip : nullptr;
     if (batch != nullptr) {
-        for (const PlacedGlyph& glyph : placed) {
+        for (const MaskPlace& glyph : placed) {
             batch->Add(cache, glyph.mask, glyph.left, glyph.top, color, clip);
         }
         return true;
     }
     const QRect whole(0, 0, surface.width, surface.height);
-    for (const PlacedGlyph& glyph : placed) {
+    for (const MaskPlace& glyph : placed) {
         GlyphBlend::BlendClipped(surface, whole, clip, glyph.left, glyph.top, glyph.mask, color);
     }
     return true;
@@ -457,13 +457,13 @@ double GlyphPainter::GridAngle(double angle, double radius)
     return std::round(angle * steps / 360.0) * 360.0 / steps;
 }
 
-bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphBatch* batch)
+bool GlyphPainter::Draw(const Surface& surface, const DcState& state, const TextRun& run, GlyphSink* batch)
 {
     return DrawRuns(surface, state, &run, 1, batch) == 1;
 }
 
 std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
-                                   std::size_t count, GlyphBatch* batch)
+                                   std::size_t count, GlyphSink* batch)
 {
     if (state.bkMode == OPAQUE || count == 0) {
         return 0;
@@ -496,7 +496,7 @@ std::size_t GlyphPainter::DrawRuns(const Surface& surface, const DcState& state,
     }
     GlyphSizeVerdict verdict;
     RunTurn& keptTurn = KeptRunTurn();
-    thread_local std::vector<PlacedGlyph> placed;
+    thread_local std::vector<MaskPlace> placed;
     std::size_t firstAngle = 0;
     for (std::size_t i = 0; i < count; ++i) {
         const TextRun& run = runs[i];

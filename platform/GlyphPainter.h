@@ -11,14 +11,39 @@
 // above the size Qt caches (64 pixels), and fonts whose first masks do not
 // give Qt's pixels (the check runs once per font).
 
+#include "platform/GlyphMaskCache.h"
 #include "platform/TextRun.h"
 
 #include <QTransform>
 
 #include <cstddef>
 
-class GlyphBatch;
+class QRegion;
 struct DcState;
+
+// Where the glyphs a painter places go: a GlyphBatch, which blends them,
+// or a list kept to be batched later in the order of the drawing. Add is
+// called with the cache's lock held, `mask` one of its masks found or kept
+// in the current use.
+class GlyphSink {
+public:
+    virtual void Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top, quint32 color,
+                     const QRegion* clip) = 0;
+
+protected:
+    ~GlyphSink() = default;
+};
+
+// A glyph placed on the surface: the coverage of its mask in the cache,
+// where its first pixel goes and its colour (0xffRRGGBB).
+struct PlacedGlyph {
+    const uchar* coverage = nullptr;
+    int left = 0;
+    int top = 0;
+    quint16 width = 0;
+    quint16 height = 0;
+    quint32 color = 0;
+};
 
 class GlyphPainter {
 public:
@@ -31,14 +56,14 @@ public:
     };
 
     // Draws the run in the state's text colour within its clip region and
-    // returns true, or draws nothing and returns false. With a batch, the
-    // glyphs are kept in it to be blended when it is drawn.
+    // returns true, or draws nothing and returns false. With a sink, the
+    // glyphs go to it instead (a batch blends them when it is drawn).
     static bool Draw(const Surface& surface, const DcState& state, const TextRun& run,
-                     GlyphBatch* batch = nullptr);
+                     GlyphSink* batch = nullptr);
     // Draws the runs one after the other as Draw would draw each, up to the
     // first it does not draw, and returns how many it drew.
     static std::size_t DrawRuns(const Surface& surface, const DcState& state, const TextRun* runs,
-                                std::size_t count, GlyphBatch* batch = nullptr);
+                                std::size_t count, GlyphSink* batch = nullptr);
 
     // The device transforms of a run and of one glyph in it, built by the
     // steps a painter's translate, rotate and scale take, so that their

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 namespace {
 
@@ -601,6 +602,40 @@ void PainterBackend::DrawTexts(const DcState& state, const TextRun* runs, std::s
             DrawTextThroughPainter(state, runs[done]);
             PrepareTextPainter();
             ++done;
+        }
+    }
+}
+
+bool PainterBackend::TakesPlacedGlyphs() const
+{
+    return m_batching == LineBatching::threaded && m_image != nullptr && m_image->format() == QImage::Format_RGB32
+           && m_image->devicePixelRatio() == 1.0 && qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+}
+
+void PainterBackend::DrawPlacedGlyphs(const DcState& state, const PlacedGlyph* glyphs, std::size_t count,
+                                      quint64 heldSince)
+{
+    if (count == 0 || !TakesPlacedGlyphs()) {
+        return;
+    }
+    // As DrawTexts: the lines kept come before the glyphs.
+    if (!m_batch.Empty()) {
+        DrawBatch();
+    }
+    PrepareTextPainter();
+    const GlyphPainter::Surface surface{const_cast<uchar*>(m_image->constBits()), m_image->bytesPerLine(),
+                                        m_image->width(), m_image->height()};
+    const QRegion* clip = state.clip ? &*state.clip : nullptr;
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    std::size_t done = 0;
+    while (done < count) {
+        {
+            const std::lock_guard lock(cache.Lock());
+            m_glyphBatch.HoldSince(cache, heldSince);
+            done += m_glyphBatch.AddPlaced(cache, glyphs + done, count - done, clip);
+        }
+        if (m_glyphBatch.Full()) {
+            m_glyphBatch.Start(surface);
         }
     }
 }

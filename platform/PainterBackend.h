@@ -43,6 +43,11 @@ public:
     void DrawText(const DcState& state, const TextRun& run) override;
     void DrawTexts(const DcState& state, const TextRun* runs, std::size_t count) override;
     bool TakesTextRuns() const override { return true; }
+    // While lines are batched on threads on a 32-bit RGB image, as DrawTexts
+    // batches the glyphs of the texts it draws from masks.
+    bool TakesPlacedGlyphs() const override;
+    void DrawPlacedGlyphs(const DcState& state, const PlacedGlyph* glyphs, std::size_t count,
+                          quint64 heldSince) override;
     void FillRect(const DcState& state, const QRect& rect, const LOGBRUSH& brush, DWORD rop) override;
     void DrawImage(const DcState& state, const QRectF& target, const QImage& source,
                    const QRect& sourceRect, const ImageTransfer& transfer) override;

@@ -22,6 +22,13 @@ WorkerPool& WorkerPool::Runs()
     return *pool;
 }
 
+WorkerPool& WorkerPool::Beside()
+{
+    // Never destroyed, as the shared pool.
+    static WorkerPool* const pool = new WorkerPool(QThread::idealThreadCount() > 1 ? 1 : 0);
+    return *pool;
+}
+
 WorkerPool::WorkerPool(int workers)
 {
     for (int i = 0; i < workers; ++i) {

@@ -43,6 +43,9 @@ public:
     // queued there would wait for the end of the batch. As many workers as
     // the shared pool, started at the first run.
     static WorkerPool& Runs();
+    // The thread that draws the curves of a paint while its painting thread
+    // lays out the texts (one worker; none on a machine of one core).
+    static WorkerPool& Beside();
     // Workers it keeps (0 on a machine of one core: every job then runs in
     // Join).
     int Workers() const { return static_cast<int>(m_threads.size()); }

@@ -550,6 +550,9 @@ public:
     // program's own number), for tests that cut a small drawing into many
     // runs or none; the process's paints all take it.
     static void SetPaintRunLength(std::size_t elements);
+    // Whether the last paint laid out its texts beside the curves, on
+    // another thread than theirs, and kept what they drew.
+    bool TextsLastPaintedBeside() const { return m_textsLastPaintedBeside; }
     // One element with the cached pen for its codes; measure mode non-zero
     // for dimensions and leaders (no tip marks).
     void RedrawFigureData(CDC* pDC, int tipMarkers, CFigureData* element, int measureMode, int geometric);
@@ -803,6 +806,16 @@ private:
     // The places the painting thread keeps, and giving back their memory.
     static std::vector<std::unique_ptr<RunPlace>>& KeptRunPlaces();
     static void ReleaseRunPlaces();
+    // Draws the kinds before the texts on pDC on another thread (drawKind,
+    // as the walk draws a kind) while this thread lays out the texts and
+    // places their glyphs, which pDC then takes after the curves; or draws
+    // the texts after the curves when what they drew would not be so. False,
+    // having drawn nothing, when the texts or the curves are too few for it
+    // to pay or pDC cannot take placed glyphs.
+    template <class DrawKind>
+    bool RedrawTextsBesideCurves(CDC* pDC, int tipMarkers, DrawKind& drawKind);
+    struct TextPlace;
+    static TextPlace& KeptTextPlace();
     // The area outside which the painting skips elements: the rectangle
     // SetViewRect stored, widened by the widest pen and a few pixels of the
     // context; none while that rectangle is null.
@@ -831,6 +844,7 @@ private:
     // Where the curves and texts lie; see ElementPlaceIndex.
     ElementPlaceIndex m_placeIndex;
     ElementPlaceIndex::Candidates m_paintCandidates;
+    bool m_textsLastPaintedBeside = false;
     PictureStore m_pictures;
     // OLE elements: IDs and elements index for index; the elements belong to their items.
     CUIntArray m_oleIds;
@@ -903,7 +917,9 @@ private:
     DrawPenSlots m_drawPenSlots{};
     // Taken by SelectDrawPen on the threads of a walk in runs
     // (RedrawInRuns), each of which keeps slots of its own
-    // (DrawPenRunSlots) while the painting thread only waits for them.
+    // (DrawPenRunSlots) while the painting thread only waits for them, and
+    // by the threads that draw the curves and the texts beside each other
+    // (RedrawTextsBesideCurves), each with slots of its own.
     std::mutex m_drawPenLock;
     // The current printer's papers in its order.
     std::vector<PrinterPaper> m_printerPapers;

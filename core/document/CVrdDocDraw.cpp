@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -37,7 +38,8 @@ std::size_t g_elementsPerRun = kElementsPerRun;
 // Kinds whose whole store a paint may walk in runs on several threads: the
 // curves. Not the texts: a thread that lays out text keeps the font
 // engine's data of its own, about 3 MB a thread (a million elements took
-// 274 MB painted instead of 248).
+// 274 MB painted instead of 248). The painting thread lays them out while
+// another thread draws the curves (RedrawTextsBesideCurves).
 template <class T>
 constexpr bool WalkedInRuns()
 {
@@ -87,17 +89,17 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
 
     // The stores are walked in kind order: dot markers, the curves and
     // texts, the compound plots, then dimensions and leaders.
-    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+    const auto drawKind = [&]<class T>(CDC* dc, ElementMap<T>& map) {
         if constexpr (std::is_same_v<T, CCompFigure>) {
             map.ForEach([&](UINT, CCompFigure& figure) {
                 if (figure.DataTypeFlag() != kGroupFigureType && LayerOrDefault(figure.LayerCode()).IsLayerShow()) {
-                    RedrawCompPlotData(pDC, figure);
+                    RedrawCompPlotData(dc, figure);
                 }
             });
         } else if constexpr (PassOf<T>() != PaintPass::none) {
             auto paint = [&](UINT id, T& element) {
                 if (!element.IsDataSelect() && MayShow(element)) {
-                    RedrawStoredElement(pDC, tipMarkers, id, element);
+                    RedrawStoredElement(dc, tipMarkers, id, element);
                 }
             };
             constexpr int slot = ElementPlaceIndex::KindSlot<T>();
@@ -125,12 +127,23 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
                 }
             }
             if constexpr (WalkedInRuns<T>()) {
-                if (inRuns && RedrawInRuns(pDC, tipMarkers, map)) {
+                if (inRuns && RedrawInRuns(dc, tipMarkers, map)) {
                     return;
                 }
             }
             map.ForEach(paint);
         }
+    };
+    m_textsLastPaintedBeside = false;
+    // The kinds up to the texts are drawn together when the texts are laid
+    // out beside the curves.
+    bool textsDrawn = inRuns && !candidates && RedrawTextsBesideCurves(pDC, tipMarkers, drawKind);
+    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+        if (textsDrawn) {
+            textsDrawn = !std::is_same_v<T, CJChar>;
+            return;
+        }
+        drawKind(pDC, map);
     });
 
     // The selection again, in the selection colour on screen. The kinds
@@ -178,6 +191,113 @@ void CVrdDoc::ReleaseRunPlaces()
     for (const std::unique_ptr<RunPlace>& place : KeptRunPlaces()) {
         place->dc.ReleaseDeferred();
     }
+}
+
+// The context the painting thread lays the texts out through while the
+// curves are drawn beside them, and its pen slots; kept with the thread as
+// the runs' places are.
+struct CVrdDoc::TextPlace {
+    CDC dc;
+    DrawPenSlots pens{};
+    DrawPenSlots curvePens{};
+};
+
+CVrdDoc::TextPlace& CVrdDoc::KeptTextPlace()
+{
+    thread_local std::unique_ptr<TextPlace> place;
+    if (!place) {
+        place = std::make_unique<TextPlace>();
+    }
+    return *place;
+}
+
+template <class DrawKind>
+bool CVrdDoc::RedrawTextsBesideCurves(CDC* pDC, int tipMarkers, DrawKind& drawKind)
+{
+    ElementMap<CJChar>& texts = m_stores.Map<CJChar>();
+    const std::size_t least = 2 * g_elementsPerRun;
+    std::size_t curves = 0;
+    bool beforeTexts = true;
+    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+        beforeTexts = beforeTexts && !std::is_same_v<T, CJChar>;
+        if (beforeTexts) {
+            curves += static_cast<std::size_t>(map.GetCount());
+        }
+    });
+    WorkerPool& pool = WorkerPool::Beside();
+    if (pool.Workers() == 0 || static_cast<std::size_t>(texts.GetCount()) < least || curves < least
+        || !pDC->TakesPlacedGlyphs()) {
+        return false;
+    }
+    // The curves go to pDC on the pool's thread while this thread lays out
+    // the texts and places their glyphs through a context of its own,
+    // attached to pDC as it is now. Both take the document's pens under its
+    // lock, through slots of their own.
+    TextPlace& place = KeptTextPlace();
+    place.pens.fill({});
+    place.curvePens.fill({});
+    place.dc.AttachDeferredBeside(*pDC);
+    // What the texts kept and the masks it holds go when this ends, after
+    // pDC has taken the glyphs (and with them the hold on their masks).
+    struct ReleaseTexts {
+        CDC& dc;
+        ~ReleaseTexts() { dc.ReleaseDeferred(); }
+    } releaseTexts{place.dc};
+    std::exception_ptr curveFailure;
+    const auto drawCurves = [&] {
+        try {
+            const DrawPenRunSlots pens(place.curvePens);
+            bool before = true;
+            m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
+                before = before && !std::is_same_v<T, CJChar>;
+                if (before) {
+                    drawKind(pDC, map);
+                }
+            });
+            // The places of this thread's runs, all handed over now.
+            ReleaseRunPlaces();
+        } catch (...) {
+            curveFailure = std::current_exception();
+        }
+    };
+    // The curves end before anything leaves, however this ends.
+    struct JoinCurves {
+        WorkerPool::JobHandle job;
+        ~JoinCurves()
+        {
+            if (job) {
+                job->Join();
+            }
+        }
+    } curvesJob{pool.Submit(drawCurves)};
+    {
+        const DrawPenRunSlots pens(place.pens);
+        CDC* textDc = &place.dc;
+        texts.ForEach([&](UINT id, CJChar& text) {
+            // Once the texts cannot be followed (a text could not be kept,
+            // or changed the clip), they are all drawn after the curves.
+            if (textDc->DeferredFollowable() && !text.IsDataSelect() && MayShow(text)) {
+                RedrawStoredElement(textDc, tipMarkers, id, text);
+            }
+        });
+    }
+    curvesJob.job->Join();
+    curvesJob.job = nullptr;
+    if (curveFailure) {
+        std::rethrow_exception(curveFailure);
+    }
+    m_textsLastPaintedBeside = pDC->FollowDeferredBeside(place.dc);
+    if (!m_textsLastPaintedBeside) {
+        // What the texts drew would not be what they draw after the curves
+        // (they changed the clip, or read what the curves changed): they
+        // are drawn here, after the curves.
+        texts.ForEach([&](UINT id, CJChar& text) {
+            if (!text.IsDataSelect() && MayShow(text)) {
+                RedrawStoredElement(pDC, tipMarkers, id, text);
+            }
+        });
+    }
+    return true;
 }
 
 std::vector<std::unique_ptr<CVrdDoc::RunPlace>>& CVrdDoc::RunPlaces(std::size_t count)

@@ -1,6 +1,7 @@
 #include "tests/plankeep/document/StartupTablesTest.h"
 
 #include "platform/CDC.h"
+#include "platform/CRgn.h"
 
 #include <QImage>
 
@@ -12,7 +13,11 @@
 // in order. Cut into many runs, a drawing gives exactly the pixels of the
 // walk on one thread: every kind of curve, dashed and wide pens, arrows,
 // elements recoloured for the paper, selected and hidden ones, and texts
-// whose background clip changes how everything after them draws.
+// whose background clip changes how everything after them draws. The texts
+// of such a walk are laid out on the painting thread while another draws
+// the curves, and their glyphs drawn after them: the same pixels, whether
+// every text is kept that way or one of them makes the texts be drawn again
+// after the curves.
 
 namespace {
 
@@ -70,8 +75,9 @@ void AddCrowd(CVrdDoc& doc, int count, std::mt19937& random)
 }
 
 // The drawing's part left..left+width x bottom..bottom+0.75 width (mm) at
-// a scale of 1/100, every element walked (no view rectangle).
-QImage Paint(CVrdDoc& doc, int left, int bottom, int width)
+// a scale of 1/100, every element walked (no view rectangle), clipped to
+// the middle of the image when asked.
+QImage Paint(CVrdDoc& doc, int left, int bottom, int width, bool clipped = false)
 {
     QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -83,6 +89,11 @@ QImage Paint(CVrdDoc& doc, int left, int bottom, int width)
     dc.SetWindowOrg(left * unitsPerMm, (bottom + width * 3 / 4) * unitsPerMm);
     dc.SetWindowExt(width * unitsPerMm, -(width * 3 / 4) * unitsPerMm);
     dc.SetViewportExt(kImageWidth, kImageHeight);
+    if (clipped) {
+        CRgn middle;
+        middle.CreateRectRgn(kImageWidth / 5, kImageHeight / 4, kImageWidth * 3 / 4, kImageHeight * 4 / 5);
+        dc.SelectClipRgn(&middle);
+    }
     const CRect none(0, 0, 0, 0);
     doc.SetViewRect(&none, CVrdDoc::kWindowScale);
     doc.RedrawDocData(&dc, 0);
@@ -112,14 +123,19 @@ protected:
     }
     ~PaintRunsTest() override { CVrdDoc::SetPaintRunLength(0); }
 
-    void ExpectRunsPaintAsOneThread(const std::string& view, int left, int bottom, int width)
+    // Beside: whether the texts of the paints in runs are expected to be
+    // kept as laid out beside the curves.
+    void ExpectRunsPaintAsOneThread(const std::string& view, int left, int bottom, int width, bool beside = false,
+                                    bool clipped = false)
     {
         SCOPED_TRACE(view);
         CVrdDoc::SetPaintRunLength(1u << 30);
-        const QImage alone = Paint(m_doc, left, bottom, width);
+        const QImage alone = Paint(m_doc, left, bottom, width, clipped);
+        EXPECT_FALSE(m_doc.TextsLastPaintedBeside());
         for (std::size_t length : {7u, 64u}) {
             CVrdDoc::SetPaintRunLength(length);
-            EXPECT_TRUE(Paint(m_doc, left, bottom, width) == alone) << "runs of " << length;
+            EXPECT_TRUE(Paint(m_doc, left, bottom, width, clipped) == alone) << "runs of " << length;
+            EXPECT_EQ(m_doc.TextsLastPaintedBeside(), beside) << "runs of " << length;
         }
         QImage blank(kImageWidth, kImageHeight, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -141,4 +157,46 @@ TEST_F(PaintRunsTest, DrawingCutIntoRunsHasThePixelsOfTheWalkOnOneThread)
         m_doc.AddDrawData(text);
     }
     ExpectRunsPaintAsOneThread("whole", 0, 0, 2000);
+}
+
+// Texts over the curves in every colour, turned, of several sizes (the
+// largest beyond the glyphs the masks draw), some underlined (drawn by Qt)
+// and some selected (drawn again at the end); `clipAt` makes that text
+// clip its background out of what is drawn after it.
+namespace {
+
+void AddTexts(CVrdDoc& doc, int count, int clipAt)
+{
+    static const QString texts[] = {QStringLiteral("道路境界線"), QStringLiteral("No.12+35.0"),
+                                    QStringLiteral("既設側溝 U-300"), QStringLiteral("GL=12.350")};
+    static const double heights[] = {1.5, 4.0, 12.0, 60.0};
+    for (int i = 0; i < count; ++i) {
+        const double height = heights[i % 7 == 3 ? 3 : i % 3];
+        CJChar text(texts[i % 4], CDPoint(37.0 * (i % 50), 29.0 * (i % 51)), height, height, 0.0, 1.0, 11.0 * i,
+                    0.0, 1, 0, FALSE, FALSE, i % 23 == 5, 1 + i % 3, 1 + i % 8, 1, 0, 128, i == clipAt);
+        const UINT id = doc.AddDrawData(text);
+        if (i % 31 == 7) {
+            EXPECT_TRUE(doc.SetSelectDataID(id));
+        }
+    }
+}
+
+}  // namespace
+
+TEST_F(PaintRunsTest, TextsLaidOutBesideTheCurvesHaveThePixelsOfTheWalkOnOneThread)
+{
+    std::mt19937 random(12);
+    AddCrowd(m_doc, 700, random);
+    AddTexts(m_doc, 300, -1);
+    ExpectRunsPaintAsOneThread("whole", 0, 0, 2000, true);
+    ExpectRunsPaintAsOneThread("part", 300, 200, 700, true);
+    ExpectRunsPaintAsOneThread("clipped", 0, 0, 2000, true, true);
+}
+
+TEST_F(PaintRunsTest, TextThatClipsItsBackgroundHasTheTextsDrawnAfterTheCurves)
+{
+    std::mt19937 random(13);
+    AddCrowd(m_doc, 700, random);
+    AddTexts(m_doc, 300, 250);
+    ExpectRunsPaintAsOneThread("whole", 0, 0, 2000, false);
 }
