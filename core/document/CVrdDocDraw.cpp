@@ -229,6 +229,16 @@ bool CVrdDoc::RedrawTextsBesideCurves(CDC* pDC, int tipMarkers, DrawKind& drawKi
         || !pDC->TakesPlacedGlyphs()) {
         return false;
     }
+    // A text that clips its background out of what follows changes the
+    // clip of every text after it: what they drew beside the curves would
+    // be drawn again.
+    bool clipsBackground = false;
+    texts.ForEach([&](UINT, const CJChar& text) {
+        clipsBackground = clipsBackground || (text.IsBkClip() && !text.IsDataSelect());
+    });
+    if (clipsBackground) {
+        return false;
+    }
     // The curves go to pDC on the pool's thread while this thread lays out
     // the texts and places their glyphs through a context of its own,
     // attached to pDC as it is now. Both take the document's pens under its

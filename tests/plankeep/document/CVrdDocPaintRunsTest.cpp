@@ -2,9 +2,11 @@
 
 #include "platform/CDC.h"
 #include "platform/CRgn.h"
+#include "platform/GlyphMaskCache.h"
 
 #include <QImage>
 
+#include <mutex>
 #include <random>
 #include <string>
 
@@ -193,10 +195,35 @@ TEST_F(PaintRunsTest, TextsLaidOutBesideTheCurvesHaveThePixelsOfTheWalkOnOneThre
     ExpectRunsPaintAsOneThread("clipped", 0, 0, 2000, true, true);
 }
 
-TEST_F(PaintRunsTest, TextThatClipsItsBackgroundHasTheTextsDrawnAfterTheCurves)
+TEST_F(PaintRunsTest, TextsThatCannotBeKeptBesideTheCurvesAreDrawnAfterThem)
 {
     std::mt19937 random(13);
     AddCrowd(m_doc, 700, random);
+    // A text that clips its background: the texts are not laid out beside.
     AddTexts(m_doc, 300, 250);
-    ExpectRunsPaintAsOneThread("whole", 0, 0, 2000, false);
+    ExpectRunsPaintAsOneThread("a text clipping its background", 0, 0, 2000, false);
+    // Masks that do not fit in the cache: the glyphs of the texts laid out
+    // beside cannot all be kept, and the texts are drawn again.
+    CVrdDoc texts;
+    ASSERT_TRUE(texts.OnNewDocument());
+    AddCrowd(texts, 700, random);
+    AddTexts(texts, 300, -1);
+    GlyphMaskCache& cache = GlyphMaskCache::Shared();
+    std::size_t capacity = 0;
+    {
+        const std::lock_guard lock(cache.Lock());
+        capacity = cache.Capacity();
+        cache.SetCapacity(4096);
+    }
+    CVrdDoc::SetPaintRunLength(1u << 30);
+    const QImage alone = Paint(texts, 0, 0, 2000);
+    CVrdDoc::SetPaintRunLength(7);
+    EXPECT_TRUE(Paint(texts, 0, 0, 2000) == alone);
+    EXPECT_FALSE(texts.TextsLastPaintedBeside());
+    {
+        const std::lock_guard lock(cache.Lock());
+        cache.SetCapacity(capacity);
+    }
+    EXPECT_TRUE(Paint(texts, 0, 0, 2000) == alone);
+    EXPECT_TRUE(texts.TextsLastPaintedBeside());
 }
