@@ -307,9 +307,10 @@ int main(int argc, char** argv)
     const double scale = elements / 1e6;
     Row("load", load, 0.25, scale);
     Row("save", save, 1.0, scale);
-    Row("first paint 1600 x 1000", firstPaint, 1.0, scale);
+    // Each paint of the whole sheet within a quarter of a second.
+    Row("first paint 1600 x 1000", firstPaint, 0.25, scale);
     Row("close", close, 0.05, scale);
-    std::printf("%-26s %8.3f s wall %8.3f s CPU\n", "second paint", secondPaint.wall, secondPaint.cpu);
+    Row("second paint", secondPaint, 0.25, scale);
     std::printf("%-26s %016llx first, %016llx second\n", "pixel checksum",
                 static_cast<unsigned long long>(firstPixels), static_cast<unsigned long long>(secondPixels));
     // The process holds about 31 MiB before the drawing is opened (Qt, the

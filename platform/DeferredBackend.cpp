@@ -203,8 +203,7 @@ void DeferredBackend::PlacedSink::Add(GlyphMaskCache& cache, const GlyphMaskCach
 {
     // The clip is the state's, which Replay gives again; a mask the batch
     // would not keep is left out here too.
-    if (mask.coverage == nullptr || mask.width <= 0 || mask.height <= 0 || mask.width > GlyphMaskCache::kMaxExtent
-        || mask.height > GlyphMaskCache::kMaxExtent) {
+    if (!PlacedGlyph::Keeps(mask)) {
         return;
     }
     DeferredBackend& backend = m_backend;
@@ -212,14 +211,7 @@ void DeferredBackend::PlacedSink::Add(GlyphMaskCache& cache, const GlyphMaskCach
         backend.m_hold = cache.Hold();
         backend.m_holding = true;
     }
-    PlacedGlyph glyph;
-    glyph.coverage = mask.coverage;
-    glyph.left = left;
-    glyph.top = top;
-    glyph.width = static_cast<quint16>(mask.width);
-    glyph.height = static_cast<quint16>(mask.height);
-    glyph.color = color;
-    if (cache.OverCapacity() || !backend.m_placed.push_back(glyph)) {
+    if (cache.OverCapacity() || !backend.m_placed.push_back(PlacedGlyph::Of(mask, left, top, color))) {
         backend.m_placedLost = true;
     }
 }

@@ -61,13 +61,8 @@ bool GlyphBatch::Full() const
     return m_overCapacity || m_kept.glyphs.size() >= kMaxGlyphs;
 }
 
-void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top,
-                     quint32 color, const QRegion* clip)
+void GlyphBatch::BeginKeeping(GlyphMaskCache& cache)
 {
-    if (mask.coverage == nullptr || mask.width <= 0 || mask.height <= 0 || mask.width > GlyphMaskCache::kMaxExtent
-        || mask.height > GlyphMaskCache::kMaxExtent) {
-        return;
-    }
     if (!m_kept.holding) {
         m_kept.hold = cache.Hold();
         m_kept.holding = true;
@@ -76,22 +71,32 @@ void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask
     if (m_kept.glyphs.capacity() == 0) {
         TakeSpare(m_kept.glyphs);
     }
-    Glyph glyph;
-    glyph.coverage = mask.coverage;
-    glyph.left = left;
-    glyph.top = top;
-    glyph.width = static_cast<quint16>(mask.width);
-    glyph.height = static_cast<quint16>(mask.height);
-    glyph.color = color;
-    if (clip != nullptr) {
-        // Texts of one element share their clip region: the last one is
-        // compared first, by its shared data when it is the same.
-        std::vector<QRegion>& clips = m_kept.clips;
-        if (clips.empty() || !(clips.back() == *clip)) {
-            clips.push_back(*clip);
-        }
-        glyph.clip = static_cast<int>(clips.size() - 1);
+}
+
+int GlyphBatch::ClipIndexOf(const QRegion* clip)
+{
+    if (clip == nullptr) {
+        return -1;
     }
+    // Texts of one element share their clip region: the last one is
+    // compared first, by its shared data when it is the same.
+    std::vector<QRegion>& clips = m_kept.clips;
+    if (clips.empty() || !(clips.back() == *clip)) {
+        clips.push_back(*clip);
+    }
+    return static_cast<int>(clips.size() - 1);
+}
+
+void GlyphBatch::Add(GlyphMaskCache& cache, const GlyphMaskCache::MaskView& mask, int left, int top,
+                     quint32 color, const QRegion* clip)
+{
+    if (!PlacedGlyph::Keeps(mask)) {
+        return;
+    }
+    BeginKeeping(cache);
+    Glyph glyph;
+    static_cast<PlacedGlyph&>(glyph) = PlacedGlyph::Of(mask, left, top, color);
+    glyph.clip = ClipIndexOf(clip);
     m_kept.glyphs.push_back(glyph);
 }
 
@@ -101,34 +106,13 @@ std::size_t GlyphBatch::AddPlaced(GlyphMaskCache& cache, const PlacedGlyph* glyp
     if (count == 0) {
         return 0;
     }
-    if (!m_kept.holding) {
-        m_kept.hold = cache.Hold();
-        m_kept.holding = true;
-    }
-    m_overCapacity = cache.OverCapacity();
-    if (m_kept.glyphs.capacity() == 0) {
-        TakeSpare(m_kept.glyphs);
-    }
-    int clipIndex = -1;
-    if (clip != nullptr) {
-        std::vector<QRegion>& clips = m_kept.clips;
-        if (clips.empty() || !(clips.back() == *clip)) {
-            clips.push_back(*clip);
-        }
-        clipIndex = static_cast<int>(clips.size() - 1);
-    }
+    BeginKeeping(cache);
+    const int clipIndex = ClipIndexOf(clip);
     const std::size_t room = m_kept.glyphs.size() < kMaxGlyphs ? kMaxGlyphs - m_kept.glyphs.size() : 1;
     const std::size_t taken = std::max<std::size_t>(1, std::min(count, room));
-    m_kept.glyphs.reserve(m_kept.glyphs.size() + taken);
     for (std::size_t i = 0; i < taken; ++i) {
-        const PlacedGlyph& placed = glyphs[i];
         Glyph glyph;
-        glyph.coverage = placed.coverage;
-        glyph.left = placed.left;
-        glyph.top = placed.top;
-        glyph.width = placed.width;
-        glyph.height = placed.height;
-        glyph.color = placed.color;
+        static_cast<PlacedGlyph&>(glyph) = glyphs[i];
         glyph.clip = clipIndex;
         m_kept.glyphs.push_back(glyph);
     }

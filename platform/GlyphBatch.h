@@ -60,13 +60,7 @@ public:
     void Clear();
 
 private:
-    struct Glyph {
-        const uchar* coverage = nullptr;
-        int left = 0;
-        int top = 0;
-        quint16 width = 0;
-        quint16 height = 0;
-        quint32 color = 0;
+    struct Glyph : PlacedGlyph {
         int clip = -1;             // index in the clips kept with it, -1 for none
     };
     // Glyphs with their clip regions and the hold on their masks.
@@ -76,6 +70,11 @@ private:
         bool holding = false;
         quint64 hold = 0;
     };
+    // Before glyphs are kept: the hold on their masks, whether it keeps the
+    // cache above its capacity, and the storage.
+    void BeginKeeping(GlyphMaskCache& cache);
+    // The index of the clip among those kept (kept if new), -1 for none.
+    int ClipIndexOf(const QRegion* clip);
     // Blends the glyphs that reach rows [top, bottom], within those rows.
     static void DrawBand(const Glyphs& kept, const GlyphPainter::Surface& surface, int top, int bottom);
     // Bands for the glyphs on the surface (1: none worth a thread).

@@ -43,6 +43,19 @@ struct PlacedGlyph {
     quint16 width = 0;
     quint16 height = 0;
     quint32 color = 0;
+
+    // Whether a mask is one a glyph is kept for: some coverage, within the
+    // extent the cache keeps.
+    static bool Keeps(const GlyphMaskCache::MaskView& mask)
+    {
+        return mask.coverage != nullptr && mask.width > 0 && mask.height > 0
+               && mask.width <= GlyphMaskCache::kMaxExtent && mask.height <= GlyphMaskCache::kMaxExtent;
+    }
+    static PlacedGlyph Of(const GlyphMaskCache::MaskView& mask, int left, int top, quint32 color)
+    {
+        return PlacedGlyph{mask.coverage, left, top, static_cast<quint16>(mask.width),
+                           static_cast<quint16>(mask.height), color};
+    }
 };
 
 class GlyphPainter {
