@@ -132,7 +132,8 @@ DeferredBackend* DeviceContextBase::AttachDeferredBeside(const DeviceContextBase
 
 bool DeviceContextBase::FollowDeferredBeside(const DeviceContextBase& run)
 {
-    if (run.m_deferredModel != this || !run.m_besideState) {
+    // Its texts' glyphs are placed: this context must take them as such.
+    if (run.m_deferredModel != this || !run.m_besideState || !TakesPlacedGlyphs()) {
         return false;
     }
     // FollowDeferred compares the clip's generation with the one the run was
