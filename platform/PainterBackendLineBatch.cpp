@@ -102,20 +102,23 @@ bool PainterBackendLineBatch::Full() const
 PainterBackendLineBatch::~PainterBackendLineBatch()
 {
     Clear();
-    Storage& spare = Spare();
+    SpareStorage& spare = Spare();
+    const std::lock_guard lock(spare.lock);
     // The larger storage stays for the next batch.
-    if (m_points.size() > spare.points.size()) {
-        m_points.swap(spare.points);
+    if (m_points.size() > spare.storage.points.size()) {
+        m_points.swap(spare.storage.points);
     }
-    if (m_polylines.capacity() > spare.polylines.capacity()) {
-        m_polylines.swap(spare.polylines);
+    if (m_polylines.capacity() > spare.storage.polylines.capacity()) {
+        m_polylines.swap(spare.storage.polylines);
     }
 }
 
-PainterBackendLineBatch::Storage& PainterBackendLineBatch::Spare()
+PainterBackendLineBatch::SpareStorage& PainterBackendLineBatch::Spare()
 {
-    thread_local Storage spare;
-    return spare;
+    // Never destroyed: a batch that ends while the process's statics are
+    // destroyed still finds it.
+    static SpareStorage* const spare = new SpareStorage;
+    return *spare;
 }
 
 void PainterBackendLineBatch::TakeStorage()
@@ -124,9 +127,10 @@ void PainterBackendLineBatch::TakeStorage()
     // a context makes a backend that paints nothing before the one that
     // paints (a memory context before its bitmap is selected).
     if (m_polylines.capacity() == 0) {
-        Storage& spare = Spare();
-        m_points.swap(spare.points);
-        m_polylines.swap(spare.polylines);
+        SpareStorage& spare = Spare();
+        const std::lock_guard lock(spare.lock);
+        m_points.swap(spare.storage.points);
+        m_polylines.swap(spare.storage.polylines);
     }
 }
 

@@ -23,6 +23,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -174,14 +175,21 @@ private:
     // the band is the whole image, and to the batch's clip.
     void DrawBand(const Surface& surface, int top, int bottom, bool clip) const;
 
-    // The storage of a batch, handed from a batch that ends to the next one
-    // of the thread: a view paints through a new context every frame, and
-    // growing 5 MB anew cost a fifth of a frame in first touches of memory.
+    // The storage of a batch, handed from a batch that ends to the next one,
+    // whichever thread it is on: a view paints through a new context every
+    // frame, and growing 5 MB anew cost a fifth of a frame in first touches
+    // of memory; the lines of a whole-sheet paint of many texts are added on
+    // another thread than the one the view's context ends on.
     struct Storage {
         std::vector<QPoint> points;
         std::vector<Polyline> polylines;
     };
-    static Storage& Spare();
+    // The process's spare storage, taken and given back under its lock.
+    struct SpareStorage {
+        std::mutex lock;
+        Storage storage;
+    };
+    static SpareStorage& Spare();
 
     // The points of the polylines are the first m_pointCount; the vector is
     // sized, not reserved, so that points are written without a check each.
