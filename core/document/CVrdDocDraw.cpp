@@ -2,6 +2,7 @@
 
 #include "core/document/CJOleData.h"
 #include "core/document/DocumentPainting.h"
+#include "core/document/ElementKindTraits.h"
 #include "figures/geometry/Tolerance.h"
 #include "platform/CDC.h"
 #include "platform/OrderedRuns.h"
@@ -13,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -44,6 +46,14 @@ template <class T>
 constexpr bool WalkedInRuns()
 {
     return DocumentPainting::PassOf<T>() == PaintPass::curve && !std::is_same_v<T, CJChar>;
+}
+
+// Kinds walked before the texts (the stores are in kind order): those a
+// paint draws beside the texts' layout.
+template <class T>
+constexpr bool WalkedBeforeTexts()
+{
+    return static_cast<int>(ElementKindTraits<T>::kind) < static_cast<int>(ElementKindTraits<CJChar>::kind);
 }
 
 // Compound figures of this type are groups: their members are ordinary elements.
@@ -137,11 +147,12 @@ void CVrdDoc::RedrawDocData(CDC* pDC, int tipMarkers)
     m_textsLastPaintedBeside = false;
     // The kinds up to the texts are drawn together when the texts are laid
     // out beside the curves.
-    bool textsDrawn = inRuns && !candidates && RedrawTextsBesideCurves(pDC, tipMarkers, drawKind);
+    const bool textsDrawn = inRuns && !candidates && RedrawTextsBesideCurves(pDC, tipMarkers, drawKind);
     m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
-        if (textsDrawn) {
-            textsDrawn = !std::is_same_v<T, CJChar>;
-            return;
+        if constexpr (WalkedBeforeTexts<T>() || std::is_same_v<T, CJChar>) {
+            if (textsDrawn) {
+                return;
+            }
         }
         drawKind(pDC, map);
     });
@@ -217,10 +228,8 @@ bool CVrdDoc::RedrawTextsBesideCurves(CDC* pDC, int tipMarkers, DrawKind& drawKi
     ElementMap<CJChar>& texts = m_stores.Map<CJChar>();
     const std::size_t least = 2 * g_elementsPerRun;
     std::size_t curves = 0;
-    bool beforeTexts = true;
-    m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
-        beforeTexts = beforeTexts && !std::is_same_v<T, CJChar>;
-        if (beforeTexts) {
+    std::as_const(m_stores).ForEachMap([&]<class T>(const ElementMap<T>& map) {
+        if constexpr (WalkedBeforeTexts<T>()) {
             curves += static_cast<std::size_t>(map.GetCount());
         }
     });
@@ -257,10 +266,8 @@ bool CVrdDoc::RedrawTextsBesideCurves(CDC* pDC, int tipMarkers, DrawKind& drawKi
     const auto drawCurves = [&] {
         try {
             const DrawPenRunSlots pens(place.curvePens);
-            bool before = true;
             m_stores.ForEachMap([&]<class T>(ElementMap<T>& map) {
-                before = before && !std::is_same_v<T, CJChar>;
-                if (before) {
+                if constexpr (WalkedBeforeTexts<T>()) {
                     drawKind(pDC, map);
                 }
             });
