@@ -115,14 +115,14 @@ public:
     explicit Import(CDrexaert& converter) : m_converter(converter), m_model(converter.m_model)
     {
         for (const std::unique_ptr<CDxfTabItem>& item : m_model.tableItems) {
-            if (const auto* layer = dynamic_cast<const CDxfLayer*>(item.get())) {
+            if (const auto* layer = KindCast<CDxfLayer>(item.get())) {
                 if (!m_layerRecords.contains(layer->GetParticularName())) {
                     m_layerRecords.insert(layer->GetParticularName(), layer);
                 }
             }
         }
         for (const std::unique_ptr<CDxfBlocks>& block : m_model.blocks) {
-            if (const auto* begin = dynamic_cast<const CDxfBgnBlk*>(block.get())) {
+            if (const auto* begin = KindCast<CDxfBgnBlk>(block.get())) {
                 if (!m_blockBases.contains(begin->GetBlockName())) {
                     m_blockBases.insert(begin->GetBlockName(), XY(begin->GetPtInsertBase()));
                 }
@@ -171,7 +171,7 @@ public:
             // A POLYLINE whose vertices reach the end of what came may have
             // more in the next chunk.
             const bool waitForRun =
-                more && open && end == list.size() && dynamic_cast<const CDxfPolyline*>(list[next].get()) != nullptr;
+                more && open && end == list.size() && KindCast<CDxfPolyline>(list[next].get()) != nullptr;
             if (!more || waitForRun) {
                 if (!open) {
                     break;
@@ -197,9 +197,9 @@ public:
     // limit's message).
     static bool NeedsWholeFile(const CDxfEntities& entity)
     {
-        return dynamic_cast<const CDxfMText*>(&entity) != nullptr || dynamic_cast<const CDxfInsert*>(&entity) != nullptr
-               || dynamic_cast<const CDxfDimension*>(&entity) != nullptr
-               || dynamic_cast<const CDxfLeader*>(&entity) != nullptr;
+        return KindCast<CDxfMText>(&entity) != nullptr || KindCast<CDxfInsert>(&entity) != nullptr
+               || KindCast<CDxfDimension>(&entity) != nullptr
+               || KindCast<CDxfLeader>(&entity) != nullptr;
     }
 
 private:
@@ -397,11 +397,11 @@ private:
     // a POLYLINE's vertices follow as records of their own, up to SEQEND.
     static size_t EntityEnd(const std::vector<std::unique_ptr<CDxfEntities>>& list, size_t i)
     {
-        if (dynamic_cast<const CDxfPolyline*>(list[i].get()) == nullptr) {
+        if (KindCast<CDxfPolyline>(list[i].get()) == nullptr) {
             return i + 1;
         }
         size_t next = i + 1;
-        while (next < list.size() && dynamic_cast<const CDxfVertex*>(list[next].get()) != nullptr) {
+        while (next < list.size() && KindCast<CDxfVertex>(list[next].get()) != nullptr) {
             ++next;
         }
         if (next < list.size() && IsKeyword(list[next]->GetEntityType(), "SEQEND")) {
@@ -415,7 +415,7 @@ private:
                     const Context& context)
     {
         const CDxfEntities& entity = *list[i];
-        const auto* polyline = dynamic_cast<const CDxfPolyline*>(&entity);
+        const auto* polyline = KindCast<CDxfPolyline>(&entity);
         if (polyline == nullptr) {
             ConvertEntity(entity, context);
             return;
@@ -423,7 +423,7 @@ private:
         CDPointArray points;
         std::vector<double> bulges;
         for (size_t next = i + 1; next < end; ++next) {
-            if (const auto* vertex = dynamic_cast<const CDxfVertex*>(list[next].get())) {
+            if (const auto* vertex = KindCast<CDxfVertex>(list[next].get())) {
                 points.Add(XY(vertex->GetVertexPoint()));
                 bulges.push_back(vertex->GetBulge());
             }
@@ -437,57 +437,57 @@ private:
     void ConvertEntity(const CDxfEntities& entity, const Context& context)
     {
         const QString& keyword = entity.GetEntityType();
-        if (const auto* point = dynamic_cast<const CDxfPoint*>(&entity)) {
+        if (const auto* point = KindCast<CDxfPoint>(&entity)) {
             const Attributes a = Resolve(entity, context);
             CDotMarker marker;
             marker.SetDotMarker(XY(point->GetPoint()), 3, 0.0, 1.0, a.layer, a.color, 0);
             PlaceAndStore(marker, context);
-        } else if (const auto* line = dynamic_cast<const CDxfLine*>(&entity)) {
+        } else if (const auto* line = KindCast<CDxfLine>(&entity)) {
             ConvertLine(*line, Resolve(entity, context), context);
-        } else if (const auto* ray = dynamic_cast<const CDxfRay*>(&entity)) {
+        } else if (const auto* ray = KindCast<CDxfRay>(&entity)) {
             CDxfLine segment;
             ray->ChangeLineSegment(segment);
             ConvertLine(segment, Resolve(entity, context), context);
-        } else if (const auto* xline = dynamic_cast<const CDxfXLine*>(&entity)) {
+        } else if (const auto* xline = KindCast<CDxfXLine>(&entity)) {
             CDxfLine segment;
             xline->ChangeLineSegment(segment);
             ConvertLine(segment, Resolve(entity, context), context);
-        } else if (const auto* lwpolyline = dynamic_cast<const CDxfLwPolyline*>(&entity)) {
+        } else if (const auto* lwpolyline = KindCast<CDxfLwPolyline>(&entity)) {
             ConvertLwPolyline(*lwpolyline, context);
-        } else if (const auto* arc = dynamic_cast<const CDxfArc*>(&entity)) {
+        } else if (const auto* arc = KindCast<CDxfArc>(&entity)) {
             ConvertArc(*arc, context);
-        } else if (const auto* circle = dynamic_cast<const CDxfCircle*>(&entity)) {
+        } else if (const auto* circle = KindCast<CDxfCircle>(&entity)) {
             const Attributes a = Resolve(entity, context);
             CDCircle element;
             element.SetDCircle(XY(circle->GetCenterPoint()), circle->GetRadius(), a.layer, a.color, a.penType, 1, 0);
             PlaceAndStore(element, context);
-        } else if (const auto* ellipse = dynamic_cast<const CDxfEllipse*>(&entity)) {
+        } else if (const auto* ellipse = KindCast<CDxfEllipse>(&entity)) {
             ConvertEllipse(*ellipse, context);
-        } else if (const auto* text = dynamic_cast<const CDxfText*>(&entity)) {
+        } else if (const auto* text = KindCast<CDxfText>(&entity)) {
             if (IsKeyword(keyword, "TEXT")) {
                 ConvertText(*text, context);
             }
-        } else if (const auto* tolerance = dynamic_cast<const CDxfTolerance*>(&entity)) {
+        } else if (const auto* tolerance = KindCast<CDxfTolerance>(&entity)) {
             const Attributes a = Resolve(entity, context);
             CJChar element;
             element.SetChar(tolerance->GetToleranceString(), XY(tolerance->GetInsertPoint()), 3.0, 3.0, 0.0, 0.0,
                             0.0, 0.0, 1, 1, FALSE, FALSE, FALSE, a.layer, a.color, 1, 0, 128, FALSE);
             PlaceAndStore(element, context);
-        } else if (const auto* mtext = dynamic_cast<const CDxfMText*>(&entity)) {
+        } else if (const auto* mtext = KindCast<CDxfMText>(&entity)) {
             // An MTEXT that annotates a leader is the leader's text.
             if (!IsAnnotation(*mtext)) {
                 ConvertMText(*mtext, context);
             }
-        } else if (const auto* insert = dynamic_cast<const CDxfInsert*>(&entity)) {
+        } else if (const auto* insert = KindCast<CDxfInsert>(&entity)) {
             Expand(insert->GetBlockName(), entity, context);
-        } else if (const auto* dimension = dynamic_cast<const CDxfDimension*>(&entity)) {
+        } else if (const auto* dimension = KindCast<CDxfDimension>(&entity)) {
             // Drawn by its block, placed at the origin of the space it stands in.
             Expand(dimension->GetBlockName(), entity, context);
-        } else if (const auto* leader = dynamic_cast<const CDxfLeader*>(&entity)) {
+        } else if (const auto* leader = KindCast<CDxfLeader>(&entity)) {
             ConvertLeader(*leader, context);
-        } else if (const auto* trace = dynamic_cast<const CDxfTrace*>(&entity)) {
+        } else if (const auto* trace = KindCast<CDxfTrace>(&entity)) {
             ConvertTrace(*trace, IsKeyword(keyword, "SOLID"), context);
-        } else if (const auto* spline = dynamic_cast<const CDxfSpline*>(&entity)) {
+        } else if (const auto* spline = KindCast<CDxfSpline>(&entity)) {
             ConvertSpline(*spline, context);
         }
         // ATTDEF, ATTRIB, HATCH and stray VERTEX or SEQEND records store nothing.
@@ -540,7 +540,7 @@ private:
         QSet<QString> named;
         auto collectNames = [&named](const std::vector<std::unique_ptr<CDxfEntities>>& list) {
             for (const std::unique_ptr<CDxfEntities>& entity : list) {
-                const auto* leader = dynamic_cast<const CDxfLeader*>(entity.get());
+                const auto* leader = KindCast<CDxfLeader>(entity.get());
                 if (leader != nullptr && !leader->GetHardRefAnnotation().isEmpty()) {
                     named.insert(leader->GetHardRefAnnotation());
                 }
@@ -555,7 +555,7 @@ private:
         }
         auto collectTexts = [&](const std::vector<std::unique_ptr<CDxfEntities>>& list) {
             for (const std::unique_ptr<CDxfEntities>& entity : list) {
-                const auto* mtext = dynamic_cast<const CDxfMText*>(entity.get());
+                const auto* mtext = KindCast<CDxfMText>(entity.get());
                 QStringList lines;
                 if (mtext == nullptr || !named.contains(mtext->GetHandleNumber()) || !mtext->PickOutStrings(lines)) {
                     continue;
@@ -912,7 +912,7 @@ private:
         }
         Pending first;
         first.blockName = blockName;
-        if (const auto* insert = dynamic_cast<const CDxfInsert*>(&reference)) {
+        if (const auto* insert = KindCast<CDxfInsert>(&reference)) {
             first.cells = CellsOf(*insert, *base, m_converter.m_expansionLimit - m_expanded);
         } else {
             // A DIMENSION is drawn by its block at the origin of its space.
@@ -958,7 +958,7 @@ private:
             }
             context.placement = &placement;
             for (const std::unique_ptr<CDxfEntities>& held : list->second) {
-                const auto* nested = dynamic_cast<const CDxfInsert*>(held.get());
+                const auto* nested = KindCast<CDxfInsert>(held.get());
                 if (nested == nullptr) {
                     continue;
                 }
@@ -1002,13 +1002,13 @@ private:
             if (m_limitShown) {
                 return;
             }
-            if (dynamic_cast<const CDxfInsert*>(list[i].get()) != nullptr) {
+            if (KindCast<CDxfInsert>(list[i].get()) != nullptr) {
                 continue;
             }
-            if (dynamic_cast<const CDxfPolyline*>(list[i].get()) != nullptr) {
+            if (KindCast<CDxfPolyline>(list[i].get()) != nullptr) {
                 // Hand the polyline with its vertices to the list walk.
                 size_t end = i + 1;
-                while (end < list.size() && dynamic_cast<const CDxfVertex*>(list[end].get()) != nullptr) {
+                while (end < list.size() && KindCast<CDxfVertex>(list[end].get()) != nullptr) {
                     ++end;
                 }
                 ConvertRange(list, i, end, context);

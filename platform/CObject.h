@@ -74,6 +74,19 @@ const CRuntimeClass* RuntimeClassOf()
     return T::GetThisClass();
 }
 
+// The object as a T when it is a T or of a class derived from T, else null:
+// what dynamic_cast answers, told by the run-time classes. A dynamic_cast
+// that fails compares the type names of the classes up the hierarchy letter
+// by letter (GCC's type_info within shared libraries); this compares
+// pointers, which the readers that sort every record of a large file by its
+// class feel. T must declare its own run-time class; a class derived from it
+// that declares none is told by the nearest declared base, still T or below.
+template <class T>
+const T* KindCast(const CObject* object)
+{
+    return object != nullptr && object->IsKindOf(RuntimeClassOf<T>()) ? static_cast<const T*>(object) : nullptr;
+}
+
 // Declarations inside a class body.
 #define VRD_DECLARE_DYNAMIC(class_name)                                   \
 public:                                                                   \

@@ -1,14 +1,39 @@
 // The common part of every entity record: what it writes, in which order,
 // and how the 102 application groups decide what a 330 group means.
 
+#include "dxf/CDxfArc.h"
 #include "dxf/CDxfAttDef.h"
+#include "dxf/CDxfAttrib.h"
+#include "dxf/CDxfBgnBlk.h"
+#include "dxf/CDxfDimension.h"
+#include "dxf/CDxfEllipse.h"
+#include "dxf/CDxfEndBlk.h"
+#include "dxf/CDxfHatch.h"
+#include "dxf/CDxfInsert.h"
+#include "dxf/CDxfLayer.h"
+#include "dxf/CDxfLeader.h"
 #include "dxf/CDxfLine.h"
+#include "dxf/CDxfLtype.h"
+#include "dxf/CDxfLwPolyline.h"
+#include "dxf/CDxfMText.h"
+#include "dxf/CDxfPoint.h"
+#include "dxf/CDxfPolyline.h"
+#include "dxf/CDxfRay.h"
+#include "dxf/CDxfSeqend.h"
+#include "dxf/CDxfSolid.h"
+#include "dxf/CDxfSpline.h"
+#include "dxf/CDxfText.h"
+#include "dxf/CDxfTolerance.h"
 #include "dxf/CDxfVertex.h"
+#include "dxf/CDxfXLine.h"
+#include "dxf/DxfRecordFactory.h"
 
 #include "DxfTestSupport.h"
 #include "platform/MessageRecorder.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 using DxfTest::Groups;
 using DxfTest::MakeBytes;
@@ -137,4 +162,47 @@ TEST(DxfEntityCommon, CopyKeepsItsOwnRarelySetValues)
     EXPECT_EQ(plain.GetPenScale(), 1.0);
     EXPECT_EQ(original.GetPenScale(), 2.0);
     EXPECT_FALSE(plain.Equals(original));
+}
+
+// The import sorts every record by its class with KindCast: it must answer as
+// dynamic_cast does for every record the reader makes, a derived class (ARC
+// of CIRCLE, SOLID of TRACE) included, which a run-time class registered
+// with the wrong base would not.
+TEST(DxfEntityCommon, KindCastAnswersAsDynamicCastForEveryRecord)
+{
+    using EntityClasses =
+        std::tuple<CDxfEntities, CDxfLine, CDxfRay, CDxfXLine, CDxfPolyline, CDxfVertex, CDxfSeqend, CDxfLwPolyline,
+                   CDxfCircle, CDxfArc, CDxfEllipse, CDxfSpline, CDxfText, CDxfMText, CDxfTolerance, CDxfAttDef,
+                   CDxfAttrib, CDxfPoint, CDxfInsert, CDxfDimension, CDxfLeader, CDxfHatch, CDxfTrace, CDxfSolid>;
+    const char* const keywords[] = {
+        "LINE",   "RAY",       "XLINE",  "POLYLINE", "VERTEX", "SEQEND", "LWPOLYLINE", "CIRCLE",
+        "ARC",    "ELLIPSE",   "SPLINE", "TEXT",     "MTEXT",  "TOLERANCE", "ATTDEF",  "ATTRIB",
+        "POINT",  "INSERT",    "DIMENSION", "LEADER", "HATCH", "TRACE",  "SOLID"};
+    int matches = 0;
+    for (const char* keyword : keywords) {
+        const std::unique_ptr<CDxfEntities> record = DxfRecordFactory::CreateEntitiesInstance(keyword);
+        ASSERT_NE(record, nullptr) << keyword;
+        std::apply(
+            [&](auto... classes) {
+                auto check = [&]<class T>(const T*) {
+                    const CObject* object = record.get();
+                    EXPECT_EQ(KindCast<T>(object), dynamic_cast<const T*>(object))
+                        << keyword << " as " << RuntimeClassOf<T>()->m_lpszClassName;
+                    matches += KindCast<T>(object) != nullptr ? 1 : 0;
+                };
+                (check(static_cast<const decltype(classes)*>(nullptr)), ...);
+            },
+            EntityClasses{});
+    }
+    // Each record is itself and an entity; ARC is also a circle, SOLID also a trace.
+    EXPECT_EQ(matches, 23 * 2 + 2);
+    const std::unique_ptr<CDxfTabItem> layer = DxfRecordFactory::CreateTablesItemInstance("LAYER");
+    const std::unique_ptr<CDxfTabItem> lineType = DxfRecordFactory::CreateTablesItemInstance("LTYPE");
+    EXPECT_EQ(KindCast<CDxfLayer>(layer.get()), layer.get());
+    EXPECT_EQ(KindCast<CDxfLayer>(lineType.get()), nullptr);
+    const std::unique_ptr<CDxfBlocks> begin = DxfRecordFactory::CreateBlocksInstance("BLOCK");
+    const std::unique_ptr<CDxfBlocks> end = DxfRecordFactory::CreateBlocksInstance("ENDBLK");
+    EXPECT_EQ(KindCast<CDxfBgnBlk>(begin.get()), begin.get());
+    EXPECT_EQ(KindCast<CDxfBgnBlk>(end.get()), nullptr);
+    EXPECT_EQ(KindCast<CDxfLine>(static_cast<const CObject*>(nullptr)), nullptr);
 }
