@@ -116,34 +116,59 @@ CDxfFile::CDxfFile(QIODevice* stream) : m_stream(stream) {}
 
 CDxfFile::CDxfFile(Collecting) : m_bufferWrites(true), m_collecting(true) {}
 
-CDxfFile::ValueKind CDxfFile::KindOfCode(int code)
-{
-    struct Range {
-        int first;
-        int last;
-        ValueKind kind;
-    };
-    static constexpr Range kRanges[] = {
-        {-5, -1, ValueKind::Application}, {0, 9, ValueKind::String},     {10, 59, ValueKind::Real},
-        {60, 79, ValueKind::Int16},       {90, 99, ValueKind::Int32},    {100, 105, ValueKind::String},
-        {110, 149, ValueKind::Real},      {160, 169, ValueKind::Int64},  {170, 179, ValueKind::Int16},
-        {210, 239, ValueKind::Real},      {270, 299, ValueKind::Int16},  {300, 309, ValueKind::String},
-        {310, 319, ValueKind::Binary},    {320, 369, ValueKind::String}, {370, 389, ValueKind::Int16},
-        {390, 399, ValueKind::String},    {400, 409, ValueKind::Int16},  {410, 419, ValueKind::String},
-        {420, 429, ValueKind::Int32},     {430, 439, ValueKind::String}, {440, 459, ValueKind::Int32},
-        {460, 469, ValueKind::Real},      {470, 481, ValueKind::String}, {999, 999, ValueKind::Comment},
-        {1000, 1009, ValueKind::String},  {1010, 1059, ValueKind::Real}, {1060, 1070, ValueKind::Int16},
-        {1071, 1071, ValueKind::Int32},
-    };
-    for (const Range& range : kRanges) {
-        if (code < range.first) {
-            break;
+namespace {
+
+struct KindRange {
+    int first;
+    int last;
+    CDxfFile::ValueKind kind;
+};
+
+constexpr KindRange kKindRanges[] = {
+    {-5, -1, CDxfFile::ValueKind::Application}, {0, 9, CDxfFile::ValueKind::String},
+    {10, 59, CDxfFile::ValueKind::Real},        {60, 79, CDxfFile::ValueKind::Int16},
+    {90, 99, CDxfFile::ValueKind::Int32},       {100, 105, CDxfFile::ValueKind::String},
+    {110, 149, CDxfFile::ValueKind::Real},      {160, 169, CDxfFile::ValueKind::Int64},
+    {170, 179, CDxfFile::ValueKind::Int16},     {210, 239, CDxfFile::ValueKind::Real},
+    {270, 299, CDxfFile::ValueKind::Int16},     {300, 309, CDxfFile::ValueKind::String},
+    {310, 319, CDxfFile::ValueKind::Binary},    {320, 369, CDxfFile::ValueKind::String},
+    {370, 389, CDxfFile::ValueKind::Int16},     {390, 399, CDxfFile::ValueKind::String},
+    {400, 409, CDxfFile::ValueKind::Int16},     {410, 419, CDxfFile::ValueKind::String},
+    {420, 429, CDxfFile::ValueKind::Int32},     {430, 439, CDxfFile::ValueKind::String},
+    {440, 459, CDxfFile::ValueKind::Int32},     {460, 469, CDxfFile::ValueKind::Real},
+    {470, 481, CDxfFile::ValueKind::String},    {999, 999, CDxfFile::ValueKind::Comment},
+    {1000, 1009, CDxfFile::ValueKind::String},  {1010, 1059, CDxfFile::ValueKind::Real},
+    {1060, 1070, CDxfFile::ValueKind::Int16},   {1071, 1071, CDxfFile::ValueKind::Int32},
+};
+constexpr int kFirstKindCode = -5;
+constexpr int kLastKindCode = 1071;
+
+// The kind of every code from the first to the last range, looked up once
+// per group read instead of searching the ranges.
+struct KindTable {
+    CDxfFile::ValueKind kinds[kLastKindCode - kFirstKindCode + 1] = {};
+    constexpr KindTable()
+    {
+        for (CDxfFile::ValueKind& kind : kinds) {
+            kind = CDxfFile::ValueKind::Unknown;
         }
-        if (code <= range.last) {
-            return range.kind;
+        for (const KindRange& range : kKindRanges) {
+            for (int code = range.first; code <= range.last; ++code) {
+                kinds[code - kFirstKindCode] = range.kind;
+            }
         }
     }
-    return ValueKind::Unknown;
+};
+constexpr KindTable kKindTable;
+
+}  // namespace
+
+CDxfFile::ValueKind CDxfFile::KindOfCode(int code)
+{
+    if (code < kFirstKindCode || code > kLastKindCode) {
+        return ValueKind::Unknown;
+    }
+    return kKindTable.kinds[code - kFirstKindCode];
 }
 
 void CDxfFile::ClassifyGroupCode()

@@ -99,6 +99,16 @@ TEST(CDxfFileReading, CodeLinesParseLikeAtoi)
         {"", 0, CDxfFile::ValueKind::String},      {"1071", 1071, CDxfFile::ValueKind::Int32},
         {" 999", 999, CDxfFile::ValueKind::Comment}, {"-3", -3, CDxfFile::ValueKind::Application},
         {"285", 285, CDxfFile::ValueKind::Int16},  {"99999999999999999999", 2147483647, CDxfFile::ValueKind::Unknown},
+        // The ends of the kinds' ranges and the codes just outside them.
+        {"-6", -6, CDxfFile::ValueKind::Unknown},  {"-5", -5, CDxfFile::ValueKind::Application},
+        {"-1", -1, CDxfFile::ValueKind::Application}, {"9", 9, CDxfFile::ValueKind::String},
+        {"10", 10, CDxfFile::ValueKind::Real},     {"59", 59, CDxfFile::ValueKind::Real},
+        {"80", 80, CDxfFile::ValueKind::Unknown},  {"106", 106, CDxfFile::ValueKind::Unknown},
+        {"169", 169, CDxfFile::ValueKind::Int64},  {"180", 180, CDxfFile::ValueKind::Unknown},
+        {"481", 481, CDxfFile::ValueKind::String}, {"482", 482, CDxfFile::ValueKind::Unknown},
+        {"998", 998, CDxfFile::ValueKind::Unknown}, {"1000", 1000, CDxfFile::ValueKind::String},
+        {"1070", 1070, CDxfFile::ValueKind::Int16}, {"1072", 1072, CDxfFile::ValueKind::Unknown},
+        {"-2147483648", -2147483647 - 1, CDxfFile::ValueKind::Unknown},
     };
     for (const Case& c : cases) {
         Reader reader(c.codeLine + "\r\nvalue\r\n");
