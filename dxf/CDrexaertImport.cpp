@@ -36,6 +36,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <deque>
@@ -274,12 +275,37 @@ private:
         m_penTypes.insert(name, code);
         return code;
     }
+    // The drawing's layer and the DXF layer record of a layer name. The
+    // records of a file share one text per name, so the last few texts asked
+    // for are known by their storage (kept alive here, so no other text can
+    // take its place) before the name is hashed twice.
+    struct KnownLayer {
+        QString name;
+        UINT code = 1;
+        const CDxfLayer* record = nullptr;
+        bool filled = false;
+    };
+    const KnownLayer& LayerOf(const QString& name)
+    {
+        for (const KnownLayer& known : m_knownLayers) {
+            if (known.filled && known.name.constData() == name.constData() && known.name.size() == name.size()) {
+                return known;
+            }
+        }
+        KnownLayer& slot = m_knownLayers[m_nextKnownLayer];
+        m_nextKnownLayer = (m_nextKnownLayer + 1) % m_knownLayers.size();
+        slot.code = LayerCode(name);
+        slot.record = m_layerRecords.value(name, nullptr);
+        slot.name = name;
+        slot.filled = true;
+        return slot;
+    }
     Attributes Resolve(const CDxfEntities& entity, const Context& context)
     {
-        const QString& layerName = LayerNameOf(entity, context);
+        const KnownLayer& known = LayerOf(LayerNameOf(entity, context));
         Attributes attributes;
-        attributes.layer = LayerCode(layerName);
-        const CDxfLayer* layer = m_layerRecords.value(layerName, nullptr);
+        attributes.layer = known.code;
+        const CDxfLayer* layer = known.record;
         const LONG number = entity.GetColorNumber();
         if (number == 0) {
             attributes.color = context.byBlock.color;
@@ -1050,6 +1076,8 @@ private:
     QHash<QString, UINT> m_layerCodes;
     bool m_layerTableMapped = false;
     QHash<QString, const CDxfLayer*> m_layerRecords;
+    std::array<KnownLayer, 16> m_knownLayers;
+    size_t m_nextKnownLayer = 0;
     QHash<QString, CDPoint> m_blockBases;
     QHash<QString, Annotation> m_annotations;
     QHash<LONG, UINT> m_colors;

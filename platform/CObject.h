@@ -84,7 +84,17 @@ const CRuntimeClass* RuntimeClassOf()
 template <class T>
 const T* KindCast(const CObject* object)
 {
-    return object != nullptr && object->IsKindOf(RuntimeClassOf<T>()) ? static_cast<const T*>(object) : nullptr;
+    if (object == nullptr) {
+        return nullptr;
+    }
+    // IsKindOf's walk, here where the caller can inline it.
+    const CRuntimeClass* const target = RuntimeClassOf<T>();
+    for (const CRuntimeClass* kind = object->GetRuntimeClass(); kind != nullptr; kind = kind->m_pBaseClass) {
+        if (kind == target) {
+            return static_cast<const T*>(object);
+        }
+    }
+    return nullptr;
 }
 
 // Declarations inside a class body.

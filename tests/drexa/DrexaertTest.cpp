@@ -174,6 +174,22 @@ TEST_F(DrexaertTest, ByLayerTakesTheLayerAndLayerStatesImport)
     EXPECT_EQ(result.paper.DrawingName(), QStringLiteral("新規図面"));
 }
 
+// A layer record may have an empty name, and an entity without a layer group
+// takes it: its colour comes from that record as from any other.
+TEST_F(DrexaertTest, AnEntityWithoutALayerNameTakesTheColourOfTheUnnamedLayer)
+{
+    Imported result(File(Layers({{0, "LAYER"}, {2, ""}, {70, "0"}, {62, "3"}, {6, "CONTINUOUS"},
+                                 {0, "LAYER"}, {2, "GREEN"}, {70, "0"}, {62, "3"}, {6, "CONTINUOUS"}}),
+                         {},
+                         Join({{{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}},
+                               {{0, "LINE"}, {8, "GREEN"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}},
+                               {{0, "LINE"}, {10, "0"}, {20, "0"}, {11, "1"}, {21, "0"}}})));
+    ASSERT_EQ(result.lines.GetCount(), 3);
+    EXPECT_EQ(result.lines[1].ColorCode(), result.lines[2].ColorCode());
+    EXPECT_EQ(result.lines[3].ColorCode(), result.lines[2].ColorCode());
+    EXPECT_NE(result.lines[2].ColorCode(), 1u);
+}
+
 // An entity's layer is the lowest code holding its name, or the first layer
 // for a name the table lacks, whether the file names few layers or many.
 TEST_F(DrexaertTest, LayerNamesTakeTheLowestCodeHoldingThem)
