@@ -31,16 +31,6 @@ CObject* CRuntimeClass::CreateObject() const
     return m_pfnCreateObject ? m_pfnCreateObject() : nullptr;
 }
 
-bool CRuntimeClass::IsDerivedFrom(const CRuntimeClass* base) const
-{
-    for (const CRuntimeClass* rtc = this; rtc; rtc = rtc->m_pBaseClass) {
-        if (rtc == base) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The first registration of a name wins: a second class of the same name
 // cannot silently change what an archive creates.
 void CRuntimeClass::Register(const CRuntimeClass* rtc)

@@ -24,7 +24,17 @@ struct CRuntimeClass {
     const CRuntimeClass* m_pBaseClass; // null for CObject itself
 
     CObject* CreateObject() const;     // null when the class is not creatable
-    bool IsDerivedFrom(const CRuntimeClass* base) const;
+    // Inline: the readers that sort every record of a large file by its
+    // class ask it several times a record (KindCast).
+    bool IsDerivedFrom(const CRuntimeClass* base) const
+    {
+        for (const CRuntimeClass* rtc = this; rtc; rtc = rtc->m_pBaseClass) {
+            if (rtc == base) {
+                return true;
+            }
+        }
+        return false;
+    }
     bool IsSerializable() const { return m_wSchema != 0xFFFFu && m_pfnCreateObject != nullptr; }
     // Schema without the versionable flag.
     UINT Schema() const { return m_wSchema & ~VERSIONABLE_SCHEMA; }
@@ -84,17 +94,9 @@ const CRuntimeClass* RuntimeClassOf()
 template <class T>
 const T* KindCast(const CObject* object)
 {
-    if (object == nullptr) {
-        return nullptr;
-    }
-    // IsKindOf's walk, here where the caller can inline it.
-    const CRuntimeClass* const target = RuntimeClassOf<T>();
-    for (const CRuntimeClass* kind = object->GetRuntimeClass(); kind != nullptr; kind = kind->m_pBaseClass) {
-        if (kind == target) {
-            return static_cast<const T*>(object);
-        }
-    }
-    return nullptr;
+    return object != nullptr && object->GetRuntimeClass()->IsDerivedFrom(RuntimeClassOf<T>())
+               ? static_cast<const T*>(object)
+               : nullptr;
 }
 
 // Declarations inside a class body.
